@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+
+namespace kv {
+
+// Rounds half away from zero on the decimal value as written, not on the binary
+// double: round_half_away(2.675, 2) is 2.68, round_half_away(-2.5, 0) is -3.
+double round_half_away(double v, int decimals);
+
+// Number to fixed-width text: right-aligned in `width`, `decimals` places, rounded half
+// away from zero; when it does not fit, fewer decimals; when even the integer part does
+// not fit, `width` asterisks.
+QString num_to_text(double v, int width = 10, int decimals = 0);
+
+// Numeric value of a text: its leading number after leading blanks ("01" = 1,
+// "25mm" = 25, "-5" = -5, " 3.5x" = 3.5, "***" = 0, "" = 0).
+double text_value(const QString& text);
+
+// Shortest decimal form of a number that reads back to the same double, without
+// exponent ("0.1", "12", "-3.25").
+QString num_plain(double v);
+
+// The texts' plain "equals": `left` equals every `right` it begins with; an empty `right`
+// matches everything. Trailing blanks of `right` count.
+bool text_begins(const QString& left, const QString& right);
+// Trimmed exact equality ("YNASATEST1" is not "YNASATEST10").
+bool text_exact(const QString& a, const QString& b);
+
+}  // namespace kv

@@ -1,0 +1,33 @@
+#pragma once
+#include <QMap>
+#include <QString>
+
+namespace kv {
+
+// Windows-style paths of the system ("G:\sever_data\KVQC_KDBF", "..\bmpico\pic1.jpg",
+// "TDBF\SEO") mapped onto Linux folders. Drive letters are settings; relative paths are
+// taken from the program folder.
+class PathMap {
+public:
+    void set_program_folder(const QString& folder);
+    QString program_folder() const { return program_folder_; }
+    void set_drive(QChar letter, const QString& folder);  // letter case-insensitive
+    void clear_drive(QChar letter);
+    bool has_drive(QChar letter) const;
+    QString drive_folder(QChar letter) const;
+    // The Linux path of a Windows-style path: backslashes become slashes, a drive letter
+    // becomes its folder, a relative path is taken from the program folder, and each
+    // existing component is found case-insensitively ("dS240315.dbf" finds "DS240315.DBF").
+    // Throws kv::Error for a drive that has no folder.
+    QString resolve(const QString& windows_path) const;
+
+private:
+    QString program_folder_;
+    QMap<QChar, QString> drives_;
+};
+
+// The path with each component that exists on disk under another letter case replaced
+// by the name on disk; missing components are kept as given.
+QString find_path_ci(const QString& linux_path);
+
+}  // namespace kv
