@@ -1,12 +1,8 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "shell/application.h"
+#include "shell/program.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QString::fromUtf8("레미콘 품질관리 시스템"));
-    w.resize(1050, 700);
-    w.show();
-    return app.exec();
+    kv::Application app(argc, argv);
+    return kv::run_program(kv::parse_options(QCoreApplication::arguments()));
 }

@@ -1,0 +1,74 @@
+#include "base/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "base/error.h"
+
+namespace kv {
+
+void PathMap::set_program_folder(const QString& folder) { program_folder_ = folder; }
+
+void PathMap::set_drive(QChar letter, const QString& folder) { drives_[letter.toUpper()] = folder; }
+
+void PathMap::clear_drive(QChar letter) { drives_.remove(letter.toUpper()); }
+
+bool PathMap::has_drive(QChar letter) const { return drives_.contains(letter.toUpper()); }
+
+QString PathMap::drive_folder(QChar letter) const { return drives_.value(letter.toUpper()); }
+
+QString PathMap::resolve(const QString& windows_path) const
+{
+    QString p = windows_path.trimmed();
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QString joined;
+    if (p.size() >= 2 && p[1] == QLatin1Char(':') && p[0].isLetter() && p[0].unicode() < 0x80) {
+        const QChar letter = p[0].toUpper();
+        if (!drives_.contains(letter))
+            throw Error(
+                QStringLiteral("드라이브 %1: 에 연결된 폴더가 없습니다 (%2)").arg(letter).arg(windows_path));
+        joined = drives_.value(letter) + QLatin1Char('/') + p.mid(2);
+    } else if (p.startsWith(QLatin1Char('/'))) {
+        joined = p;
+    } else {
+        const QString base = program_folder_.isEmpty() ? QDir::currentPath() : program_folder_;
+        joined = base + QLatin1Char('/') + p;
+    }
+    return find_path_ci(QDir::cleanPath(joined));
+}
+
+QString find_path_ci(const QString& linux_path)
+{
+    if (linux_path.isEmpty()) return linux_path;
+    const QString clean = QDir::cleanPath(linux_path);
+    const bool absolute = clean.startsWith(QLatin1Char('/'));
+    const QStringList parts = clean.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString cur = absolute ? QStringLiteral("/") : QString();
+    bool found = true;  // every component so far exists on disk
+    for (const QString& part : parts) {
+        QString name = part;
+        if (found && part != QLatin1String(".") && part != QLatin1String("..")) {
+            const QString dir = cur.isEmpty() ? QStringLiteral(".") : cur;
+            if (!QFileInfo::exists(dir + QLatin1Char('/') + part)) {
+                const QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden |
+                                                                QDir::System | QDir::NoDotAndDotDot);
+                QString match;
+                for (const QString& e : entries) {
+                    if (e.compare(part, Qt::CaseInsensitive) == 0) {
+                        match = e;
+                        break;
+                    }
+                }
+                if (match.isEmpty())
+                    found = false;
+                else
+                    name = match;
+            }
+        }
+        if (!cur.isEmpty() && !cur.endsWith(QLatin1Char('/'))) cur += QLatin1Char('/');
+        cur += name;
+    }
+    return cur.isEmpty() ? clean : cur;
+}
+
+}  // namespace kv

@@ -1,0 +1,52 @@
+#include "calc/grading/back_calc.h"
+
+#include "calc/grading/exact.h"
+
+namespace kv::grading {
+
+namespace {
+
+double at(const std::vector<double>& v, int i) { return i < int(v.size()) ? v[i] : 0.0; }
+
+void tidy(std::vector<double>& limits, std::vector<bool>& changed)
+{
+    for (size_t k = 1; k < limits.size(); ++k) {
+        if (limits[k] > limits[k - 1] && limits[k - 1] > 0) {
+            limits[k - 1] = 0;
+            changed[k - 1] = true;
+        }
+    }
+}
+
+}  // namespace
+
+BackCalcResult retained_from_passing(const Series& series, const BackCalcInput& input)
+{
+    const int n = series.sieve_count();
+    BackCalcResult out;
+    for (int i = 0; i < n; ++i) {
+        out.upper.push_back(at(input.upper, i));
+        out.lower.push_back(at(input.lower, i));
+    }
+    out.upper_changed.assign(n, false);
+    out.lower_changed.assign(n, false);
+    tidy(out.upper, out.upper_changed);
+    tidy(out.lower, out.lower_changed);
+
+    // Each sieve takes what its cumulative retained percentage leaves after the sieves
+    // above it, rounded to a gram; summing the rounded masses keeps the sieves' masses
+    // adding up to the rounded cumulative mass of the last one.
+    out.retained.assign(n + 1, 0.0);
+    double cumulative = 0;
+    for (int i = 0; i < n; ++i) {
+        if (!(out.upper[i] + out.lower[i] > 0)) continue;
+        const double cum_pct = 100.0 - at(input.typed_passing, i);
+        const double mass = detail::round_exact(input.total * cum_pct / 100.0 - cumulative, 0);
+        out.retained[i] = mass;
+        cumulative += mass;
+    }
+    out.retained[n] = detail::settle(input.total - cumulative);
+    return out;
+}
+
+}  // namespace kv::grading

@@ -1,0 +1,116 @@
+#include "calc/grading/properties.h"
+
+#include "calc/grading/exact.h"
+#include "calc/grading/grading.h"
+
+namespace kv::grading {
+
+namespace {
+
+const QString kPass = QStringLiteral("합   격");
+const QString kFail = QStringLiteral("불합격");
+
+bool meets(Bound bound, double value, double standard)
+{
+    return bound == Bound::AtLeast ? value >= standard : value <= standard;
+}
+
+PropertySpec make_spec(const char* stem, const char* standard, Bound bound, int width, int decimals,
+                       const char* verdict, const char* average)
+{
+    return {QString::fromUtf8(stem),    QString::fromUtf8(standard), bound, width, decimals,
+            QString::fromUtf8(verdict), QString::fromUtf8(average)};
+}
+
+}  // namespace
+
+PropertyResult judge_property(const PropertySpec& spec, const PropertyReading& reading)
+{
+    PropertyResult r;
+    r.passes = meets(spec.bound, reading.first, reading.standard) &&
+               (reading.second == 0 || meets(spec.bound, reading.second, reading.standard));
+    r.verdict = r.passes ? kPass : kFail;
+    const double average =
+        reading.first > 0 && reading.second > 0 ? (reading.first + reading.second) / 2.0 : reading.first;
+    r.average = detail::text_exact(average, spec.average_width, spec.average_decimals);
+    return r;
+}
+
+const std::vector<PropertySpec>& sand_properties()
+{
+    static const std::vector<PropertySpec> specs = {
+        make_spec("JULGUN", "G_JGUN", Bound::AtLeast, 5, 2, "PAN_JGUN", "jul_pun"),
+        make_spec("PYOGUN", "G_PGUN", Bound::AtLeast, 5, 2, "PAN_PGUN", "pyo_pun"),
+        make_spec("GUDBOGI", "G_GGUN", Bound::AtLeast, 5, 2, "PAN_GGUN", "gud_pun"),
+        make_spec("HUBSU", "G_HUB", Bound::AtMost, 5, 2, "PAN_HUB", "hub_pun"),
+        make_spec("DANWI", "G_DAN", Bound::AtLeast, 6, 3, "PAN_DAN", "dan_pun"),
+        make_spec("TONG", "G_TONG", Bound::AtMost, 5, 2, "PAN_TONG", "ton_pun"),
+        make_spec("ANJUNG", "G_AN", Bound::AtMost, 5, 2, "PAN_ANJ", "an_pun"),
+        make_spec("JUMTO", "G_JUM", Bound::AtMost, 5, 2, "PAN_JUM", "jum_pun"),
+        make_spec("YUM", "G_YUM", Bound::AtMost, 6, 4, "PAN_yum", "yum_pun"),
+        make_spec("SILJUK", "G_IP", Bound::AtLeast, 5, 2, "PAN_SIL", "sil_pun"),
+    };
+    return specs;
+}
+
+const std::vector<PropertySpec>& coarse_properties()
+{
+    static const std::vector<PropertySpec> specs = {
+        make_spec("JULGUN", "G_JGUN", Bound::AtLeast, 5, 2, "PAN_JGUN", "jul_pun"),
+        make_spec("PYOGUN", "G_PGUN", Bound::AtLeast, 5, 2, "PAN_PGUN", "pyo_pun"),
+        make_spec("GUDBOGI", "G_GGUN", Bound::AtLeast, 5, 2, "PAN_GGUN", "gud_pun"),
+        make_spec("HUBSU", "G_HUB", Bound::AtMost, 5, 2, "PAN_HUB", "hub_pun"),
+        make_spec("DANWI", "G_DAN", Bound::AtLeast, 6, 3, "PAN_DAN", "dan_pun"),
+        make_spec("TONG", "G_TONG", Bound::AtMost, 5, 2, "PAN_TONG", "ton_pun"),
+        make_spec("ANJUNG", "G_AN", Bound::AtMost, 5, 2, "PAN_ANJ", "an_pun"),
+        make_spec("JUMTO", "G_JUM", Bound::AtMost, 5, 2, "PAN_JUM", "jum_pun"),
+        make_spec("SILJUK", "G_IP", Bound::AtLeast, 5, 2, "PAN_SIL", "sil_pun"),
+        make_spec("MAMO", "G_MA", Bound::AtMost, 5, 2, "PAN_MA", "ma_pun"),
+        make_spec("YUNSUK", "G_YUN", Bound::AtMost, 5, 2, "PAN_YUN", "yun_pun"),
+    };
+    return specs;
+}
+
+OrganicResult judge_organic(int colour_code)
+{
+    if (colour_code == 6) return {true, QString()};
+    if (colour_code < 3) return {false, kFail};
+    return {true, kPass};
+}
+
+namespace {
+
+AcceptanceResult judge_all(const std::vector<PropertySpec>& specs,
+                           const std::vector<PropertyReading>& readings)
+{
+    AcceptanceResult out;
+    for (size_t i = 0; i < specs.size(); ++i) {
+        const PropertyReading reading = i < readings.size() ? readings[i] : PropertyReading{};
+        out.properties.push_back(judge_property(specs[i], reading));
+        out.flags.push_back(out.properties.back().passes ? 0 : 1);
+        out.failures += out.flags.back();
+    }
+    return out;
+}
+
+}  // namespace
+
+AcceptanceResult judge_sand_acceptance(const std::vector<PropertyReading>& readings, int colour_code)
+{
+    AcceptanceResult out = judge_all(sand_properties(), readings);
+    out.organic = judge_organic(colour_code);
+    if (!out.organic.passes) ++out.failures;
+    out.overall = overall_verdict(out.failures);
+    return out;
+}
+
+AcceptanceResult judge_coarse_acceptance(const std::vector<PropertyReading>& readings, bool grading_passes)
+{
+    AcceptanceResult out = judge_all(coarse_properties(), readings);
+    out.organic = {true, QString()};
+    if (!grading_passes) ++out.failures;
+    out.overall = overall_verdict(out.failures);
+    return out;
+}
+
+}  // namespace kv::grading

@@ -1,0 +1,69 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+// Judgement of the physical properties on an aggregate acceptance report: each property
+// is measured once or twice and held against its standard, and one failed property fails
+// the report.
+namespace kv::grading {
+
+enum class Bound { AtLeast, AtMost };
+
+struct PropertySpec {
+    QString stem;      // document fields <stem>1 and <stem>2 (JULGUN -> JULGUN1, JULGUN2)
+    QString standard;  // the standard's field (G_JGUN)
+    Bound bound = Bound::AtLeast;
+    int average_width = 5;
+    int average_decimals = 2;
+    QString verdict_name;  // the report value holding the verdict text (PAN_JGUN)
+    QString average_name;  // the report value holding the average text (jul_pun)
+};
+
+struct PropertyReading {
+    double first = 0;
+    double second = 0;  // 0: measured once
+    double standard = 0;
+};
+
+struct PropertyResult {
+    bool passes = false;
+    QString verdict;  // "합   격" / "불합격"
+    QString average;  // text of the spec's width and decimals
+};
+
+// A second value of 0 means a single measurement: the first alone is judged; otherwise
+// both must meet the standard. A value equal to the standard meets it. The average is
+// that of both values when both are above 0, else the first value.
+PropertyResult judge_property(const PropertySpec& spec, const PropertyReading& reading);
+
+// The sand report's two-value properties in the order of its sheet: oven-dry, surface-dry
+// and apparent density, absorption, unit mass, passing 0.08 mm, soundness, clay, salt,
+// solid-volume percentage.
+const std::vector<PropertySpec>& sand_properties();
+// The coarse report's eleven properties in the order of its flags PTOT1_PAN ... PTOT11_PAN.
+const std::vector<PropertySpec>& coarse_properties();
+
+// Organic impurities by the position of the chosen colour word (YU_CODE): darker than the
+// standard colour (1, 2) or never chosen (0) fails; 6, not tested, passes with no verdict text.
+struct OrganicResult {
+    bool passes = false;
+    QString verdict;  // "합   격" / "불합격" / empty
+};
+OrganicResult judge_organic(int colour_code);
+
+struct AcceptanceResult {
+    std::vector<PropertyResult> properties;  // in the order of the specs
+    OrganicResult organic;                   // sand only
+    std::vector<int> flags;                  // 0 passed, 1 failed, per property
+    int failures = 0;                        // failed judgements, the grading's included
+    QString overall;                         // "합    격" / "불 합 격"
+};
+
+// Sand acceptance: the ten two-value properties (readings in the order of sand_properties())
+// and the organic impurities; the grading is shown but not judged on this report.
+AcceptanceResult judge_sand_acceptance(const std::vector<PropertyReading>& readings, int colour_code);
+
+// Coarse acceptance: the eleven properties and, as one more judgement, the grading.
+AcceptanceResult judge_coarse_acceptance(const std::vector<PropertyReading>& readings, bool grading_passes);
+
+}  // namespace kv::grading

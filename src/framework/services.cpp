@@ -1,0 +1,114 @@
+#include "framework/services.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "shell/messages.h"
+#include "shell/shell.h"
+
+namespace kv {
+
+namespace {
+
+QWidget* main_window()
+{
+    return has_shell() ? shell().main_window.data() : nullptr;
+}
+
+std::function<void(QWidget*)> not_available(const QString& what)
+{
+    return [what](QWidget*) {
+        messages().info(what + QStringLiteral(" 기능은 아직 준비되지 않았습니다."));
+    };
+}
+
+// A floating list the user moves in and closes; the row it is left on is the choice.
+int default_browse(const BrowseRequest& req)
+{
+    QDialog dlg(main_window());
+    dlg.setWindowTitle(req.title);
+    dlg.setSizeGripEnabled(true);
+    auto* lay = new QVBoxLayout(&dlg);
+    lay->setContentsMargins(2, 2, 2, 2);
+    auto* view = new QTableView(&dlg);
+    auto* model = new QStandardItemModel(int(req.rows.size()), int(req.headers.size()), &dlg);
+    model->setHorizontalHeaderLabels(req.headers);
+    for (int r = 0; r < req.rows.size(); ++r)
+        for (int c = 0; c < req.headers.size(); ++c) {
+            auto* item = new QStandardItem(req.rows[r].value(c));
+            item->setEditable(false);
+            model->setItem(r, c, item);
+        }
+    view->setModel(model);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->verticalHeader()->setDefaultSectionSize(18);
+    const int em = view->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    int width = 40;
+    for (int c = 0; c < req.widths.size(); ++c) {
+        view->setColumnWidth(c, req.widths[c] * em);
+        width += req.widths[c] * em;
+    }
+    lay->addWidget(view);
+    if (!req.rows.isEmpty()) view->setCurrentIndex(model->index(qBound(0, req.current, int(req.rows.size()) - 1), 0));
+    QObject::connect(view, &QTableView::doubleClicked, &dlg, &QDialog::accept);
+    dlg.resize(width, 33 * 18);
+    dlg.exec();
+    return req.rows.isEmpty() ? -1 : view->currentIndex().row();
+}
+
+std::optional<QString> default_ask_picture(const QString& current)
+{
+    QDialog dlg(main_window());
+    dlg.setWindowTitle(QStringLiteral(" >바탕화면 선택(1~16) < "));
+    dlg.setSizeGripEnabled(true);
+    auto* lay = new QVBoxLayout(&dlg);
+    lay->addWidget(new QLabel(QStringLiteral("화면종류"), &dlg));
+    auto* edit = new QLineEdit(current.trimmed(), &dlg);
+    edit->setMaxLength(2);
+    lay->addWidget(edit);
+    QObject::connect(edit, &QLineEdit::returnPressed, &dlg, &QDialog::accept);
+    dlg.exec();  // closing the window keeps what was typed, as the browse stores at once
+    return edit->text();
+}
+
+FrameworkServices defaults()
+{
+    FrameworkServices s;
+    s.인쇄대화상자 = not_available(QStringLiteral("인쇄"));
+    s.인쇄_nasa = not_available(QStringLiteral("인쇄"));
+    s.인쇄_ynasa = not_available(QStringLiteral("인쇄"));
+    s.결재난대화상자 = not_available(QStringLiteral("결재란 변경"));
+    s.삭제대화상자 = not_available(QStringLiteral("삭제"));
+    s.관련규격1 = not_available(QStringLiteral("참고자료"));
+    s.gul = [] {};
+    s.browse = default_browse;
+    s.ask_picture = default_ask_picture;
+    s.today = [] { return QDate::currentDate(); };
+    return s;
+}
+
+}  // namespace
+
+FrameworkServices& framework_services()
+{
+    static FrameworkServices s = defaults();
+    return s;
+}
+
+void reset_framework_services() { framework_services() = defaults(); }
+
+QDate fw_today()
+{
+    const FrameworkServices& s = framework_services();
+    return s.today ? s.today() : QDate::currentDate();
+}
+
+}  // namespace kv

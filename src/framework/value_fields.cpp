@@ -1,0 +1,422 @@
+#include "framework/value_fields.h"
+
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
+
+#include "base/cp949.h"
+#include "base/dates.h"
+#include "base/numtext.h"
+#include "framework/date_picker.h"
+#include "shell/error_handler.h"
+#include "shell/shell.h"
+
+namespace kv {
+
+// --- The current document and the screen ---
+
+Cursor* document_cursor() { return has_shell() ? shell().areas.area(1) : nullptr; }
+
+Cursor* select_document()
+{
+    if (!has_shell()) return nullptr;
+    shell().areas.select(1);
+    return shell().areas.area(1);
+}
+
+bool document_has_field(const QString& field)
+{
+    Cursor* c = document_cursor();
+    return c && c->structure().position(field) > 0;
+}
+
+Value document_field(const QString& field)
+{
+    Cursor* c = document_cursor();
+    if (!c) return {};
+    const int pos = c->structure().position(field);
+    if (pos == 0) return {};
+    return c->get(pos);
+}
+
+void set_document_field(const QString& field, const Value& v)
+{
+    Cursor* c = document_cursor();
+    if (!c || c->eof()) return;
+    const int pos = c->structure().position(field);
+    if (pos > 0) c->set(pos, v);
+}
+
+void commit_document()
+{
+    if (Cursor* c = select_document()) c->commit_all();
+}
+
+void s_save_document()
+{
+    Cursor* c = select_document();
+    if (!c) return;
+    if (!c->lock_table()) return;
+    c->commit_all();
+    c->unlock();
+}
+
+void recompute_screen(QWidget* from)
+{
+    if (ScreenHooks* h = screen_of(from)) h->화면계산표시();
+}
+
+void refresh_screen(QWidget* from)
+{
+    if (auto* w = dynamic_cast<QWidget*>(screen_of(from)))
+        refresh_bound(w);
+    else if (from)
+        refresh_bound(from->window());
+}
+
+// --- Masks ---
+
+void apply_input_mask(QLineEdit* box, const QString& mask)
+{
+    if (mask.isEmpty()) return;
+    static const QRegularExpression all_x(QStringLiteral("^X+$"));
+    static const QRegularExpression numeric(QStringLiteral("^(9*)(?:\\.(9+))?$"));
+    if (all_x.match(mask).hasMatch()) {
+        box->setMaxLength(int(mask.size()));
+        return;
+    }
+    const QRegularExpressionMatch m = numeric.match(mask);
+    if (m.hasMatch()) {
+        const int whole = int(m.captured(1).size()), decimals = int(m.captured(2).size());
+        QString re = whole > 1 ? QStringLiteral("(-\\d{0,%1}|\\d{0,%2})").arg(whole - 1).arg(whole)
+                               : QStringLiteral("\\d{0,%1}").arg(whole);
+        if (decimals > 0) re += QStringLiteral("(\\.\\d{0,%1})?").arg(decimals);
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression(re), box));
+        return;
+    }
+    // Literals between the digit and character positions: a fixed pattern.
+    QString qt;
+    for (QChar ch : mask) {
+        if (ch == QLatin1Char('9'))
+            qt += QLatin1Char('0');
+        else if (ch == QLatin1Char('X'))
+            qt += QLatin1Char('x');
+        else
+            qt += QLatin1Char('\\') + ch;
+    }
+    box->setInputMask(qt);
+}
+
+namespace {
+
+// A text field takes no more than its width in 949 bytes, so nothing typed is cut later.
+class ByteWidthValidator : public QValidator {
+public:
+    ByteWidthValidator(int bytes, QObject* parent) : QValidator(parent), bytes_(bytes) {}
+    State validate(QString& input, int&) const override
+    {
+        return cp949_len(input) <= bytes_ ? Acceptable : Invalid;
+    }
+
+private:
+    int bytes_;
+};
+
+// Decimals a number is shown with: the mask's, or the field's.
+int shown_decimals(const QString& mask, const FieldDef& f)
+{
+    const int dot = int(mask.indexOf(QLatin1Char('.')));
+    if (dot >= 0) return int(mask.size()) - dot - 1;
+    return f.decimals;
+}
+
+bool numeric_type(char t) { return t == 'N' || t == 'F' || t == 'I' || t == 'Y' || t == 'B'; }
+
+}  // namespace
+
+// --- FieldEdit ---
+
+FieldEdit::FieldEdit(const QString& field, QWidget* parent, const QString& mask)
+    : QLineEdit(parent), field_(field), mask_(mask)
+{
+    apply_input_mask(this, mask);
+    refresh();
+}
+
+void FieldEdit::refresh()
+{
+    Cursor* c = document_cursor();
+    const int pos = c ? c->structure().position(field_) : 0;
+    if (pos == 0) {
+        shown_.clear();
+        setText(shown_);
+        return;
+    }
+    const FieldDef& f = c->structure().field(pos);
+    if (!limited_ && mask_.isEmpty() && f.type == 'C') {
+        setValidator(new ByteWidthValidator(f.width, this));
+        limited_ = true;
+    }
+    const Value v = c->get(pos);
+    if (numeric_type(f.type)) {
+        const int dec = shown_decimals(mask_, f);
+        shown_ = num_to_text(v.to_number(), 20, dec).trimmed();
+    } else if (v.type() == ValueType::Date) {
+        shown_ = v.to_text().trimmed();
+    } else {
+        QString t = v.to_text();
+        while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+        shown_ = t;
+    }
+    setText(shown_);
+    setCursorPosition(0);
+}
+
+void FieldEdit::write_back()
+{
+    if (text() == shown_) return;
+    Cursor* c = document_cursor();
+    const int pos = c ? c->structure().position(field_) : 0;
+    if (pos == 0 || c->eof()) return;
+    const FieldDef& f = c->structure().field(pos);
+    if (numeric_type(f.type))
+        c->set(pos, Value(text_value(text())));
+    else if (f.type == 'D')
+        c->set(pos, Value(parse_date(text())));
+    else
+        c->set(pos, Value(text()));
+    shown_ = text();
+}
+
+void FieldEdit::leave()
+{
+    guarded(QStringLiteral("VALID ") + field_, [this] {
+        write_back();
+        if (on_leave_) on_leave_();
+    });
+}
+
+void FieldEdit::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) leave();
+}
+
+void FieldEdit::keyPressEvent(QKeyEvent* e)
+{
+    // Enter leaves the box, as Tab does.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        focusNextChild();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+// --- Value containers ---
+
+namespace {
+
+QHBoxLayout* strip(QWidget* w)
+{
+    auto* lay = new QHBoxLayout(w);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(4);
+    return lay;
+}
+
+QLabel* caption_label(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QStringLiteral("caption"));
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(text) + 6);
+    l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    return l;
+}
+
+}  // namespace
+
+ValueField::ValueField(QWidget* parent, const QString& caption, const QList<BoxDef>& boxes, const QString& mask,
+                       const QString& unit, int box_width)
+    : QWidget(parent)
+{
+    auto* lay = strip(this);
+    caption_ = caption_label(caption, this);
+    lay->addWidget(caption_);
+    for (const BoxDef& b : boxes) {
+        auto* e = new FieldEdit(b.field, this, mask);
+        e->setObjectName(b.name);
+        e->setFixedWidth(box_width);
+        if (!mask.isEmpty() && mask.front() == QLatin1Char('9')) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lay->addWidget(e);
+        boxes_.append(e);
+    }
+    if (!unit.isEmpty()) {
+        unit_ = new QLabel(unit, this);
+        unit_->setObjectName(QStringLiteral("unit"));
+        lay->addWidget(unit_);
+    }
+    lay->addStretch(1);
+}
+
+FieldEdit* ValueField::box(const QString& name) const
+{
+    for (FieldEdit* e : boxes_)
+        if (e->objectName() == name) return e;
+    return nullptr;
+}
+
+Strength7Field::Strength7Field(QWidget* parent)
+    : ValueField(parent, QStringLiteral("7일강도"), {{"s71", "S71"}, {"s72", "S72"}, {"s73", "S73"}},
+                 QStringLiteral("999.9"), QStringLiteral("MPa")),
+      s71(box("s71")),
+      s72(box("s72")),
+      s73(box("s73"))
+{
+}
+
+Strength28Field::Strength28Field(QWidget* parent)
+    : ValueField(parent, QStringLiteral("28일강도"), {{"s281", "S21"}, {"s282", "S22"}, {"s283", "S23"}},
+                 QStringLiteral("999.9"), QStringLiteral("MPa")),
+      s281(box("s281")),
+      s282(box("s282")),
+      s283(box("s283"))
+{
+}
+
+#define KV_ONE_BOX_FIELD_DEF(Class, Box, Name, Caption, Field, Mask, Unit, Width)                               \
+    Class::Class(QWidget* parent)                                                                        \
+        : ValueField(parent, QStringLiteral(Caption), {{QStringLiteral(Name), QStringLiteral(Field)}}, QStringLiteral(Mask), \
+                     QStringLiteral(Unit), Width),                                                       \
+          Box(box(QStringLiteral(Name)))                                                                              \
+    {                                                                                                    \
+    }
+
+KV_ONE_BOX_FIELD_DEF(AirField, 공기량, "공기량", "공기량", "AIR", "99.9", "%", 60)
+KV_ONE_BOX_FIELD_DEF(SlumpField, 슬럼프, "슬럼프", "슬 럼 프", "SL", "999", "mm", 60)
+KV_ONE_BOX_FIELD_DEF(MeasuredSlumpField, 측정슬럼프, "측정슬럼프", "측정슬럼프", "SL", "999", "", 60)
+KV_ONE_BOX_FIELD_DEF(ChlorideField, 염화물량, "염화물량", "염화 물량", "YUM", "9.9999", "㎏/㎥", 70)
+KV_ONE_BOX_FIELD_DEF(TemperatureField, 온도, "온도", "온 도", "ONDO", "99.9", "℃", 60)
+KV_ONE_BOX_FIELD_DEF(SampleNumberField, 번호, "번호", "시료 번호", "GONGNO", "", "", 90)
+KV_ONE_BOX_FIELD_DEF(TruckNumberField, 차량번호, "차량번호", "차량 번호", "CNO", "9999", "", 60)
+KV_ONE_BOX_FIELD_DEF(LotSizeField, 로트크기, "로트크기", "로트 크기", "LOT", "", "", 90)
+KV_ONE_BOX_FIELD_DEF(FrequencyField, 관리빈도, "관리빈도", "관리 빈도", "BINDO", "XXXXXXXX", "", 90)
+KV_ONE_BOX_FIELD_DEF(ProcessManagerField, 공정관리자, "공정관리자", "공정관리자", "GOMAN", "", "", 110)
+KV_ONE_BOX_FIELD_DEF(DensityField, 비중, "비중", "밀   도", "S", "", "", 70)
+KV_ONE_BOX_FIELD_DEF(MixedQuantityField, 혼합량, "혼합량", "혼 합 량", "H", "", "", 70)
+KV_ONE_BOX_FIELD_DEF(KindField, 종류, "종류", "종   류", "JONG", "", "", 110)
+KV_ONE_BOX_FIELD_DEF(FlowField, 후로우값, "후로우값", "후로우값", "HU", "999", "", 60)
+KV_ONE_BOX_FIELD_DEF(InspectorField, 검사원, "검사원", "검  사  원", "MAN", "XXXXXXXXXXXX", "", 110)
+#undef KV_ONE_BOX_FIELD_DEF
+
+VolumeField::VolumeField(QWidget* parent)
+    : ValueField(parent, QStringLiteral("용량"), {{QStringLiteral("용량"), QStringLiteral("M3")}},
+                 QStringLiteral("9.99"), QString(), 60),
+      용량(box(QStringLiteral("용량")))
+{
+    용량->set_on_leave([this] {
+        select_document();
+        recompute_screen(this);
+    });
+}
+
+SpecimenSizeField::SpecimenSizeField(QWidget* parent)
+    : QWidget(parent), box(new QLineEdit(this)), size_text(new QLabel(QStringLiteral("50mm X 50mm X 50mm"), this))
+{
+    auto* lay = strip(this);
+    auto* cap = caption_label(QStringLiteral("공시체규격"), this);
+    lay->addWidget(cap);
+    box->setObjectName(QStringLiteral("공시체규격"));
+    box->setEnabled(false);
+    box->setFixedWidth(20);
+    box->setFocusPolicy(Qt::NoFocus);
+    lay->addWidget(box);
+    lay->addWidget(size_text);
+    lay->addStretch(1);
+}
+
+// --- Date containers ---
+
+DateField::DateField(QWidget* parent, const QString& caption, const QString& field)
+    : QWidget(parent), Dpk1(new DateBox(this))
+{
+    build(caption);
+    Dpk1->bind_field(field);
+}
+
+DateField::DateField(QWidget* parent, const QString& caption, Value* variable)
+    : QWidget(parent), Dpk1(new DateBox(this))
+{
+    build(caption);
+    Dpk1->bind_variable(variable);
+}
+
+void DateField::build(const QString& caption)
+{
+    auto* lay = strip(this);
+    if (!caption.isEmpty()) {
+        caption_ = caption_label(caption, this);
+        lay->addWidget(caption_);
+    }
+    Dpk1->setObjectName(QStringLiteral("Dpk1"));
+    Dpk1->setFixedWidth(110);
+    lay->addWidget(Dpk1);
+    lay->addStretch(1);
+}
+
+TestDateField::TestDateField(QWidget* parent) : DateField(parent, QStringLiteral("시험 일자"), QStringLiteral("TDATE"))
+{
+    Dpk1->set_on_leave([this] {
+        select_document();
+        set_document_field(QStringLiteral("TDATE"), Dpk1->value());
+        commit_document();
+    });
+}
+
+IssueDateField::IssueDateField(QWidget* parent)
+    : DateField(parent, QStringLiteral("발급 일자"), QStringLiteral("BDATE"))
+{
+    Dpk1->set_on_leave([this] {
+        select_document();
+        set_document_field(QStringLiteral("BDATE"), Dpk1->value());
+    });
+}
+
+WritingDateField::WritingDateField(QWidget* parent)
+    : DateField(parent, QStringLiteral("작성 일자"), QStringLiteral("JDATE"))
+{
+    Dpk1->set_on_leave([] {});
+}
+
+SamplingDateField::SamplingDateField(QWidget* parent)
+    : DateField(parent, QStringLiteral("채취 일자"), QStringLiteral("CDATE"))
+{
+    Dpk1->set_on_leave([] {});
+}
+
+SpecimenDateField::SpecimenDateField(QWidget* parent)
+    : DateField(parent, QStringLiteral("공시체제조일"), QStringLiteral("TDATE"))
+{
+    Dpk1->set_on_leave([] {});
+}
+
+MadeDateField::MadeDateField(QWidget* parent) : DateField(parent, QString(), QStringLiteral("CDATE"))
+{
+    Dpk1->set_on_leave([] {});
+}
+
+ReceivingDateField::ReceivingDateField(QWidget* parent)
+    : DateField(parent, QStringLiteral("입고 일자"), QStringLiteral("NDATE")), Dpk2(new DateBox(this))
+{
+    Dpk2->setObjectName(QStringLiteral("Dpk2"));
+    Dpk2->setFixedWidth(110);
+    auto* lay = static_cast<QHBoxLayout*>(layout());
+    lay->insertWidget(lay->count() - 1, Dpk2);
+    Dpk2->bind_field(QStringLiteral("NDATE1"));
+}
+
+PeriodStartField::PeriodStartField(QWidget* parent, Value* gg1) : DateField(parent, QString(), gg1) {}
+
+PeriodEndField::PeriodEndField(QWidget* parent, Value* gg2) : DateField(parent, QString(), gg2) {}
+
+}  // namespace kv

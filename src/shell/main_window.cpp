@@ -1,0 +1,387 @@
+#include "shell/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrinter>
+#include <QSplashScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "shell/error_handler.h"
+#include "shell/menu_table.h"
+#include "shell/messages.h"
+#include "shell/screen_registry.h"
+#include "shell/shell.h"
+
+namespace kv {
+
+namespace {
+
+const QString kCaption = QStringLiteral("레미콘 품질관리 시스템");
+
+QPixmap load_picture(Shell& s, const QString& windows_path)
+{
+    try {
+        return QPixmap(s.resolve(windows_path));
+    } catch (const Error&) {
+        return {};
+    }
+}
+
+// An edit command for the widget that has the focus; widgets without it ignore it.
+void edit_command(const char* slot)
+{
+    if (QWidget* w = QApplication::focusWidget()) QMetaObject::invokeMethod(w, slot);
+}
+
+}  // namespace
+
+Banner::Banner(Shell& shell, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("log"));
+    setWindowTitle(QString());
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* pic = new QLabel(this);
+    const QPixmap p = load_picture(shell, QStringLiteral("bmpico\\레미콘.jpg"));
+    if (!p.isNull()) pic->setPixmap(p.scaled(520, 300, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    pic->setAlignment(Qt::AlignCenter);
+    lay->addWidget(pic);
+    auto* maker = new QLabel(QStringLiteral("Quarnel (TEL:") + shell.settings.maker_telephone + QStringLiteral(")"), this);
+    maker->setAlignment(Qt::AlignCenter);
+    auto* title = new QLabel(QStringLiteral("레미콘 품질관리 프로그램"), this);
+    title->setAlignment(Qt::AlignCenter);
+    QFont f = title->font();
+    f.setPointSize(f.pointSize() + 6);
+    f.setBold(true);
+    title->setFont(f);
+    lay->addWidget(title);
+    lay->addWidget(maker);
+}
+
+void Banner::종료() { close(); }
+
+MainWindow::MainWindow(Shell& shell) : shell_(shell)
+{
+    setObjectName(QStringLiteral("screen"));
+    setWindowTitle(kCaption);
+    resize(1050, 700);
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("desk"));
+    new QVBoxLayout(central);
+    setCentralWidget(central);
+    shell_.main_window = this;
+}
+
+void MainWindow::finish_startup()
+{
+    show_splash();
+    open_banner();
+    install_toolbar_and_menu();
+    startup_done_ = true;
+}
+
+void MainWindow::show_splash()
+{
+    QPixmap base = load_picture(shell_, QStringLiteral("bmpico\\ski2_12_4.jpg"));
+    QPixmap pix(480, 300);
+    pix.fill(QColor(30, 60, 110));
+    {
+        QPainter p(&pix);
+        if (!base.isNull()) p.drawPixmap(pix.rect(), base);
+        p.setPen(Qt::white);
+        QFont f = QApplication::font();
+        f.setPointSize(20);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRect(0, 40, 480, 50), Qt::AlignCenter, QStringLiteral("Quarnel"));
+        f.setPointSize(16);
+        p.setFont(f);
+        p.drawText(QRect(0, 120, 480, 40), Qt::AlignCenter, QStringLiteral("레미콘 품질관리(LAN버젼) 시스템"));
+        f.setPointSize(11);
+        f.setBold(false);
+        p.setFont(f);
+        p.drawText(QRect(0, 230, 480, 30), Qt::AlignCenter,
+                   QStringLiteral("TEL :") + shell_.settings.maker_telephone);
+    }
+    auto* splash = new QSplashScreen(pix);
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
+    QTimer::singleShot(1500, splash, &QWidget::close);
+}
+
+void MainWindow::open_banner()
+{
+    if (banner_) return;
+    banner_ = new Banner(shell_, centralWidget());
+    auto* lay = static_cast<QVBoxLayout*>(centralWidget()->layout());
+    lay->addStretch();
+    lay->addWidget(banner_, 0, Qt::AlignCenter);
+    lay->addStretch();
+    shell_.g.log = banner_.data();
+}
+
+void MainWindow::install_toolbar_and_menu()
+{
+    menuBar()->clear();
+    screen_actions_.clear();
+    actions_.clear();
+    build_standard_pads();
+    build_application_pads();
+    build_toolbar();
+    refresh_items();
+}
+
+void MainWindow::build_standard_pads()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("파일(&F)"));
+    QAction* setup = file->addAction(QStringLiteral("페이지 설정..."));
+    setup->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(setup, &QAction::triggered, this, [this] {
+        guarded(QStringLiteral("페이지 설정"), [this] {
+            QPrinter printer;
+            if (!shell_.g.lq1551.isEmpty()) printer.setPrinterName(shell_.g.lq1551);
+            QPageSetupDialog dlg(&printer, this);
+            dlg.exec();
+        });
+    });
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("편집(&E)"));
+    auto cmd = [this, edit](const QString& caption, QKeySequence key, const char* slot) {
+        QAction* a = edit->addAction(caption);
+        if (!key.isEmpty()) a->setShortcut(key);
+        if (slot)
+            connect(a, &QAction::triggered, this, [slot] { edit_command(slot); });
+        else
+            a->setEnabled(false);
+        return a;
+    };
+    cmd(QStringLiteral("실행 취소"), QKeySequence(Qt::CTRL | Qt::Key_Z), "undo");
+    cmd(QStringLiteral("다시 실행"), QKeySequence(Qt::CTRL | Qt::Key_R), "redo");
+    edit->addSeparator();
+    cmd(QStringLiteral("잘라내기"), QKeySequence(Qt::CTRL | Qt::Key_X), "cut");
+    cmd(QStringLiteral("복사"), QKeySequence(Qt::CTRL | Qt::Key_C), "copy");
+    cmd(QStringLiteral("붙여넣기"), QKeySequence(Qt::CTRL | Qt::Key_V), "paste");
+    cmd(QStringLiteral("선택하여 붙여넣기..."), {}, nullptr);
+    QAction* clear = edit->addAction(QStringLiteral("지우기"));
+    connect(clear, &QAction::triggered, this, [] {
+        if (QWidget* w = QApplication::focusWidget()) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+            QApplication::sendEvent(w, &press);
+        }
+    });
+    edit->addSeparator();
+    cmd(QStringLiteral("모두 선택"), QKeySequence(Qt::CTRL | Qt::Key_A), "selectAll");
+    edit->addSeparator();
+    cmd(QStringLiteral("찾기..."), QKeySequence(Qt::CTRL | Qt::Key_F), nullptr);
+    cmd(QStringLiteral("다시 찾기"), QKeySequence(Qt::CTRL | Qt::Key_G), nullptr);
+    cmd(QStringLiteral("바꾸기..."), QKeySequence(Qt::CTRL | Qt::Key_L), nullptr);
+    edit->addSeparator();
+    cmd(QStringLiteral("개체 삽입..."), {}, nullptr);
+    cmd(QStringLiteral("개체"), {}, nullptr);
+    cmd(QStringLiteral("연결..."), {}, nullptr);
+    edit->addSeparator();
+    cmd(QStringLiteral("속성..."), {}, nullptr);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("보기(&V)"));
+    QAction* bars = view->addAction(QStringLiteral("도구 모음"));
+    connect(bars, &QAction::triggered, this, [this] {
+        if (tool_) tool_->setVisible(!tool_->isVisible());
+    });
+
+    QMenu* win = menuBar()->addMenu(QStringLiteral("창(&W)"));
+    QAction* arrange = win->addAction(QStringLiteral("모두 정렬"));
+    connect(arrange, &QAction::triggered, this, [this] {
+        int k = 0;
+        const QPoint origin = geometry().topLeft() + QPoint(40, 60);
+        for (QWidget* w : shell_.open_screens()) {
+            w->move(origin + QPoint(24 * k, 24 * k));
+            ++k;
+        }
+    });
+    win->addSeparator();
+    QAction* hide = win->addAction(QStringLiteral("숨기기"));
+    connect(hide, &QAction::triggered, this, [this] {
+        QWidget* active = QApplication::activeWindow();
+        if (active && shell_.open_screens().contains(active)) active->hide();
+    });
+    QAction* hide_all = win->addAction(QStringLiteral("모두 숨기기"));
+    connect(hide_all, &QAction::triggered, this, [this] {
+        for (QWidget* w : shell_.open_screens()) w->hide();
+    });
+    QAction* show_all = win->addAction(QStringLiteral("모두 표시"));
+    connect(show_all, &QAction::triggered, this, [this] {
+        for (QWidget* w : shell_.open_screens()) w->show();
+    });
+    win->addAction(QStringLiteral("지우기"))->setEnabled(false);
+    QAction* cycle = win->addAction(QStringLiteral("순환"));
+    cycle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    connect(cycle, &QAction::triggered, this, [this] {
+        const QList<QWidget*> open = shell_.open_screens();
+        if (open.isEmpty()) return;
+        const int at = int(open.indexOf(QApplication::activeWindow()));
+        QWidget* next = open[(at + 1) % open.size()];
+        next->show();
+        next->raise();
+        next->activateWindow();
+    });
+    win->addSeparator();
+    QAction* command = win->addAction(QStringLiteral("명령 창"));
+    command->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2));
+    command->setEnabled(false);
+    win->addAction(QStringLiteral("데이터 세션"))->setEnabled(false);
+}
+
+void MainWindow::build_application_pads()
+{
+    std::function<void(QMenu*, const QList<MenuEntry>&)> fill = [&](QMenu* menu, const QList<MenuEntry>& entries) {
+        for (const MenuEntry& e : entries) {
+            if (e.kind == MenuEntry::Kind::Submenu) {
+                fill(menu->addMenu(e.caption), e.sub);
+                continue;
+            }
+            QAction* a = menu->addAction(e.caption);
+            const MenuEntry* entry = &e;
+            switch (e.kind) {
+                case MenuEntry::Kind::Screen:
+                    connect(a, &QAction::triggered, this, [this, entry] { run_entry(*entry); });
+                    screen_actions_.insert(e.screen.toUpper(), a);
+                    actions_.insert(e.screen.toUpper(), a);
+                    break;
+                case MenuEntry::Kind::DataConversion:
+                    connect(a, &QAction::triggered, this, [this] { run_data_conversion(); });
+                    screen_actions_.insert(e.screen.toUpper(), a);
+                    break;
+                case MenuEntry::Kind::Exit:
+                    connect(a, &QAction::triggered, this, [this] { exit_from_menu(); });
+                    break;
+                case MenuEntry::Kind::Submenu:
+                    break;
+            }
+        }
+    };
+    for (const MenuPad& pad : application_menu()) fill(menuBar()->addMenu(pad.caption), pad.entries);
+}
+
+QIcon MainWindow::picture(const QString& windows_path, int fallback) const
+{
+    const QPixmap p = load_picture(shell_, windows_path);
+    if (!p.isNull()) return QIcon(p);
+    return style()->standardIcon(QStyle::StandardPixmap(fallback));
+}
+
+void MainWindow::build_toolbar()
+{
+    if (tool_) {
+        removeToolBar(tool_);
+        delete tool_;
+    }
+    tool_ = new QToolBar(QStringLiteral("Zentoria"), this);
+    tool_->setObjectName(QStringLiteral("TOOL"));
+    tool_->setMovable(true);
+    tool_->setFloatable(true);
+    tool_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tool_->setIconSize(QSize(24, 24));
+    for (const ToolButtonDef& b : toolbar_buttons()) {
+        if (b.separator_before) tool_->addSeparator();
+        QAction* a = tool_->addAction(picture(b.picture, b.butno ? int(QStyle::SP_FileIcon)
+                                                                 : int(QStyle::SP_DialogCloseButton)),
+                                      b.caption);
+        a->setObjectName(b.name);
+        a->setToolTip(b.tooltip);
+        if (b.butno == 0) {
+            connect(a, &QAction::triggered, this, [this] { exit_from_toolbar(); });
+        } else {
+            const int no = b.butno;
+            connect(a, &QAction::triggered, this, [this, no] { run_button(no); });
+            screen_actions_.insert(b.screen.toUpper(), a);
+        }
+    }
+    addToolBar(Qt::LeftToolBarArea, tool_);
+    shell_.g.oriloset = tool_.data();
+}
+
+void MainWindow::dock_toolbar_left()
+{
+    if (!tool_) return;
+    if (tool_->isFloating() || toolBarArea(tool_) != Qt::LeftToolBarArea) addToolBar(Qt::LeftToolBarArea, tool_);
+}
+
+void MainWindow::refresh_items()
+{
+    for (auto it = screen_actions_.constBegin(); it != screen_actions_.constEnd(); ++it)
+        it.value()->setEnabled(ScreenRegistry::has(it.key()));
+}
+
+void MainWindow::run_entry(const MenuEntry& e)
+{
+    guarded(QStringLiteral("DO FORM ") + e.screen, [&] { open_screen(e.screen, e.window, e.as_form_name); });
+}
+
+void MainWindow::run_button(int butno)
+{
+    if (!tool_) return;
+    dock_toolbar_left();
+    tool_->hide();
+    if (shell_.g.work == 1) {
+        messages().info(QStringLiteral("현재 작업중인 작업을 종료 하고 다시 하세요!"));
+        dock_toolbar_left();
+        tool_->show();
+        return;
+    }
+    for (const ToolButtonDef& b : toolbar_buttons()) {
+        if (b.butno != butno || butno < 1 || butno > 13) continue;
+        const MenuEntry* e = menu_entry_of(b.screen);
+        const Window window = e ? e->window : Window::Modeless;
+        const bool named = e && e->as_form_name;
+        guarded(QStringLiteral("DO FORM ") + b.screen, [&] { open_screen(b.screen, window, named); });
+        break;
+    }
+    if (!tool_) return;
+    dock_toolbar_left();
+    tool_->show();
+}
+
+void MainWindow::run_data_conversion()
+{
+    if (!messages().ask(QStringLiteral("기존 데이타를 신규 버젼으로 읽어 들입니다.하시겠습니까?"),
+                        QStringLiteral("삭제"), Answer::No))
+        return;
+    guarded(QStringLiteral("DO data_con"), [] { open_screen(kDataConversion, Window::Modal); });
+}
+
+void MainWindow::exit_from_menu()
+{
+    if (banner_) banner_->종료();
+    shell_.close_screens();
+    shell_.close_all();
+    menuBar()->clear();
+    screen_actions_.clear();
+    actions_.clear();
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::exit_from_toolbar()
+{
+    // Open screens unload first, so what they hold is committed before the tables close.
+    shell_.close_screens();
+    shell_.close_all();
+    if (tool_) {
+        removeToolBar(tool_);
+        tool_->deleteLater();
+    }
+    menuBar()->clear();
+    screen_actions_.clear();
+    actions_.clear();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace kv

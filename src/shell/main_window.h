@@ -1,0 +1,68 @@
+#pragma once
+// The main window "레미콘 품질관리 시스템": its standard pads and the nine application pads,
+// the toolbar docked at its left edge, the banner inside it and the splash.
+#include <QHash>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QToolBar>
+
+namespace kv {
+
+class Shell;
+struct MenuEntry;
+
+// The banner: a borderless picture with the maker's line, centred in the main window for
+// the whole run.
+class Banner : public QWidget {
+    Q_OBJECT
+public:
+    Banner(Shell& shell, QWidget* parent);
+    // Releases the banner.
+    void 종료();
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(Shell& shell);
+
+    // The end of start-up: splash, banner, toolbar and main menu.
+    void finish_startup();
+    void show_splash();
+    void open_banner();
+    void install_toolbar_and_menu();
+
+    // Enables the items whose screens are registered.
+    void refresh_items();
+
+    // The menu's exit: releases the banner, closes the screens, every table and database,
+    // takes the menu away and leaves the event loop.
+    void exit_from_menu();
+    // The toolbar's exit.
+    void exit_from_toolbar();
+    // A toolbar button by its number (1..13).
+    void run_button(int butno);
+    // A menu bar that opens a screen.
+    void run_entry(const MenuEntry& e);
+    void run_data_conversion();
+
+    QToolBar* toolbar() const { return tool_; }
+    QAction* action_of(const QString& screen) const { return actions_.value(screen.toUpper()); }
+    void dock_toolbar_left();
+
+private:
+    void build_standard_pads();
+    void build_application_pads();
+    void build_toolbar();
+    QIcon picture(const QString& windows_path, int fallback) const;
+
+    Shell& shell_;
+    QPointer<QToolBar> tool_;
+    QPointer<Banner> banner_;
+    QMultiHash<QString, QAction*> screen_actions_;  // by screen name, for enabling
+    QHash<QString, QAction*> actions_;
+    bool startup_done_ = false;
+};
+
+}  // namespace kv

@@ -1,0 +1,107 @@
+#include "shell/messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+namespace kv {
+
+namespace {
+
+const QString kProgramCaption = QStringLiteral("레미콘 품질관리 시스템");
+
+// The boxes of the program with Korean buttons, parented to the window in front so
+// they stay over the screen that asked.
+class BoxMessages : public MessageService {
+public:
+    Answer show(const MessageRequest& req) override
+    {
+        QMessageBox::Icon icon = QMessageBox::Information;
+        switch (req.kind) {
+            case BoxKind::Info:
+                icon = QMessageBox::Information;
+                break;
+            case BoxKind::Warning:
+                icon = QMessageBox::Warning;
+                break;
+            case BoxKind::Error:
+                icon = QMessageBox::Critical;
+                break;
+            case BoxKind::Question:
+                icon = QMessageBox::Question;
+                break;
+        }
+        QWidget* parent = QApplication::activeWindow();
+        QMessageBox box(icon, req.title.isEmpty() ? kProgramCaption : req.title, req.text,
+                        QMessageBox::NoButton, parent);
+        if (req.yes_no) {
+            QPushButton* yes = box.addButton(QStringLiteral("예"), QMessageBox::YesRole);
+            QPushButton* no = box.addButton(QStringLiteral("아니오"), QMessageBox::NoRole);
+            box.setDefaultButton(req.default_answer == Answer::No ? no : yes);
+            box.setEscapeButton(no);
+            box.exec();
+            return box.clickedButton() == yes ? Answer::Yes : Answer::No;
+        }
+        QPushButton* ok = box.addButton(QStringLiteral("확인"), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
+        box.exec();
+        return Answer::Ok;
+    }
+};
+
+std::unique_ptr<MessageService>& current()
+{
+    static std::unique_ptr<MessageService> service = std::make_unique<BoxMessages>();
+    return service;
+}
+
+}  // namespace
+
+void MessageService::info(const QString& text, const QString& title)
+{
+    MessageRequest req;
+    req.kind = BoxKind::Info;
+    req.title = title;
+    req.text = text;
+    show(req);
+}
+
+void MessageService::warn(const QString& text, const QString& title)
+{
+    MessageRequest req;
+    req.kind = BoxKind::Warning;
+    req.title = title;
+    req.text = text;
+    show(req);
+}
+
+bool MessageService::ask(const QString& text, const QString& title, Answer default_answer)
+{
+    MessageRequest req;
+    req.kind = BoxKind::Question;
+    req.title = title;
+    req.text = text;
+    req.yes_no = true;
+    req.default_answer = default_answer;
+    return show(req) == Answer::Yes;
+}
+
+MessageService& messages() { return *current(); }
+
+std::unique_ptr<MessageService> set_messages(std::unique_ptr<MessageService> service)
+{
+    std::unique_ptr<MessageService> previous = std::move(current());
+    current() = service ? std::move(service) : std::make_unique<BoxMessages>();
+    return previous;
+}
+
+Answer ScriptedMessages::show(const MessageRequest& req)
+{
+    shown.append(req);
+    if (!script_.isEmpty()) return script_.takeFirst();
+    return req.yes_no ? req.default_answer : Answer::Ok;
+}
+
+}  // namespace kv

@@ -1,0 +1,38 @@
+#pragma once
+// A database of another system (the shipping system's): a plain SQLite file whose tables
+// and views that system defines. It is reached by SQL with bound parameters only; rows come
+// back as read-only cursors, so the screens read them like any work area.
+#include <QList>
+#include <QString>
+#include <memory>
+
+#include "base/value.h"
+#include "table/table.h"
+
+struct sqlite3;
+
+namespace kv {
+
+class PeerDatabase {
+public:
+    // Opens an existing file; throws kv::Error when it is missing or not a database.
+    static std::shared_ptr<PeerDatabase> open(const QString& path);
+    ~PeerDatabase();
+    PeerDatabase(const PeerDatabase&) = delete;
+    PeerDatabase& operator=(const PeerDatabase&) = delete;
+
+    QString path() const { return path_; }
+    // The rows of a select (none with `fetch_rows` false: the columns only), as a
+    // read-only cursor under `alias`. Field types follow the declared column types.
+    std::unique_ptr<Cursor> select(const QString& sql, const QList<Value>& params, const QString& alias,
+                                   bool fetch_rows = true);
+    // A statement that changes rows; returns the number of rows changed.
+    int exec(const QString& sql, const QList<Value>& params);
+
+private:
+    PeerDatabase() = default;
+    QString path_;
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace kv

@@ -1,0 +1,143 @@
+#include "shell/program.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
+#include <cstdio>
+#include <unistd.h>
+
+#include "shell/error_handler.h"
+#include "shell/main_window.h"
+#include "shell/messages.h"
+#include "shell/screen_registry.h"
+#include "shell/shell.h"
+
+namespace kv {
+
+ProgramOptions parse_options(const QStringList& args)
+{
+    ProgramOptions o;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        auto next = [&](QString& into) {
+            if (i + 1 >= args.size()) {
+                o.error = a + QStringLiteral(": 값이 없습니다");
+                return;
+            }
+            into = args[++i];
+        };
+        if (a == QLatin1String("--install"))
+            next(o.install_root);
+        else if (a == QLatin1String("--screenshot"))
+            next(o.screenshot);
+        else if (a == QLatin1String("--menu"))
+            next(o.open_menu);
+        else if (a == QLatin1String("--timing"))
+            o.timing = true;
+        else
+            o.error = QStringLiteral("알 수 없는 옵션: ") + a;
+    }
+    return o;
+}
+
+double ms_since_process_start()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    QFile uptime(QStringLiteral("/proc/uptime"));
+    if (!stat.open(QIODevice::ReadOnly) || !uptime.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray s = stat.readAll();
+    // Fields after the command name, which is in parentheses and may hold blanks.
+    const QList<QByteArray> f = s.mid(s.lastIndexOf(')') + 2).split(' ');
+    if (f.size() < 20) return -1;
+    const double start_ticks = f[19].toDouble();  // field 22 of the line
+    const double up = uptime.readAll().split(' ').value(0).toDouble();
+    return (up - start_ticks / double(sysconf(_SC_CLK_TCK))) * 1000.0;
+}
+
+namespace {
+
+// The main window with one pad opened, as one picture.
+QImage picture_of(MainWindow& w, const QString& pad)
+{
+    QMenu* open = nullptr;
+    if (!pad.isEmpty()) {
+        for (QAction* a : w.menuBar()->actions()) {
+            if (a->menu() && a->text() == pad) {
+                open = a->menu();
+                const QRect r = w.menuBar()->actionGeometry(a);
+                open->popup(w.menuBar()->mapToGlobal(r.bottomLeft()));
+                break;
+            }
+        }
+    }
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    QImage img = w.grab().toImage();
+    if (open && open->isVisible()) {
+        QPainter p(&img);
+        p.drawPixmap(open->mapToGlobal(QPoint(0, 0)) - w.mapToGlobal(QPoint(0, 0)), open->grab());
+    }
+    return img;
+}
+
+}  // namespace
+
+int run_program(const ProgramOptions& o)
+{
+    QElapsedTimer in_main;
+    in_main.start();
+    if (!o.error.isEmpty()) {
+        std::fprintf(stderr, "kvqc: %s\n", o.error.toLocal8Bit().constData());
+        return 2;
+    }
+    register_screens();
+
+    QString program = QDir::currentPath();
+    if (!o.install_root.isEmpty()) {
+        try {
+            program = install(o.install_root, resources_folder());
+        } catch (const Error& e) {
+            messages().warn(QStringLiteral("설치 폴더를 만들 수 없습니다.\r") + e.message());
+            return 1;
+        }
+        if (!QDir::setCurrent(program)) {
+            messages().warn(QStringLiteral("프로그램 폴더로 이동할 수 없습니다: ") + program);
+            return 1;
+        }
+    }
+
+    Shell shell(program);
+    // "End the program" closes every table and database; the process then ends at once.
+    const EndHandler previous = set_end_handler([&shell](int) { shell.close_all(); });
+
+    MainWindow w(shell);
+    if (!shell.test_txt()) run_startup_checks();
+    w.show();
+    shell.start();
+    w.finish_startup();
+    if (o.timing)
+        std::fprintf(stderr, "kvqc: 시작 %.0f ms (프로세스 시작부터), %lld ms (main부터)\n", ms_since_process_start(),
+                     static_cast<long long>(in_main.elapsed()));
+
+    int rc = 0;
+    if (!o.screenshot.isEmpty()) {
+        const QImage img = picture_of(w, o.open_menu);
+        rc = img.save(o.screenshot) ? 0 : 1;
+        if (rc) std::fprintf(stderr, "kvqc: %s 저장 실패\n", o.screenshot.toLocal8Bit().constData());
+        w.exit_from_menu();
+    } else {
+        rc = QApplication::exec();
+    }
+    // The end of the run: whatever is still open closes, screens before tables.
+    w.setWindowTitle(QStringLiteral(" "));
+    shell.close_screens();
+    shell.close_all();
+    set_end_handler(previous);
+    return rc;
+}
+
+}  // namespace kv

@@ -1,0 +1,103 @@
+#include "shell/schemas.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "base/paths.h"
+#include "shell/code_tables.h"
+#include "shell/db_open.h"
+#include "shell/mixdesign/mix_tables.h"
+#include "shell/settings_tables.h"
+
+namespace kv {
+
+QString store_name(Store s)
+{
+    switch (s) {
+        case Store::SDBF:
+            return QStringLiteral("KVQC_SDBF");
+        case Store::KDBF:
+            return QStringLiteral("KVQC_KDBF");
+        case Store::MDBF:
+            return QStringLiteral("KVQC_MDBF");
+    }
+    return {};
+}
+
+Schemas& Schemas::instance()
+{
+    static Schemas s;
+    return s;
+}
+
+void Schemas::add(Store store, const TableDef& def)
+{
+    QList<TableDef>& list = stores_[int(store)];
+    for (TableDef& t : list) {
+        if (t.name.compare(def.name, Qt::CaseInsensitive) == 0) {
+            t = def;
+            return;
+        }
+    }
+    list.append(def);
+}
+
+void Schemas::add(Store store, const QList<TableDef>& defs)
+{
+    for (const TableDef& d : defs) add(store, d);
+}
+
+void Schemas::add_free(const FreeTableDef& def)
+{
+    for (FreeTableDef& f : free_) {
+        if (f.path.compare(def.path, Qt::CaseInsensitive) == 0) {
+            f = def;
+            return;
+        }
+    }
+    free_.append(def);
+}
+
+QList<TableDef> Schemas::tables(Store store) const { return stores_[int(store)]; }
+
+QList<FreeTableDef> Schemas::free_tables() const { return free_; }
+
+void declare_shell_tables(Schemas& s)
+{
+    s.add(Store::SDBF, code_tables());
+    s.add(Store::SDBF, pp_table());
+    s.add(Store::MDBF, mix_design_tables());
+    for (const FreeTableDef& f : settings_tables()) s.add_free(f);
+}
+
+void setup_databases(const QString& data_folder, const Schemas& s)
+{
+    QDir().mkpath(data_folder);
+    for (Store st : {Store::SDBF, Store::KDBF, Store::MDBF}) {
+        const QString path = find_path_ci(QDir(data_folder).filePath(store_name(st) + kTableFileExt));
+        std::shared_ptr<Database> db = Database::open(path, true);
+        db->ensure(s.tables(st));
+    }
+}
+
+void setup_free_tables(const QString& program_folder, const Schemas& s)
+{
+    PathMap paths;
+    paths.set_program_folder(program_folder);
+    for (const FreeTableDef& f : s.free_tables()) {
+        const QString path = paths.resolve(f.path + kTableFileExt);
+        const bool fresh = !QFileInfo::exists(path);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        std::shared_ptr<Database> db = Database::open(path, true);
+        db->ensure(f.def);
+        if (!fresh || f.first_rows.isEmpty()) continue;
+        Cursor c(db, f.def.name, f.def.name.toLower(), OpenMode::Exclusive);
+        c.set_buffering(Buffering::None);
+        for (const QList<Value>& row : f.first_rows) {
+            c.append_blank();
+            c.gather(row);
+        }
+    }
+}
+
+}  // namespace kv

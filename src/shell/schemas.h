@@ -1,0 +1,50 @@
+#pragma once
+// The tables an installation holds, declared in code by the modules that own them. The
+// set-up creates the missing tables and adds missing fields, so a fresh data folder and an
+// older one both open; free tables of the program folder are created with their first rows.
+#include <QList>
+#include <QString>
+
+#include "base/value.h"
+#include "table/table.h"
+
+namespace kv {
+
+// The three databases of the shared data folder.
+enum class Store { SDBF, KDBF, MDBF };
+QString store_name(Store s);  // "KVQC_SDBF" ...
+
+// File name extension of database and free-table files.
+inline const QString kTableFileExt = QStringLiteral(".db");
+
+struct FreeTableDef {
+    QString path;  // Windows-style, relative to the program folder: "TDBF\SEO"
+    TableDef def;
+    QList<QList<Value>> first_rows;  // rows (by field position) a new table starts with
+};
+
+class Schemas {
+public:
+    static Schemas& instance();
+
+    void add(Store store, const TableDef& def);  // replaces an earlier declaration of the table
+    void add(Store store, const QList<TableDef>& defs);
+    void add_free(const FreeTableDef& def);
+    QList<TableDef> tables(Store store) const;
+    QList<FreeTableDef> free_tables() const;
+
+private:
+    QList<TableDef> stores_[3];
+    QList<FreeTableDef> free_;
+};
+
+// Declares the shell's own tables (code and settings tables, the column map, the print
+// settings and the mix-design tables) in `s`; idempotent.
+void declare_shell_tables(Schemas& s);
+
+// Creates or completes the three databases in `data_folder` (a local folder).
+void setup_databases(const QString& data_folder, const Schemas& s);
+// Creates or completes the free tables under `program_folder`.
+void setup_free_tables(const QString& program_folder, const Schemas& s);
+
+}  // namespace kv

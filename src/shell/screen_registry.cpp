@@ -1,0 +1,75 @@
+#include "shell/screen_registry.h"
+
+#include <QEventLoop>
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+#include "base/error.h"
+#include "shell/shell.h"
+
+namespace kv {
+
+namespace {
+
+QHash<QString, ScreenFactory>& table()
+{
+    static QHash<QString, ScreenFactory> t;
+    return t;
+}
+
+QString key(const QString& name) { return name.trimmed().toUpper(); }
+
+std::function<void()>& checks()
+{
+    static std::function<void()> c;
+    return c;
+}
+
+}  // namespace
+
+void ScreenRegistry::add(const QString& name, ScreenFactory factory) { table().insert(key(name), std::move(factory)); }
+
+void ScreenRegistry::remove(const QString& name) { table().remove(key(name)); }
+
+bool ScreenRegistry::has(const QString& name) { return table().contains(key(name)); }
+
+ScreenFactory ScreenRegistry::find(const QString& name) { return table().value(key(name)); }
+
+QStringList ScreenRegistry::names() { return table().keys(); }
+
+// The screens layer links its own definition in front of this one.
+__attribute__((weak)) void register_screens() {}
+
+void set_startup_checks(std::function<void()> c) { checks() = std::move(c); }
+
+void run_startup_checks()
+{
+    if (checks()) checks()();
+}
+
+QWidget* open_screen(const QString& name, Window window, bool as_form_name)
+{
+    const ScreenFactory factory = ScreenRegistry::find(name);
+    if (!factory) throw Error(QStringLiteral("화면 '%1'을(를) 찾을 수 없습니다").arg(name));
+    Shell& s = shell();
+    QPointer<QWidget> w = factory(s.main_window.data());
+    if (!w) return nullptr;
+    // The screen's own load may have set form_name to something else; the opener names it.
+    if (as_form_name) s.g.form_name = w.data();
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    if (!w->isWindow()) w->setWindowFlag(Qt::Window);
+    s.add_open_screen(w);
+    if (window == Window::Modeless) {
+        w->show();
+        return w;
+    }
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    QEventLoop loop;
+    QObject::connect(w.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+    return nullptr;
+}
+
+}  // namespace kv

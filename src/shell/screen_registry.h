@@ -1,0 +1,43 @@
+#pragma once
+// Screens and procedures that the menu and the toolbar open by name. A later module makes
+// its screen reachable by registering it; until then the items that open it are disabled.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace kv {
+
+// Builds the screen (its load runs here) with the main window as parent and returns it; a
+// procedure that shows no window of its own does its work and returns null.
+using ScreenFactory = std::function<QWidget*(QWidget* parent)>;
+
+class ScreenRegistry {
+public:
+    static void add(const QString& name, ScreenFactory factory);
+    static void remove(const QString& name);
+    static bool has(const QString& name);
+    static ScreenFactory find(const QString& name);  // empty when not registered
+    static QStringList names();
+};
+
+// Registers every screen and every table of the screens layer; called once by the program
+// before the start-up. The screens layer defines it; without one, nothing is registered.
+void register_screens();
+
+// The instance and update checks of the start; they run before the main window gets its
+// caption, unless the marker file test.txt lies in the program folder.
+void set_startup_checks(std::function<void()> checks);
+void run_startup_checks();
+
+// How a screen holds the input: a modal one until it is closed (the opener waits), a
+// modeless one hands control back at once.
+enum class Window { Modeless, Modal };
+
+// Opens a registered screen by name: builds it, shows it as a window of its own and, for a
+// modal one, waits until it is closed. With `as_form_name` the global form_name refers to
+// it. Throws kv::Error for a name that is not registered.
+QWidget* open_screen(const QString& name, Window window, bool as_form_name = false);
+
+}  // namespace kv

@@ -1,0 +1,256 @@
+#include "shell/shell.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include "shell/db_open.h"
+#include "shell/error_handler.h"
+#include "shell/messages.h"
+
+namespace kv {
+
+namespace {
+
+Shell* g_current = nullptr;
+
+// Copies the files of `from` into `to`, keeping every file that is there already.
+void copy_missing(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString rel = QDir(from).relativeFilePath(src);
+        const QString dst = find_path_ci(QDir(to).filePath(rel));
+        if (it.fileInfo().isDir()) {
+            QDir().mkpath(dst);
+        } else if (!QFileInfo::exists(dst)) {
+            QDir().mkpath(QFileInfo(dst).absolutePath());
+            QFile::copy(src, dst);
+            QFile(dst).setPermissions(QFile(dst).permissions() | QFileDevice::WriteOwner);
+        }
+    }
+}
+
+}  // namespace
+
+Shell::Shell(const QString& program_folder)
+    : program_folder_(QDir::cleanPath(QDir(program_folder).absolutePath()))
+{
+    g_current = this;
+    settings = InstallSettings::load(program_folder_);
+    paths.set_program_folder(program_folder_);
+    for (auto it = settings.drives.constBegin(); it != settings.drives.constEnd(); ++it)
+        paths.set_drive(it.key(), it.value());
+    register_globals(g, names);
+    names.set_work_areas(&areas);
+    Database::set_lock_retries(settings.lock_retries);
+    declare_shell_tables(Schemas::instance());
+}
+
+Shell::~Shell()
+{
+    close_all();
+    if (g_current == this) g_current = nullptr;
+}
+
+Shell& shell()
+{
+    if (!g_current) throw Error(QStringLiteral("프로그램 환경이 준비되지 않았습니다"));
+    return *g_current;
+}
+
+bool has_shell() { return g_current != nullptr; }
+
+PubVar& globals() { return shell().g; }
+
+bool Shell::test_txt() const
+{
+    return QFileInfo(find_path_ci(QDir(program_folder_).filePath(QStringLiteral("test.txt")))).isFile();
+}
+
+void Shell::start()
+{
+    com_ini();
+    resolve_data_folder();
+    db_open(*this);
+    set_remaining_globals();
+    read_printer_name();
+    day_week();
+}
+
+void Shell::com_ini()
+{
+    const ComIni r = read_config_qrv(find_path_ci(QDir(program_folder_).filePath(QStringLiteral("config.qrv"))));
+    if (!r.opened) messages().info(QStringLiteral(" 환경 화일 열기 실패 "));
+    g.sha_d = r.drive;
+}
+
+void Shell::resolve_data_folder()
+{
+    g.p_dir = program_folder_ + QLatin1Char('/');
+    g.sha_d = shared_data_folder(g.sha_d, test_txt(), settings.server_address);
+    g.sha_c = QStringLiteral("C:");
+    g.path1 = g.p_dir;
+}
+
+void Shell::set_remaining_globals()
+{
+    g.chul = g.sha_d + QStringLiteral("\\KVCHUL\\NCHUL\\SODBF\\");
+    g.chul1 = QStringLiteral("C:\\KVCHUL\\NCHUL\\SODBF\\");
+    g.b_data = QStringLiteral("C:\\KVCHUL\\chul_sup\\pdata\\ds");
+    g.b_data1 = QStringLiteral("C:\\KVCHUL\\chul_sup\\data\\da");
+    g.qc_bp = 1;
+    g.tform7 = settings.firm_spaced;
+    g.tform9 = settings.firm_plant;
+    g.tform10 = settings.plant_address;
+    g.tform11 = settings.plant_telephone;
+}
+
+void Shell::read_printer_name()
+{
+    guarded(QStringLiteral("SELECT 40 / GO TOP / lq1551 = ALLTRIM(PRTMODEL)"), [&] {
+        Cursor* seo = areas.area(40);
+        if (!seo) throw Error(QStringLiteral("작업 영역 40에 SEO가 열려 있지 않습니다"));
+        areas.select(40);
+        seo->go_top();
+        if (seo->eof()) {
+            seo->append_blank();
+            g.lq1551.clear();
+            return;
+        }
+        g.lq1551 = seo->get(QStringLiteral("PRTMODEL")).to_text().trimmed();
+    });
+}
+
+void Shell::day_week() { g.nowdate = day_week_caption(QDate::currentDate()); }
+
+QString Shell::resolve(const QString& windows_path) const
+{
+    QString p = windows_path.trimmed();
+    p.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    if (!p.startsWith(QLatin1String("\\\\"))) return paths.resolve(p);
+    const QStringList parts = p.mid(2).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    if (parts.size() < 2 || parts[0].compare(settings.server_address, Qt::CaseInsensitive) != 0 ||
+        parts[1].compare(QLatin1String("data"), Qt::CaseInsensitive) != 0)
+        throw Error(QStringLiteral("알 수 없는 공유 폴더입니다: ") + windows_path);
+    if (settings.server_share_folder.isEmpty())
+        throw Error(QStringLiteral("파일 서버의 공유 폴더(%1)가 이 컴퓨터에 설정되지 않았습니다 (kvqc.ini "
+                                   "server/share_folder)")
+                        .arg(QStringLiteral("\\\\") + parts[0] + QStringLiteral("\\data")));
+    return find_path_ci(QDir::cleanPath(settings.server_share_folder + QLatin1Char('/') +
+                                        parts.mid(2).join(QLatin1Char('/'))));
+}
+
+QString Shell::data_folder() const { return resolve(g.sha_d); }
+
+std::shared_ptr<Database> Shell::open_store(Store store)
+{
+    const QString path = resolve(g.sha_d + QLatin1Char('\\') + store_name(store) + kTableFileExt);
+    if (!QFileInfo(path).isFile()) throw Error(QStringLiteral("데이터베이스 파일이 없습니다: ") + path);
+    std::shared_ptr<Database> db = Database::open(path, false);
+    db->ensure(Schemas::instance().tables(store));
+    return db;
+}
+
+std::shared_ptr<Database> Shell::open_free_table(const QString& windows_path)
+{
+    const QString path = resolve(windows_path + kTableFileExt);
+    if (!QFileInfo(path).isFile()) throw Error(QStringLiteral("테이블 파일이 없습니다: ") + path);
+    std::shared_ptr<Database> db = Database::open(path, false);
+    for (const FreeTableDef& f : Schemas::instance().free_tables())
+        if (f.path.compare(windows_path, Qt::CaseInsensitive) == 0) db->ensure(f.def);
+    return db;
+}
+
+std::shared_ptr<PeerDatabase> Shell::open_shipping_database()
+{
+    for (const QString& folder : settings.shipping_folders) {
+        QString base;
+        try {
+            base = resolve(folder + QLatin1Char('\\') + settings.shipping_database);
+        } catch (const Error&) {
+            continue;  // a folder on a drive this machine does not have
+        }
+        for (const char* ext : {".db", ".sqlite", ""}) {
+            const QString candidate = find_path_ci(base + QString::fromLatin1(ext));
+            if (QFileInfo(candidate).isFile()) return PeerDatabase::open(candidate);
+        }
+    }
+    return nullptr;
+}
+
+void Shell::add_open_screen(QWidget* w)
+{
+    screens_.removeAll(QPointer<QWidget>());
+    screens_.append(QPointer<QWidget>(w));
+}
+
+QList<QWidget*> Shell::open_screens() const
+{
+    QList<QWidget*> r;
+    for (const QPointer<QWidget>& w : screens_)
+        if (w) r.append(w.data());
+    return r;
+}
+
+void Shell::close_screens()
+{
+    // Newest first, so a screen opened from another closes before it; each unloads and
+    // commits while the tables are still open.
+    for (int i = int(screens_.size()) - 1; i >= 0; --i) {
+        QPointer<QWidget> w = screens_[i];
+        if (!w) continue;
+        w->close();
+        delete w.data();
+    }
+    screens_.clear();
+}
+
+void Shell::close_all()
+{
+    areas.close_all();
+    sdbf.reset();
+    kdbf.reset();
+    mdbf.reset();
+    vask.reset();
+}
+
+QString resources_folder()
+{
+    const QByteArray env = qgetenv("KVQC_RESOURCES");
+    if (!env.isEmpty()) return QString::fromLocal8Bit(env);
+    // The source tree's resources/, which the build runs from.
+    const QString here = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath();
+    return QDir::cleanPath(here + QStringLiteral("/../../resources"));
+}
+
+QString install(const QString& root, const QString& resources)
+{
+    const QString program = QDir::cleanPath(QDir(root).absoluteFilePath(QStringLiteral("program")));
+    const QString data = QDir::cleanPath(QDir(root).absoluteFilePath(QStringLiteral("sever_data")));
+    for (const char* sub : {"TDBF", "TDBF1", "PRINT", "PDBF", "GRDBF", "GDBF", "SDBF", "MDBF", "KDBF", "bmpico",
+                            "excel", "HELP", "IM_TDB", "IM_MDB"})
+        QDir().mkpath(find_path_ci(QDir(program).filePath(QString::fromLatin1(sub))));
+    const QDir res(resources);
+    for (const QString& sub : res.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        copy_missing(res.filePath(sub), find_path_ci(QDir(program).filePath(sub)));
+
+    if (!QFileInfo::exists(settings_file(program))) InstallSettings::defaults(program).save(program);
+    const QString config = find_path_ci(QDir(program).filePath(QStringLiteral("config.qrv")));
+    if (!QFileInfo::exists(config)) {
+        QFile f(config);
+        if (!f.open(QIODevice::WriteOnly) || f.write(make_config_qrv(QLatin1Char('C'))) != 40)
+            throw Error(QStringLiteral("설정 파일을 만들 수 없습니다: ") + config);
+    }
+    declare_shell_tables(Schemas::instance());
+    setup_free_tables(program, Schemas::instance());
+    setup_databases(data, Schemas::instance());
+    return program;
+}
+
+}  // namespace kv

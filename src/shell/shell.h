@@ -1,0 +1,94 @@
+#pragma once
+// The application shell: the one set of globals, work areas, paths, settings and databases
+// of a run, and the start-up that fills them.
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "base/paths.h"
+#include "shell/named_values.h"
+#include "shell/peer_database.h"
+#include "shell/pub_var.h"
+#include "shell/schemas.h"
+#include "shell/settings.h"
+#include "table/table.h"
+
+namespace kv {
+
+class Shell {
+public:
+    // A shell on a program folder; it becomes the current one (shell()). Settings are read
+    // from the program folder's kvqc.ini; nothing else is opened yet.
+    explicit Shell(const QString& program_folder);
+    ~Shell();
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    PubVar g;  // the globals
+    NamedValues names;
+    WorkAreas areas;
+    PathMap paths;
+    InstallSettings settings;
+
+    std::shared_ptr<Database> sdbf, kdbf, mdbf;
+    std::shared_ptr<PeerDatabase> vask;  // the shipping system's database; null when absent
+
+    QPointer<QWidget> main_window;  // parent of the screens; null without a window
+
+    QString program_folder() const { return program_folder_; }
+    bool test_txt() const;  // the marker file lies in the program folder
+
+    // Start-up after the main window exists, in order: settings file, shared data folder,
+    // databases and fixed work areas, the remaining globals, the printer name, the date
+    // caption. Each failing step is reported through the error handler.
+    void start();
+    void com_ini();
+    void resolve_data_folder();
+    void set_remaining_globals();
+    void read_printer_name();
+    void day_week();
+
+    // A Windows-style path of the system as a local path: the file server's share
+    // (\\server\data\...) is its mounted folder, drive letters are their folders, relative
+    // paths are taken from the program folder.
+    QString resolve(const QString& windows_path) const;
+    // The local folder of the shared data (sha_d).
+    QString data_folder() const;
+    // Opens a database of the shared data folder and completes its tables.
+    std::shared_ptr<Database> open_store(Store store);
+    // Opens a free table of the program folder ("TDBF\SEO").
+    std::shared_ptr<Database> open_free_table(const QString& windows_path);
+    // Looks for the shipping database in its configured folders; null when absent.
+    std::shared_ptr<PeerDatabase> open_shipping_database();
+    bool shipping_absence_reported = false;
+
+    // Screens open in the run, newest last; closed at the exit before the tables.
+    void add_open_screen(QWidget* w);
+    QList<QWidget*> open_screens() const;
+    void close_screens();
+
+    // Closes every work area and database.
+    void close_all();
+
+private:
+    QString program_folder_;
+    QList<QPointer<QWidget>> screens_;
+};
+
+// The current shell (throws kv::Error when there is none) and its globals.
+Shell& shell();
+bool has_shell();
+PubVar& globals();
+
+// A fresh installation under `root`: the program folder `root/program` with its folders,
+// settings, pictures, layouts and settings tables, and the shared data folder
+// `root/sever_data` with the three databases; what exists already is kept and completed.
+// Returns the program folder.
+QString install(const QString& root, const QString& resources_folder);
+// The resources an installation is made from (resources/ of the source tree unless the
+// environment's KVQC_RESOURCES names another).
+QString resources_folder();
+
+}  // namespace kv

@@ -1,0 +1,1148 @@
+#include <algorithm>
+#include <climits>
+
+#include "base/numtext.h"
+#include "table/cursor_impl.h"
+#include "table/memory_storage.h"
+
+namespace kv {
+
+int compare_code_points(const QString& a, const QString& b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    const QChar* x = a.constData();
+    const QChar* y = b.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t p = x[i].unicode(), q = y[i].unicode();
+        if (p == q) continue;
+        const bool ps = QChar::isSurrogate(p), qs = QChar::isSurrogate(q);
+        if (ps != qs) return ps ? 1 : -1;  // a surrogate stands for a code point above U+FFFF
+        return p < q ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+namespace {
+
+struct ProbeGuard {
+    const Probe*& slot;
+    const Probe* old;
+    ProbeGuard(const Probe*& s, const Probe* p) : slot(s), old(s) { slot = p; }
+    ~ProbeGuard() { slot = old; }
+};
+
+Value empty_stored(const FieldDef& f) { return store_form(f, Value::empty_of(f.type)); }
+
+QString locked_message(const QString& table, const QString& path)
+{
+    return QStringLiteral("'%1' 테이블을 다른 사용자가 잠그고 있어 쓸 수 없습니다: %2").arg(table, path);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Synchronising
+
+void Cursor::Impl::sync(bool force)
+{
+    const quint64 s = st->change_stamp(table);
+    if (!force && s == stamp) return;
+    stamp = s;
+    cur.reset();
+    index_valid = false;
+    disk_max = st->max_recno(table);
+    normalize_new();
+    if (!at_eof && recno > disk_max && !buf.count(recno)) land_eof(false);
+}
+
+void Cursor::Impl::after_own_write(quint64 before)
+{
+    const quint64 s = st->change_stamp(table);
+    // Only our own write happened since the last look: what we know stays true.
+    stamp = s == before + 1 ? s : ~0ull;
+}
+
+void Cursor::Impl::normalize_new()
+{
+    // Rows appended in the buffer carry the numbers that follow the stored rows, in the
+    // order they were appended; when another PC appended meanwhile they move up.
+    std::vector<int> news;
+    bool orphans = false;
+    for (const auto& [r, b] : buf) {
+        if (b.is_new)
+            news.push_back(r);
+        else if (r > disk_max)
+            orphans = true;
+    }
+    bool same = !orphans;
+    for (int i = 0; same && i < int(news.size()); ++i) same = news[i] == disk_max + 1 + i;
+    if (same) return;
+    std::map<int, Buffered> nb;
+    int pointer = recno;
+    for (auto& [r, b] : buf)
+        if (!b.is_new && r <= disk_max) nb.emplace(r, std::move(b));
+    for (int i = 0; i < int(news.size()); ++i) {
+        const int nr = disk_max + 1 + i;
+        if (!at_eof && recno == news[i]) pointer = nr;
+        nb.emplace(nr, std::move(buf[news[i]]));
+    }
+    buf.swap(nb);
+    recno = pointer;
+    index_valid = false;
+}
+
+int Cursor::Impl::reccount() const
+{
+    int n = disk_max;
+    if (!buf.empty() && buf.rbegin()->second.is_new) n = std::max(n, buf.rbegin()->first);
+    return n;
+}
+
+// ---------------------------------------------------------------------------------------
+// Reading
+
+const QList<Value>* Cursor::Impl::current_values() const
+{
+    if (at_eof) return nullptr;
+    auto it = buf.find(recno);
+    if (it != buf.end()) return &it->second.values;
+    if (!cur || cur->recno != recno) {
+        cur = st->read(table, recno);
+        if (!cur) return nullptr;
+    }
+    return &cur->values;
+}
+
+Value Cursor::Impl::stored(int i) const
+{
+    if (probe) return probe_value(*probe, i);
+    const QList<Value>* v = current_values();
+    return v ? (*v)[i] : empty_stored(structure.fields()[i]);
+}
+
+Value Cursor::Impl::probe_value(const Probe& p, int i) const
+{
+    if (p.full) return (*p.full)[i];
+    if (p.scan && p.scan->has(i)) return p.scan->value(i);
+    if (!p.loaded) p.loaded = st->read(table, p.recno);
+    if (p.scan) {
+        p.missed = true;
+        auto& h = const_cast<Impl*>(this)->hot;
+        if (h.size() < size_t(structure.count())) h.resize(structure.count(), 0);
+        if (!h[i]) {
+            h[i] = 1;
+            auto& list = const_cast<Impl*>(this)->hot_list;
+            list.append(i);
+            std::sort(list.begin(), list.end());
+        }
+    }
+    return p.loaded ? p.loaded->values[i] : empty_stored(structure.fields()[i]);
+}
+
+bool Cursor::Impl::eval(const Probe& p, const std::function<bool()>& fn) const
+{
+    ProbeGuard g(probe, &p);
+    return fn();
+}
+
+bool Cursor::Impl::visible(const Probe& p) const
+{
+    if (p.deleted) return false;
+    if (!filter) return true;
+    return eval(p, [&] { return filter(*self); });
+}
+
+Probe Cursor::Impl::probe_row(int r) const
+{
+    Probe p;
+    p.recno = r;
+    auto it = buf.find(r);
+    if (it != buf.end()) {
+        p.full = &it->second.values;
+        p.deleted = it->second.deleted;
+        return p;
+    }
+    p.loaded = st->read(table, r);
+    p.deleted = !p.loaded || p.loaded->deleted;
+    return p;
+}
+
+// ---------------------------------------------------------------------------------------
+// Walking
+
+int Cursor::Impl::walk_records(int from, bool back, const std::function<bool(const Probe&)>& fn)
+{
+    auto visit_disk = [&](RowScan& sc, int r, bool& missed) {
+        Probe p;
+        p.recno = r;
+        auto b = buf.find(r);
+        if (b != buf.end()) {
+            p.full = &b->second.values;
+            p.deleted = b->second.deleted;
+        } else {
+            p.scan = &sc;
+            p.deleted = sc.deleted();
+        }
+        const bool hit = fn(p);
+        missed = p.missed;
+        return hit;
+    };
+    auto visit_new = [&](int r, const Buffered& b) {
+        Probe p;
+        p.recno = r;
+        p.full = &b.values;
+        p.deleted = b.deleted;
+        return fn(p);
+    };
+
+    if (!back) {
+        int pos = std::max(from, 0);
+        while (pos < disk_max) {
+            auto sc = st->scan(table, pos, disk_max, false, hot_list);
+            bool restart = false;
+            while (sc->next()) {
+                const int r = sc->recno();
+                pos = r;
+                bool missed = false;
+                if (visit_disk(*sc, r, missed)) return r;
+                if (missed) {
+                    restart = true;  // go on with a scan that carries the field
+                    break;
+                }
+            }
+            if (!restart) break;
+        }
+        for (auto it = buf.upper_bound(std::max(from, disk_max)); it != buf.end(); ++it)
+            if (it->second.is_new && visit_new(it->first, it->second)) return it->first;
+        return 0;
+    }
+
+    for (auto it = std::make_reverse_iterator(buf.lower_bound(from)); it != buf.rend(); ++it) {
+        if (it->first <= disk_max) break;
+        if (it->second.is_new && visit_new(it->first, it->second)) return it->first;
+    }
+    int pos = std::min(from, disk_max + 1);
+    while (pos > 1) {
+        auto sc = st->scan(table, pos, 0, true, hot_list);
+        bool restart = false;
+        while (sc->next()) {
+            const int r = sc->recno();
+            pos = r;
+            bool missed = false;
+            if (visit_disk(*sc, r, missed)) return r;
+            if (missed) {
+                restart = true;
+                break;
+            }
+        }
+        if (!restart) break;
+    }
+    return 0;
+}
+
+int Cursor::Impl::walk_index(int from, bool back, const std::function<bool(const Probe&)>& fn)
+{
+    const int n = int(index.size());
+    for (int i = back ? from - 1 : from + 1; back ? i >= 0 : i < n; back ? --i : ++i) {
+        // Index entries are rows not deleted when the index was made or last changed here;
+        // a field is read from the row only when the condition asks for one.
+        Probe p;
+        p.recno = index[i].recno;
+        auto b = buf.find(p.recno);
+        if (b != buf.end()) {
+            p.full = &b->second.values;
+            p.deleted = b->second.deleted;
+        }
+        if (fn(p)) {
+            index_hint = i;
+            return p.recno;
+        }
+    }
+    return 0;
+}
+
+int Cursor::Impl::walk(bool back, int from_recno, bool from_end, const std::function<bool(const Probe&)>& fn)
+{
+    if (!key) {
+        if (from_end) return walk_records(back ? INT_MAX : 0, back, fn);
+        return walk_records(from_recno, back, fn);
+    }
+    ensure_index();
+    if (from_end) return walk_index(back ? int(index.size()) : -1, back, fn);
+    int pos = index_pos(from_recno);
+    if (pos < 0) {
+        // The row is not in the order (deleted, or reached by record number): start at the
+        // place its key would take.
+        const Probe p = probe_row(from_recno);
+        const int ins = insertion_point(key_of(p), from_recno);
+        pos = back ? ins : ins - 1;
+    }
+    return walk_index(pos, back, fn);
+}
+
+void Cursor::Impl::walk_visible(const std::function<void()>& fn)
+{
+    walk(false, 0, true, [&](const Probe& p) {
+        if (visible(p))
+            eval(p, [&] {
+                fn();
+                return false;
+            });
+        return false;
+    });
+}
+
+// ---------------------------------------------------------------------------------------
+// Orders
+
+QString Cursor::Impl::key_of(const Probe& p)
+{
+    ProbeGuard g(probe, &p);
+    return key(*self);
+}
+
+void Cursor::Impl::build_index()
+{
+    index.clear();
+    rekey.clear();
+    index_hint = -1;
+    index.reserve(size_t(reccount()));
+    walk_records(0, false, [&](const Probe& p) {
+        if (!p.deleted) index.push_back({key_of(p), p.recno});
+        return false;
+    });
+    // Rows come in record order, so a stable sort orders equal keys by record number.
+    std::stable_sort(index.begin(), index.end(),
+                     [](const IndexEntry& a, const IndexEntry& b) { return compare_code_points(a.key, b.key) < 0; });
+    index_valid = true;
+}
+
+void Cursor::Impl::ensure_index()
+{
+    if (!key) return;
+    if (index_valid && rekey.size() > index.size() / 8 + 16) index_valid = false;
+    if (!index_valid) {
+        build_index();
+        return;
+    }
+    for (int r : rekey) {
+        auto it = std::find_if(index.begin(), index.end(), [r](const IndexEntry& e) { return e.recno == r; });
+        if (it != index.end()) index.erase(it);
+        const Probe p = probe_row(r);
+        if (p.deleted) continue;
+        const QString k = key_of(p);
+        index.insert(index.begin() + insertion_point(k, r), IndexEntry{k, r});
+    }
+    rekey.clear();
+    index_hint = -1;
+}
+
+int Cursor::Impl::index_pos(int r)
+{
+    if (index_hint >= 0 && index_hint < int(index.size()) && index[index_hint].recno == r) return index_hint;
+    for (int i = 0; i < int(index.size()); ++i)
+        if (index[i].recno == r) return index_hint = i;
+    return -1;
+}
+
+int Cursor::Impl::insertion_point(const QString& k, int r) const
+{
+    auto it = std::lower_bound(index.begin(), index.end(), std::make_pair(k, r),
+                               [](const IndexEntry& e, const std::pair<QString, int>& v) {
+                                   const int c = compare_code_points(e.key, v.first);
+                                   return c < 0 || (c == 0 && e.recno < v.second);
+                               });
+    return int(it - index.begin());
+}
+
+void Cursor::Impl::mark_rekey(int r)
+{
+    if (key && index_valid) rekey.insert(r);
+}
+
+// ---------------------------------------------------------------------------------------
+// Moving
+
+void Cursor::Impl::before_move()
+{
+    if (buffering == Buffering::Row && !at_eof && buf.count(recno)) commit(true, false);
+}
+
+void Cursor::Impl::land(int r)
+{
+    recno = r;
+    at_eof = false;
+    at_bof = false;
+    cur.reset();
+}
+
+void Cursor::Impl::land_eof(bool bof)
+{
+    recno = 0;
+    at_eof = true;
+    at_bof = bof;
+    cur.reset();
+}
+
+void Cursor::Impl::notify()
+{
+    if (moved) moved();
+}
+
+int Cursor::Impl::first_visible(bool back)
+{
+    return walk(back, 0, true, [&](const Probe& p) { return visible(p); });
+}
+
+int Cursor::Impl::step_from_current(bool back, const std::function<bool(const Probe&)>& fn)
+{
+    if (at_eof) return back ? walk(true, 0, true, fn) : 0;
+    return walk(back, recno, false, fn);
+}
+
+// ---------------------------------------------------------------------------------------
+// Writing
+
+void Cursor::Impl::check_writable() const
+{
+    if (read_only) throw Error(QStringLiteral("'%1'은(는) 읽기 전용이라 고칠 수 없습니다").arg(alias));
+}
+
+Buffered* Cursor::Impl::buffer_entry()
+{
+    auto it = buf.find(recno);
+    if (it != buf.end()) return &it->second;
+    const QList<Value>* v = current_values();
+    if (!v) return nullptr;
+    Buffered b;
+    b.values = *v;
+    b.changed = QList<bool>(v->size(), false);
+    b.original = *v;
+    b.version = cur->version;
+    b.deleted = b.disk_deleted = cur->deleted;
+    return &buf.emplace(recno, std::move(b)).first->second;
+}
+
+void Cursor::Impl::write_now(const QList<std::pair<int, Value>>& changes, std::optional<bool> deleted)
+{
+    sync();
+    const QList<Value>* v = current_values();
+    if (!v) return;
+    RowWrite w;
+    w.recno = recno;
+    w.version = cur->version;
+    w.values = *v;
+    w.deleted = deleted.value_or(cur->deleted);
+    for (const auto& [i, val] : changes) {
+        w.values[i] = val;
+        if (!w.fields.contains(i)) w.fields.append(i);
+    }
+    const quint64 before = stamp;
+    auto res = st->write(table, {w}, true);
+    if (!res) throw Error(locked_message(table, st->path()));
+    after_own_write(before);
+    if (cur && cur->recno == recno) {
+        cur->values = w.values;
+        cur->version = res->at(0).version;
+        cur->deleted = w.deleted;
+    }
+    mark_rekey(recno);
+}
+
+void Cursor::Impl::append_rows(const QList<QList<Value>>& rows)
+{
+    check_writable();
+    before_move();
+    sync();
+    if (rows.isEmpty()) return;
+    if (buffering == Buffering::None) {
+        QList<RowWrite> ws;
+        ws.reserve(rows.size());
+        for (const QList<Value>& row : rows) {
+            RowWrite w;
+            w.insert = true;
+            w.values = row;
+            ws.append(std::move(w));
+        }
+        const quint64 before = stamp;
+        auto res = st->write(table, ws, true);
+        if (!res) throw Error(locked_message(table, st->path()));
+        after_own_write(before);
+        int last = 0;
+        for (const WriteOutcome& o : *res) {
+            last = o.recno;
+            disk_max = std::max(disk_max, o.recno);
+            mark_rekey(o.recno);
+        }
+        land(last);
+    } else {
+        int r = reccount();
+        for (const QList<Value>& row : rows) {
+            Buffered b;
+            b.values = row;
+            b.changed = QList<bool>(row.size(), true);
+            b.is_new = true;
+            buf.emplace(++r, std::move(b));
+            mark_rekey(r);
+        }
+        land(r);
+    }
+    notify();
+}
+
+bool Cursor::Impl::commit(bool only_current, bool force)
+{
+    if (buf.empty()) return true;
+    sync();
+    std::vector<int> rs;
+    if (only_current) {
+        if (at_eof || !buf.count(recno)) return true;
+        rs.push_back(recno);
+    } else {
+        for (const auto& e : buf) rs.push_back(e.first);
+    }
+    QList<RowWrite> ws;
+    ws.reserve(qsizetype(rs.size()));
+    for (int r : rs) {
+        const Buffered& b = buf.at(r);
+        RowWrite w;
+        w.insert = b.is_new;
+        w.recno = r;
+        w.version = b.version;
+        w.deleted = b.deleted;
+        w.values = b.values;
+        if (!b.is_new)
+            for (int i = 0; i < int(b.changed.size()); ++i)
+                if (b.changed[i]) w.fields.append(i);
+        ws.append(std::move(w));
+    }
+    const quint64 before = stamp;
+    auto res = st->write(table, ws, force);
+    if (!res) return false;
+    after_own_write(before);
+    int pointer_to = 0;
+    bool renumbered = false;
+    for (int k = 0; k < int(rs.size()); ++k) {
+        const WriteOutcome& o = res->at(k);
+        if (!o.written) continue;
+        if (ws[k].insert) {
+            disk_max = std::max(disk_max, o.recno);
+            if (o.recno != rs[k]) renumbered = true;
+            if (!at_eof && recno == rs[k]) pointer_to = o.recno;
+        }
+        buf.erase(rs[k]);
+    }
+    cur.reset();
+    normalize_new();
+    if (pointer_to) recno = pointer_to;
+    if (renumbered) index_valid = false;
+    return only_current ? !buf.count(recno) : buf.empty();
+}
+
+bool Cursor::Impl::exclusive_do(const std::function<void()>& fn)
+{
+    if (mode == OpenMode::Exclusive) {
+        fn();
+        return true;
+    }
+    if (!st->open_table(table, true))
+        throw Error(QStringLiteral("'%1' 테이블을 다른 사용자가 쓰고 있어 단독으로 쓸 수 없습니다: %2").arg(table, st->path()));
+    struct Close {
+        Storage* s;
+        QString t;
+        ~Close() { s->close_table(t, true); }
+    } close{st, table};
+    fn();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Cursor
+
+Cursor::Cursor() : d(std::make_unique<Impl>()) { d->self = this; }
+
+Cursor::Cursor(std::shared_ptr<Database> db, const QString& table, const QString& alias, OpenMode mode)
+    : d(std::make_unique<Impl>())
+{
+    d->self = this;
+    if (!db) throw Error(QStringLiteral("테이블 '%1'을(를) 열 데이터베이스가 없습니다").arg(table));
+    d->db = db;
+    d->st = &db->storage();
+    d->table = d->st->canonical(table);
+    if (d->table.isEmpty())
+        throw Error(QStringLiteral("테이블 '%1'이(가) 파일에 없습니다: %2").arg(table, d->st->path()));
+    d->structure = Structure(d->st->fields(d->table));
+    d->alias = alias.trimmed().isEmpty() ? d->table.toLower() : alias.trimmed();
+    d->mode = mode;
+    if (!d->st->open_table(d->table, mode == OpenMode::Exclusive)) {
+        if (mode == OpenMode::Exclusive)
+            throw Error(QStringLiteral("'%1' 테이블을 다른 사용자가 쓰고 있어 단독으로 열 수 없습니다: %2")
+                            .arg(d->table, d->st->path()));
+        throw Error(QStringLiteral("'%1' 테이블을 다른 사용자가 단독으로 쓰고 있어 열 수 없습니다: %2")
+                        .arg(d->table, d->st->path()));
+    }
+    d->registered = true;
+    ReadScope rs(*d->st);
+    d->sync(true);
+    const int r = d->first_visible(false);
+    r ? d->land(r) : d->land_eof(true);
+}
+
+Cursor::~Cursor()
+{
+    // A change never goes lost by closing: what nobody else changed is written.
+    try {
+        if (!d->read_only && !d->buf.empty()) d->commit(false, false);
+    } catch (...) {
+    }
+    try {
+        if (d->locked) d->st->unlock_table(d->table);
+        if (d->registered) d->st->close_table(d->table, d->mode == OpenMode::Exclusive);
+    } catch (...) {
+    }
+}
+
+std::unique_ptr<Cursor> Cursor::from_rows(const QString& alias, const Structure& structure, QList<QList<Value>> rows,
+                                          QList<bool> deleted)
+{
+    std::unique_ptr<Cursor> c(new Cursor());
+    Impl& d = *c->d;
+    d.table = alias;
+    d.alias = alias;
+    d.structure = structure;
+    d.own = std::make_unique<MemoryStorage>(alias, structure.fields(), std::move(rows), std::move(deleted));
+    d.st = d.own.get();
+    d.read_only = true;
+    d.sync(true);
+    const int r = d.first_visible(false);
+    r ? d.land(r) : d.land_eof(true);
+    return c;
+}
+
+QString Cursor::alias() const { return d->alias; }
+QString Cursor::table() const { return d->table; }
+std::shared_ptr<Database> Cursor::database() const { return d->db; }
+const Structure& Cursor::structure() const { return d->structure; }
+bool Cursor::read_only() const { return d->read_only; }
+
+void Cursor::go_top()
+{
+    d->before_move();
+    {
+        ReadScope rs(*d->st);
+        d->sync();
+        const int r = d->first_visible(false);
+        r ? d->land(r) : d->land_eof(true);
+    }
+    d->notify();
+}
+
+void Cursor::go_bottom()
+{
+    d->before_move();
+    {
+        ReadScope rs(*d->st);
+        d->sync();
+        const int r = d->first_visible(true);
+        r ? d->land(r) : d->land_eof(true);
+    }
+    d->notify();
+}
+
+void Cursor::skip(int n)
+{
+    d->before_move();
+    if (n == 0) {
+        d->sync();
+        d->cur.reset();
+        d->notify();
+        return;
+    }
+    if (n > 0 && d->at_eof) return;
+    {
+        ReadScope rs(*d->st);
+        d->sync();
+        d->skip_in_scope(n);
+    }
+    d->notify();
+}
+
+void Cursor::Impl::skip_in_scope(int n)
+{
+    Cursor::Impl* d = this;
+    const bool back = n < 0;
+    const int steps = back ? -n : n;
+    int count = 0;
+    const int r = d->step_from_current(back, [&](const Probe& p) { return d->visible(p) && ++count == steps; });
+    if (r) {
+        d->land(r);
+    } else if (!back) {
+        d->land_eof(false);
+    } else {
+        // Before the first row: the start-of-table state stays on the first row.
+        const int first = d->first_visible(false);
+        first ? d->land(first) : d->land_eof(true);
+        d->at_bof = true;
+    }
+}
+
+void Cursor::go_to(int n)
+{
+    d->before_move();
+    d->sync();  // one statement: no need to hold reads together
+    if (n < 1 || n > d->reccount())
+        throw Error(QStringLiteral("'%1'에 레코드 %2이(가) 없습니다 (레코드 수 %3)")
+                        .arg(d->alias, QString::number(n), QString::number(d->reccount())));
+    d->land(n);
+    d->notify();
+}
+
+void Cursor::go_to_or_last(int n)
+{
+    d->before_move();
+    {
+        ReadScope rs(*d->st);
+        d->sync();
+        if (n >= 1 && n <= d->reccount()) {
+            d->land(n);
+        } else {
+            const int r = d->first_visible(true);
+            r ? d->land(r) : d->land_eof(true);
+        }
+    }
+    d->notify();
+}
+
+bool Cursor::eof() const { return d->probe ? false : d->at_eof; }
+bool Cursor::bof() const { return d->probe ? false : d->at_bof; }
+
+int Cursor::recno() const
+{
+    if (d->probe) return d->probe->recno;
+    if (d->at_eof) {
+        d->sync();
+        return d->reccount() + 1;
+    }
+    return d->recno;
+}
+
+int Cursor::reccount() const
+{
+    d->sync();
+    return d->reccount();
+}
+
+int Cursor::count_visible() const
+{
+    ReadScope rs(*d->st);
+    d->sync();
+    if (!d->filter) {
+        int n = d->st->count_live(d->table);
+        for (const auto& [r, b] : d->buf) {
+            if (b.is_new)
+                n += b.deleted ? 0 : 1;
+            else if (b.deleted != b.disk_deleted)
+                n += b.deleted ? -1 : 1;
+        }
+        return n;
+    }
+    int n = 0;
+    d->walk_records(0, false, [&](const Probe& p) {
+        if (d->visible(p)) ++n;
+        return false;
+    });
+    return n;
+}
+
+Value Cursor::get(const QString& field) const
+{
+    const int pos = d->structure.position(field);
+    if (!pos) throw Error(QStringLiteral("필드 '%1'이(가) '%2'에 없습니다").arg(field, d->alias));
+    return get(pos);
+}
+
+Value Cursor::get(int pos) const
+{
+    const FieldDef& f = d->structure.field(pos);
+    return read_form(f, d->stored(pos - 1));
+}
+
+void Cursor::set(const QString& field, const Value& v)
+{
+    const int pos = d->structure.position(field);
+    if (!pos) throw Error(QStringLiteral("필드 '%1'이(가) '%2'에 없습니다").arg(field, d->alias));
+    set(pos, v);
+}
+
+void Cursor::set(int pos, const Value& v)
+{
+    d->check_writable();
+    const FieldDef& f = d->structure.field(pos);
+    if (d->at_eof || d->probe) return;
+    const Value sv = store_form(f, v);
+    if (d->buffering == Buffering::None) {
+        d->write_now({{pos - 1, sv}}, std::nullopt);
+        return;
+    }
+    Buffered* b = d->buffer_entry();
+    if (!b) return;
+    b->values[pos - 1] = sv;
+    b->changed[pos - 1] = true;
+    d->mark_rekey(d->recno);
+}
+
+QList<Value> Cursor::scatter() const
+{
+    QList<Value> out;
+    out.reserve(d->structure.count());
+    for (int i = 1; i <= d->structure.count(); ++i) out.append(get(i));
+    return out;
+}
+
+void Cursor::gather(const QList<Value>& values)
+{
+    d->check_writable();
+    if (d->at_eof || d->probe) return;
+    const int n = std::min(int(values.size()), d->structure.count());
+    QList<std::pair<int, Value>> changes;
+    for (int i = 0; i < n; ++i) changes.append({i, store_form(d->structure.fields()[i], values[i])});
+    if (d->buffering == Buffering::None) {
+        d->write_now(changes, std::nullopt);
+        return;
+    }
+    Buffered* b = d->buffer_entry();
+    if (!b) return;
+    for (const auto& [i, v] : changes) {
+        b->values[i] = v;
+        b->changed[i] = true;
+    }
+    d->mark_rekey(d->recno);
+}
+
+Value Cursor::committed(const QString& field) const
+{
+    const int pos = d->structure.position(field);
+    if (!pos) throw Error(QStringLiteral("필드 '%1'이(가) '%2'에 없습니다").arg(field, d->alias));
+    const FieldDef& f = d->structure.field(pos);
+    const int r = d->probe ? d->probe->recno : d->recno;
+    if (!d->probe && d->at_eof) return read_form(f, empty_stored(f));
+    auto it = d->buf.find(r);
+    if (it != d->buf.end() && it->second.is_new) return read_form(f, empty_stored(f));
+    const auto row = d->st->read(d->table, r);
+    return read_form(f, row ? row->values[pos - 1] : empty_stored(f));
+}
+
+void Cursor::append_blank()
+{
+    QList<Value> row;
+    row.reserve(d->structure.count());
+    for (const FieldDef& f : d->structure.fields()) row.append(empty_stored(f));
+    d->append_rows({row});
+}
+
+void Cursor::append_copy(const QStringList& skip_prefixes)
+{
+    d->check_writable();
+    const QList<Value>* v = d->current_values();
+    QList<Value> row;
+    row.reserve(d->structure.count());
+    for (int i = 0; i < d->structure.count(); ++i) {
+        const FieldDef& f = d->structure.fields()[i];
+        bool skip = !v;
+        for (const QString& p : skip_prefixes)
+            if (!p.isEmpty() && f.name.startsWith(p, Qt::CaseInsensitive)) skip = true;
+        row.append(skip ? empty_stored(f) : (*v)[i]);
+    }
+    d->append_rows({row});
+}
+
+void Cursor::delete_row()
+{
+    d->check_writable();
+    if (d->at_eof || d->probe) return;
+    if (d->buffering == Buffering::None) {
+        d->write_now({}, true);
+        return;
+    }
+    if (Buffered* b = d->buffer_entry()) {
+        b->deleted = true;
+        d->mark_rekey(d->recno);
+    }
+}
+
+void Cursor::recall()
+{
+    d->check_writable();
+    if (d->at_eof || d->probe) return;
+    if (d->buffering == Buffering::None) {
+        d->write_now({}, false);
+        return;
+    }
+    if (Buffered* b = d->buffer_entry()) {
+        b->deleted = false;
+        d->mark_rekey(d->recno);
+    }
+}
+
+bool Cursor::is_deleted() const
+{
+    if (d->probe) return d->probe->deleted;
+    if (d->at_eof) return false;
+    auto it = d->buf.find(d->recno);
+    if (it != d->buf.end()) return it->second.deleted;
+    return d->current_values() && d->cur->deleted;
+}
+
+void Cursor::delete_where(const RowPredicate& pred)
+{
+    d->check_writable();
+    d->before_move();
+    std::vector<int> rs;
+    {
+        ReadScope scope(*d->st);
+        d->sync();
+        d->walk_records(0, false, [&](const Probe& p) {
+            if (d->visible(p) && (!pred || d->eval(p, [&] { return pred(*this); }))) rs.push_back(p.recno);
+            return false;
+        });
+    }
+    if (d->buffering == Buffering::None) {
+        if (!rs.empty()) {
+            QList<RowWrite> ws;
+            for (int r : rs) {
+                RowWrite w;
+                w.recno = r;
+                w.deleted = true;
+                ws.append(w);
+            }
+            const quint64 before = d->stamp;
+            auto res = d->st->write(d->table, ws, true);
+            if (!res) throw Error(locked_message(d->table, d->st->path()));
+            d->after_own_write(before);
+            for (int r : rs) d->mark_rekey(r);
+        }
+    } else {
+        for (int r : rs) {
+            d->land(r);
+            if (Buffered* b = d->buffer_entry()) b->deleted = true;
+            d->mark_rekey(r);
+        }
+    }
+    // As a command over all rows, it ends past the last one.
+    d->land_eof(false);
+    d->notify();
+}
+
+void Cursor::pack()
+{
+    d->check_writable();
+    if (!d->buf.empty())
+        throw Error(QStringLiteral("'%1'에 저장하지 않은 변경이 있어 압축할 수 없습니다").arg(d->alias));
+    d->exclusive_do([&] { d->st->pack(d->table); });
+    d->sync(true);
+    const int r = d->first_visible(false);
+    r ? d->land(r) : d->land_eof(true);
+    d->notify();
+}
+
+void Cursor::zap()
+{
+    d->check_writable();
+    d->exclusive_do([&] { d->st->zap(d->table); });
+    d->buf.clear();
+    d->sync(true);
+    d->land_eof(true);
+    d->notify();
+}
+
+void Cursor::append_from(Cursor& source, bool same_type_only)
+{
+    d->check_writable();
+    const Structure& target = d->structure;
+    const Structure& from = source.structure();
+    QList<int> map;
+    for (const FieldDef& f : target.fields()) {
+        int j = from.position(f.name);
+        if (j && same_type_only && from.field(j).type != f.type) j = 0;
+        map.append(j);
+    }
+    QList<QList<Value>> rows;
+    {
+        ReadScope rs(*source.d->st);
+        source.d->sync();
+        source.d->walk_visible([&] {
+            QList<Value> row;
+            row.reserve(target.count());
+            for (int i = 0; i < target.count(); ++i) {
+                const FieldDef& f = target.fields()[i];
+                row.append(map[i] ? store_form(f, source.get(map[i])) : empty_stored(f));
+            }
+            rows.append(std::move(row));
+        });
+    }
+    d->append_rows(rows);
+}
+
+bool Cursor::locate(const RowPredicate& pred)
+{
+    d->before_move();
+    int r = 0;
+    {
+        ReadScope rs(*d->st);
+        d->sync();
+        d->locate_pred = pred;
+        r = d->walk(false, 0, true, [&](const Probe& p) {
+            return d->visible(p) && (!pred || d->eval(p, [&] { return pred(*this); }));
+        });
+        r ? d->land(r) : d->land_eof(false);
+    }
+    d->notify();
+    return r != 0;
+}
+
+bool Cursor::continue_locate()
+{
+    if (!d->locate_pred || d->at_eof) return false;
+    d->before_move();
+    int r = 0;
+    {
+        ReadScope rs(*d->st);
+        d->sync();
+        const RowPredicate pred = d->locate_pred;
+        r = d->step_from_current(
+            false, [&](const Probe& p) { return d->visible(p) && d->eval(p, [&] { return pred(*this); }); });
+        r ? d->land(r) : d->land_eof(false);
+    }
+    d->notify();
+    return r != 0;
+}
+
+void Cursor::set_filter(const RowPredicate& pred) { d->filter = pred; }
+void Cursor::clear_filter() { d->filter = nullptr; }
+bool Cursor::has_filter() const { return bool(d->filter); }
+
+void Cursor::define_order(const QString& name, const KeyFn& key)
+{
+    const QString k = name.trimmed().toUpper();
+    if (k.isEmpty()) throw Error(QStringLiteral("이름 없는 순서는 정의할 수 없습니다 ('%1')").arg(d->alias));
+    d->orders[k] = {name.trimmed(), key};
+    if (d->order.toUpper() == k) {
+        d->key = key;
+        d->index_valid = false;
+    }
+}
+
+void Cursor::set_order(const QString& name)
+{
+    const QString k = name.trimmed().toUpper();
+    if (k.isEmpty()) {
+        d->order.clear();
+        d->key = nullptr;
+        d->index.clear();
+        d->index_valid = false;
+        return;
+    }
+    auto it = d->orders.find(k);
+    if (it == d->orders.end())
+        throw Error(QStringLiteral("순서 '%1'이(가) '%2'에 정의되어 있지 않습니다").arg(name, d->alias));
+    if (d->order.toUpper() == k) return;
+    d->order = it->second.first;
+    d->key = it->second.second;
+    d->index.clear();
+    d->index_valid = false;
+}
+
+QString Cursor::order() const { return d->order; }
+
+bool Cursor::seek(const QString& key)
+{
+    if (!d->key) throw Error(QStringLiteral("'%1'에 순서가 정해지지 않아 찾을 수 없습니다").arg(d->alias));
+    d->before_move();
+    bool found = false;
+    {
+        ReadScope rs(*d->st);
+        d->sync();
+        found = d->seek_in_scope(key);
+    }
+    d->notify();
+    return found;
+}
+
+bool Cursor::Impl::seek_in_scope(const QString& key)
+{
+    Cursor::Impl* d = this;
+    d->ensure_index();
+    // Every key that begins with `key` stands together from the first key not below it.
+    const auto& index = d->index;
+    auto it = std::lower_bound(index.begin(), index.end(), key, [](const IndexEntry& e, const QString& k) {
+        return compare_code_points(e.key, k) < 0;
+    });
+    for (int i = int(it - index.begin()); i < int(index.size()) && text_begins(index[i].key, key); ++i) {
+        Probe p;
+        p.recno = index[i].recno;
+        auto b = d->buf.find(p.recno);
+        if (b != d->buf.end()) {
+            p.full = &b->second.values;
+            p.deleted = b->second.deleted;
+        }
+        if (d->visible(p)) {
+            d->land(p.recno);
+            d->index_hint = i;
+            return true;
+        }
+    }
+    d->land_eof(false);
+    return false;
+}
+
+void Cursor::set_buffering(Buffering b)
+{
+    if (b == d->buffering) return;
+    if (b == Buffering::None && !d->buf.empty())
+        throw Error(QStringLiteral("'%1'에 저장하지 않은 변경이 있어 버퍼링을 끌 수 없습니다").arg(d->alias));
+    d->buffering = b;
+}
+
+Buffering Cursor::buffering() const { return d->buffering; }
+
+bool Cursor::has_changes() const { return !d->buf.empty(); }
+
+bool Cursor::commit_all(bool force) { return d->read_only || d->commit(false, force); }
+
+bool Cursor::commit_row() { return d->read_only || d->commit(true, false); }
+
+void Cursor::revert_all()
+{
+    const bool on_new = !d->at_eof && d->buf.count(d->recno) && d->buf.at(d->recno).is_new;
+    d->buf.clear();
+    d->cur.reset();
+    d->index_valid = false;
+    if (on_new) {
+        d->land_eof(false);
+        d->notify();
+    }
+}
+
+void Cursor::refresh()
+{
+    d->sync(true);
+    d->cur.reset();
+}
+
+bool Cursor::lock_table(std::optional<int> retries)
+{
+    if (d->read_only || d->locked) return true;
+    d->locked = d->st->lock_table(d->table, retries.value_or(Database::lock_retries()));
+    return d->locked;
+}
+
+void Cursor::unlock()
+{
+    if (!d->locked) return;
+    d->st->unlock_table(d->table);
+    d->locked = false;
+}
+
+bool Cursor::is_locked() const { return d->locked; }
+
+}  // namespace kv

@@ -1,0 +1,131 @@
+#pragma once
+// Inside of a cursor, shared by the engine's own units (queries, work areas).
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "table/storage.h"
+#include "table/table.h"
+
+namespace kv {
+
+// A row looked at without moving the record pointer (while a filter, a key, a locate
+// condition or a copy reads it): fields come from the buffer, from the running scan, or
+// from one read of the row when the scan does not carry the field.
+struct Probe {
+    int recno = 0;
+    bool deleted = false;
+    const QList<Value>* full = nullptr;
+    RowScan* scan = nullptr;
+    mutable std::optional<StoredRow> loaded;
+    mutable bool missed = false;  // a field the scan did not carry was read
+};
+
+// A changed row held in the buffer, values in stored form.
+struct Buffered {
+    QList<Value> values;
+    QList<bool> changed;
+    qint64 version = 0;  // the version the row was read at
+    bool is_new = false;
+    QList<Value> original;  // the row as it was read, to tell the other side's changes
+    bool deleted = false;
+    bool disk_deleted = false;
+};
+
+struct IndexEntry {
+    QString key;
+    int recno = 0;
+};
+
+int compare_code_points(const QString& a, const QString& b);
+
+struct Cursor::Impl {
+    Cursor* self = nullptr;
+    std::shared_ptr<Database> db;
+    Storage* st = nullptr;
+    std::unique_ptr<Storage> own;  // rows held in memory
+    QString table, alias;
+    Structure structure;
+    bool read_only = false;
+    OpenMode mode = OpenMode::Shared;
+    bool registered = false;
+    Buffering buffering = Buffering::None;
+
+    // Record pointer: on row `recno`, or at the end (the phantom row after the last).
+    int recno = 0;
+    bool at_eof = true;
+    bool at_bof = false;
+    mutable std::optional<StoredRow> cur;  // the stored row under the pointer, read when needed
+
+    std::map<int, Buffered> buf;
+    int disk_max = 0;  // rows on disk as last seen
+    quint64 stamp = ~0ull;
+
+    RowPredicate filter;
+    RowPredicate locate_pred;
+    std::map<QString, std::pair<QString, KeyFn>> orders;  // upper-case name to (name, key)
+    QString order;
+    KeyFn key;
+    std::vector<IndexEntry> index;
+    bool index_valid = false;
+    std::set<int> rekey;  // rows whose index entry must be made again
+    int index_hint = -1;
+
+    // Fields that filters, keys and conditions read, so that scans carry them.
+    std::vector<char> hot;
+    QList<int> hot_list;
+
+    mutable const Probe* probe = nullptr;
+    std::function<void()> moved;
+    bool locked = false;
+
+    // Synchronising with the storage.
+    void sync(bool force = false);
+    void after_own_write(quint64 before);
+    void normalize_new();
+    int reccount() const;
+
+    // Reading.
+    const QList<Value>* current_values() const;
+    Value stored(int i) const;
+    Value probe_value(const Probe& p, int i) const;
+    bool visible(const Probe& p) const;
+    bool eval(const Probe& p, const std::function<bool()>& fn) const;
+    Probe probe_row(int r) const;
+
+    // Walking without moving the pointer; each returns the recno where `fn` said yes, or 0.
+    int walk_records(int from, bool back, const std::function<bool(const Probe&)>& fn);
+    int walk_index(int from, bool back, const std::function<bool(const Probe&)>& fn);
+    int walk(bool back, int from_recno, bool from_end, const std::function<bool(const Probe&)>& fn);
+    void walk_visible(const std::function<void()>& fn);  // every visible row in the current order
+
+    // Orders.
+    void ensure_index();
+    void build_index();
+    QString key_of(const Probe& p);
+    int index_pos(int r);
+    int insertion_point(const QString& k, int r) const;
+    void mark_rekey(int r);
+
+    // Moving.
+    void before_move();
+    void land(int r);
+    void land_eof(bool bof);
+    void notify();
+    int first_visible(bool back);
+    int step_from_current(bool back, const std::function<bool(const Probe&)>& fn);
+    void skip_in_scope(int n);
+    bool seek_in_scope(const QString& key);
+
+    // Writing.
+    void check_writable() const;
+    Buffered* buffer_entry();
+    void write_now(const QList<std::pair<int, Value>>& changes, std::optional<bool> deleted);
+    void append_rows(const QList<QList<Value>>& rows);
+    bool commit(bool only_current, bool force);
+    bool exclusive_do(const std::function<void()>& fn);
+};
+
+}  // namespace kv

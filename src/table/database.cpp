@@ -1,0 +1,67 @@
+#include <QFileInfo>
+#include <atomic>
+
+#include "table/sqlite_storage.h"
+#include "table/table.h"
+
+namespace kv {
+
+namespace {
+std::atomic<int> g_lock_retries{1000};
+}
+
+struct Database::Impl {
+    std::unique_ptr<SqliteStorage> storage;
+};
+
+Database::Database() : d(std::make_unique<Impl>()) {}
+
+Database::~Database() = default;
+
+std::shared_ptr<Database> Database::open(const QString& path, bool create)
+{
+    std::shared_ptr<Database> db(new Database);
+    db->d->storage = SqliteStorage::open(path, create);
+    return db;
+}
+
+QString Database::path() const { return d->storage->path(); }
+
+QString Database::name() const { return QFileInfo(d->storage->path()).completeBaseName().toUpper(); }
+
+bool Database::has_table(const QString& table) const { return !d->storage->canonical(table).isEmpty(); }
+
+QStringList Database::tables() const { return d->storage->tables(); }
+
+Structure Database::structure(const QString& table) const { return Structure(d->storage->fields(table)); }
+
+void Database::ensure(const TableDef& def) { d->storage->ensure({def}); }
+
+void Database::ensure(const QList<TableDef>& defs) { d->storage->ensure(defs); }
+
+void Database::create_table(const TableDef& def) { d->storage->create_table(def); }
+
+void Database::drop_table(const QString& table) { d->storage->drop_table(table); }
+
+void Database::set_lock_retries(int retries) { g_lock_retries = std::max(0, retries); }
+
+int Database::lock_retries() { return g_lock_retries; }
+
+Storage& Database::storage() { return *d->storage; }
+
+struct DatabaseTransaction::Impl {
+    explicit Impl(SqliteStorage& s) : tx(s) {}
+    Transaction tx;
+};
+
+DatabaseTransaction::DatabaseTransaction(Database& db)
+    : d(std::make_unique<Impl>(dynamic_cast<SqliteStorage&>(db.storage())))
+{
+    d->tx.begin_or_throw();
+}
+
+DatabaseTransaction::~DatabaseTransaction() = default;
+
+void DatabaseTransaction::commit() { d->tx.commit_or_throw(); }
+
+}  // namespace kv

@@ -1,0 +1,115 @@
+#include <cmath>
+#include <limits>
+
+#include "base/cp949.h"
+#include "base/numtext.h"
+#include "table/storage.h"
+#include "table/table.h"
+
+namespace kv {
+
+Structure::Structure(QList<FieldDef> fields) : fields_(std::move(fields))
+{
+    positions_.reserve(fields_.size());
+    for (int i = 0; i < int(fields_.size()); ++i) positions_.insert(fields_[i].name.toUpper(), i + 1);
+}
+
+const FieldDef& Structure::field(int pos) const
+{
+    if (pos < 1 || pos > count())
+        throw Error(QStringLiteral("필드 위치 %1이(가) 구조의 범위(1~%2) 밖입니다").arg(pos).arg(count()));
+    return fields_[pos - 1];
+}
+
+int Structure::position(const QString& name) const
+{
+    // Names are mostly asked for as declared (upper case): no case folding for those.
+    auto it = positions_.constFind(name);
+    if (it != positions_.constEnd()) return it.value();
+    it = positions_.constFind(name.toUpper());
+    if (it != positions_.constEnd()) return it.value();
+    // Names are stored as declared; a lookup with surrounding blanks still finds them.
+    const QString t = name.trimmed();
+    if (t.size() != name.size()) return positions_.value(t.toUpper(), 0);
+    return 0;
+}
+
+QStringList Structure::names() const
+{
+    QStringList out;
+    out.reserve(fields_.size());
+    for (const FieldDef& f : fields_) out << f.name;
+    return out;
+}
+
+bool valid_field_type(char type) { return type != 0 && QByteArrayView("CNFDTLMGIYB").contains(type); }
+
+namespace {
+
+bool ascii(const QString& s)
+{
+    for (QChar c : s)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
+int text_bytes(const QString& s) { return ascii(s) ? int(s.size()) : cp949_len(s); }
+
+QString rtrim(QString s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s[n - 1] == QLatin1Char(' ')) --n;
+    s.truncate(n);
+    return s;
+}
+
+double finite_or_zero(double v) { return std::isfinite(v) ? v : 0.0; }
+
+}  // namespace
+
+Value store_form(const FieldDef& f, const Value& v)
+{
+    switch (f.type) {
+        case 'C': {
+            QString t = v.is_null() ? QString() : v.to_text();
+            if (text_bytes(t) > f.width) t = cp949_cut(t, f.width);
+            return Value(rtrim(std::move(t)));
+        }
+        case 'N':
+        case 'F':
+            return Value(round_half_away(finite_or_zero(v.to_number()), f.decimals));
+        case 'Y':
+            return Value(round_half_away(finite_or_zero(v.to_number()), 4));
+        case 'I': {
+            const double r = round_half_away(finite_or_zero(v.to_number()), 0);
+            const double lo = std::numeric_limits<qint32>::min(), hi = std::numeric_limits<qint32>::max();
+            return Value(r < lo ? lo : (r > hi ? hi : r));
+        }
+        case 'B':
+            return Value(finite_or_zero(v.to_number()));
+        case 'D':
+            return Value(v.to_date());
+        case 'T':
+            return Value(v.to_datetime());
+        case 'L':
+            return Value(v.to_bool());
+        case 'M':
+            return Value::memo(v.is_null() ? QString() : v.to_text());
+        case 'G':
+            return Value::binary(v.to_binary());
+        default:
+            return v;
+    }
+}
+
+Value read_form(const FieldDef& f, const Value& stored)
+{
+    if (f.type != 'C' || stored.type() != ValueType::Text) return stored;
+    QString t = stored.to_text();
+    const int n = text_bytes(t);
+    if (n >= f.width) return stored;
+    t.append(QString(f.width - n, QLatin1Char(' ')));
+    return Value(t);
+}
+
+}  // namespace kv

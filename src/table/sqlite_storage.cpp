@@ -1,0 +1,993 @@
+#include "table/sqlite_storage.h"
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+#include <QSet>
+#include <cmath>
+#include <thread>
+
+#include "base/cp949.h"
+#include "base/numtext.h"
+
+namespace kv {
+
+namespace {
+
+constexpr const char* kCatalog =
+    "CREATE TABLE IF NOT EXISTS _kv_tables(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE "
+    "COLLATE NOCASE);"
+    "CREATE TABLE IF NOT EXISTS _kv_fields(tbl INTEGER NOT NULL, pos INTEGER NOT NULL, name TEXT "
+    "NOT NULL, type TEXT NOT NULL, width INTEGER NOT NULL, decimals INTEGER NOT NULL, PRIMARY "
+    "KEY(tbl, pos));";
+
+// Bytes of the side file per table: the whole-table lock and the open mode.
+qint64 lock_byte(int id) { return qint64(id) * 2; }
+qint64 open_byte(int id) { return qint64(id) * 2 + 1; }
+
+int busy_handler(void*, int count)
+{
+    if (count >= Database::lock_retries()) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 1;
+}
+
+// Population standard deviation (divisor n), Welford's running form for stability.
+struct StdevState {
+    qint64 n;
+    double mean;
+    double m2;
+};
+
+void stdev_step(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return;
+    auto* s = static_cast<StdevState*>(sqlite3_aggregate_context(ctx, sizeof(StdevState)));
+    if (!s) return;
+    const double x = sqlite3_value_double(argv[0]);
+    ++s->n;
+    const double delta = x - s->mean;
+    s->mean += delta / double(s->n);
+    s->m2 += delta * (x - s->mean);
+}
+
+void stdev_final(sqlite3_context* ctx)
+{
+    auto* s = static_cast<StdevState*>(sqlite3_aggregate_context(ctx, 0));
+    if (!s || s->n == 0) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3_result_double(ctx, std::sqrt(s->m2 / double(s->n)));
+}
+
+const char* sql_type(char type)
+{
+    switch (type) {
+        case 'N':
+        case 'F':
+        case 'Y':
+        case 'B':
+            return "REAL NOT NULL DEFAULT 0";
+        case 'I':
+        case 'L':
+            return "INTEGER NOT NULL DEFAULT 0";
+        case 'G':
+            return "BLOB NOT NULL DEFAULT x''";
+        default:
+            return "TEXT NOT NULL DEFAULT ''";
+    }
+}
+
+int digits(const char* p, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9') return -1;
+        v = v * 10 + (p[i] - '0');
+    }
+    return v;
+}
+
+QDate parse_iso_date(const char* p, int n)
+{
+    if (n < 10 || p[4] != '-' || p[7] != '-') return QDate();
+    const int y = digits(p, 4), m = digits(p + 5, 2), d = digits(p + 8, 2);
+    if (y < 0 || m < 0 || d < 0) return QDate();
+    return QDate(y, m, d);
+}
+
+QString text_of(sqlite3_stmt* st, int col)
+{
+    const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+    if (!p) return QString();
+    return QString::fromUtf8(p, sqlite3_column_bytes(st, col));
+}
+
+// A stored value of a field of `type` from a result column.
+Value column_value(sqlite3_stmt* st, int col, char type)
+{
+    switch (type) {
+        case 'C':
+            return Value(text_of(st, col));
+        case 'M':
+            return Value::memo(text_of(st, col));
+        case 'N':
+        case 'F':
+        case 'Y':
+        case 'B':
+        case 'I':
+            return Value(sqlite3_column_double(st, col));
+        case 'L':
+            return Value(sqlite3_column_int64(st, col) != 0);
+        case 'D': {
+            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+            return Value(p ? parse_iso_date(p, sqlite3_column_bytes(st, col)) : QDate());
+        }
+        case 'T': {
+            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+            const int n = p ? sqlite3_column_bytes(st, col) : 0;
+            if (n < 19) return Value(QDateTime());
+            const QDate d = parse_iso_date(p, n);
+            const int h = digits(p + 11, 2), mi = digits(p + 14, 2), s = digits(p + 17, 2);
+            if (!d.isValid() || h < 0 || mi < 0 || s < 0) return Value(QDateTime());
+            return Value(QDateTime(d, QTime(h, mi, s)));
+        }
+        case 'G': {
+            const void* b = sqlite3_column_blob(st, col);
+            return Value::binary(QByteArray(static_cast<const char*>(b), sqlite3_column_bytes(st, col)));
+        }
+        default:
+            return Value(text_of(st, col));
+    }
+}
+
+// A value of a select column that no catalog field describes.
+Value column_plain(sqlite3_stmt* st, int col)
+{
+    switch (sqlite3_column_type(st, col)) {
+        case SQLITE_INTEGER:
+            return Value(double(sqlite3_column_int64(st, col)));
+        case SQLITE_FLOAT:
+            return Value(sqlite3_column_double(st, col));
+        case SQLITE_TEXT:
+            return Value(text_of(st, col));
+        case SQLITE_BLOB: {
+            const void* b = sqlite3_column_blob(st, col);
+            return Value::binary(QByteArray(static_cast<const char*>(b), sqlite3_column_bytes(st, col)));
+        }
+        default:
+            return Value();
+    }
+}
+
+int decimals_of(double v)
+{
+    const QString s = num_plain(v);
+    const qsizetype dot = s.indexOf(QLatin1Char('.'));
+    return dot < 0 ? 0 : int(s.size() - dot - 1);
+}
+
+// A query parameter: numbers that are whole bind as integers so that texts made of them
+// ("5", not "5.0") compare as the user wrote them.
+int bind_param(sqlite3_stmt* st, int idx, const Value& v)
+{
+    switch (v.type()) {
+        case ValueType::Null:
+            return sqlite3_bind_null(st, idx);
+        case ValueType::Number: {
+            const double n = v.to_number();
+            if (std::isfinite(n) && n == std::floor(n) && std::fabs(n) < 9e15) return sqlite3_bind_int64(st, idx, qint64(n));
+            return sqlite3_bind_double(st, idx, n);
+        }
+        case ValueType::Logical:
+            return sqlite3_bind_int(st, idx, v.to_bool() ? 1 : 0);
+        case ValueType::Binary: {
+            const QByteArray b = v.to_binary();
+            return sqlite3_bind_blob(st, idx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        }
+        case ValueType::Date:
+        case ValueType::DateTime: {
+            QByteArray t;
+            if (v.type() == ValueType::Date && v.to_date().isValid())
+                t = v.to_date().toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
+            if (v.type() == ValueType::DateTime && v.to_datetime().isValid())
+                t = v.to_datetime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
+            return sqlite3_bind_text(st, idx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        }
+        default: {
+            const QByteArray t = v.to_text().toUtf8();
+            return sqlite3_bind_text(st, idx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        }
+    }
+}
+
+class SqliteScan : public RowScan {
+public:
+    SqliteScan(SqliteStorage& s, const QString& sql, QList<FieldDef> fields, const QList<int>& want)
+        : stmt_(s, sql), fields_(std::move(fields)), col_(fields_.size(), -1)
+    {
+        for (int i = 0; i < int(want.size()); ++i) col_[want[i]] = 3 + i;
+    }
+    Stmt& stmt() { return stmt_; }
+    bool next() override { return stmt_.step() == SQLITE_ROW; }
+    int recno() const override { return int(sqlite3_column_int64(stmt_.get(), 0)); }
+    bool deleted() const override { return sqlite3_column_int64(stmt_.get(), 1) != 0; }
+    qint64 version() const override { return sqlite3_column_int64(stmt_.get(), 2); }
+    bool has(int pos) const override { return col_.value(pos, -1) >= 0; }
+    Value value(int pos) const override
+    {
+        const int c = col_.value(pos, -1);
+        if (c < 0) return Value::empty_of(fields_[pos].type);
+        return column_value(stmt_.get(), c, fields_[pos].type);
+    }
+
+private:
+    Stmt stmt_;
+    QList<FieldDef> fields_;
+    QList<int> col_;
+};
+
+}  // namespace
+
+QString quote_ident(const QString& name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+// ---------------------------------------------------------------------------------------
+// Statements and transactions
+
+Stmt::Stmt(SqliteStorage& s, const QString& sql) : s_(s), sql_(sql), st_(s.take_stmt(sql)) {}
+
+Stmt::~Stmt() { s_.give_stmt(sql_, st_); }
+
+void Stmt::bind(int idx, const Value& v, char type)
+{
+    int rc = SQLITE_OK;
+    switch (type) {
+        case 'N':
+        case 'F':
+        case 'Y':
+        case 'B':
+            rc = sqlite3_bind_double(st_, idx, v.to_number());
+            break;
+        case 'I':
+            rc = sqlite3_bind_int64(st_, idx, qint64(std::llround(v.to_number())));
+            break;
+        case 'L':
+            rc = sqlite3_bind_int(st_, idx, v.to_bool() ? 1 : 0);
+            break;
+        case 'D': {
+            const QDate d = v.to_date();
+            const QByteArray t = d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")).toLatin1() : QByteArray();
+            rc = sqlite3_bind_text(st_, idx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case 'T': {
+            const QDateTime d = v.to_datetime();
+            const QByteArray t =
+                d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1() : QByteArray();
+            rc = sqlite3_bind_text(st_, idx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case 'G': {
+            const QByteArray b = v.to_binary();
+            rc = sqlite3_bind_blob(st_, idx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray t = v.to_text().toUtf8();
+            rc = sqlite3_bind_text(st_, idx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+    }
+    if (rc != SQLITE_OK) s_.fail(QStringLiteral("값을 묶을 수 없습니다"));
+}
+
+void Stmt::bind_int(int idx, qint64 v)
+{
+    if (sqlite3_bind_int64(st_, idx, v) != SQLITE_OK) s_.fail(QStringLiteral("값을 묶을 수 없습니다"));
+}
+
+int Stmt::step(bool busy_ok)
+{
+    const int rc = sqlite3_step(st_);
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
+    if (busy_ok && (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)) return SQLITE_BUSY;
+    s_.fail(QString());
+}
+
+void Stmt::reset()
+{
+    sqlite3_reset(st_);
+    sqlite3_clear_bindings(st_);
+}
+
+Transaction::~Transaction()
+{
+    if (open_) s_.exec("ROLLBACK");
+}
+
+bool Transaction::begin()
+{
+    // Inside a DatabaseTransaction of this connection the write joins it.
+    if (!sqlite3_get_autocommit(s_.handle())) {
+        nested_ = true;
+        return true;
+    }
+    const int rc = s_.exec("BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) {
+        open_ = true;
+        return true;
+    }
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) return false;
+    s_.fail(QStringLiteral("쓰기를 시작할 수 없습니다"));
+}
+
+bool Transaction::commit()
+{
+    if (nested_) return true;
+    const int rc = s_.exec("COMMIT");
+    if (rc == SQLITE_OK) {
+        open_ = false;
+        return true;
+    }
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) return false;  // the destructor rolls back
+    s_.fail(QStringLiteral("쓰기를 마칠 수 없습니다"));
+}
+
+void Transaction::begin_or_throw()
+{
+    if (!begin()) throw Error(QStringLiteral("다른 사용자가 쓰고 있어 파일을 고칠 수 없습니다: %1").arg(s_.path()));
+}
+
+void Transaction::commit_or_throw()
+{
+    if (!commit()) throw Error(QStringLiteral("다른 사용자가 쓰고 있어 파일을 고칠 수 없습니다: %1").arg(s_.path()));
+}
+
+// ---------------------------------------------------------------------------------------
+// Opening
+
+std::unique_ptr<SqliteStorage> SqliteStorage::open(const QString& path, bool create)
+{
+    const QFileInfo fi(path);
+    if (!create && !fi.exists()) throw Error(QStringLiteral("테이블 파일이 없습니다: %1").arg(path));
+    if (fi.exists() && !fi.isFile()) throw Error(QStringLiteral("테이블 파일이 아닙니다: %1").arg(path));
+
+    std::unique_ptr<SqliteStorage> s(new SqliteStorage);
+    s->path_ = path;
+    const QByteArray p = path.toUtf8();
+    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    if (sqlite3_open_v2(p.constData(), &s->db_, flags, nullptr) != SQLITE_OK) {
+        const QString msg = s->db_ ? QString::fromUtf8(sqlite3_errmsg(s->db_)) : QString();
+        throw Error(QStringLiteral("테이블 파일을 열 수 없습니다: %1 (%2)").arg(path, msg));
+    }
+    sqlite3_extended_result_codes(s->db_, 0);
+    sqlite3_busy_handler(s->db_, busy_handler, nullptr);
+    sqlite3_create_function(s->db_, "stdev_pop", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
+                            stdev_step, stdev_final);
+
+    // The first read tells a file that is not SQLite at all.
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(s->db_, "SELECT count(*) FROM sqlite_master WHERE name='_kv_tables'", -1, &st,
+                                nullptr);
+    int has_catalog = 0;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) has_catalog = sqlite3_column_int(st, 0);
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW) {
+        if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
+            throw Error(QStringLiteral("SQLite 테이블 파일이 아니거나 손상되었습니다: %1").arg(path));
+        throw Error(QStringLiteral("테이블 파일을 읽을 수 없습니다: %1 (%2)")
+                        .arg(path, QString::fromUtf8(sqlite3_errmsg(s->db_))));
+    }
+    // Never WAL: a file share cannot hold its shared memory. The mode is stored in the
+    // file, so an older file set to WAL elsewhere is brought back too.
+    if (s->exec("PRAGMA journal_mode=DELETE") != SQLITE_OK || s->exec("PRAGMA synchronous=FULL") != SQLITE_OK)
+        s->fail(QStringLiteral("파일 설정을 할 수 없습니다"));
+    if (!has_catalog) {
+        if (!create) throw Error(QStringLiteral("이 시스템의 테이블 파일이 아닙니다 (목록이 없음): %1").arg(path));
+        Transaction tx(*s);
+        tx.begin_or_throw();
+        if (s->exec(kCatalog) != SQLITE_OK) s->fail(QStringLiteral("목록을 만들 수 없습니다"));
+        tx.commit_or_throw();
+    }
+    s->lockfile_ = std::make_unique<LockFile>(path + QStringLiteral(".lock"));
+    s->load_catalog(true);
+    return s;
+}
+
+SqliteStorage::~SqliteStorage()
+{
+    for (auto& list : free_stmts_)
+        for (sqlite3_stmt* st : list) sqlite3_finalize(st);
+    if (db_) sqlite3_close_v2(db_);
+}
+
+void SqliteStorage::fail(const QString& what) const
+{
+    const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+    if (what.isEmpty()) throw Error(QStringLiteral("테이블 파일 오류: %1 (%2)").arg(path_, msg));
+    throw Error(QStringLiteral("%1: %2 (%3)").arg(what, path_, msg));
+}
+
+sqlite3_stmt* SqliteStorage::take_stmt(const QString& sql)
+{
+    auto it = free_stmts_.find(sql);
+    if (it != free_stmts_.end() && !it->isEmpty()) return it->takeLast();
+    const QByteArray u = sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v3(db_, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
+        SQLITE_OK)
+        fail(QStringLiteral("문장을 준비할 수 없습니다"));
+    return st;
+}
+
+void SqliteStorage::give_stmt(const QString& sql, sqlite3_stmt* st)
+{
+    if (!st) return;
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    free_stmts_[sql].append(st);
+}
+
+int SqliteStorage::exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+
+// ---------------------------------------------------------------------------------------
+// Catalog
+
+void SqliteStorage::load_catalog(bool force)
+{
+    int version = 0;
+    {
+        Stmt st(*this, QStringLiteral("PRAGMA schema_version"));
+        if (st.step() == SQLITE_ROW) version = sqlite3_column_int(st.get(), 0);
+    }
+    if (!force && version == schema_version_) return;
+    last_info_ = nullptr;
+    catalog_.clear();
+    Stmt t(*this, QStringLiteral("SELECT id, name FROM _kv_tables"));
+    while (t.step() == SQLITE_ROW) {
+        TableInfo info;
+        info.id = sqlite3_column_int(t.get(), 0);
+        info.name = text_of(t.get(), 1);
+        info.quoted = QStringLiteral("main.") + quote_ident(info.name);
+        catalog_.insert(info.name.toUpper(), info);
+    }
+    Stmt f(*this, QStringLiteral("SELECT t.name, f.name, f.type, f.width, f.decimals FROM _kv_fields f "
+                                 "JOIN _kv_tables t ON t.id = f.tbl ORDER BY f.tbl, f.pos"));
+    while (f.step() == SQLITE_ROW) {
+        auto it = catalog_.find(text_of(f.get(), 0).toUpper());
+        if (it == catalog_.end()) continue;
+        FieldDef d;
+        d.name = text_of(f.get(), 1);
+        const QByteArray type = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(f.get(), 2)));
+        d.type = type.isEmpty() ? 'C' : type.at(0);
+        d.width = sqlite3_column_int(f.get(), 3);
+        d.decimals = sqlite3_column_int(f.get(), 4);
+        it->fields.append(d);
+    }
+    for (TableInfo& t : catalog_) {
+        QString cols, vals = QStringLiteral("?1, 1");
+        for (int i = 0; i < int(t.fields.size()); ++i) {
+            cols += QStringLiteral(", ") + quote_ident(t.fields[i].name);
+            vals += QStringLiteral(", ?%1").arg(i + 2);
+        }
+        t.read_sql = QStringLiteral("SELECT _kv_recno, _kv_del, _kv_ver%1 FROM %2 WHERE _kv_recno=?1").arg(cols, t.quoted);
+        t.insert_sql = QStringLiteral("INSERT INTO %1(_kv_del, _kv_ver%2) VALUES(%3)").arg(t.quoted, cols, vals);
+    }
+    schema_version_ = version;
+}
+
+const SqliteStorage::TableInfo& SqliteStorage::info(const QString& table, bool fresh)
+{
+    if (fresh) load_catalog();
+    if (last_info_ && table == last_name_) return *last_info_;
+    auto it = catalog_.constFind(table.trimmed().toUpper());
+    if (it == catalog_.constEnd())
+        throw Error(QStringLiteral("테이블 '%1'이(가) 파일에 없습니다: %2").arg(table, path_));
+    last_name_ = table;
+    last_info_ = &it.value();
+    return it.value();
+}
+
+QStringList SqliteStorage::tables()
+{
+    load_catalog();
+    QStringList out;
+    for (const TableInfo& t : std::as_const(catalog_)) out << t.name;
+    out.sort(Qt::CaseInsensitive);
+    return out;
+}
+
+QString SqliteStorage::canonical(const QString& table)
+{
+    load_catalog();
+    auto it = catalog_.constFind(table.trimmed().toUpper());
+    return it == catalog_.constEnd() ? QString() : it->name;
+}
+
+QList<FieldDef> SqliteStorage::fields(const QString& table) { return info(table, true).fields; }
+
+void SqliteStorage::validate(const TableDef& def) const
+{
+    const QString name = def.name.trimmed();
+    if (name.isEmpty()) throw Error(QStringLiteral("테이블 이름이 비어 있습니다: %1").arg(path_));
+    if (name.startsWith(QLatin1String("_kv_"), Qt::CaseInsensitive) ||
+        name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+        throw Error(QStringLiteral("테이블 이름 '%1'은(는) 쓸 수 없습니다").arg(name));
+    QSet<QString> seen;
+    for (const FieldDef& f : def.fields) {
+        const QString fn = f.name.trimmed();
+        if (fn.isEmpty()) throw Error(QStringLiteral("테이블 '%1'에 이름 없는 필드가 있습니다").arg(name));
+        if (fn.startsWith(QLatin1String("_kv_"), Qt::CaseInsensitive))
+            throw Error(QStringLiteral("필드 이름 '%1'은(는) 쓸 수 없습니다 (테이블 '%2')").arg(fn, name));
+        if (!valid_field_type(f.type))
+            throw Error(QStringLiteral("필드 '%1'의 형식 '%2'을(를) 알 수 없습니다 (테이블 '%3')")
+                            .arg(fn, QString(QLatin1Char(f.type)), name));
+        if (f.width < 1 || f.decimals < 0)
+            throw Error(QStringLiteral("필드 '%1'의 폭 또는 소수 자리가 잘못되었습니다 (테이블 '%2')").arg(fn, name));
+        if (seen.contains(fn.toUpper()))
+            throw Error(QStringLiteral("필드 '%1'이(가) 두 번 있습니다 (테이블 '%2')").arg(fn, name));
+        seen.insert(fn.toUpper());
+    }
+}
+
+void SqliteStorage::create_in_tx(const TableDef& def)
+{
+    const QString name = def.name.trimmed();
+    QString sql = QStringLiteral("CREATE TABLE main.%1(_kv_recno INTEGER PRIMARY KEY, _kv_del INTEGER NOT NULL "
+                                 "DEFAULT 0, _kv_ver INTEGER NOT NULL DEFAULT 1")
+                      .arg(quote_ident(name));
+    for (const FieldDef& f : def.fields)
+        sql += QStringLiteral(", %1 %2").arg(quote_ident(f.name.trimmed()), QLatin1String(sql_type(f.type)));
+    sql += QLatin1Char(')');
+    if (exec(sql.toUtf8().constData()) != SQLITE_OK)
+        fail(QStringLiteral("테이블 '%1'을(를) 만들 수 없습니다").arg(name));
+    {
+        Stmt st(*this, QStringLiteral("INSERT INTO _kv_tables(name) VALUES(?1)"));
+        st.bind(1, Value(name), 'C');
+        st.step();
+    }
+    const qint64 id = sqlite3_last_insert_rowid(db_);
+    Stmt ins(*this, QStringLiteral("INSERT INTO _kv_fields(tbl, pos, name, type, width, decimals) "
+                                   "VALUES(?1, ?2, ?3, ?4, ?5, ?6)"));
+    for (int i = 0; i < int(def.fields.size()); ++i) {
+        const FieldDef& f = def.fields[i];
+        ins.bind_int(1, id);
+        ins.bind_int(2, i + 1);
+        ins.bind(3, Value(f.name.trimmed()), 'C');
+        ins.bind(4, Value(QString(QLatin1Char(f.type))), 'C');
+        ins.bind_int(5, f.width);
+        ins.bind_int(6, f.decimals);
+        ins.step();
+        ins.reset();
+    }
+}
+
+void SqliteStorage::add_fields_in_tx(const TableInfo& t, const QList<FieldDef>& add)
+{
+    Stmt ins(*this, QStringLiteral("INSERT INTO _kv_fields(tbl, pos, name, type, width, decimals) "
+                                   "VALUES(?1, ?2, ?3, ?4, ?5, ?6)"));
+    int pos = int(t.fields.size());
+    for (const FieldDef& f : add) {
+        const QString sql = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                                .arg(t.quoted, quote_ident(f.name.trimmed()), QLatin1String(sql_type(f.type)));
+        if (exec(sql.toUtf8().constData()) != SQLITE_OK)
+            fail(QStringLiteral("테이블 '%1'에 필드 '%2'을(를) 더할 수 없습니다").arg(t.name, f.name));
+        ins.bind_int(1, t.id);
+        ins.bind_int(2, ++pos);
+        ins.bind(3, Value(f.name.trimmed()), 'C');
+        ins.bind(4, Value(QString(QLatin1Char(f.type))), 'C');
+        ins.bind_int(5, f.width);
+        ins.bind_int(6, f.decimals);
+        ins.step();
+        ins.reset();
+    }
+}
+
+void SqliteStorage::create_table(const TableDef& def)
+{
+    validate(def);
+    if (!canonical(def.name).isEmpty())
+        throw Error(QStringLiteral("테이블 '%1'이(가) 이미 있습니다: %2").arg(def.name, path_));
+    Transaction tx(*this);
+    tx.begin_or_throw();
+    create_in_tx(def);
+    tx.commit_or_throw();
+    load_catalog(true);
+}
+
+void SqliteStorage::ensure(const QList<TableDef>& defs)
+{
+    for (const TableDef& d : defs) validate(d);
+    Transaction tx(*this);
+    tx.begin_or_throw();
+    load_catalog(true);  // as of the write lock: another PC may have just set up the same
+    for (const TableDef& d : defs) {
+        auto it = catalog_.constFind(d.name.trimmed().toUpper());
+        if (it == catalog_.constEnd()) {
+            create_in_tx(d);
+            continue;
+        }
+        QSet<QString> have;
+        for (const FieldDef& f : it->fields) have.insert(f.name.toUpper());
+        QList<FieldDef> add;
+        for (const FieldDef& f : d.fields)
+            if (!have.contains(f.name.trimmed().toUpper())) add << f;
+        if (!add.isEmpty()) add_fields_in_tx(*it, add);
+    }
+    tx.commit_or_throw();
+    load_catalog(true);
+}
+
+void SqliteStorage::drop_table(const QString& table)
+{
+    const TableInfo t = info(table, true);
+    if (!open_table(t.name, true))
+        throw Error(QStringLiteral("테이블 '%1'을(를) 다른 사용자가 쓰고 있어 지울 수 없습니다: %2").arg(t.name, path_));
+    struct Close {
+        SqliteStorage* s;
+        QString n;
+        ~Close() { s->close_table(n, true); }
+    } close{this, t.name};
+    Transaction tx(*this);
+    tx.begin_or_throw();
+    if (exec(QStringLiteral("DROP TABLE %1").arg(t.quoted).toUtf8().constData()) != SQLITE_OK)
+        fail(QStringLiteral("테이블 '%1'을(를) 지울 수 없습니다").arg(t.name));
+    {
+        Stmt st(*this, QStringLiteral("DELETE FROM _kv_fields WHERE tbl=?1"));
+        st.bind_int(1, t.id);
+        st.step();
+    }
+    {
+        Stmt st(*this, QStringLiteral("DELETE FROM _kv_tables WHERE id=?1"));
+        st.bind_int(1, t.id);
+        st.step();
+    }
+    tx.commit_or_throw();
+    if (views_.remove(t.name.toUpper()))
+        exec(QStringLiteral("DROP VIEW IF EXISTS temp.%1").arg(quote_ident(t.name)).toUtf8().constData());
+    load_catalog(true);
+}
+
+// ---------------------------------------------------------------------------------------
+// Rows
+
+int SqliteStorage::max_recno(const QString& table)
+{
+    Stmt st(*this, QStringLiteral("SELECT max(_kv_recno) FROM %1").arg(info(table).quoted));
+    return st.step() == SQLITE_ROW ? int(sqlite3_column_int64(st.get(), 0)) : 0;
+}
+
+int SqliteStorage::count_live(const QString& table)
+{
+    Stmt st(*this, QStringLiteral("SELECT count(*) FROM %1 WHERE _kv_del=0").arg(info(table).quoted));
+    return st.step() == SQLITE_ROW ? int(sqlite3_column_int64(st.get(), 0)) : 0;
+}
+
+std::optional<StoredRow> SqliteStorage::read(const QString& table, int recno)
+{
+    const TableInfo t = info(table);
+    Stmt st(*this, t.read_sql);
+    st.bind_int(1, recno);
+    if (st.step() != SQLITE_ROW) return std::nullopt;
+    StoredRow r;
+    r.recno = recno;
+    r.deleted = sqlite3_column_int64(st.get(), 1) != 0;
+    r.version = sqlite3_column_int64(st.get(), 2);
+    r.values.reserve(t.fields.size());
+    for (int i = 0; i < int(t.fields.size()); ++i) r.values.append(column_value(st.get(), 3 + i, t.fields[i].type));
+    return r;
+}
+
+std::unique_ptr<RowScan> SqliteStorage::scan(const QString& table, int from, int upto, bool backwards,
+                                             const QList<int>& want)
+{
+    const TableInfo& t = info(table);
+    QString sql = QStringLiteral("SELECT _kv_recno, _kv_del, _kv_ver");
+    for (int pos : want) sql += QStringLiteral(", ") + quote_ident(t.fields[pos].name);
+    sql += QStringLiteral(" FROM ") + t.quoted;
+    sql += backwards ? QStringLiteral(" WHERE _kv_recno<?1 ORDER BY _kv_recno DESC")
+                     : QStringLiteral(" WHERE _kv_recno>?1 AND _kv_recno<=?2 ORDER BY _kv_recno");
+    auto s = std::make_unique<SqliteScan>(*this, sql, t.fields, want);
+    s->stmt().bind_int(1, from);
+    if (!backwards) s->stmt().bind_int(2, upto);
+    return s;
+}
+
+std::optional<QList<WriteOutcome>> SqliteStorage::write(const QString& table, const QList<RowWrite>& rows,
+                                                        bool force)
+{
+    if (read_depth_ > 0) throw Error(QStringLiteral("읽는 중에는 쓸 수 없습니다: %1").arg(path_));
+    const TableInfo t = info(table);
+    // Writers that do not hold the whole-table lock take its byte shared for the write,
+    // so that nobody writes while another PC holds the lock.
+    LockState& ls = lock_state(t.id);
+    const bool checked = ls.locks == 0;
+    if (checked && !lockfile_->set_retrying(lock_byte(t.id), LockFile::Kind::Read, Database::lock_retries()))
+        return std::nullopt;
+    struct Release {
+        LockFile* f;
+        qint64 byte;
+        bool on;
+        ~Release()
+        {
+            if (on) f->set(byte, LockFile::Kind::None);
+        }
+    } release{lockfile_.get(), lock_byte(t.id), checked};
+
+    Transaction tx(*this);
+    if (!tx.begin()) return std::nullopt;
+    QList<WriteOutcome> out;
+    out.reserve(rows.size());
+    for (const RowWrite& w : rows) {
+        WriteOutcome o;
+        if (w.insert) {
+            Stmt st(*this, t.insert_sql);
+            st.bind_int(1, w.deleted ? 1 : 0);
+            for (int i = 0; i < int(t.fields.size()); ++i)
+                st.bind(i + 2, i < w.values.size() ? w.values[i] : Value::empty_of(t.fields[i].type), t.fields[i].type);
+            st.step();
+            o.written = true;
+            o.recno = int(sqlite3_last_insert_rowid(db_));
+            o.version = 1;
+        } else {
+            QString sql = QStringLiteral("UPDATE %1 SET _kv_del=?1, _kv_ver=_kv_ver+1").arg(t.quoted);
+            int idx = 3;
+            for (int pos : w.fields) sql += QStringLiteral(", %1=?%2").arg(quote_ident(t.fields[pos].name), QString::number(idx++));
+            sql += QStringLiteral(" WHERE _kv_recno=?2");
+            if (!force) sql += QStringLiteral(" AND _kv_ver=?%1").arg(idx);
+            sql += QStringLiteral(" RETURNING _kv_ver");
+            Stmt st(*this, sql);
+            st.bind_int(1, w.deleted ? 1 : 0);
+            st.bind_int(2, w.recno);
+            idx = 3;
+            for (int pos : w.fields) st.bind(idx++, w.values[pos], t.fields[pos].type);
+            if (!force) st.bind_int(idx, w.version);
+            o.recno = w.recno;
+            if (st.step() == SQLITE_ROW) {
+                o.written = true;
+                o.version = sqlite3_column_int64(st.get(), 0);
+                st.step();
+            }
+        }
+        out.append(o);
+    }
+    if (!tx.commit()) return std::nullopt;
+    ++serial_[t.name];
+    return out;
+}
+
+void SqliteStorage::read_begin()
+{
+    if (read_depth_++ == 0 && exec("BEGIN") != SQLITE_OK) {
+        read_depth_ = 0;
+        fail(QStringLiteral("읽기를 시작할 수 없습니다"));
+    }
+}
+
+void SqliteStorage::read_end()
+{
+    if (read_depth_ > 0 && --read_depth_ == 0) exec("COMMIT");
+}
+
+void SqliteStorage::pack(const QString& table)
+{
+    const TableInfo t = info(table);
+    QString cols = QStringLiteral("_kv_del, _kv_ver");
+    for (const FieldDef& f : t.fields) cols += QStringLiteral(", ") + quote_ident(f.name);
+    Transaction tx(*this);
+    tx.begin_or_throw();
+    // Rows are copied out and back so that the record numbers become 1..n again in
+    // their old order; all of it in the one transaction.
+    const QString steps[] = {
+        QStringLiteral("DROP TABLE IF EXISTS temp._kv_pack"),
+        QStringLiteral("CREATE TEMP TABLE _kv_pack AS SELECT * FROM %1 WHERE _kv_del=0 ORDER BY _kv_recno")
+            .arg(t.quoted),
+        QStringLiteral("DELETE FROM %1").arg(t.quoted),
+        QStringLiteral("INSERT INTO %1(%2) SELECT %2 FROM temp._kv_pack ORDER BY _kv_recno").arg(t.quoted, cols),
+        QStringLiteral("DROP TABLE temp._kv_pack"),
+    };
+    for (const QString& s : steps)
+        if (exec(s.toUtf8().constData()) != SQLITE_OK) fail(QStringLiteral("테이블 '%1'을(를) 압축할 수 없습니다").arg(t.name));
+    tx.commit_or_throw();
+    ++serial_[t.name];
+}
+
+void SqliteStorage::zap(const QString& table)
+{
+    const TableInfo t = info(table);
+    Transaction tx(*this);
+    tx.begin_or_throw();
+    if (exec(QStringLiteral("DELETE FROM %1").arg(t.quoted).toUtf8().constData()) != SQLITE_OK)
+        fail(QStringLiteral("테이블 '%1'을(를) 비울 수 없습니다").arg(t.name));
+    tx.commit_or_throw();
+    ++serial_[t.name];
+}
+
+quint64 SqliteStorage::change_stamp(const QString& table)
+{
+    quint64 dv = 0;
+    {
+        Stmt st(*this, QStringLiteral("PRAGMA data_version"));
+        if (st.step() == SQLITE_ROW) dv = quint64(sqlite3_column_int64(st.get(), 0));
+    }
+    return (dv << 32) + (serial_.value(info(table).name) & 0xffffffffu);
+}
+
+// ---------------------------------------------------------------------------------------
+// Locks between connections
+
+bool SqliteStorage::open_table(const QString& table, bool exclusive)
+{
+    const int id = info(table).id;
+    LockState& ls = lock_state(id);
+    if (exclusive) {
+        if (ls.exclusive == 0 && !lockfile_->set(open_byte(id), LockFile::Kind::Write)) return false;
+        ++ls.exclusive;
+    } else {
+        if (ls.exclusive == 0 && ls.shared == 0 && !lockfile_->set(open_byte(id), LockFile::Kind::Read))
+            return false;
+        ++ls.shared;
+    }
+    return true;
+}
+
+void SqliteStorage::close_table(const QString& table, bool exclusive)
+{
+    const QString name = canonical(table);
+    if (name.isEmpty()) return;
+    const int id = catalog_.value(name.toUpper()).id;
+    LockState& ls = lock_state(id);
+    int& n = exclusive ? ls.exclusive : ls.shared;
+    if (n > 0) --n;
+    if (ls.exclusive > 0) return;
+    lockfile_->set(open_byte(id), ls.shared > 0 ? LockFile::Kind::Read : LockFile::Kind::None);
+}
+
+bool SqliteStorage::lock_table(const QString& table, int retries)
+{
+    const int id = info(table).id;
+    LockState& ls = lock_state(id);
+    if (ls.locks == 0 && !lockfile_->set_retrying(lock_byte(id), LockFile::Kind::Write, retries)) return false;
+    ++ls.locks;
+    return true;
+}
+
+void SqliteStorage::unlock_table(const QString& table)
+{
+    const QString name = canonical(table);
+    if (name.isEmpty()) return;
+    const int id = catalog_.value(name.toUpper()).id;
+    LockState& ls = lock_state(id);
+    if (ls.locks == 0) return;
+    if (--ls.locks == 0) lockfile_->set(lock_byte(id), LockFile::Kind::None);
+}
+
+// ---------------------------------------------------------------------------------------
+// Selects
+
+void SqliteStorage::ensure_views()
+{
+    load_catalog();
+    // A temporary view of each table under the table's own name hides the deleted rows
+    // and the engine's own columns from every select; unqualified names find temp first.
+    for (const TableInfo& t : std::as_const(catalog_)) {
+        QStringList names;
+        for (const FieldDef& f : t.fields) names << f.name;
+        const QString key = t.name.toUpper();
+        auto it = views_.constFind(key);
+        if (it != views_.constEnd() && *it == names) continue;
+        QString cols;
+        for (const QString& n : names) cols += (cols.isEmpty() ? QString() : QStringLiteral(", ")) + quote_ident(n);
+        if (cols.isEmpty()) cols = QStringLiteral("NULL AS _kv_empty");
+        const QString drop = QStringLiteral("DROP VIEW IF EXISTS temp.%1").arg(quote_ident(t.name));
+        const QString make = QStringLiteral("CREATE TEMP VIEW %1 AS SELECT %2 FROM %3 WHERE _kv_del=0")
+                                 .arg(quote_ident(t.name), cols, t.quoted);
+        if (exec(drop.toUtf8().constData()) != SQLITE_OK || exec(make.toUtf8().constData()) != SQLITE_OK)
+            fail(QStringLiteral("테이블 '%1'의 조회용 뷰를 만들 수 없습니다").arg(t.name));
+        views_.insert(key, names);
+    }
+}
+
+SelectResult SqliteStorage::select(const QString& sql, const QList<Value>& params)
+{
+    ensure_views();
+    const QByteArray u = sql.toUtf8();
+    sqlite3_stmt* raw = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db_, u.constData(), int(u.size()), &raw, &tail) != SQLITE_OK)
+        fail(QStringLiteral("조회문이 잘못되었습니다 [%1]").arg(sql));
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> st(raw, sqlite3_finalize);
+    if (!raw) throw Error(QStringLiteral("조회문이 비어 있습니다"));
+    if (tail && !QByteArray(tail).trimmed().isEmpty() && QByteArray(tail).trimmed() != ";")
+        throw Error(QStringLiteral("조회문은 하나만 쓸 수 있습니다 [%1]").arg(sql));
+    if (!sqlite3_stmt_readonly(raw) || sqlite3_column_count(raw) == 0)
+        throw Error(QStringLiteral("조회(SELECT)만 할 수 있습니다 [%1]").arg(sql));
+    const int np = sqlite3_bind_parameter_count(raw);
+    if (np != int(params.size()))
+        throw Error(QStringLiteral("조회문의 매개변수는 %1개인데 값은 %2개입니다 [%3]").arg(QString::number(np), QString::number(params.size()), sql));
+
+    SelectResult r;
+    const int nc = sqlite3_column_count(raw);
+    QList<char> types(nc, 0);  // field type from the catalog, 0 for an expression
+    for (int i = 0; i < nc; ++i) {
+        FieldDef f;
+        f.name = QString::fromUtf8(sqlite3_column_name(raw, i));
+        const char* tname = sqlite3_column_table_name(raw, i);
+        const char* cname = sqlite3_column_origin_name(raw, i);
+        if (tname && cname) {
+            auto it = catalog_.constFind(QString::fromUtf8(tname).toUpper());
+            if (it != catalog_.constEnd()) {
+                const QString c = QString::fromUtf8(cname);
+                for (const FieldDef& src : it->fields)
+                    if (src.name.compare(c, Qt::CaseInsensitive) == 0) {
+                        f.type = src.type;
+                        f.width = src.width;
+                        f.decimals = src.decimals;
+                        types[i] = src.type;
+                    }
+            }
+        }
+        r.fields.append(f);
+    }
+    for (int i = 0; i < np; ++i)
+        if (bind_param(raw, i + 1, params[i]) != SQLITE_OK) fail(QStringLiteral("조회 매개변수를 묶을 수 없습니다"));
+    for (;;) {
+        const int rc = sqlite3_step(raw);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) fail(QStringLiteral("조회할 수 없습니다 [%1]").arg(sql));
+        QList<Value> row;
+        row.reserve(nc);
+        for (int i = 0; i < nc; ++i) {
+            if (types[i] && sqlite3_column_type(raw, i) != SQLITE_NULL)
+                row.append(column_value(raw, i, types[i]));
+            else
+                row.append(types[i] ? Value() : column_plain(raw, i));
+        }
+        r.rows.append(std::move(row));
+    }
+    // Expressions get a field from their values: numbers N(20, the most decimals seen),
+    // texts C as wide as the widest (M beyond 254 bytes), binaries G.
+    for (int i = 0; i < nc; ++i) {
+        if (types[i]) continue;
+        FieldDef& f = r.fields[i];
+        ValueType vt = ValueType::Null;
+        int width = 1, dec = 0;
+        for (const QList<Value>& row : std::as_const(r.rows)) {
+            const Value& v = row[i];
+            if (v.is_null()) continue;
+            if (vt == ValueType::Null) vt = v.type();
+            if (v.type() == ValueType::Number) dec = std::max(dec, std::min(decimals_of(v.to_number()), 10));
+            if (v.type() == ValueType::Text) width = std::max(width, cp949_len(v.to_text()));
+        }
+        switch (vt) {
+            case ValueType::Number:
+                f.type = 'N';
+                f.width = 20;
+                f.decimals = dec;
+                break;
+            case ValueType::Binary:
+                f.type = 'G';
+                f.width = 4;
+                break;
+            default:
+                f.type = width > 254 ? 'M' : 'C';
+                f.width = width > 254 ? 4 : width;
+                if (f.type == 'M')
+                    for (QList<Value>& row : r.rows)
+                        if (row[i].type() == ValueType::Text) row[i] = Value::memo(row[i].to_text());
+                break;
+        }
+    }
+    return r;
+}
+
+}  // namespace kv

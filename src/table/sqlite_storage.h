@@ -1,0 +1,141 @@
+#pragma once
+#include <QHash>
+#include <memory>
+
+#include "table/lockfile.h"
+#include "table/storage.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace kv {
+
+class SqliteStorage;
+
+// A prepared statement taken from the storage's cache and given back (reset) when the
+// handle ends, so no statement keeps a read lock on the file between two calls.
+class Stmt {
+public:
+    Stmt(SqliteStorage& s, const QString& sql);
+    ~Stmt();
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+
+    sqlite3_stmt* get() const { return st_; }
+    void bind(int idx, const Value& v, char type);  // stored form of a field of `type`
+    void bind_int(int idx, qint64 v);
+    // SQLITE_ROW or SQLITE_DONE; SQLITE_BUSY only when `busy_ok`; throws kv::Error otherwise.
+    int step(bool busy_ok = false);
+    void reset();
+
+private:
+    SqliteStorage& s_;
+    QString sql_;
+    sqlite3_stmt* st_ = nullptr;
+};
+
+// A write transaction, begun IMMEDIATE so that two writers never deadlock, and rolled
+// back unless committed.
+class Transaction {
+public:
+    explicit Transaction(SqliteStorage& s) : s_(s) {}
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    bool begin();   // false when the file stayed busy through the retries
+    bool commit();  // false when the file stayed busy: then rolled back
+    void begin_or_throw();
+    void commit_or_throw();
+
+private:
+    SqliteStorage& s_;
+    bool open_ = false;
+    bool nested_ = false;  // joined a transaction already open on the connection
+};
+
+// One SQLite file: a database of many tables or a free table. Rollback journal (never
+// WAL, which a file share cannot serve), full sync, a busy handler following the lock
+// retries, and the field catalog in `_kv_tables` / `_kv_fields`.
+class SqliteStorage : public Storage {
+public:
+    static std::unique_ptr<SqliteStorage> open(const QString& path, bool create);
+    ~SqliteStorage() override;
+
+    QString path() const override { return path_; }
+    QStringList tables() override;
+    QString canonical(const QString& table) override;
+    QList<FieldDef> fields(const QString& table) override;
+    void create_table(const TableDef& def) override;
+    void ensure(const QList<TableDef>& defs) override;
+    void drop_table(const QString& table) override;
+
+    int max_recno(const QString& table) override;
+    int count_live(const QString& table) override;
+    std::optional<StoredRow> read(const QString& table, int recno) override;
+    std::unique_ptr<RowScan> scan(const QString& table, int from, int upto, bool backwards,
+                                  const QList<int>& fields) override;
+    std::optional<QList<WriteOutcome>> write(const QString& table, const QList<RowWrite>& rows,
+                                             bool force) override;
+    void pack(const QString& table) override;
+    void zap(const QString& table) override;
+    quint64 change_stamp(const QString& table) override;
+
+    bool open_table(const QString& table, bool exclusive) override;
+    void close_table(const QString& table, bool exclusive) override;
+    bool lock_table(const QString& table, int retries) override;
+    void unlock_table(const QString& table) override;
+
+    SelectResult select(const QString& sql, const QList<Value>& params) override;
+    void read_begin() override;
+    void read_end() override;
+
+    // Used by Stmt and Transaction.
+    sqlite3* handle() const { return db_; }
+    [[noreturn]] void fail(const QString& what) const;
+    sqlite3_stmt* take_stmt(const QString& sql);
+    void give_stmt(const QString& sql, sqlite3_stmt* st);
+    int exec(const char* sql);  // SQLite result code
+
+private:
+    struct TableInfo {
+        int id = 0;
+        QString name;
+        QList<FieldDef> fields;
+        QString quoted;      // main."name"
+        QString read_sql;    // one whole row by record number
+        QString insert_sql;  // a new row with every field
+    };
+    struct LockState {
+        int shared = 0;
+        int exclusive = 0;
+        int locks = 0;
+    };
+
+    SqliteStorage() = default;
+    void load_catalog(bool force = false);
+    // The table's catalog entry; `fresh` first re-reads the catalog when another
+    // connection changed the schema (opening a cursor does; moves and writes need not).
+    const TableInfo& info(const QString& table, bool fresh = false);
+    void create_in_tx(const TableDef& def);
+    void add_fields_in_tx(const TableInfo& t, const QList<FieldDef>& add);
+    void validate(const TableDef& def) const;
+    void ensure_views();
+    LockState& lock_state(int id) { return locks_[id]; }
+
+    QString path_;
+    sqlite3* db_ = nullptr;
+    std::unique_ptr<LockFile> lockfile_;
+    QHash<QString, QList<sqlite3_stmt*>> free_stmts_;
+    QHash<QString, TableInfo> catalog_;  // by upper-case name
+    int schema_version_ = -1;
+    QHash<QString, QStringList> views_;  // temp views made for selects, by upper-case name
+    QHash<QString, quint64> serial_;     // local writes by upper-case table name
+    QHash<int, LockState> locks_;
+    int read_depth_ = 0;
+    QString last_name_;  // the table looked up last, which most calls ask for again
+    const TableInfo* last_info_ = nullptr;
+};
+
+QString quote_ident(const QString& name);
+
+}  // namespace kv

@@ -1,0 +1,135 @@
+#pragma once
+// The storage behind the table engine. Cursors keep record pointers, orders, filters
+// and buffers themselves and ask the storage only for stored rows, writes in one
+// transaction, and the locks between connections; a client-server engine can serve
+// the same cursors by implementing this interface.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+#include "base/value.h"
+#include "table/table.h"
+
+namespace kv {
+
+// A row as stored: values in stored form (texts cut and without trailing blanks,
+// numbers rounded), one per field in structure order.
+struct StoredRow {
+    int recno = 0;
+    qint64 version = 0;
+    bool deleted = false;
+    QList<Value> values;
+};
+
+// One row of a write. An insert takes the next record number; an update writes the
+// listed fields and the deleted mark, and only while the row is still at `version`
+// unless the write is forced.
+struct RowWrite {
+    bool insert = false;
+    int recno = 0;
+    qint64 version = 0;
+    bool deleted = false;
+    QList<int> fields;    // 0-based positions written by an update
+    QList<Value> values;  // the full row, stored form
+};
+
+struct WriteOutcome {
+    bool written = false;  // false: another connection changed the row since it was read
+    int recno = 0;
+    qint64 version = 0;
+};
+
+// Rows of one table in record order, forward or backward, with the fields asked for.
+class RowScan {
+public:
+    virtual ~RowScan() = default;
+    virtual bool next() = 0;
+    virtual int recno() const = 0;
+    virtual qint64 version() const = 0;
+    virtual bool deleted() const = 0;
+    // Whether the scan carries the field at 0-based position `pos`.
+    virtual bool has(int pos) const = 0;
+    // Field at 0-based position `pos`, one that has() reports.
+    virtual Value value(int pos) const = 0;
+};
+
+struct SelectResult {
+    QList<FieldDef> fields;
+    QList<QList<Value>> rows;
+};
+
+class Storage {
+public:
+    virtual ~Storage() = default;
+    virtual QString path() const = 0;
+
+    // Catalog. Table names are matched case-insensitively; canonical() gives the name as
+    // the catalog holds it, or an empty text for an unknown table.
+    virtual QStringList tables() = 0;
+    virtual QString canonical(const QString& table) = 0;
+    virtual QList<FieldDef> fields(const QString& table) = 0;
+    virtual void create_table(const TableDef& def) = 0;
+    // Creates what is missing of each definition, all in one transaction.
+    virtual void ensure(const QList<TableDef>& defs) = 0;
+    virtual void drop_table(const QString& table) = 0;
+
+    // Rows.
+    virtual int max_recno(const QString& table) = 0;
+    virtual int count_live(const QString& table) = 0;  // rows not marked deleted
+    virtual std::optional<StoredRow> read(const QString& table, int recno) = 0;
+    // Rows after `from` (backwards: before `from`) up to `upto` inclusive (backwards: from
+    // `from` - 1 down to 1; `upto` ignored).
+    virtual std::unique_ptr<RowScan> scan(const QString& table, int from, int upto, bool backwards,
+                                          const QList<int>& fields) = 0;
+    // Writes the rows in one transaction. Empty when the writes could not start (the
+    // table is locked by another connection, or the file stayed busy through the
+    // retries): then nothing was written.
+    virtual std::optional<QList<WriteOutcome>> write(const QString& table, const QList<RowWrite>& rows,
+                                                     bool force) = 0;
+    virtual void pack(const QString& table) = 0;
+    virtual void zap(const QString& table) = 0;
+    // Changes whenever rows of the table may have changed through another cursor or
+    // another connection; a write through this storage adds exactly 1.
+    virtual quint64 change_stamp(const QString& table) = 0;
+
+    // Opens between connections: a shared open fails while another connection holds the
+    // table exclusively, an exclusive one while any other connection has it open.
+    virtual bool open_table(const QString& table, bool exclusive) = 0;
+    virtual void close_table(const QString& table, bool exclusive) = 0;
+    // The whole-table lock: while one connection holds it, other connections cannot
+    // write the table.
+    virtual bool lock_table(const QString& table, int retries) = 0;
+    virtual void unlock_table(const QString& table) = 0;
+
+    virtual SelectResult select(const QString& sql, const QList<Value>& params) = 0;
+
+    // Reads between read_begin() and read_end() (nested freely) share one snapshot and one
+    // acquisition of the file's read lock; no write may happen in between.
+    virtual void read_begin() {}
+    virtual void read_end() {}
+};
+
+// Holds reads together for one cursor operation.
+class ReadScope {
+public:
+    explicit ReadScope(Storage& s) : s_(s) { s_.read_begin(); }
+    ~ReadScope() { s_.read_end(); }
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+private:
+    Storage& s_;
+};
+
+// Stored form of a value for a field: texts cut to the width in 949 bytes without
+// trailing blanks, numbers rounded to the decimals half away from zero, other types
+// converted in the system's own way, null as the field's empty value.
+Value store_form(const FieldDef& f, const Value& v);
+// The value a cursor shows: texts padded with blanks to the field width.
+Value read_form(const FieldDef& f, const Value& stored);
+// True for the type letters the engine knows.
+bool valid_field_type(char type);
+
+}  // namespace kv

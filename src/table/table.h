@@ -1,0 +1,283 @@
+#pragma once
+// The table engine: databases and free tables on SQLite, numbered work areas with
+// aliases, record pointers, orders, filters, buffering and locks, as the system's
+// procedures use them. Everything is in terms of 1-based record numbers in physical
+// order and 1-based field positions in structure order.
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "base/error.h"
+#include "base/value.h"
+
+namespace kv {
+
+// Field types: C (text, width in 949 bytes), N and F (number, width, decimals), D (date),
+// T (datetime), L (logical), M (memo), G (general: binary, e.g. a chart picture),
+// I (integer), Y (currency, 4 decimals), B (double).
+struct FieldDef {
+    QString name;  // as declared; looked up case-insensitively
+    char type = 'C';
+    int width = 10;
+    int decimals = 0;
+};
+
+// A table's declaration in code, next to the module that owns it.
+struct TableDef {
+    QString name;
+    QList<FieldDef> fields;
+};
+
+// Field list in structure order, positions 1-based.
+class Structure {
+public:
+    Structure() = default;
+    explicit Structure(QList<FieldDef> fields);
+    int count() const { return int(fields_.size()); }
+    const FieldDef& field(int pos) const;  // throws kv::Error outside 1..count
+    int position(const QString& name) const;  // 0 when absent (case-insensitive)
+    const QList<FieldDef>& fields() const { return fields_; }
+    QStringList names() const;
+
+private:
+    QList<FieldDef> fields_;
+    QHash<QString, int> positions_;  // upper-case name to position
+};
+
+class Cursor;
+class Storage;
+
+// A buffered row that another connection changed or deleted after this cursor read it.
+struct RowConflict {
+    int recno = 0;
+    bool gone = false;     // marked deleted or no longer there
+    QStringList theirs;    // fields the other side changed
+    QStringList clashes;   // of those, fields this cursor changed to another value
+};
+
+// Storage is opened behind one interface so another engine can serve later.
+enum class OpenMode { Shared, Exclusive };
+enum class Buffering { None, Row, Table };
+
+// A database (one SQLite file holding many tables) or a free table (a file holding one).
+class Database : public std::enable_shared_from_this<Database> {
+public:
+    // Opens (creating the file when `create` is true) a database file.
+    static std::shared_ptr<Database> open(const QString& path, bool create = false);
+    ~Database();
+
+    QString path() const;
+    QString name() const;  // file name without folder and extension, upper case
+    bool has_table(const QString& table) const;
+    QStringList tables() const;
+    Structure structure(const QString& table) const;  // throws kv::Error for an unknown table
+
+    // Creates missing tables and adds missing fields (appended at the end of the structure).
+    void ensure(const TableDef& def);
+    void ensure(const QList<TableDef>& defs);
+    void create_table(const TableDef& def);  // replaces nothing: throws if it exists
+    void drop_table(const QString& table);
+
+    // Busy handling follows the shell's lock-retry settings.
+    static void set_lock_retries(int retries);
+    static int lock_retries();
+
+    Storage& storage();
+
+private:
+    Database();
+    friend class Cursor;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// A write transaction over one database: every commit its cursors make while it is open
+// joins it, so they are stored together or not at all. Rolled back unless commit() is
+// called; cursors that committed into a transaction that was rolled back must be dropped
+// or refreshed. Throws kv::Error when the file stays busy through the retries.
+class DatabaseTransaction {
+public:
+    explicit DatabaseTransaction(Database& db);
+    ~DatabaseTransaction();
+    DatabaseTransaction(const DatabaseTransaction&) = delete;
+    DatabaseTransaction& operator=(const DatabaseTransaction&) = delete;
+    void commit();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// Order key of a row; texts compare by code point.
+using KeyFn = std::function<QString(const Cursor&)>;
+using RowPredicate = std::function<bool(const Cursor&)>;
+
+// A cursor on one table: the content of a work area. Fields of the current row read the
+// buffered value where one is buffered; past the last row (end of table) they read empty
+// and recno() is the count plus one.
+class Cursor {
+public:
+    Cursor(std::shared_ptr<Database> db, const QString& table, const QString& alias,
+           OpenMode mode = OpenMode::Shared);
+    ~Cursor();
+    // A read-only cursor over rows held in memory (a select's result, a DBF file read by
+    // the dbf layer). `deleted` marks rows that navigation hides; empty means none.
+    static std::unique_ptr<Cursor> from_rows(const QString& alias, const Structure& structure,
+                                             QList<QList<Value>> rows, QList<bool> deleted = {});
+    Cursor(const Cursor&) = delete;
+    Cursor& operator=(const Cursor&) = delete;
+
+    QString alias() const;
+    QString table() const;
+    std::shared_ptr<Database> database() const;
+    const Structure& structure() const;
+    bool read_only() const;  // cursors of selects and DBF files
+
+    // Record pointer. Deleted rows are hidden from navigation (the shell's setting);
+    // reccount() counts every physical row, deleted ones included.
+    void go_top();
+    void go_bottom();
+    void skip(int n = 1);
+    void go_to(int recno);  // a deleted or filtered row may be the target of go_to
+    void go_to_or_last(int recno);  // go to record recno, or to the last record when there is none
+    bool eof() const;
+    bool bof() const;
+    int recno() const;
+    int reccount() const;
+    int count_visible() const;  // rows that navigation reaches (not deleted, passing the filter)
+
+    // Fields of the current row.
+    Value get(const QString& field) const;  // throws kv::Error for an unknown field
+    Value get(int pos) const;
+    void set(const QString& field, const Value& v);  // stored as the field type stores it
+    void set(int pos, const Value& v);
+    QList<Value> scatter() const;
+    void gather(const QList<Value>& values);  // by position; missing trailing values untouched
+    Value committed(const QString& field) const;  // the value on disk, ignoring the buffer
+
+    // Rows.
+    void append_blank();
+    // Appends a copy of the current row, leaving empty every field whose name begins
+    // with one of `skip_prefixes` (the document number fields).
+    void append_copy(const QStringList& skip_prefixes = {QStringLiteral("DOCUNO")});
+    void delete_row();
+    void recall();
+    bool is_deleted() const;
+    void delete_where(const RowPredicate& pred);
+    void pack();  // exclusive use; renumbers
+    void zap();   // exclusive use
+    // Appends every row of `source` (all visible rows), fields matched by name,
+    // values converted to this table's types, missing fields left empty.
+    // With `same_type_only`, a field is copied only where the types agree.
+    void append_from(Cursor& source, bool same_type_only = false);
+
+    // Locate / continue over the visible rows in the current order.
+    bool locate(const RowPredicate& pred);
+    bool continue_locate();
+
+    // Filter: re-evaluated at every move, so it may follow a live global.
+    void set_filter(const RowPredicate& pred);
+    void clear_filter();
+    bool has_filter() const;
+
+    // Orders: named keys. set_order("") returns to record order. seek() finds the first
+    // row of the order whose key begins with `key` (the system's prefix equality).
+    void define_order(const QString& name, const KeyFn& key);
+    void set_order(const QString& name);
+    QString order() const;
+    bool seek(const QString& key);
+
+    // Buffering and commits.
+    void set_buffering(Buffering b);
+    Buffering buffering() const;
+    bool has_changes() const;
+    // Writes every buffered row that nobody changed since it was read, in one transaction;
+    // a row changed meanwhile stays in the buffer. Returns true when the buffer is empty
+    // afterwards. `force` overwrites the other side's change.
+    bool commit_all(bool force = false);
+    bool commit_row();  // the current row only
+    void revert_all();
+    // Reloads rows from disk (other PCs' commits), keeping the pointer where it can.
+    void refresh();
+
+    // Whole-table lock across processes, retried `retries` times (default: the shell's setting).
+    bool lock_table(std::optional<int> retries = std::nullopt);
+    void unlock();
+    bool is_locked() const;
+
+    // The buffered rows that another connection changed since this cursor read them: the
+    // rows a commit leaves in the buffer. A forced commit writes only the fields this
+    // cursor changed, so the other side's changes to other fields stay.
+    QList<RowConflict> conflicts() const;
+
+private:
+    friend class WorkAreas;
+    friend class Query;
+    Cursor();
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// Numbered work areas with aliases. The shell owns the one set every screen shares.
+class WorkAreas {
+public:
+    WorkAreas();
+    ~WorkAreas();
+
+    // Opens `table` of `db` into area `area` (0: the lowest free area) under `alias`
+    // (default: the table name in lower case), closing what the area held. Selects it.
+    Cursor& use(int area, std::shared_ptr<Database> db, const QString& table, QString alias = {},
+                OpenMode mode = OpenMode::Shared);
+    // Places a cursor made elsewhere (a select, a DBF file) into an area.
+    Cursor& put(int area, std::unique_ptr<Cursor> cursor);
+    void close(int area);
+    void close_alias(const QString& alias);
+    void close_all();
+
+    void select(int area);
+    void select(const QString& alias);  // throws kv::Error for an unknown alias
+    int selected() const;
+    Cursor* current();                    // null when the selected area is empty
+    Cursor* area(int n);                  // null when empty
+    Cursor* alias(const QString& alias);  // case-insensitive; null when absent
+    int area_of(const QString& alias) const;  // 0 when absent
+    int lowest_free() const;
+
+    // A relation: moving `parent` moves the child to its first row whose key (child's
+    // current order) begins with parent_key(parent), or to its end.
+    void set_relation(int parent, int child, const KeyFn& parent_key);
+    void clear_relations(int parent);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// Selects with bound parameters into read-only named cursors or new free tables. The SQL
+// names tables and fields as the catalog does; `?` placeholders take `params`.
+class Query {
+public:
+    // A read-only cursor over the result, with a structure derived from the source fields.
+    // Deleted rows are hidden; "contains" that respects case is instr(FIELD, ?) > 0 (LIKE
+    // ignores ASCII case); stdev_pop(x) is the population standard deviation (divisor n).
+    static std::unique_ptr<Cursor> select(std::shared_ptr<Database> db, const QString& sql,
+                                          const QList<Value>& params, const QString& alias);
+    // Grouping as SQL does not define it: the rows of `sql`, in the order it gives, are
+    // grouped by the `keys` columns; each group gives one row whose `sums` columns hold
+    // the group's sums and whose other columns hold the values of the group's last row.
+    // Groups come out ordered by their keys.
+    static std::unique_ptr<Cursor> group_last(std::shared_ptr<Database> db, const QString& sql,
+                                              const QList<Value>& params, const QStringList& keys,
+                                              const QStringList& sums, const QString& alias);
+    // Copies the rows of `source` that pass `pred` into a new free table at `path` with the
+    // same structure (field names cut to 10 characters where `dbf_names`).
+    static void copy_to(Cursor& source, const QString& path, const RowPredicate& pred = {},
+                        bool dbf_names = false);
+    static void copy_structure(Cursor& source, const QString& path);
+};
+
+}  // namespace kv

@@ -1,0 +1,57 @@
+#include "base/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "base/error.h"
+
+namespace {
+
+class Paths : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        root = tmp.path();
+        QDir(root).mkpath("prog/TDBF");
+        QDir(root).mkpath("data/sever_data");
+        touch(root + "/prog/TDBF/Seo.dbf");
+        touch(root + "/data/DS240315.DBF");
+    }
+    static void touch(const QString& p)
+    {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QTemporaryDir tmp;
+    QString root;
+};
+
+TEST_F(Paths, FindsExistingComponentsWhateverTheirCase)
+{
+    EXPECT_EQ(kv::find_path_ci(root + "/data/dS240315.dbf"), root + "/data/DS240315.DBF");
+    EXPECT_EQ(kv::find_path_ci(root + "/PROG/tdbf/SEO.DBF"), root + "/prog/TDBF/Seo.dbf");
+    // Missing components are kept as given.
+    EXPECT_EQ(kv::find_path_ci(root + "/prog/tdbf/New.dbf"), root + "/prog/TDBF/New.dbf");
+    EXPECT_EQ(kv::find_path_ci(root + "/nothere/tdbf"), root + "/nothere/tdbf");
+}
+
+TEST_F(Paths, MapsDrivesBackslashesAndRelativePaths)
+{
+    kv::PathMap m;
+    m.set_program_folder(root + "/prog");
+    m.set_drive('g', root + "/data");
+    EXPECT_TRUE(m.has_drive('G'));
+    EXPECT_EQ(m.resolve("G:\\ds240315.dbf"), root + "/data/DS240315.DBF");
+    EXPECT_EQ(m.resolve("g:\\sever_data\\KVQC_KDBF"), root + "/data/sever_data/KVQC_KDBF");
+    EXPECT_EQ(m.resolve("TDBF\\SEO.DBF"), root + "/prog/TDBF/Seo.dbf");
+    EXPECT_EQ(m.resolve("..\\DATA\\ds240315.dbf"), root + "/data/DS240315.DBF");
+    EXPECT_THROW(m.resolve("H:\\x.dbf"), kv::Error);
+    m.clear_drive('G');
+    EXPECT_THROW(m.resolve("G:\\x.dbf"), kv::Error);
+}
+
+}  // namespace

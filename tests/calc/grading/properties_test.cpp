@@ -1,0 +1,135 @@
+#include "calc/grading/properties.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "calc/grading/print_qstring.h"
+
+namespace {
+
+using namespace kv::grading;
+
+const QString kPass = QStringLiteral("합   격");
+const QString kFail = QStringLiteral("불합격");
+
+// Property positions in sand_properties().
+enum Sand { JULGUN, PYOGUN, GUDBOGI, HUBSU, DANWI, TONG, ANJUNG, JUMTO, YUM, SILJUK };
+
+struct PropertyCase {
+    const char* name;
+    int spec;  // index into sand_properties()
+    PropertyReading reading;
+    bool passes;
+    QString average;
+};
+
+const std::vector<PropertyCase> property_cases = {
+    // At-least standard 2.50: one value 2.60 passes, average the first value.
+    {"single value meets a minimum", JULGUN, {2.60, 0, 2.50}, true, " 2.60"},
+    // Second value 2.40 fails it; average (2.60 + 2.40) / 2 = 2.50.
+    {"second value below a minimum", JULGUN, {2.60, 2.40, 2.50}, false, " 2.50"},
+    // At-most 1.0: 0.8 meets it, 1.2 does not; both are judged. Average 1.00.
+    {"one of two above a maximum", HUBSU, {0.8, 1.2, 1.0}, false, " 1.00"},
+    // First value 0, second 2.62 against 2.50: 0 fails; the average shows the first value.
+    {"first value 0 with a second", PYOGUN, {0, 2.62, 2.50}, false, " 0.00"},
+    // Equal to the standard meets it.
+    {"salt equal to its maximum", YUM, {0.02, 0, 0.02}, true, "0.0200"},
+    // (0.0012 + 0.0013) / 2 = 0.00125 -> 0.0013 (half away, width 6, four decimals).
+    {"salt average rounds half away", YUM, {0.0012, 0.0013, 0.04}, true, "0.0013"},
+    // Unit mass: (1.601 + 1.604) / 2 = 1.6025 -> " 1.603" (width 6, three decimals).
+    {"unit mass average", DANWI, {1.601, 1.604, 1.5}, true, " 1.603"},
+    // Nothing measured, no standard: 0 >= 0 and 0 <= 0.
+    {"all zero at least", SILJUK, {0, 0, 0}, true, " 0.00"},
+    {"all zero at most", ANJUNG, {0, 0, 0}, true, " 0.00"},
+    // Never measured against a positive minimum fails; against a positive maximum passes.
+    {"unmeasured against a minimum", GUDBOGI, {0, 0, 2.5}, false, " 0.00"},
+    {"unmeasured against a maximum", TONG, {0, 0, 3.0}, true, " 0.00"},
+};
+
+TEST(Properties, JudgeEachProperty)
+{
+    for (const PropertyCase& c : property_cases) {
+        const PropertyResult r = judge_property(sand_properties()[c.spec], c.reading);
+        EXPECT_EQ(r.passes, c.passes) << c.name;
+        EXPECT_EQ(r.verdict, c.passes ? kPass : kFail) << c.name;
+        EXPECT_EQ(r.average, c.average) << c.name;
+    }
+}
+
+TEST(Properties, OrganicImpurities)
+{
+    const struct {
+        int code;
+        bool passes;
+        QString verdict;
+    } cases[] = {{0, false, kFail}, {1, false, kFail}, {2, false, kFail},
+                 {3, true, kPass},  {5, true, kPass},  {6, true, QString()}};
+    for (const auto& c : cases) {
+        const OrganicResult r = judge_organic(c.code);
+        EXPECT_EQ(r.passes, c.passes) << c.code;
+        EXPECT_EQ(r.verdict, c.verdict) << c.code;
+    }
+}
+
+std::vector<PropertyReading> good_sand()
+{
+    return {{2.55, 2.57, 2.50},   {2.60, 2.61, 2.50}, {2.65, 2.66, 2.50}, {1.8, 1.9, 3.0},
+            {1.601, 1.604, 1.5},  {2.1, 2.3, 3.0},    {3.2, 0, 10},       {0.4, 0.5, 1.0},
+            {0.012, 0.013, 0.04}, {55, 56, 53}};
+}
+
+TEST(SandAcceptance, OneFailingPropertyFailsTheReport)
+{
+    const AcceptanceResult ok = judge_sand_acceptance(good_sand(), 3);
+    EXPECT_EQ(ok.failures, 0);
+    EXPECT_EQ(ok.overall, QStringLiteral("합    격"));
+    ASSERT_EQ(ok.properties.size(), 10u);
+    EXPECT_EQ(ok.properties[DANWI].average, QStringLiteral(" 1.603"));
+
+    // The solid-volume percentage alone below its standard.
+    auto shape = good_sand();
+    shape[SILJUK] = {52, 0, 53};
+    const AcceptanceResult bad = judge_sand_acceptance(shape, 3);
+    EXPECT_EQ(bad.failures, 1);
+    EXPECT_EQ(bad.flags[SILJUK], 1);
+    EXPECT_EQ(bad.properties[SILJUK].verdict, kFail);
+    EXPECT_EQ(bad.overall, QStringLiteral("불 합 격"));
+
+    // Organic impurities darker than the standard colour fail the report; not tested
+    // leaves the verdict text empty and the report unaffected.
+    EXPECT_EQ(judge_sand_acceptance(good_sand(), 2).overall, QStringLiteral("불 합 격"));
+    const AcceptanceResult untested = judge_sand_acceptance(good_sand(), 6);
+    EXPECT_EQ(untested.organic.verdict, QString());
+    EXPECT_EQ(untested.overall, QStringLiteral("합    격"));
+}
+
+TEST(SandAcceptance, NothingLoadedDependsOnTheColourAlone)
+{
+    // Every value and standard 0: every two-value property passes; colour never chosen
+    // (code 0) fails the report.
+    const AcceptanceResult none = judge_sand_acceptance({}, 0);
+    EXPECT_EQ(none.properties.size(), 10u);
+    EXPECT_EQ(none.failures, 1);
+    EXPECT_EQ(none.overall, QStringLiteral("불 합 격"));
+    EXPECT_EQ(judge_sand_acceptance({}, 4).overall, QStringLiteral("합    격"));
+}
+
+TEST(CoarseAcceptance, GradingCountsAsOneMoreJudgement)
+{
+    std::vector<PropertyReading> good(11, PropertyReading{0, 0, 0});
+    const AcceptanceResult pass = judge_coarse_acceptance(good, true);
+    EXPECT_EQ(pass.overall, QStringLiteral("합    격"));
+    // All properties passing but the grading failing (fineness modulus 8.20, say).
+    const AcceptanceResult fail = judge_coarse_acceptance(good, false);
+    EXPECT_EQ(fail.failures, 1);
+    EXPECT_EQ(fail.overall, QStringLiteral("불 합 격"));
+    // Abrasion (flag 10) above its maximum.
+    good[9] = {32, 0, 30};
+    const AcceptanceResult abrasion = judge_coarse_acceptance(good, true);
+    EXPECT_EQ(abrasion.flags[9], 1);
+    EXPECT_EQ(abrasion.overall, QStringLiteral("불 합 격"));
+    EXPECT_EQ(coarse_properties()[9].stem, QStringLiteral("MAMO"));
+}
+
+}  // namespace

@@ -1,0 +1,327 @@
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "shell/main_window.h"
+#include "shell/menu_table.h"
+#include "shell/screen_registry.h"
+#include "shell_fixture.h"
+
+namespace kv::test {
+namespace {
+
+// Captions of a menu in order: "-" a separator, "name>" a submenu followed by its items
+// and "<" at its end.
+QStringList captions(QMenu* m)
+{
+    QStringList r;
+    for (QAction* a : m->actions()) {
+        if (a->isSeparator()) {
+            r << QStringLiteral("-");
+        } else if (a->menu()) {
+            r << a->text() + QLatin1Char('>');
+            r << captions(a->menu());
+            r << QStringLiteral("<");
+        } else {
+            r << a->text();
+        }
+    }
+    return r;
+}
+
+QStringList pad_titles(QMenuBar* bar)
+{
+    QStringList r;
+    for (QAction* a : bar->actions()) r << a->text();
+    return r;
+}
+
+QMenu* pad(QMenuBar* bar, const QString& title)
+{
+    for (QAction* a : bar->actions())
+        if (a->text() == title) return a->menu();
+    return nullptr;
+}
+
+QAction* item(QMenu* m, const QString& caption)
+{
+    for (QAction* a : m->actions()) {
+        if (a->text() == caption) return a;
+        if (a->menu())
+            if (QAction* s = item(a->menu(), caption)) return s;
+    }
+    return nullptr;
+}
+
+QStringList list(std::initializer_list<const char*> items)
+{
+    QStringList r;
+    for (const char* s : items) r << QString::fromUtf8(s);
+    return r;
+}
+
+class MenuAndToolbar : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        started();
+        window = std::make_unique<MainWindow>(*shell);
+        window->finish_startup();
+        msgs->shown.clear();
+    }
+    void TearDown() override
+    {
+        for (const QString& n : registered) ScreenRegistry::remove(n);
+        window.reset();
+        ShellFixture::TearDown();
+    }
+    // A screen that records its opening; modal screens close themselves at once.
+    void register_screen(const QString& name, bool close_at_once = false)
+    {
+        registered << name;
+        ScreenRegistry::add(name, [this, name, close_at_once](QWidget* parent) {
+            opened << name;
+            auto* w = new QWidget(parent, Qt::Window);
+            w->setWindowTitle(name);
+            toolbar_visible_while_open = window->toolbar()->isVisible();
+            if (close_at_once) QTimer::singleShot(0, w, &QWidget::close);
+            return w;
+        });
+        window->refresh_items();
+    }
+
+    std::unique_ptr<MainWindow> window;
+    QStringList registered;
+    QStringList opened;
+    bool toolbar_visible_while_open = true;
+};
+
+TEST_F(MenuAndToolbar, EveryItemInOrder)
+{
+    QMenuBar* bar = window->menuBar();
+    EXPECT_EQ(pad_titles(bar), list({"파일(&F)", "편집(&E)", "보기(&V)", "창(&W)", "배합설계", "배합설계1", "배합근거",
+                                     "대외서류", "관리시험1", "관리시험2", "공정관리", "제품검사", "분석/종료"}));
+    const struct {
+        const char* pad;
+        QStringList items;
+    } pads[] = {
+        {"배합설계", list({"설 계  조 건", "S  /  A , 물", "설계 DATA", "시 방  계 산", "생 산  일 보", "데이타 읽음"})},
+        {"배합설계1", list({"설 계 조 건", "기준데이타", "할증/ FLY", "배 치 시 험", "시 방 계 산", "품 명 선 택"})},
+        {"배합근거", list({"최적S/A, 물", "W/C비 근거", "W/C비 공식", "배 합  원 가", "설 계 과 정", "설 계 과 정1",
+                           "설 계 과 정2", "배 합  근 거"})},
+        {"대외서류", list({"배 합 보 고1", "현 장 배 합1", "현 장 배 합2", "성 적 서  (1)", "성 적 서  (2)",
+                           "휨 성 적  서", "공 시 체  (1)", "공 시 체  (2)", "모 래  합 성", "골 재  합 성"})},
+        {"관리시험1", list({"골 재 입 도>", "인 수  검  사", "입 도  시  험", "<", "모 래 입 도>", "인 수 검 사",
+                            "입 도 시 험", "<", "모 래 밀 도", "골 재 밀 도", "단 위 용 적", "0.08체 통과",
+                            "점토 함유량", "골 재  마 모", "모 래  안 정", "골 재  안 정", "골 재  연 석",
+                            "골 재  유 해", "모 래  염 화", "골 재  계 수", "모래 표면수", "골재 표면수", "5mm체잔류",
+                            "입 형  판 정", "모 래  입 형"})},
+        {"관리시험2", list({"고 로  시 멘 트", "슬래그 미분말", "슬래그 미분말1", "시 멘 트  인 수", "시멘트  분말도",
+                            "플 라 이  애 시", "강  열    감  량", "혼 화 제  인 수", "혼 화 제  강 도",
+                            "물    검    사 1", "물    검    사 2", "지 하 수  검 사", "회 수 수  검 사"})},
+        {"공정관리", list({"표 면  일 지", "공 정  관 리", "믹 서  성 능", "혼 합  성 능", "정하중 관리", "동하중 관리",
+                           "재 료  계 량", "중 간  검 사", "중 간 검 사1", "물씻기 시험", "블리딩 시험", "X_rs 관리도",
+                           "Xbar 관리도"})},
+        {"제품검사", list({"몰  탈  압  축", "몰  탈  강  도", "CONC 제 품1", "CONC 제 품2", "CONC 염  화",
+                           "공기 량 검 사", "콘크리트질량"})},
+        {"분석/종료", list({"동영상자료", "표면수측정", "생 산 분 석", "데이타변환", "작 업 종 료"})},
+        {"파일(&F)", list({"페이지 설정..."})},
+        {"편집(&E)", list({"실행 취소", "다시 실행", "-", "잘라내기", "복사", "붙여넣기", "선택하여 붙여넣기...",
+                           "지우기", "-", "모두 선택", "-", "찾기...", "다시 찾기", "바꾸기...", "-", "개체 삽입...",
+                           "개체", "연결...", "-", "속성..."})},
+        {"보기(&V)", list({"도구 모음"})},
+        {"창(&W)", list({"모두 정렬", "-", "숨기기", "모두 숨기기", "모두 표시", "지우기", "순환", "-", "명령 창",
+                         "데이터 세션"})},
+    };
+    for (const auto& p : pads) {
+        QMenu* m = pad(bar, QString::fromUtf8(p.pad));
+        ASSERT_NE(m, nullptr) << p.pad;
+        EXPECT_EQ(captions(m), p.items) << p.pad;
+    }
+    const struct {
+        const char* pad;
+        const char* item;
+        QKeySequence key;
+    } keys[] = {
+        {"파일(&F)", "페이지 설정...", QKeySequence(QStringLiteral("Ctrl+P"))},
+        {"편집(&E)", "실행 취소", QKeySequence(QStringLiteral("Ctrl+Z"))},
+        {"편집(&E)", "다시 실행", QKeySequence(QStringLiteral("Ctrl+R"))},
+        {"편집(&E)", "잘라내기", QKeySequence(QStringLiteral("Ctrl+X"))},
+        {"편집(&E)", "복사", QKeySequence(QStringLiteral("Ctrl+C"))},
+        {"편집(&E)", "붙여넣기", QKeySequence(QStringLiteral("Ctrl+V"))},
+        {"편집(&E)", "모두 선택", QKeySequence(QStringLiteral("Ctrl+A"))},
+        {"편집(&E)", "찾기...", QKeySequence(QStringLiteral("Ctrl+F"))},
+        {"편집(&E)", "다시 찾기", QKeySequence(QStringLiteral("Ctrl+G"))},
+        {"편집(&E)", "바꾸기...", QKeySequence(QStringLiteral("Ctrl+L"))},
+        {"창(&W)", "순환", QKeySequence(QStringLiteral("Ctrl+F1"))},
+        {"창(&W)", "명령 창", QKeySequence(QStringLiteral("Ctrl+F2"))},
+    };
+    for (const auto& k : keys) {
+        QAction* a = item(pad(bar, QString::fromUtf8(k.pad)), QString::fromUtf8(k.item));
+        ASSERT_NE(a, nullptr) << k.item;
+        EXPECT_EQ(a->shortcut(), k.key) << k.item;
+    }
+    // The application pads have no shortcuts of their own.
+    EXPECT_TRUE(item(pad(bar, QStringLiteral("배합설계")), QStringLiteral("시 방  계 산"))->shortcut().isEmpty());
+}
+
+TEST_F(MenuAndToolbar, ItemsOfUnbuiltScreensAreDisabledUntilRegistered)
+{
+    QMenu* m = pad(window->menuBar(), QStringLiteral("관리시험1"));
+    QAction* grade25 = item(m, QStringLiteral("인 수  검  사"));
+    ASSERT_NE(grade25, nullptr);
+    EXPECT_FALSE(grade25->isEnabled());
+    EXPECT_FALSE(item(pad(window->menuBar(), QStringLiteral("분석/종료")), QStringLiteral("데이타변환"))->isEnabled());
+    EXPECT_TRUE(item(pad(window->menuBar(), QStringLiteral("분석/종료")), QStringLiteral("작 업 종 료"))->isEnabled());
+
+    register_screen(QStringLiteral("GRADE25"), true);
+    EXPECT_TRUE(grade25->isEnabled());
+    grade25->trigger();  // modal: returns when the screen has closed
+    EXPECT_EQ(opened, QStringList{QStringLiteral("GRADE25")});
+}
+
+TEST_F(MenuAndToolbar, ModelessScreenNamedByFormNameOnlyWhenTheMenuSaysSo)
+{
+    register_screen(QStringLiteral("DONG"));
+    QAction* dong = item(pad(window->menuBar(), QStringLiteral("공정관리")), QStringLiteral("동하중 관리"));
+    dong->trigger();
+    ASSERT_EQ(shell->open_screens().size(), 1);
+    EXPECT_EQ(shell->g.form_name.data(), nullptr);
+    EXPECT_TRUE(shell->open_screens()[0]->isVisible());
+}
+
+TEST_F(MenuAndToolbar, ToolbarButtonsInOrder)
+{
+    QToolBar* tool = window->toolbar();
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(window->toolBarArea(tool), Qt::LeftToolBarArea);
+    QStringList seen;
+    for (QAction* a : tool->actions())
+        seen << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + QLatin1Char(':') + a->text() + QLatin1Char(':') + a->toolTip());
+    EXPECT_EQ(seen, list({"POP1:시방배합:시방배합표", "POP2:배합보고서:배합보고서", "-", "POP11:현장배합:현장배합표",
+                          "POP3:성적서:압축강도 성적서", "-", "POP4:골재수입검사:골재수입검사시험 성적서",
+                          "POP5:골재입도:골재입도시험성적서", "POP6:모래수입:잔골재수입검사 성적서",
+                          "POP7:모래입도:잔골재 입도시험 성적서", "-", "POP8:재료계량:재료계량 일지",
+                          "POP9:동하중:동하중관리일지", "-", "pop10:표면수:표면수 작성", "-",
+                          "pop12:홈페이지:홈페이지", "pop13:영상자료:영상자료", "QUIT::종료"}));
+    // Every button shows a picture of its own.
+    for (QAction* a : tool->actions()) {
+        if (!a->isSeparator()) {
+            EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(MenuAndToolbar, ToolbarRefusesWhileWorkIsOne)
+{
+    register_screen(QStringLiteral("DONG"));
+    shell->g.work = 1;
+    window->run_button(10);
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(msgs->shown.size(), 1);
+    EXPECT_EQ(msgs->shown[0].text, QStringLiteral("현재 작업중인 작업을 종료 하고 다시 하세요!"));
+    EXPECT_FALSE(msgs->shown[0].yes_no);
+    EXPECT_TRUE(window->toolbar()->isVisibleTo(window.get()));
+    shell->g.work = 0;
+    window->run_button(10);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("DONG")});
+}
+
+TEST_F(MenuAndToolbar, ModalScreenFromTheToolbarHidesItUntilClosed)
+{
+    window->show();
+    register_screen(QStringLiteral("GRADE25"), true);
+    // Undocked first: the button docks it at the left again.
+    window->removeToolBar(window->toolbar());
+    window->addToolBar(Qt::TopToolBarArea, window->toolbar());
+    window->toolbar()->show();
+    window->run_button(5);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("GRADE25")});
+    EXPECT_FALSE(toolbar_visible_while_open);
+    EXPECT_TRUE(window->toolbar()->isVisible());
+    EXPECT_EQ(window->toolBarArea(window->toolbar()), Qt::LeftToolBarArea);
+}
+
+TEST_F(MenuAndToolbar, GradingScreenIsTheFormName)
+{
+    registered << QStringLiteral("NEWGR25");
+    QWidget* seen_form_name = nullptr;
+    QWidget* made = nullptr;
+    ScreenRegistry::add(QStringLiteral("NEWGR25"), [&](QWidget* parent) {
+        auto* w = new QWidget(parent, Qt::Window);
+        made = w;
+        shell->g.form_name = nullptr;  // its own load sets the global to something else
+        QTimer::singleShot(0, w, [&, w] {
+            seen_form_name = shell->g.form_name.data();
+            w->close();
+        });
+        return w;
+    });
+    window->refresh_items();
+    item(pad(window->menuBar(), QStringLiteral("관리시험1")), QStringLiteral("입 도  시  험"))->trigger();
+    EXPECT_NE(made, nullptr);
+    EXPECT_EQ(seen_form_name, made);
+}
+
+TEST_F(MenuAndToolbar, DataConversionAsksFirst)
+{
+    register_screen(kDataConversion, true);
+    QAction* conv = item(pad(window->menuBar(), QStringLiteral("분석/종료")), QStringLiteral("데이타변환"));
+    ASSERT_TRUE(conv->isEnabled());
+    msgs->push(Answer::No);
+    conv->trigger();
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(msgs->shown.size(), 1);
+    EXPECT_EQ(msgs->shown[0].text, QStringLiteral("기존 데이타를 신규 버젼으로 읽어 들입니다.하시겠습니까?"));
+    EXPECT_EQ(msgs->shown[0].title, QStringLiteral("삭제"));
+    EXPECT_EQ(msgs->shown[0].default_answer, Answer::No);
+    msgs->push(Answer::Yes);
+    conv->trigger();
+    EXPECT_EQ(opened, QStringList{kDataConversion});
+}
+
+TEST_F(MenuAndToolbar, ScreenThatFailsToOpenIsReportedAndTheMenuStaysUsable)
+{
+    registered << QStringLiteral("SAND");
+    ScreenRegistry::add(QStringLiteral("SAND"), [](QWidget*) -> QWidget* {
+        throw Error(QStringLiteral("SAND 테이블이 없습니다"));
+    });
+    window->refresh_items();
+    msgs->push(Answer::Yes);
+    QAction* sand = item(pad(window->menuBar(), QStringLiteral("관리시험1")), QStringLiteral("모 래 밀 도"));
+    sand->trigger();
+    ASSERT_EQ(msgs->shown.size(), 1);
+    EXPECT_TRUE(msgs->shown[0].text.contains(QStringLiteral("발 생  라 인: DO FORM SAND")));
+    EXPECT_TRUE(sand->isEnabled());
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(MenuAndToolbar, ExitFromTheMenuClosesScreensBeforeTables)
+{
+    bool tables_open_at_unload = false;
+    registered << QStringLiteral("WCON");
+    ScreenRegistry::add(QStringLiteral("WCON"), [&](QWidget* parent) {
+        auto* w = new QWidget(parent, Qt::Window);
+        QObject::connect(w, &QObject::destroyed, [&] { tables_open_at_unload = shell->areas.area(2) != nullptr; });
+        return w;
+    });
+    window->refresh_items();
+    window->run_button(9);
+    ASSERT_EQ(shell->open_screens().size(), 1);
+    item(pad(window->menuBar(), QStringLiteral("분석/종료")), QStringLiteral("작 업 종 료"))->trigger();
+    EXPECT_TRUE(tables_open_at_unload);
+    EXPECT_TRUE(shell->open_screens().isEmpty());
+    EXPECT_EQ(shell->areas.area(2), nullptr);
+    EXPECT_EQ(shell->sdbf, nullptr);
+    EXPECT_TRUE(window->menuBar()->actions().isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shell->g.log.data(), nullptr);
+}
+
+}  // namespace
+}  // namespace kv::test

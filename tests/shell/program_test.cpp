@@ -1,0 +1,129 @@
+#include "shell/program.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QThread>
+#include <QTimer>
+
+#include "shell_fixture.h"
+
+namespace kv::test {
+namespace {
+
+// The program's main window while it runs, found among the top-level windows.
+QMainWindow* main_window()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMainWindow*>(w); m && m->windowTitle() == QStringLiteral("레미콘 품질관리 시스템"))
+            return m;
+    return nullptr;
+}
+
+QAction* exit_item(QMainWindow* w)
+{
+    for (QAction* pad : w->menuBar()->actions())
+        if (pad->text() == QStringLiteral("분석/종료"))
+            for (QAction* a : pad->menu()->actions())
+                if (a->text() == QStringLiteral("작 업 종 료")) return a;
+    return nullptr;
+}
+
+class Program : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        cwd = QDir::currentPath();
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(cwd);
+        ShellFixture::TearDown();
+    }
+    // Runs the program on `root` and chooses "작 업 종 료" once it is in its event loop.
+    int run_and_exit(bool& saw_window)
+    {
+        // Start-up may process events of its own; the exit waits for the event loop.
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QMainWindow* w = main_window();
+            QAction* a = w ? exit_item(w) : nullptr;
+            if (!a || QThread::currentThread()->loopLevel() == 0) return;
+            poll.stop();
+            saw_window = w->isVisible() && w->size() == QSize(1050, 700);
+            a->trigger();
+        });
+        poll.start();
+        ProgramOptions o;
+        o.install_root = root();
+        return run_program(o);
+    }
+    QString cwd;
+};
+
+TEST_F(Program, StartsOnAFreshFolderAndEndsFromTheMenu)
+{
+    bool saw = false;
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(run_and_exit(saw), 0);
+    EXPECT_TRUE(saw);
+    // The installation it made: program folder with its parts, the data folder beside it.
+    for (const char* f : {"program/kvqc.ini", "program/config.qrv", "program/TDBF/SEO.db", "program/TDBF/TIMEDBF.db",
+                          "program/TDBF/DRIVE.db", "program/TDBF1/DRIVE.db", "program/bmpico/pop1.png",
+                          "program/bmpico/quit.png", "program/bmpico/레미콘.jpg", "sever_data/KVQC_SDBF.db",
+                          "sever_data/KVQC_KDBF.db", "sever_data/KVQC_MDBF.db"})
+        EXPECT_TRUE(QFileInfo::exists(QDir(root()).filePath(QString::fromUtf8(f)))) << f;
+    EXPECT_TRUE(QFileInfo(QDir(root()).filePath(QStringLiteral("program/PRINT"))).isDir());
+    EXPECT_EQ(QFileInfo(QDir(root()).filePath(QStringLiteral("program/config.qrv"))).size(), 40);
+    // The run's only box: the shipping database is not there.
+    ASSERT_EQ(msgs->shown.size(), 1);
+    EXPECT_TRUE(msgs->shown[0].text.contains(QStringLiteral("vask출하")));
+    EXPECT_EQ(ended, 0);
+    std::printf("[ start and exit on a fresh folder: %lld ms ]\n", static_cast<long long>(t.elapsed()));
+}
+
+TEST_F(Program, AnExistingInstallationIsOpenedAsItIs)
+{
+    bool saw = false;
+    ASSERT_EQ(run_and_exit(saw), 0);
+    // A customer typed in by the lab, and a changed firm name in the settings.
+    {
+        std::shared_ptr<Database> db = Database::open(QDir(data()).filePath(QStringLiteral("KVQC_SDBF.db")));
+        Cursor c(db, QStringLiteral("GORAE"), QStringLiteral("g"));
+        c.set_buffering(Buffering::None);
+        c.append_blank();
+        c.set(QStringLiteral("CODE"), Value("0001"));
+        c.set(QStringLiteral("GONAME"), Value("가나건설"));
+    }
+    InstallSettings s = InstallSettings::load(program());
+    s.firm_plant = QStringLiteral("한국레미콘 평택공장");
+    s.save(program());
+    ASSERT_EQ(run_and_exit(saw), 0);
+    EXPECT_TRUE(saw);
+    std::shared_ptr<Database> db = Database::open(QDir(data()).filePath(QStringLiteral("KVQC_SDBF.db")));
+    Cursor c(db, QStringLiteral("GORAE"), QStringLiteral("g"));
+    EXPECT_EQ(c.reccount(), 1);
+    c.go_top();
+    EXPECT_EQ(c.get(QStringLiteral("GONAME")).to_text().trimmed(), QStringLiteral("가나건설"));
+    EXPECT_EQ(InstallSettings::load(program()).firm_plant, QStringLiteral("한국레미콘 평택공장"));
+}
+
+TEST(ProgramOptions, CommandLine)
+{
+    const ProgramOptions o = parse_options(
+        {QStringLiteral("kvqc"), QStringLiteral("--install"), QStringLiteral("/tmp/x"), QStringLiteral("--timing")});
+    EXPECT_EQ(o.install_root, QStringLiteral("/tmp/x"));
+    EXPECT_TRUE(o.timing);
+    EXPECT_TRUE(o.error.isEmpty());
+    EXPECT_FALSE(parse_options({QStringLiteral("kvqc"), QStringLiteral("--install")}).error.isEmpty());
+    EXPECT_FALSE(parse_options({QStringLiteral("kvqc"), QStringLiteral("--bogus")}).error.isEmpty());
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,248 @@
+#include "base/numtext.h"
+#include "table_fixture.h"
+
+namespace kv::test {
+namespace {
+
+using Navigation = TableTest;
+
+TEST_F(Navigation, TopBottomSkipAndThePhantomRowAfterTheLast)
+{
+    fill({{"2024031501", "가", "1", 24}, {"2024031502", "나", "1", 21}, {"2024031503", "다", "2", 18}});
+    Cursor c(db, "GRADE25", "grade25");
+    EXPECT_EQ(c.recno(), 1);  // opening stands on the first row
+    EXPECT_FALSE(c.bof());
+    c.skip();
+    EXPECT_EQ(c.recno(), 2);
+    c.go_bottom();
+    EXPECT_EQ(c.recno(), 3);
+    EXPECT_FALSE(c.eof());
+
+    c.skip();
+    EXPECT_TRUE(c.eof());
+    EXPECT_EQ(c.recno(), 4);  // count plus one
+    EXPECT_EQ(c.get("DOCUNO").to_text(), QString(10, ' '));
+    EXPECT_EQ(c.get("HCGD").to_number(), 0.0);
+    EXPECT_FALSE(c.get("TDATE").to_date().isValid());
+    c.skip();  // stays at the end
+    EXPECT_TRUE(c.eof());
+    c.skip(-1);
+    EXPECT_EQ(c.recno(), 3);
+
+    c.go_top();
+    c.skip(-1);  // start of table: stays on the first row
+    EXPECT_TRUE(c.bof());
+    EXPECT_EQ(c.recno(), 1);
+    EXPECT_EQ(trimmed(c.get("DOCUNO")), "2024031501");
+    c.skip(2);
+    EXPECT_EQ(c.recno(), 3);
+    EXPECT_FALSE(c.bof());
+    c.skip(5);
+    EXPECT_TRUE(c.eof());
+
+    c.go_to_or_last(2);
+    EXPECT_EQ(c.recno(), 2);
+    c.go_to_or_last(0);
+    EXPECT_EQ(c.recno(), 3);
+    c.go_to_or_last(17);
+    EXPECT_EQ(c.recno(), 3);
+    EXPECT_THROW(c.go_to(4), Error);
+}
+
+TEST_F(Navigation, EmptyTableIsAtItsEndWithRecordNumberOne)
+{
+    Cursor c(db, "GRADE25", "grade25");
+    EXPECT_TRUE(c.eof());
+    EXPECT_TRUE(c.bof());
+    EXPECT_EQ(c.recno(), 1);
+    EXPECT_EQ(c.reccount(), 0);
+    c.go_bottom();
+    EXPECT_TRUE(c.eof());
+    c.set("USE_CHK", 1);  // at the end nothing is written
+    EXPECT_EQ(c.reccount(), 0);
+}
+
+TEST_F(Navigation, DeletedRowsAreHiddenButCountedAndPackRenumbers)
+{
+    fill({{"A1", "", "1", 0}, {"A2", "", "1", 0}, {"A3", "", "1", 0}, {"A4", "", "1", 0}, {"A5", "", "1", 0}});
+    Cursor c(db, "GRADE25", "grade25");
+    c.go_to(2);
+    c.delete_row();
+    EXPECT_TRUE(c.is_deleted());
+    EXPECT_EQ(c.recno(), 2);  // the pointer stays until it moves
+    c.go_to(4);
+    c.delete_row();
+    EXPECT_EQ(c.reccount(), 5);
+    EXPECT_EQ(c.count_visible(), 3);
+
+    QStringList seen;
+    for (c.go_top(); !c.eof(); c.skip()) seen << QStringLiteral("%1:%2").arg(c.recno()).arg(trimmed(c.get("DOCUNO")));
+    EXPECT_EQ(seen, QStringList({"1:A1", "3:A3", "5:A5"}));
+    c.go_bottom();
+    c.skip(-1);
+    EXPECT_EQ(c.recno(), 3);
+
+    c.go_to(2);  // a deleted row can be reached by number and recalled
+    c.skip();
+    EXPECT_EQ(c.recno(), 3);
+    c.go_to(4);
+    c.recall();
+    EXPECT_EQ(c.count_visible(), 4);
+
+    c.pack();
+    EXPECT_EQ(c.reccount(), 4);
+    seen.clear();
+    for (c.go_top(); !c.eof(); c.skip()) seen << QStringLiteral("%1:%2").arg(c.recno()).arg(trimmed(c.get("DOCUNO")));
+    EXPECT_EQ(seen, QStringList({"1:A1", "2:A3", "3:A4", "4:A5"}));
+
+    c.zap();
+    EXPECT_EQ(c.reccount(), 0);
+    EXPECT_TRUE(c.eof());
+    c.append_blank();
+    EXPECT_EQ(c.recno(), 1);
+}
+
+TEST_F(Navigation, DeleteWhereMarksVisibleRowsAndEndsPastTheLast)
+{
+    fill({{"A1", "", "1", 0}, {"A2", "", "2", 0}, {"A3", "", "1", 0}});
+    Cursor c(db, "GRADE25", "grade25");
+    c.delete_where([](const Cursor& r) { return text_value(r.get("MSX").to_text()) == 1; });
+    EXPECT_TRUE(c.eof());
+    EXPECT_EQ(c.count_visible(), 1);
+    c.go_top();
+    EXPECT_EQ(trimmed(c.get("DOCUNO")), "A2");
+}
+
+TEST_F(Navigation, FilterIsEvaluatedAtEveryMoveAndFollowsALiveVariable)
+{
+    fill({{"A1", "", "1", 0}, {"A2", "", "01", 0}, {"A3", "", "2", 0}, {"A4", "", "", 0}, {"A5", "", "1", 0}});
+    Cursor c(db, "GRADE25", "mdesign");
+    QString mmsx = "1";
+    c.set_filter([&mmsx](const Cursor& r) { return text_value(r.get("MSX").to_text()) == text_value(mmsx); });
+    EXPECT_EQ(c.recno(), 1);  // setting a filter does not move the pointer
+    QList<int> seen;
+    for (c.go_top(); !c.eof(); c.skip()) seen << c.recno();
+    EXPECT_EQ(seen, QList<int>({1, 2, 5}));
+    EXPECT_EQ(c.count_visible(), 3);
+
+    mmsx = "2";  // the user picks another number: the next move follows it
+    c.go_top();
+    EXPECT_EQ(c.recno(), 3);
+    c.skip();
+    EXPECT_TRUE(c.eof());
+    EXPECT_EQ(c.count_visible(), 1);
+
+    // A look-up that must see every row ignores the filter only when told so.
+    c.clear_filter();
+    EXPECT_EQ(c.count_visible(), 5);
+}
+
+TEST_F(Navigation, LocateAndContinueFollowTheCurrentOrderAndFilter)
+{
+    fill({{"2024031501", "", "1", 0}, {"2024031502", "", "1", 0}, {"2024031501", "", "2", 0}});
+    Cursor c(db, "GRADE25", "grade25");
+    auto same_number = [](const Cursor& r) { return text_value(r.get("DOCUNO").to_text()) == 2024031501.0; };
+    EXPECT_TRUE(c.locate(same_number));
+    EXPECT_EQ(c.recno(), 1);
+    EXPECT_TRUE(c.continue_locate());
+    EXPECT_EQ(c.recno(), 3);
+    EXPECT_FALSE(c.continue_locate());
+    EXPECT_TRUE(c.eof());
+
+    c.set_filter([](const Cursor& r) { return text_begins(r.get("MSX").to_text(), "2"); });
+    EXPECT_TRUE(c.locate(same_number));
+    EXPECT_EQ(c.recno(), 3);
+    EXPECT_FALSE(c.locate([](const Cursor& r) { return text_begins(r.get("DOCUNO").to_text(), "2024031502"); }));
+}
+
+TEST_F(Navigation, OrdersSeekWithPrefixMatchingAndKoreanNamesByCodePoint)
+{
+    fill({{"0003", "박철수", "1", 0}, {"0001", "김영희", "1", 0}, {"0004", "가나건설", "1", 0},
+          {"0002", "김영", "1", 0}, {"0005", "나라", "1", 0}});
+    Cursor c(db, "GRADE25", "man");
+    c.define_order("이름별", [](const Cursor& r) { return r.get("NAP").to_text(); });
+    c.define_order("코드별", [](const Cursor& r) { return r.get("DOCUNO").to_text(); });
+    c.set_order("이름별");
+    QStringList names;
+    for (c.go_top(); !c.eof(); c.skip()) names << trimmed(c.get("NAP"));
+    EXPECT_EQ(names, QStringList({"가나건설", "김영", "김영희", "나라", "박철수"}));
+
+    EXPECT_TRUE(c.seek("김"));
+    EXPECT_EQ(trimmed(c.get("NAP")), "김영");
+    EXPECT_TRUE(c.seek("김영희"));
+    EXPECT_EQ(c.recno(), 2);
+    c.skip();
+    EXPECT_EQ(trimmed(c.get("NAP")), "나라");
+    c.skip(-2);
+    EXPECT_EQ(trimmed(c.get("NAP")), "김영");
+    EXPECT_FALSE(c.seek("라"));
+    EXPECT_TRUE(c.eof());
+    EXPECT_TRUE(c.seek(""));  // an empty key matches the first row
+    EXPECT_EQ(trimmed(c.get("NAP")), "가나건설");
+    EXPECT_FALSE(c.seek("김영희 외"));  // a longer key is not found in a shorter one
+
+    // Seek respects the filter; a changed key moves the row in the order.
+    c.set_filter([](const Cursor& r) { return !text_begins(r.get("NAP").to_text(), "김영 "); });
+    EXPECT_TRUE(c.seek("김영"));
+    EXPECT_EQ(trimmed(c.get("NAP")), "김영희");
+    c.clear_filter();
+    c.set("NAP", "하늘");
+    c.go_bottom();
+    EXPECT_EQ(trimmed(c.get("NAP")), "하늘");
+    c.append_blank();
+    c.set("NAP", "가");
+    c.go_top();
+    EXPECT_EQ(c.recno(), 6);
+
+    c.set_order("코드별");
+    EXPECT_TRUE(c.seek("0003"));
+    EXPECT_EQ(trimmed(c.get("NAP")), "박철수");
+    c.set_order("");  // back to record order
+    c.go_top();
+    EXPECT_EQ(c.recno(), 1);
+    EXPECT_THROW(c.set_order("없는순서"), Error);
+    EXPECT_THROW(c.seek("1"), Error);  // no order
+}
+
+TEST_F(Navigation, CompositeKeyOrderWithDatesAndNumbersRightAligned)
+{
+    Cursor c(db, "GRADE25", "xrs");
+    const QList<std::tuple<QString, QDate, double>> rows = {{"2024031501", QDate(2024, 3, 16), 10},
+                                                            {"2024031501", QDate(2024, 3, 15), 9},
+                                                            {"2024031401", QDate(2024, 3, 20), 100}};
+    for (const auto& [no, d, n] : rows) {
+        c.append_blank();
+        c.set("DOCUNO", no);
+        c.set("TDATE", d);
+        c.set("SLMP", n);
+    }
+    c.define_order("XRS_IDX", [](const Cursor& r) {
+        return r.get("DOCUNO").to_text() + r.get("TDATE").to_text() + num_to_text(r.get("SLMP").to_number(), 10);
+    });
+    c.set_order("XRS_IDX");
+    QList<int> seen;
+    for (c.go_top(); !c.eof(); c.skip()) seen << c.recno();
+    EXPECT_EQ(seen, QList<int>({3, 2, 1}));
+    EXPECT_TRUE(c.seek("20240315012024.03.16"));
+    EXPECT_EQ(c.recno(), 1);
+}
+
+TEST_F(Navigation, StructurePositionsInDeclaredOrder)
+{
+    Cursor c(db, "GRADE25", "grade25");
+    const Structure& s = c.structure();
+    EXPECT_EQ(s.count(), 8);
+    EXPECT_EQ(s.position("nap"), 3);
+    EXPECT_EQ(s.position("NAP"), 3);
+    EXPECT_EQ(s.position("NONE"), 0);
+    EXPECT_EQ(s.field(6).name, "HCGD");
+    EXPECT_EQ(s.field(6).type, 'N');
+    EXPECT_EQ(s.field(6).decimals, 1);
+    EXPECT_EQ(s.names().first(), "DOCUNO");
+    EXPECT_THROW(s.field(0), Error);
+    EXPECT_THROW(s.field(9), Error);
+    EXPECT_EQ(db->structure("grade25").names(), s.names());
+}
+
+}  // namespace
+}  // namespace kv::test

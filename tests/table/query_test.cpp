@@ -1,0 +1,115 @@
+#include <cmath>
+
+#include "table_fixture.h"
+
+namespace kv::test {
+namespace {
+
+using Queries = TableTest;
+
+TEST_F(Queries, SelectWithBoundParametersHidesDeletedRows)
+{
+    fill({{"2024031501", "대한건설", "1", 24}, {"2024031502", "Abc건설", "1", 21}, {"2024041501", "abc", "2", 18},
+          {"2024031503", "삭제", "1", 30}});
+    {
+        Cursor c(db, "GRADE25", "g");
+        c.go_to(4);
+        c.delete_row();
+    }
+    // Case-sensitive "contains" through instr; LIKE would also take "abc".
+    auto q = Query::select(db, "SELECT DOCUNO, NAP FROM GRADE25 WHERE instr(NAP, ?) > 0 ORDER BY DOCUNO", {"Abc"},
+                           "di_finame");
+    EXPECT_EQ(q->alias(), "di_finame");
+    ASSERT_EQ(q->reccount(), 1);
+    EXPECT_EQ(trimmed(q->get("NAP")), "Abc건설");
+    // The structure comes from the source fields.
+    EXPECT_EQ(q->structure().field(1).width, 10);
+    EXPECT_EQ(q->structure().field(2).type, 'C');
+    EXPECT_EQ(q->get("DOCUNO").to_text(), "2024031502");
+
+    q = Query::select(db, "SELECT DOCUNO FROM GRADE25 WHERE instr(DOCUNO, ?) > 0 ORDER BY DOCUNO", {"0315"}, "q");
+    EXPECT_EQ(q->reccount(), 2);  // the deleted row is not seen
+
+    // A value that looks like SQL stays a value.
+    q = Query::select(db, "SELECT * FROM GRADE25 WHERE NAP = ?", {"x' OR '1'='1"}, "q");
+    EXPECT_EQ(q->reccount(), 0);
+    EXPECT_TRUE(q->eof());
+    q = Query::select(db, "SELECT * FROM GRADE25 ORDER BY DOCUNO", {}, "q");
+    EXPECT_EQ(q->structure().names(), db->structure("GRADE25").names());  // only the table's fields
+}
+
+TEST_F(Queries, AggregatesDistinctAndPopulationStandardDeviation)
+{
+    fill({{"1", "가", "1", 2}, {"2", "나", "1", 4}, {"3", "나", "1", 4}, {"4", "다", "2", 4}, {"5", "다", "2", 5},
+          {"6", "라", "2", 5}, {"7", "라", "2", 7}, {"8", "마", "2", 9}});
+    auto q = Query::select(db, "SELECT avg(HCGD) AS A, stdev_pop(HCGD) AS S, count(*) AS N FROM GRADE25", {}, "q");
+    EXPECT_DOUBLE_EQ(q->get("A").to_number(), 5.0);
+    EXPECT_DOUBLE_EQ(q->get("S").to_number(), 2.0);  // divisor n
+    EXPECT_EQ(q->get("N").to_number(), 8.0);
+    EXPECT_EQ(q->structure().field(1).type, 'N');
+
+    q = Query::select(db, "SELECT DISTINCT NAP FROM GRADE25 ORDER BY NAP DESC", {}, "q");
+    QStringList names;
+    for (q->go_top(); !q->eof(); q->skip()) names << trimmed(q->get("NAP"));
+    EXPECT_EQ(names, QStringList({"마", "라", "다", "나", "가"}));
+    q = Query::select(db, "SELECT stdev_pop(HCGD) AS S FROM GRADE25 WHERE MSX = ?", {"9"}, "q");
+    EXPECT_TRUE(q->get("S").is_null());
+}
+
+TEST_F(Queries, GroupLastTakesTheLastRowOfEachGroupInTheGivenOrder)
+{
+    db->ensure(TableDef{"GUBUN",
+                        {{"SCODE", 'C', 4, 0}, {"SNO", 'N', 4, 0}, {"TIME", 'C', 5, 0}, {"M3", 'N', 6, 2},
+                         {"TYPE", 'C', 12, 0}}});
+    {
+        Cursor c(db, "GUBUN", "g");
+        const QList<QList<Value>> rows = {{"0002", 1, "09:10", 6.0, "25-24-150"}, {"0001", 1, "10:30", 3.5, "B"},
+                                          {"0001", 1, "08:00", 2.25, "A"},         {"0002", 1, "07:00", 1.0, "X"},
+                                          {"0001", 2, "11:00", 1.0, "C"}};
+        for (const auto& r : rows) {
+            c.append_blank();
+            c.gather(r);
+        }
+    }
+    auto g = Query::group_last(db, "SELECT * FROM GUBUN ORDER BY TIME", {}, {"SCODE", "SNO"}, {"M3"}, "gubun2");
+    ASSERT_EQ(g->reccount(), 3);
+    g->go_top();
+    EXPECT_EQ(trimmed(g->get("SCODE")), "0001");
+    EXPECT_EQ(g->get("SNO").to_number(), 1.0);
+    EXPECT_DOUBLE_EQ(g->get("M3").to_number(), 5.75);
+    EXPECT_EQ(trimmed(g->get("TIME")), "10:30");  // the last in time order
+    EXPECT_EQ(trimmed(g->get("TYPE")), "B");
+    g->skip();
+    EXPECT_EQ(g->get("SNO").to_number(), 2.0);
+    g->skip();
+    EXPECT_EQ(trimmed(g->get("SCODE")), "0002");
+    EXPECT_EQ(trimmed(g->get("TYPE")), "25-24-150");
+    EXPECT_THROW(Query::group_last(db, "SELECT * FROM GUBUN", {}, {"NOPE"}, {}, "x"), Error);
+}
+
+TEST_F(Queries, KoreanTableAndFieldNames)
+{
+    db->ensure(TableDef{"자료", {{"혼화제", 'C', 20, 0}, {"K강도", 'N', 5, 1}}});
+    {
+        Cursor c(db, "자료", "자료");
+        c.append_blank();
+        c.set("혼화제", "감수제");
+        c.set("K강도", 24.25);
+    }
+    auto q = Query::select(db, "SELECT 혼화제, K강도 FROM 자료 WHERE 혼화제 = ?", {"감수제"}, "q");
+    ASSERT_EQ(q->reccount(), 1);
+    EXPECT_EQ(q->get("K강도").to_number(), 24.3);
+    EXPECT_EQ(q->structure().field(1).name, "혼화제");
+}
+
+TEST_F(Queries, OnlyOneSelectWithMatchingParameters)
+{
+    EXPECT_THROW(Query::select(db, "DELETE FROM GRADE25", {}, "q"), Error);
+    EXPECT_THROW(Query::select(db, "SELECT 1; DELETE FROM GRADE25", {}, "q"), Error);
+    EXPECT_THROW(Query::select(db, "SELECT * FROM GRADE25 WHERE NAP = ?", {}, "q"), Error);
+    EXPECT_THROW(Query::select(db, "SELECT * FROM NOSUCH", {}, "q"), Error);
+    EXPECT_NO_THROW(Query::select(db, "SELECT * FROM GRADE25;", {}, "q"));
+}
+
+}  // namespace
+}  // namespace kv::test
