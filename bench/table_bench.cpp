@@ -19,8 +19,12 @@ constexpr int kNumbers = 40;  // a document table carries a few dozen readings
 
 TableDef doc_def()
 {
-    TableDef d{"DOC", {{"DOCUNO", 'C', 10, 0}, {"NAP", 'C', 40, 0}, {"TDATE", 'D', 8, 0}, {"MSX", 'C', 2, 0},
-                       {"TYPE", 'C', 12, 0}}};
+    TableDef d{"DOC",
+               {{"DOCUNO", 'C', 10, 0},
+                {"NAP", 'C', 40, 0},
+                {"TDATE", 'D', 8, 0},
+                {"MSX", 'C', 2, 0},
+                {"TYPE", 'C', 12, 0}}};
     for (int i = 1; i <= kNumbers; ++i) d.fields.append({QStringLiteral("R%1").arg(i), 'N', 7, 2});
     d.fields.append({"USE_CHK", 'N', 1, 0});
     return d;
@@ -44,8 +48,9 @@ struct Fixture {
             c.set_buffering(Buffering::Table);
             for (int i = 1; i <= kRows; ++i) {
                 c.append_blank();
-                QList<Value> row = {docuno(i), QStringLiteral("대한건설 제%1현장").arg(i % 97), QDate(2024, 1, 1).addDays(i % 365),
-                                    QString::number(i % 20 + 1), "25-24-150"};
+                QList<Value> row = {docuno(i), QStringLiteral("대한건설 제%1현장").arg(i % 97),
+                                    QDate(2024, 1, 1).addDays(i % 365), QString::number(i % 20 + 1),
+                                    "25-24-150"};
                 for (int k = 1; k <= kNumbers; ++k) row.append(double((i * k) % 1000) / 7.0);
                 row.append(0);
                 c.gather(row);
@@ -62,7 +67,8 @@ struct Fixture {
         QString copy = "DOCUNO, NAP, TDATE, MSX, TYPE";
         for (int k = 1; k <= kNumbers; ++k) copy += QStringLiteral(", R%1").arg(k);
         copy += ", USE_CHK";
-        exec("INSERT INTO plain(rowid, " + copy + ") SELECT _kv_recno, " + copy + " FROM main.DOC ORDER BY _kv_recno");
+        exec("INSERT INTO plain(rowid, " + copy + ") SELECT _kv_recno, " + copy +
+             " FROM main.DOC ORDER BY _kv_recno");
     }
     ~Fixture()
     {
@@ -126,8 +132,8 @@ void BM_Engine_LocateDocuno(benchmark::State& state)
     Cursor c(f.db, "DOC", "doc");
     const QString key = docuno(kRows * 9 / 10);
     for (auto _ : state) {
-        const bool found =
-            c.locate([&key](const Cursor& r) { return text_begins(r.get(QStringLiteral("DOCUNO")).to_text(), key); });
+        const bool found = c.locate(
+            [&key](const Cursor& r) { return text_begins(r.get(QStringLiteral("DOCUNO")).to_text(), key); });
         QList<Value> row = c.scatter();
         benchmark::DoNotOptimize(row);
         if (!found || c.recno() != kRows * 9 / 10) state.SkipWithError("not found");
@@ -142,8 +148,8 @@ void BM_Sqlite_LocateDocuno(benchmark::State& state)
     QList<double> numbers;
     for (auto _ : state) {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(f.raw, "SELECT rowid, * FROM plain WHERE DOCUNO = ?1 ORDER BY rowid LIMIT 1", -1, &st,
-                           nullptr);
+        sqlite3_prepare_v2(f.raw, "SELECT rowid, * FROM plain WHERE DOCUNO = ?1 ORDER BY rowid LIMIT 1", -1,
+                           &st, nullptr);
         sqlite3_bind_text(st, 1, key.constData(), int(key.size()), SQLITE_STATIC);
         if (sqlite3_step(st) == SQLITE_ROW) read_plain_row(st, texts, numbers);
         if (sqlite3_column_int(st, 0) != kRows * 9 / 10) state.SkipWithError("not found");

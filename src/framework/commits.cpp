@@ -11,11 +11,12 @@ const QString kTitle = QStringLiteral("다른 컴퓨터와 저장 충돌");
 
 // The in-use mark is written by every recompute on every PC and read by nobody: a change
 // of it alone is no conflict worth a word.
-QStringList meaningful(const QStringList& fields)
+QStringList meaningful(const QStringList& fields, const QStringList& recomputed)
 {
     QStringList r;
     for (const QString& f : fields)
-        if (f.compare(QLatin1String("USE_CHK"), Qt::CaseInsensitive) != 0) r.append(f);
+        if (f.compare(QLatin1String("USE_CHK"), Qt::CaseInsensitive) != 0 && !recomputed.contains(f, Qt::CaseInsensitive))
+            r.append(f);
     return r;
 }
 
@@ -58,7 +59,7 @@ bool ask(const QString& text)
 }
 
 // Decides every conflicting row so that a forced commit writes what was decided.
-void resolve(Cursor& c, const QList<RowConflict>& conflicts)
+void resolve(Cursor& c, const QList<RowConflict>& conflicts, const QStringList& recomputed)
 {
     PointerKeeper keep(c);
     QList<RowConflict> gone, clashing, merged;
@@ -66,13 +67,13 @@ void resolve(Cursor& c, const QList<RowConflict>& conflicts)
     for (const RowConflict& r : conflicts) {
         if (r.gone) {
             gone.append(r);
-        } else if (!meaningful(r.clashes).isEmpty()) {
+        } else if (!meaningful(r.clashes, recomputed).isEmpty()) {
             clashing.append(r);
-            for (const QString& f : meaningful(r.clashes))
+            for (const QString& f : meaningful(r.clashes, recomputed))
                 if (!clash_fields.contains(f)) clash_fields.append(f);
-        } else if (!meaningful(r.theirs).isEmpty()) {
+        } else if (!meaningful(r.theirs, recomputed).isEmpty()) {
             merged.append(r);
-            for (const QString& f : meaningful(r.theirs))
+            for (const QString& f : meaningful(r.theirs, recomputed))
                 if (!their_fields.contains(f)) their_fields.append(f);
         }
     }
@@ -97,7 +98,7 @@ void resolve(Cursor& c, const QList<RowConflict>& conflicts)
         if (!keep_mine)
             for (const RowConflict& r : clashing) {
                 c.go_to(r.recno);
-                for (const QString& f : r.clashes) c.set(f, c.committed(f));
+                for (const QString& f : meaningful(r.clashes, recomputed)) c.set(f, c.committed(f));
             }
     }
     if (!merged.isEmpty()) {
@@ -127,7 +128,7 @@ bool retry_busy(Cursor& c)
 
 }  // namespace
 
-CommitOutcome commit_document(Cursor& c, CommitKind kind)
+CommitOutcome commit_document(Cursor& c, CommitKind kind, const QStringList& recomputed)
 {
     if (c.read_only() || !c.has_changes()) return CommitOutcome::Committed;
     bool resolved = false;
@@ -136,7 +137,7 @@ CommitOutcome commit_document(Cursor& c, CommitKind kind)
             if (c.commit_all(false)) return CommitOutcome::Committed;
             const QList<RowConflict> conflicts = c.conflicts();
             if (!conflicts.isEmpty()) {
-                resolve(c, conflicts);
+                resolve(c, conflicts, recomputed);
                 resolved = true;
             }
         }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "base/dates.h"
+#include "framework/services.h"
 #include "framework/value_fields.h"
 #include "shell/error_handler.h"
 #include "shell/screen_hooks.h"
@@ -70,7 +71,7 @@ bool leaves(Qt::FocusReason r) { return r != Qt::PopupFocusReason && r != Qt::Ac
 
 }  // namespace
 
-DateBox::DateBox(QWidget* parent) : QLineEdit(parent), value_(QDate::currentDate())
+DateBox::DateBox(QWidget* parent) : QLineEdit(parent), value_(fw_today())
 {
     setDragEnabled(false);
     setAcceptDrops(false);
@@ -117,7 +118,7 @@ void DateBox::bind_variable(Value* variable)
 Value DateBox::bound_value() const
 {
     if (!field_.isEmpty()) {
-        const Value v = document_field(field_);
+        const Value v = document_field(const_cast<DateBox*>(this), field_);
         return v.type() == ValueType::Date || v.is_null() ? v : Value(v.to_date());
     }
     if (variable_) {
@@ -139,7 +140,7 @@ void DateBox::refresh()
 void DateBox::write_binding()
 {
     if (!field_.isEmpty()) {
-        if (document_field(field_) != value_) set_document_field(field_, value_);
+        if (document_field(this, field_) != value_) set_document_field(this, field_, value_);
     } else if (variable_) {
         *variable_ = value_;
     }
@@ -308,7 +309,7 @@ void DateBox::step(int n)
     const DatePart part = part_at(caret());
     // A blank or undefined date has no part to step: it becomes today's date.
     const QDate d = value_.to_date();
-    value_ = d.isValid() && !value_.is_null() ? Value(step_date(d, part, n)) : Value(QDate::currentDate());
+    value_ = d.isValid() && !value_.is_null() ? Value(step_date(d, part, n)) : Value(fw_today());
     redraw();
     select_part(part);
 }
@@ -411,7 +412,7 @@ void DateBox::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (key == Qt::Key_Space) {
-        value_ = Value(QDate::currentDate());
+        value_ = Value(fw_today());
         redraw();
         select_initial_part();
     } else if (key == Qt::Key_Home) {

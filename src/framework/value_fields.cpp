@@ -8,7 +8,10 @@
 #include "base/cp949.h"
 #include "base/dates.h"
 #include "base/numtext.h"
+#include "framework/base_form.h"
+#include "framework/commits.h"
 #include "framework/date_picker.h"
+#include "framework/document_services.h"
 #include "shell/error_handler.h"
 #include "shell/shell.h"
 
@@ -16,60 +19,59 @@ namespace kv {
 
 // --- The current document and the screen ---
 
-Cursor* document_cursor() { return has_shell() ? shell().areas.area(1) : nullptr; }
-
-Cursor* select_document()
+Cursor* document_cursor(QWidget* from)
 {
     if (!has_shell()) return nullptr;
-    shell().areas.select(1);
+    if (BaseForm* f = from ? base_form_of(from) : nullptr) return &f->doc();
     return shell().areas.area(1);
 }
 
-bool document_has_field(const QString& field)
+Cursor* select_document(QWidget* from)
 {
-    Cursor* c = document_cursor();
-    return c && c->structure().position(field) > 0;
+    Cursor* c = document_cursor(from);
+    if (c) shell().areas.select(1);
+    return c;
 }
 
-Value document_field(const QString& field)
+Value document_field(QWidget* from, const QString& field)
 {
-    Cursor* c = document_cursor();
+    Cursor* c = document_cursor(from);
     if (!c) return {};
     const int pos = c->structure().position(field);
     if (pos == 0) return {};
     return c->get(pos);
 }
 
-void set_document_field(const QString& field, const Value& v)
+void set_document_field(QWidget* from, const QString& field, const Value& v)
 {
-    Cursor* c = document_cursor();
+    Cursor* c = document_cursor(from);
     if (!c || c->eof()) return;
-    const int pos = c->structure().position(field);
-    if (pos > 0) c->set(pos, v);
+    if (c->structure().position(field) > 0) set_field(*c, field, v);
 }
 
-void commit_document()
+void commit_document_now(QWidget* from)
 {
-    if (Cursor* c = select_document()) c->commit_all();
+    if (Cursor* c = select_document(from)) commit_document(*c);
 }
 
-void s_save_document()
+void s_save_document(QWidget* from)
 {
-    Cursor* c = select_document();
-    if (!c) return;
-    if (!c->lock_table()) return;
-    c->commit_all();
-    c->unlock();
+    if (select_document(from)) s_save();
 }
 
 void recompute_screen(QWidget* from)
 {
-    if (ScreenHooks* h = screen_of(from)) h->화면계산표시();
+    if (BaseForm* f = from ? base_form_of(from) : nullptr)
+        f->recompute();
+    else if (ScreenHooks* h = screen_of(from))
+        h->화면계산표시();
 }
 
 void refresh_screen(QWidget* from)
 {
-    if (auto* w = dynamic_cast<QWidget*>(screen_of(from)))
+    if (BaseForm* f = from ? base_form_of(from) : nullptr)
+        f->show_current();
+    else if (auto* w = dynamic_cast<QWidget*>(screen_of(from)))
         refresh_bound(w);
     else if (from)
         refresh_bound(from->window());
@@ -135,18 +137,18 @@ bool numeric_type(char t) { return t == 'N' || t == 'F' || t == 'I' || t == 'Y' 
 
 }  // namespace
 
-// --- FieldEdit ---
+// --- ValueBox ---
 
-FieldEdit::FieldEdit(const QString& field, QWidget* parent, const QString& mask)
+ValueBox::ValueBox(const QString& field, QWidget* parent, const QString& mask)
     : QLineEdit(parent), field_(field), mask_(mask)
 {
     apply_input_mask(this, mask);
     refresh();
 }
 
-void FieldEdit::refresh()
+void ValueBox::refresh()
 {
-    Cursor* c = document_cursor();
+    Cursor* c = document_cursor(this);
     const int pos = c ? c->structure().position(field_) : 0;
     if (pos == 0) {
         shown_.clear();
@@ -173,10 +175,11 @@ void FieldEdit::refresh()
     setCursorPosition(0);
 }
 
-void FieldEdit::write_back()
+void ValueBox::write_back()
 {
-    if (text() == shown_) return;
-    Cursor* c = document_cursor();
+    // Only what the user typed goes back: a text a handler put into the box is its own.
+    if (!isModified() || text() == shown_) return;
+    Cursor* c = document_cursor(this);
     const int pos = c ? c->structure().position(field_) : 0;
     if (pos == 0 || c->eof()) return;
     const FieldDef& f = c->structure().field(pos);
@@ -187,9 +190,10 @@ void FieldEdit::write_back()
     else
         c->set(pos, Value(text()));
     shown_ = text();
+    setModified(false);
 }
 
-void FieldEdit::leave()
+void ValueBox::leave()
 {
     guarded(QStringLiteral("VALID ") + field_, [this] {
         write_back();
@@ -197,13 +201,13 @@ void FieldEdit::leave()
     });
 }
 
-void FieldEdit::focusOutEvent(QFocusEvent* e)
+void ValueBox::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
     if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) leave();
 }
 
-void FieldEdit::keyPressEvent(QKeyEvent* e)
+void ValueBox::keyPressEvent(QKeyEvent* e)
 {
     // Enter leaves the box, as Tab does.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
@@ -211,6 +215,57 @@ void FieldEdit::keyPressEvent(QKeyEvent* e)
         return;
     }
     QLineEdit::keyPressEvent(e);
+}
+
+// --- ListBox ---
+
+ListBox::ListBox(const QString& field, const QStringList& rows, QWidget* parent) : QComboBox(parent), field_(field)
+{
+    addItems(rows);
+    QObject::connect(this, qOverload<int>(&QComboBox::activated), this, [this](int) { validate(); });
+    refresh();
+}
+
+int ListBox::row_of(const QString& text) const
+{
+    const QString want = text.trimmed();
+    for (int i = 0; i < count(); ++i)
+        if (itemText(i).trimmed() == want) return i;
+    return -1;
+}
+
+void ListBox::refresh()
+{
+    const Value v = document_field(this, field_);
+    const QString t = v.type() == ValueType::Number ? num_plain(v.to_number()) : v.to_text();
+    setCurrentIndex(row_of(t));
+    if (on_refresh_) on_refresh_();
+}
+
+void ListBox::choose(int row)
+{
+    if (row < 0 || row >= count()) return;
+    setCurrentIndex(row);
+    validate();
+}
+
+void ListBox::validate()
+{
+    guarded(QStringLiteral("VALID ") + field_, [this] {
+        if (currentIndex() >= 0) {
+            const Value v(currentText());
+            Cursor* c = document_cursor(this);
+            if (c && !c->eof() && c->structure().position(field_) > 0) set_field(*c, field_, v);
+        }
+        if (on_choose_) on_choose_();
+    });
+}
+
+void ListBox::focusOutEvent(QFocusEvent* e)
+{
+    QComboBox::focusOutEvent(e);
+    if (validate_on_leave_ && e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason)
+        validate();
 }
 
 // --- Value containers ---
@@ -244,7 +299,7 @@ ValueField::ValueField(QWidget* parent, const QString& caption, const QList<BoxD
     caption_ = caption_label(caption, this);
     lay->addWidget(caption_);
     for (const BoxDef& b : boxes) {
-        auto* e = new FieldEdit(b.field, this, mask);
+        auto* e = new ValueBox(b.field, this, mask);
         e->setObjectName(b.name);
         e->setFixedWidth(box_width);
         if (!mask.isEmpty() && mask.front() == QLatin1Char('9')) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -259,9 +314,9 @@ ValueField::ValueField(QWidget* parent, const QString& caption, const QList<BoxD
     lay->addStretch(1);
 }
 
-FieldEdit* ValueField::box(const QString& name) const
+ValueBox* ValueField::box(const QString& name) const
 {
-    for (FieldEdit* e : boxes_)
+    for (ValueBox* e : boxes_)
         if (e->objectName() == name) return e;
     return nullptr;
 }
@@ -315,7 +370,7 @@ VolumeField::VolumeField(QWidget* parent)
       용량(box(QStringLiteral("용량")))
 {
     용량->set_on_leave([this] {
-        select_document();
+        select_document(this);
         recompute_screen(this);
     });
 }
@@ -367,9 +422,9 @@ void DateField::build(const QString& caption)
 TestDateField::TestDateField(QWidget* parent) : DateField(parent, QStringLiteral("시험 일자"), QStringLiteral("TDATE"))
 {
     Dpk1->set_on_leave([this] {
-        select_document();
-        set_document_field(QStringLiteral("TDATE"), Dpk1->value());
-        commit_document();
+        select_document(this);
+        set_document_field(this, QStringLiteral("TDATE"), Dpk1->value());
+        commit_document_now(this);
     });
 }
 
@@ -377,8 +432,8 @@ IssueDateField::IssueDateField(QWidget* parent)
     : DateField(parent, QStringLiteral("발급 일자"), QStringLiteral("BDATE"))
 {
     Dpk1->set_on_leave([this] {
-        select_document();
-        set_document_field(QStringLiteral("BDATE"), Dpk1->value());
+        select_document(this);
+        set_document_field(this, QStringLiteral("BDATE"), Dpk1->value());
     });
 }
 

@@ -3,6 +3,7 @@
 // captioned containers that document screens place beside their own boxes so that a value
 // recorded on several kinds of document has the same caption, field, mask and unit
 // everywhere. The date containers, built on the date box, are here too.
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
@@ -19,20 +20,23 @@ class DateBox;
 
 // --- The current document and the screen, as the containers reach them ---
 
+// Every helper takes the control it is called for: on a base form the document is the
+// form's own (it takes work area 1 back when another screen took it).
+
 // The cursor of work area 1 (the screen's document table), or null when it is empty.
-Cursor* document_cursor();
+Cursor* document_cursor(QWidget* from);
 // Selects work area 1 and returns its cursor (null when it is empty).
-Cursor* select_document();
+Cursor* select_document(QWidget* from);
 // A field of the current document, empty when there is no such field or no row.
-Value document_field(const QString& field);
+Value document_field(QWidget* from, const QString& field);
 // Writes a field of the current document; nothing without a current row or such a field.
-void set_document_field(const QString& field, const Value& v);
-bool document_has_field(const QString& field);
-// Commits every buffered row of the document table without the table lock; the result is
-// not examined (a row another PC changed stays in the buffer for the next commit).
-void commit_document();
-// The commit after a recompute: under the table lock, nothing when the lock is refused.
-void s_save_document();
+void set_document_field(QWidget* from, const QString& field, const Value& v);
+// Commits every buffered row of the document table without the table lock; a row another
+// PC changed meanwhile is resolved and reported, never dropped.
+void commit_document_now(QWidget* from);
+// The commit after a recompute (s_save): under the table lock, kept buffered when the lock
+// is refused.
+void s_save_document(QWidget* from);
 // The screen a control sits on: its recompute, and the redraw of every bound control.
 void recompute_screen(QWidget* from);
 void refresh_screen(QWidget* from);
@@ -47,9 +51,9 @@ void apply_input_mask(QLineEdit* box, const QString& mask);
 // It shows the field of the current row; leaving it (Tab, Enter, a click elsewhere) writes
 // an edited value into the table's buffer and then runs the leave handler, if one is set.
 // A text field takes no more than its width in code page 949 bytes.
-class FieldEdit : public QLineEdit, public Bound {
+class ValueBox : public QLineEdit, public Bound {
 public:
-    FieldEdit(const QString& field, QWidget* parent = nullptr, const QString& mask = {});
+    ValueBox(const QString& field, QWidget* parent = nullptr, const QString& mask = {});
 
     QString field() const { return field_; }
     QString mask() const { return mask_; }
@@ -72,6 +76,37 @@ private:
     std::function<void()> on_leave_;
 };
 
+// --- A drop-down list bound to a field of the current document ---
+//
+// Its rows are fixed texts; the field holds the chosen row's text (a numeric field its
+// number). Choosing a row, or leaving the list, writes the field and runs the handler.
+class ListBox : public QComboBox, public Bound {
+public:
+    ListBox(const QString& field, const QStringList& rows, QWidget* parent = nullptr);
+    QString field() const { return field_; }
+    void set_on_choose(std::function<void()> handler) { on_choose_ = std::move(handler); }
+    // Whether leaving the list also validates it (as choosing does); on by default.
+    void set_validate_on_leave(bool v) { validate_on_leave_ = v; }
+    // Runs after every refresh (a panel shows a word beside the list).
+    void set_on_refresh(std::function<void()> handler) { on_refresh_ = std::move(handler); }
+    void refresh() override;
+    // The row of a text (compared trimmed), -1 when none.
+    int row_of(const QString& text) const;
+    // Choosing row `row`, as a click on it does.
+    void choose(int row);
+    // What validating the list does: the field written, the handler run.
+    void validate();
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    QString field_;
+    std::function<void()> on_choose_;
+    std::function<void()> on_refresh_;
+    bool validate_on_leave_ = true;
+};
+
 // --- Value containers ---
 //
 // A borderless strip: the caption label, one to three bound boxes and, where the value has
@@ -82,8 +117,8 @@ public:
     QLabel* caption() const { return caption_; }
     QLabel* unit() const { return unit_; }  // null when the value has no unit
     // A box by its name ("s71", "염화물량"); null when there is none.
-    FieldEdit* box(const QString& name) const;
-    QList<FieldEdit*> boxes() const { return boxes_; }
+    ValueBox* box(const QString& name) const;
+    QList<ValueBox*> boxes() const { return boxes_; }
 
 protected:
     struct BoxDef {
@@ -96,21 +131,21 @@ protected:
 private:
     QLabel* caption_ = nullptr;
     QLabel* unit_ = nullptr;
-    QList<FieldEdit*> boxes_;
+    QList<ValueBox*> boxes_;
 };
 
 // Three specimen readings of the 7-day and 28-day strengths.
 class Strength7Field : public ValueField {
 public:
     explicit Strength7Field(QWidget* parent = nullptr);
-    FieldEdit *const s71, *const s72, *const s73;
+    ValueBox *const s71, *const s72, *const s73;
 };
 using 강도7 = Strength7Field;
 
 class Strength28Field : public ValueField {
 public:
     explicit Strength28Field(QWidget* parent = nullptr);
-    FieldEdit *const s281, *const s282, *const s283;
+    ValueBox *const s281, *const s282, *const s283;
 };
 using 강도28 = Strength28Field;
 
@@ -119,7 +154,7 @@ using 강도28 = Strength28Field;
     class Class : public ValueField {                \
     public:                                          \
         explicit Class(QWidget* parent = nullptr);   \
-        FieldEdit* const Box;                        \
+        ValueBox* const Box;                        \
     };                                               \
     using Alias = Class
 
@@ -145,7 +180,7 @@ KV_ONE_BOX_FIELD(InspectorField, 검사원, 검사원);
 class VolumeField : public ValueField {
 public:
     explicit VolumeField(QWidget* parent = nullptr);
-    FieldEdit* const 용량;
+    ValueBox* const 용량;
 };
 using 용량 = VolumeField;
 

@@ -24,13 +24,12 @@ QList<TableDef> code_tables()
     // The lot register carries the header fields of the test documents under the same
     // names, so a lot is copied into a document field by field.
     const QList<FieldDef> lots = {
-        C("TNO", 15),    C("AGG", 30),     C("J_CODE", 4),  C("NAP", 40),     C("NAP_CODE", 4),
-        D("NDATE"),      D("NDATE1"),      C("LOT", 10),    D("CDATE"),       D("TDATE"),
-        C("MAN", 20),    C("M_CODE", 4),   C("CMAN", 20),   C("C_CODE", 4),   C("HMAN", 20),
-        C("H_CODE", 4),  C("SANJI", 30),   C("SA_CODE", 4), C("SNO", 5),      C("MSX", 2),
-        C("TYPE", 15),   C("GONGNO", 10),  N("SL", 6, 1),   N("YUM", 6, 3),   N("AIR", 5, 1),
-        N("S71", 6, 1),  N("S72", 6, 1),   N("S73", 6, 1),  N("S21", 6, 1),   N("S22", 6, 1),
-        N("S23", 6, 1),  N("ONDO", 5, 1),  C("CNO", 10),    C("CTIME", 8),    N("RNO", 6),
+        C("TNO", 15),   C("AGG", 30),    C("J_CODE", 4), C("NAP", 40),    C("NAP_CODE", 4), D("NDATE"),
+        D("NDATE1"),    C("LOT", 10),    D("CDATE"),     D("TDATE"),      C("MAN", 20),     C("M_CODE", 4),
+        C("CMAN", 20),  C("C_CODE", 4),  C("HMAN", 20),  C("H_CODE", 4),  C("SANJI", 30),   C("SA_CODE", 4),
+        C("SNO", 5),    C("MSX", 2),     C("TYPE", 15),  C("GONGNO", 10), N("SL", 6, 1),    N("YUM", 6, 3),
+        N("AIR", 5, 1), N("S71", 6, 1),  N("S72", 6, 1), N("S73", 6, 1),  N("S21", 6, 1),   N("S22", 6, 1),
+        N("S23", 6, 1), N("ONDO", 5, 1), C("CNO", 10),   C("CTIME", 8),   N("RNO", 6),
     };
 
     return {

@@ -55,8 +55,8 @@ void write_pp_map(Cursor& pp, const Structure& mdesign)
 namespace {
 
 // Opens one fixed area; a failure leaves the area empty.
-void open_area(Shell& s, const std::shared_ptr<Database>& db, int n, const QString& table, const QString& order,
-               Buffering buffering)
+void open_area(Shell& s, const std::shared_ptr<Database>& db, int n, const QString& table,
+               const QString& order, Buffering buffering)
 {
     QString step = QStringLiteral("USE %1 IN %2").arg(table).arg(n);
     if (!order.isEmpty()) step += QStringLiteral(" ORDER ") + order;
@@ -119,9 +119,10 @@ void db_open(Shell& s)
         if (!s.vask) {
             if (!s.shipping_absence_reported) {
                 s.shipping_absence_reported = true;
-                messages().info(QStringLiteral("출하 시스템의 데이터베이스(%1)를 찾을 수 없습니다.\r출하 자료 없이 "
-                                               "계속합니다.")
-                                    .arg(s.settings.shipping_database));
+                messages().info(
+                    QStringLiteral("출하 시스템의 데이터베이스(%1)를 찾을 수 없습니다.\r출하 자료 없이 "
+                                   "계속합니다.")
+                        .arg(s.settings.shipping_database));
             }
             return;
         }

@@ -21,10 +21,11 @@ EndHandler& end_handler()
 QString error_box_text(const ErrorReport& r)
 {
     const QString cr = QStringLiteral("\r");
-    return QStringLiteral("이 상  번 호: ") + QString::number(r.number) + cr + QStringLiteral("이 상  내 용: ") +
-           r.message + cr + QStringLiteral("발 생  라 인: ") + cp949_cut(r.line.trimmed(), 40) + cr +
-           QStringLiteral("행   번   호: ") + QString::number(r.line_no) + cr + QStringLiteral("프로그램이름: ") +
-           r.program + cr + cr + QStringLiteral("계속 하시겠습니까?");
+    return QStringLiteral("이 상  번 호: ") + QString::number(r.number) + cr +
+           QStringLiteral("이 상  내 용: ") + r.message + cr + QStringLiteral("발 생  라 인: ") +
+           cp949_cut(r.line.trimmed(), 40) + cr + QStringLiteral("행   번   호: ") +
+           QString::number(r.line_no) + cr + QStringLiteral("프로그램이름: ") + r.program + cr + cr +
+           QStringLiteral("계속 하시겠습니까?");
 }
 
 bool err_chk(const ErrorReport& r)

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -35,6 +36,30 @@ QPixmap load_picture(Shell& s, const QString& windows_path)
     }
 }
 
+// Keeps a widget centred in the one it watches (the banner in the workspace).
+class Centring : public QObject {
+public:
+    Centring(QWidget* area, QWidget* child) : QObject(child), area_(area), child_(child)
+    {
+        area->installEventFilter(this);
+        centre();
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == area_ && e->type() == QEvent::Resize) centre();
+        return false;
+    }
+    void centre()
+    {
+        child_->adjustSize();
+        child_->move((area_->width() - child_->width()) / 2, (area_->height() - child_->height()) / 2);
+    }
+
+private:
+    QWidget* area_;
+    QWidget* child_;
+};
+
 // An edit command for the widget that has the focus; widgets without it ignore it.
 void edit_command(const char* slot)
 {
@@ -55,7 +80,8 @@ Banner::Banner(Shell& shell, QWidget* parent) : QWidget(parent)
     if (!p.isNull()) pic->setPixmap(p.scaled(520, 300, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     pic->setAlignment(Qt::AlignCenter);
     lay->addWidget(pic);
-    auto* maker = new QLabel(QStringLiteral("Quarnel (TEL:") + shell.settings.maker_telephone + QStringLiteral(")"), this);
+    auto* maker = new QLabel(
+        QStringLiteral("Quarnel (TEL:") + shell.settings.maker_telephone + QStringLiteral(")"), this);
     maker->setAlignment(Qt::AlignCenter);
     auto* title = new QLabel(QStringLiteral("레미콘 품질관리 프로그램"), this);
     title->setAlignment(Qt::AlignCenter);
@@ -76,7 +102,13 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell)
     resize(1050, 700);
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("desk"));
-    new QVBoxLayout(central);
+    auto* lay = new QVBoxLayout(central);
+    lay->setContentsMargins(0, 0, 0, 0);
+    // The workspace: modeless screens are its sub-windows.
+    auto* workspace = new QMdiArea(central);
+    workspace->setObjectName(QStringLiteral("workspace"));
+    workspace->setBackground(palette().window());
+    lay->addWidget(workspace);
     setCentralWidget(central);
     shell_.main_window = this;
 }
@@ -105,7 +137,8 @@ void MainWindow::show_splash()
         p.drawText(QRect(0, 40, 480, 50), Qt::AlignCenter, QStringLiteral("Quarnel"));
         f.setPointSize(16);
         p.setFont(f);
-        p.drawText(QRect(0, 120, 480, 40), Qt::AlignCenter, QStringLiteral("레미콘 품질관리(LAN버젼) 시스템"));
+        p.drawText(QRect(0, 120, 480, 40), Qt::AlignCenter,
+                   QStringLiteral("레미콘 품질관리(LAN버젼) 시스템"));
         f.setPointSize(11);
         f.setBold(false);
         p.setFont(f);
@@ -121,11 +154,12 @@ void MainWindow::show_splash()
 void MainWindow::open_banner()
 {
     if (banner_) return;
-    banner_ = new Banner(shell_, centralWidget());
-    auto* lay = static_cast<QVBoxLayout*>(centralWidget()->layout());
-    lay->addStretch();
-    lay->addWidget(banner_, 0, Qt::AlignCenter);
-    lay->addStretch();
+    auto* workspace = findChild<QMdiArea*>(QStringLiteral("workspace"));
+    QWidget* under = workspace ? workspace->viewport() : centralWidget();
+    banner_ = new Banner(shell_, under);
+    new Centring(under, banner_);
+    banner_->show();
+    banner_->lower();
     shell_.g.log = banner_.data();
 }
 
@@ -242,7 +276,8 @@ void MainWindow::build_standard_pads()
 
 void MainWindow::build_application_pads()
 {
-    std::function<void(QMenu*, const QList<MenuEntry>&)> fill = [&](QMenu* menu, const QList<MenuEntry>& entries) {
+    std::function<void(QMenu*, const QList<MenuEntry>&)> fill = [&](QMenu* menu,
+                                                                    const QList<MenuEntry>& entries) {
         for (const MenuEntry& e : entries) {
             if (e.kind == MenuEntry::Kind::Submenu) {
                 fill(menu->addMenu(e.caption), e.sub);
@@ -289,12 +324,16 @@ void MainWindow::build_toolbar()
     tool_->setMovable(true);
     tool_->setFloatable(true);
     tool_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    tool_->setIconSize(QSize(24, 24));
+    // Fourteen buttons with captions fit the window's height docked at its left edge.
+    tool_->setIconSize(QSize(20, 20));
+    QFont small = tool_->font();
+    small.setPointSizeF(std::max(7.0, small.pointSizeF() - 1.5));
+    tool_->setFont(small);
     for (const ToolButtonDef& b : toolbar_buttons()) {
         if (b.separator_before) tool_->addSeparator();
-        QAction* a = tool_->addAction(picture(b.picture, b.butno ? int(QStyle::SP_FileIcon)
-                                                                 : int(QStyle::SP_DialogCloseButton)),
-                                      b.caption);
+        QAction* a = tool_->addAction(
+            picture(b.picture, b.butno ? int(QStyle::SP_FileIcon) : int(QStyle::SP_DialogCloseButton)),
+            b.caption);
         a->setObjectName(b.name);
         a->setToolTip(b.tooltip);
         if (b.butno == 0) {
@@ -312,7 +351,8 @@ void MainWindow::build_toolbar()
 void MainWindow::dock_toolbar_left()
 {
     if (!tool_) return;
-    if (tool_->isFloating() || toolBarArea(tool_) != Qt::LeftToolBarArea) addToolBar(Qt::LeftToolBarArea, tool_);
+    if (tool_->isFloating() || toolBarArea(tool_) != Qt::LeftToolBarArea)
+        addToolBar(Qt::LeftToolBarArea, tool_);
 }
 
 void MainWindow::refresh_items()

@@ -48,12 +48,12 @@ QList<MenuPad> build()
          {S("설 계  조 건", "MDA"), S("S  /  A , 물", "PMDA"), S("설계 DATA", "NEW_PMDA"),
           S("시 방  계 산", "MDESIGN"), S("생 산  일 보", "SENGSAN"), S("데이타 읽음", "DATA_READ")}},
         {QStringLiteral("배합설계1"),
-         {S("설 계 조 건", "YPMDA"), S("기준데이타", "YMDA"), S("할증/ FLY", "YN_PMDA"), S("배 치 시 험", "YMDESIGN"),
-          S("시 방 계 산", "YMDESIGN1"), S("품 명 선 택", "B_CODE")}},
+         {S("설 계 조 건", "YPMDA"), S("기준데이타", "YMDA"), S("할증/ FLY", "YN_PMDA"),
+          S("배 치 시 험", "YMDESIGN"), S("시 방 계 산", "YMDESIGN1"), S("품 명 선 택", "B_CODE")}},
         {QStringLiteral("배합근거"),
-         {S("최적S/A, 물", "SATEST"), S("W/C비 근거", "STTEST"), S("W/C비 공식", "STIP"), S("배 합  원 가", "MWONGA"),
-          S("설 계 과 정", "NASATEST", M), S("설 계 과 정1", "YNASATEST", M), S("설 계 과 정2", "NASATEST1", M),
-          S("배 합  근 거", "CONMIX")}},
+         {S("최적S/A, 물", "SATEST"), S("W/C비 근거", "STTEST"), S("W/C비 공식", "STIP"),
+          S("배 합  원 가", "MWONGA"), S("설 계 과 정", "NASATEST", M), S("설 계 과 정1", "YNASATEST", M),
+          S("설 계 과 정2", "NASATEST1", M), S("배 합  근 거", "CONMIX")}},
         {QStringLiteral("대외서류"),
          {S("배 합 보 고1", "BAEHAPSU"), S("현 장 배 합1", "HJBHAP"), S("현 장 배 합2", "NHJBHAP"),
           S("성 적 서  (1)", "STREP"), S("성 적 서  (2)", "STREP2"), S("휨 성 적  서", "KANGDO"),
@@ -61,26 +61,29 @@ QList<MenuPad> build()
           S("골 재  합 성", "HAPSUN25")}},
         {QStringLiteral("관리시험1"),
          {Sub("골 재 입 도", {G("인 수  검  사", "GRADE25"), G("입 도  시  험", "NEWGR25")}),
-          Sub("모 래 입 도", {G("인 수 검 사", "GRADE5"), G("입 도 시 험", "NEWGR5")}), S("모 래 밀 도", "SAND"),
-          S("골 재 밀 도", "AGG40"), S("단 위 용 적", "GUNIT"), S("0.08체 통과", "NO200"), S("점토 함유량", "JUMTO"),
-          S("골 재  마 모", "LOS"), S("모 래  안 정", "ANJUNG2"), S("골 재  안 정", "ANJUNG"),
-          S("골 재  연 석", "YUNSUK"), S("골 재  유 해", "YUHAE"), S("모 래  염 화", "YUM"),
-          S("골 재  계 수", "GULGAE"), S("모래 표면수", "PYO"), S("골재 표면수", "GULPYO"), S("5mm체잔류", "JNO4"),
+          Sub("모 래 입 도", {G("인 수 검 사", "GRADE5"), G("입 도 시 험", "NEWGR5")}),
+          S("모 래 밀 도", "SAND"), S("골 재 밀 도", "AGG40"), S("단 위 용 적", "GUNIT"),
+          S("0.08체 통과", "NO200"), S("점토 함유량", "JUMTO"), S("골 재  마 모", "LOS"),
+          S("모 래  안 정", "ANJUNG2"), S("골 재  안 정", "ANJUNG"), S("골 재  연 석", "YUNSUK"),
+          S("골 재  유 해", "YUHAE"), S("모 래  염 화", "YUM"), S("골 재  계 수", "GULGAE"),
+          S("모래 표면수", "PYO"), S("골재 표면수", "GULPYO"), S("5mm체잔류", "JNO4"),
           S("입 형  판 정", "IPTEST"), S("모 래  입 형", "BUSUNIP")}},
         {QStringLiteral("관리시험2"),
          {S("고 로  시 멘 트", "GOROCMNT", M), S("슬래그 미분말", "SLAG"), S("슬래그 미분말1", "SLAG1"),
-          S("시 멘 트  인 수", "CEREPORT", M), S("시멘트  분말도", "BUNMAL", M), S("플 라 이  애 시", "FLYAS"),
-          S("강  열    감  량", "GANG"), S("혼 화 제  인 수", "ADREP"), S("혼 화 제  강 도", "HEPT"),
-          S("물    검    사 1", "SUTEST"), S("물    검    사 2", "UWAT"), S("지 하 수  검 사", "WPT"),
-          S("회 수 수  검 사", "SUSU")}},
+          S("시 멘 트  인 수", "CEREPORT", M), S("시멘트  분말도", "BUNMAL", M),
+          S("플 라 이  애 시", "FLYAS"), S("강  열    감  량", "GANG"), S("혼 화 제  인 수", "ADREP"),
+          S("혼 화 제  강 도", "HEPT"), S("물    검    사 1", "SUTEST"), S("물    검    사 2", "UWAT"),
+          S("지 하 수  검 사", "WPT"), S("회 수 수  검 사", "SUSU")}},
         {QStringLiteral("공정관리"),
          {S("표 면  일 지", "PYO1", M), S("공 정  관 리", "GONGJUNG"), S("믹 서  성 능", "MTRUCK", M),
-          S("혼 합  성 능", "MISUNG"), S("정하중 관리", "JUNG"), S("동하중 관리", "DONG"), S("재 료  계 량", "WCON"),
-          S("중 간  검 사", "CUNIT"), S("중 간 검 사1", "RCHK3"), S("물씻기 시험", "WASH"), S("블리딩 시험", "BLTEST"),
-          S("X_rs 관리도", "XRSCHART"), S("Xbar 관리도", "XRSCHART1")}},
+          S("혼 합  성 능", "MISUNG"), S("정하중 관리", "JUNG"), S("동하중 관리", "DONG"),
+          S("재 료  계 량", "WCON"), S("중 간  검 사", "CUNIT"), S("중 간 검 사1", "RCHK3"),
+          S("물씻기 시험", "WASH"), S("블리딩 시험", "BLTEST"), S("X_rs 관리도", "XRSCHART"),
+          S("Xbar 관리도", "XRSCHART1")}},
         {QStringLiteral("제품검사"),
-         {S("몰  탈  압  축", "CMPT"), S("몰  탈  강  도", "CPKT"), S("CONC 제 품1", "RCHK"), S("CONC 제 품2", "RCHK2"),
-          S("CONC 염  화", "CONJIL"), S("공기 량 검 사", "AIR"), S("콘크리트질량", "RECONJU")}},
+         {S("몰  탈  압  축", "CMPT"), S("몰  탈  강  도", "CPKT"), S("CONC 제 품1", "RCHK"),
+          S("CONC 제 품2", "RCHK2"), S("CONC 염  화", "CONJIL"), S("공기 량 검 사", "AIR"),
+          S("콘크리트질량", "RECONJU")}},
         {QStringLiteral("분석/종료"),
          {S("동영상자료", "mci_play"), S("표면수측정", "PYOCHK"), S("생 산 분 석", "WSACHK"),
           Special("데이타변환", MenuEntry::Kind::DataConversion, kDataConversion),
@@ -90,10 +93,15 @@ QList<MenuPad> build()
 
 QList<ToolButtonDef> build_buttons()
 {
-    auto b = [](const char* name, const char* caption, const char* tip, const char* pic, int no, const char* screen,
-                bool sep = false) {
-        return ToolButtonDef{QString::fromUtf8(name), QString::fromUtf8(caption), QString::fromUtf8(tip),
-                             QString::fromUtf8(pic),  no,  QString::fromUtf8(screen), sep};
+    auto b = [](const char* name, const char* caption, const char* tip, const char* pic, int no,
+                const char* screen, bool sep = false) {
+        return ToolButtonDef{QString::fromUtf8(name),
+                             QString::fromUtf8(caption),
+                             QString::fromUtf8(tip),
+                             QString::fromUtf8(pic),
+                             no,
+                             QString::fromUtf8(screen),
+                             sep};
     };
     return {
         b("POP1", "시방배합", "시방배합표", "bmpico\\pop1.png", 1, "MDESIGN"),
@@ -116,7 +124,8 @@ QList<ToolButtonDef> build_buttons()
 const MenuEntry* find_in(const QList<MenuEntry>& entries, const QString& screen)
 {
     for (const MenuEntry& e : entries) {
-        if (e.kind == MenuEntry::Kind::Screen && e.screen.compare(screen, Qt::CaseInsensitive) == 0) return &e;
+        if (e.kind == MenuEntry::Kind::Screen && e.screen.compare(screen, Qt::CaseInsensitive) == 0)
+            return &e;
         if (const MenuEntry* s = find_in(e.sub, screen)) return s;
     }
     return nullptr;

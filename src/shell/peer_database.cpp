@@ -1,8 +1,9 @@
 #include "shell/peer_database.h"
 
+#include <sqlite3.h>
+
 #include <QFileInfo>
 #include <chrono>
-#include <sqlite3.h>
 #include <thread>
 
 #include "base/cp949.h"
@@ -79,8 +80,9 @@ char type_of(const char* decltype_text, int sqlite_type)
     if (t.contains(QLatin1String("DATETIME")) || t.contains(QLatin1String("TIMESTAMP"))) return 'T';
     if (t.contains(QLatin1String("DATE"))) return 'D';
     if (t.contains(QLatin1String("BOOL"))) return 'L';
-    if (t.contains(QLatin1String("INT")) || t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("NUM")) ||
-        t.contains(QLatin1String("DEC")) || t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DOUB")))
+    if (t.contains(QLatin1String("INT")) || t.contains(QLatin1String("REAL")) ||
+        t.contains(QLatin1String("NUM")) || t.contains(QLatin1String("DEC")) ||
+        t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DOUB")))
         return 'N';
     if (t.contains(QLatin1String("BLOB"))) return 'G';
     if (!t.isEmpty()) return 'C';
@@ -135,8 +137,8 @@ std::shared_ptr<PeerDatabase> PeerDatabase::open(const QString& path)
 
 PeerDatabase::~PeerDatabase() { sqlite3_close(db_); }
 
-std::unique_ptr<Cursor> PeerDatabase::select(const QString& sql, const QList<Value>& params, const QString& alias,
-                                             bool fetch_rows)
+std::unique_ptr<Cursor> PeerDatabase::select(const QString& sql, const QList<Value>& params,
+                                             const QString& alias, bool fetch_rows)
 {
     Statement st(db_, sql);
     st.bind(params);
@@ -146,9 +148,11 @@ std::unique_ptr<Cursor> PeerDatabase::select(const QString& sql, const QList<Val
     QList<QList<Value>> rows;
     bool more = st.step() == SQLITE_ROW;
     for (int c = 0; c < n; ++c) {
-        const char t = type_of(sqlite3_column_decltype(st.get(), c), more ? sqlite3_column_type(st.get(), c) : 0);
+        const char t =
+            type_of(sqlite3_column_decltype(st.get(), c), more ? sqlite3_column_type(st.get(), c) : 0);
         types.append(t);
-        fields.append({QString::fromUtf8(sqlite3_column_name(st.get(), c)), t, t == 'N' ? 20 : 1, t == 'N' ? 6 : 0});
+        fields.append(
+            {QString::fromUtf8(sqlite3_column_name(st.get(), c)), t, t == 'N' ? 20 : 1, t == 'N' ? 6 : 0});
     }
     while (fetch_rows && more) {
         QList<Value> row;

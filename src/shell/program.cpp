@@ -1,5 +1,7 @@
 #include "shell/program.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,11 +11,11 @@
 #include <QPainter>
 #include <QTimer>
 #include <cstdio>
-#include <unistd.h>
 
 #include "shell/error_handler.h"
 #include "shell/main_window.h"
 #include "shell/messages.h"
+#include "shell/periphery/periphery.h"
 #include "shell/screen_registry.h"
 #include "shell/shell.h"
 
@@ -61,6 +63,19 @@ double ms_since_process_start()
 
 namespace {
 
+// A picture run has nobody to answer its boxes: each box is written to the error output
+// and takes its default answer.
+class LoggedMessages : public MessageService {
+public:
+    Answer show(const MessageRequest& req) override
+    {
+        QString text = req.text;
+        text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        std::fprintf(stderr, "kvqc: [%s] %s\n", req.title.toUtf8().constData(), text.toUtf8().constData());
+        return req.yes_no ? req.default_answer : Answer::Ok;
+    }
+};
+
 // The main window with one pad opened, as one picture.
 QImage picture_of(MainWindow& w, const QString& pad)
 {
@@ -95,6 +110,8 @@ int run_program(const ProgramOptions& o)
         return 2;
     }
     register_screens();
+    register_periphery();
+    if (!o.screenshot.isEmpty()) set_messages(std::make_unique<LoggedMessages>());
 
     QString program = QDir::currentPath();
     if (!o.install_root.isEmpty()) {
@@ -115,13 +132,20 @@ int run_program(const ProgramOptions& o)
     const EndHandler previous = set_end_handler([&shell](int) { shell.close_all(); });
 
     MainWindow w(shell);
-    if (!shell.test_txt()) run_startup_checks();
+    // The checks run before the error handler takes over: a failure is only reported.
+    if (!shell.test_txt()) {
+        try {
+            run_startup_checks();
+        } catch (const std::exception& e) {
+            messages().warn(QString::fromLocal8Bit(e.what()));
+        }
+    }
     w.show();
     shell.start();
     w.finish_startup();
     if (o.timing)
-        std::fprintf(stderr, "kvqc: 시작 %.0f ms (프로세스 시작부터), %lld ms (main부터)\n", ms_since_process_start(),
-                     static_cast<long long>(in_main.elapsed()));
+        std::fprintf(stderr, "kvqc: 시작 %.0f ms (프로세스 시작부터), %lld ms (main부터)\n",
+                     ms_since_process_start(), static_cast<long long>(in_main.elapsed()));
 
     int rc = 0;
     if (!o.screenshot.isEmpty()) {

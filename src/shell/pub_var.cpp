@@ -15,25 +15,29 @@ PubVar::PubVar()
 
 QString day_week_caption(QDate today)
 {
-    return today.toString(QStringLiteral("yyyy")) + QStringLiteral("년 ") + today.toString(QStringLiteral("MM")) +
-           QStringLiteral("월 ") + today.toString(QStringLiteral("dd")) + QStringLiteral("일 ") + weekday_ko(today);
+    return today.toString(QStringLiteral("yyyy")) + QStringLiteral("년 ") +
+           today.toString(QStringLiteral("MM")) + QStringLiteral("월 ") +
+           today.toString(QStringLiteral("dd")) + QStringLiteral("일 ") + weekday_ko(today);
 }
 
 namespace {
 
 void add(NamedValues& n, const QString& name, Value& v)
 {
-    n.add(name, [&v] { return v; }, [&v](const Value& x) { v = x; });
+    n.add(
+        name, [&v] { return v; }, [&v](const Value& x) { v = x; });
 }
 
 void add(NamedValues& n, const QString& name, QString& v)
 {
-    n.add(name, [&v] { return Value(v); }, [&v](const Value& x) { v = x.to_text(); });
+    n.add(
+        name, [&v] { return Value(v); }, [&v](const Value& x) { v = x.to_text(); });
 }
 
 void add(NamedValues& n, const QString& name, double& v)
 {
-    n.add(name, [&v] { return Value(v); }, [&v](const Value& x) { v = x.to_number(); });
+    n.add(
+        name, [&v] { return Value(v); }, [&v](const Value& x) { v = x.to_number(); });
 }
 
 void add(NamedValues& n, const QString& name, QStringList& v)

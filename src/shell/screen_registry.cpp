@@ -2,6 +2,8 @@
 
 #include <QEventLoop>
 #include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
 
@@ -28,7 +30,10 @@ std::function<void()>& checks()
 
 }  // namespace
 
-void ScreenRegistry::add(const QString& name, ScreenFactory factory) { table().insert(key(name), std::move(factory)); }
+void ScreenRegistry::add(const QString& name, ScreenFactory factory)
+{
+    table().insert(key(name), std::move(factory));
+}
 
 void ScreenRegistry::remove(const QString& name) { table().remove(key(name)); }
 
@@ -58,6 +63,22 @@ QWidget* open_screen(const QString& name, Window window, bool as_form_name)
     // The screen's own load may have set form_name to something else; the opener names it.
     if (as_form_name) s.g.form_name = w.data();
     w->setAttribute(Qt::WA_DeleteOnClose);
+    // A modeless screen built as a child of the main window is a sub-window of its
+    // workspace; a modal one, or one built as a window of its own, stays a window.
+    QMdiArea* workspace =
+        s.main_window ? s.main_window->findChild<QMdiArea*>(QStringLiteral("workspace")) : nullptr;
+    if (window == Window::Modeless && workspace && !w->isWindow()) {
+        const QSize size = w->size();
+        QMdiSubWindow* sub = workspace->addSubWindow(w);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(w.data(), &QObject::destroyed, sub, &QObject::deleteLater);
+        s.add_open_screen(w);
+        sub->show();
+        w->show();
+        // The sub-window takes the size the screen gave itself, plus its frame.
+        sub->resize(size + (sub->sizeHint() - w->sizeHint()));
+        return w;
+    }
     if (!w->isWindow()) w->setWindowFlag(Qt::Window);
     s.add_open_screen(w);
     if (window == Window::Modeless) {

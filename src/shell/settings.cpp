@@ -88,7 +88,7 @@ void InstallSettings::save(const QString& program_folder) const
     s.remove(QStringLiteral("drives"));
     for (auto it = drives.constBegin(); it != drives.constEnd(); ++it) {
         // The installation's own root is kept relative so the installation can move.
-        const QString rel = QDir(program_folder).relativeFilePath(it.value());
+        const QString rel = QDir::cleanPath(QDir(program_folder).relativeFilePath(it.value()));
         s.setValue(QStringLiteral("drives/") + it.key(), rel.isEmpty() ? QStringLiteral(".") : rel);
     }
     s.setValue(QStringLiteral("shipping/folders"), shipping_folders);

@@ -85,7 +85,8 @@ void Shell::start()
 
 void Shell::com_ini()
 {
-    const ComIni r = read_config_qrv(find_path_ci(QDir(program_folder_).filePath(QStringLiteral("config.qrv"))));
+    const ComIni r =
+        read_config_qrv(find_path_ci(QDir(program_folder_).filePath(QStringLiteral("config.qrv"))));
     if (!r.opened) messages().info(QStringLiteral(" 환경 화일 열기 실패 "));
     g.sha_d = r.drive;
 }
@@ -213,6 +214,11 @@ void Shell::close_screens()
 
 void Shell::close_all()
 {
+    if (before_close) {
+        const std::function<void()> commit = std::move(before_close);
+        before_close = nullptr;
+        guarded(QStringLiteral("CLOSE ALL"), commit);
+    }
     areas.close_all();
     sdbf.reset();
     kdbf.reset();
@@ -233,8 +239,8 @@ QString install(const QString& root, const QString& resources)
 {
     const QString program = QDir::cleanPath(QDir(root).absoluteFilePath(QStringLiteral("program")));
     const QString data = QDir::cleanPath(QDir(root).absoluteFilePath(QStringLiteral("sever_data")));
-    for (const char* sub : {"TDBF", "TDBF1", "PRINT", "PDBF", "GRDBF", "GDBF", "SDBF", "MDBF", "KDBF", "bmpico",
-                            "excel", "HELP", "IM_TDB", "IM_MDB"})
+    for (const char* sub : {"TDBF", "TDBF1", "PRINT", "PDBF", "GRDBF", "GDBF", "SDBF", "MDBF", "KDBF",
+                            "bmpico", "excel", "HELP", "IM_TDB", "IM_MDB"})
         QDir().mkpath(find_path_ci(QDir(program).filePath(QString::fromLatin1(sub))));
     const QDir res(resources);
     for (const QString& sub : res.entryList(QDir::Dirs | QDir::NoDotAndDotDot))

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "base/paths.h"
@@ -69,8 +70,10 @@ public:
     QList<QWidget*> open_screens() const;
     void close_screens();
 
-    // Closes every work area and database.
+    // Closes every work area and database. `before_close` runs first (the screen framework
+    // commits what a document screen left pending there); its errors are reported.
     void close_all();
+    std::function<void()> before_close;
 
 private:
     QString program_folder_;

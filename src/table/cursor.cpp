@@ -172,6 +172,12 @@ Probe Cursor::Impl::probe_row(int r) const
 
 int Cursor::Impl::walk_records(int from, bool back, const std::function<bool(const Probe&)>& fn)
 {
+    // Every walk is after rows that are not deleted, so SQLite may skip the deleted ones;
+    // unless the buffer recalls one.
+    bool live_only = true;
+    for (const auto& e : buf)
+        if (e.second.disk_deleted && !e.second.deleted) live_only = false;
+
     auto visit_disk = [&](RowScan& sc, int r, bool& missed) {
         Probe p;
         p.recno = r;
@@ -181,7 +187,7 @@ int Cursor::Impl::walk_records(int from, bool back, const std::function<bool(con
             p.deleted = b->second.deleted;
         } else {
             p.scan = &sc;
-            p.deleted = sc.deleted();
+            p.deleted = !live_only && sc.deleted();
         }
         const bool hit = fn(p);
         missed = p.missed;
@@ -198,7 +204,7 @@ int Cursor::Impl::walk_records(int from, bool back, const std::function<bool(con
     if (!back) {
         int pos = std::max(from, 0);
         while (pos < disk_max) {
-            auto sc = st->scan(table, pos, disk_max, false, hot_list);
+            auto sc = st->scan(table, pos, disk_max, false, hot_list, live_only);
             bool restart = false;
             while (sc->next()) {
                 const int r = sc->recno();
@@ -223,7 +229,7 @@ int Cursor::Impl::walk_records(int from, bool back, const std::function<bool(con
     }
     int pos = std::min(from, disk_max + 1);
     while (pos > 1) {
-        auto sc = st->scan(table, pos, 0, true, hot_list);
+        auto sc = st->scan(table, pos, 0, true, hot_list, live_only);
         bool restart = false;
         while (sc->next()) {
             const int r = sc->recno();
@@ -312,8 +318,9 @@ void Cursor::Impl::build_index()
         return false;
     });
     // Rows come in record order, so a stable sort orders equal keys by record number.
-    std::stable_sort(index.begin(), index.end(),
-                     [](const IndexEntry& a, const IndexEntry& b) { return compare_code_points(a.key, b.key) < 0; });
+    std::stable_sort(index.begin(), index.end(), [](const IndexEntry& a, const IndexEntry& b) {
+        return compare_code_points(a.key, b.key) < 0;
+    });
     index_valid = true;
 }
 
@@ -374,6 +381,12 @@ void Cursor::Impl::land(int r)
     at_eof = false;
     at_bof = false;
     cur.reset();
+}
+
+void Cursor::Impl::land_read(int r)
+{
+    land(r);
+    current_values();  // read now, in the move's read transaction, as callers read fields next
 }
 
 void Cursor::Impl::land_eof(bool bof)
@@ -441,11 +454,7 @@ void Cursor::Impl::write_now(const QList<std::pair<int, Value>>& changes, std::o
     auto res = st->write(table, {w}, true);
     if (!res) throw Error(locked_message(table, st->path()));
     after_own_write(before);
-    if (cur && cur->recno == recno) {
-        cur->values = w.values;
-        cur->version = res->at(0).version;
-        cur->deleted = w.deleted;
-    }
+    cur.reset();  // read again when needed, with the version the write gave it
     mark_rekey(recno);
 }
 
@@ -546,7 +555,8 @@ bool Cursor::Impl::exclusive_do(const std::function<void()>& fn)
         return true;
     }
     if (!st->open_table(table, true))
-        throw Error(QStringLiteral("'%1' 테이블을 다른 사용자가 쓰고 있어 단독으로 쓸 수 없습니다: %2").arg(table, st->path()));
+        throw Error(QStringLiteral("'%1' 테이블을 다른 사용자가 쓰고 있어 단독으로 쓸 수 없습니다: %2")
+                        .arg(table, st->path()));
     struct Close {
         Storage* s;
         QString t;
@@ -602,8 +612,8 @@ Cursor::~Cursor()
     }
 }
 
-std::unique_ptr<Cursor> Cursor::from_rows(const QString& alias, const Structure& structure, QList<QList<Value>> rows,
-                                          QList<bool> deleted)
+std::unique_ptr<Cursor> Cursor::from_rows(const QString& alias, const Structure& structure,
+                                          QList<QList<Value>> rows, QList<bool> deleted)
 {
     std::unique_ptr<Cursor> c(new Cursor());
     Impl& d = *c->d;
@@ -632,7 +642,7 @@ void Cursor::go_top()
         ReadScope rs(*d->st);
         d->sync();
         const int r = d->first_visible(false);
-        r ? d->land(r) : d->land_eof(true);
+        r ? d->land_read(r) : d->land_eof(true);
     }
     d->notify();
 }
@@ -644,7 +654,7 @@ void Cursor::go_bottom()
         ReadScope rs(*d->st);
         d->sync();
         const int r = d->first_visible(true);
-        r ? d->land(r) : d->land_eof(true);
+        r ? d->land_read(r) : d->land_eof(true);
     }
     d->notify();
 }
@@ -673,9 +683,10 @@ void Cursor::Impl::skip_in_scope(int n)
     const bool back = n < 0;
     const int steps = back ? -n : n;
     int count = 0;
-    const int r = d->step_from_current(back, [&](const Probe& p) { return d->visible(p) && ++count == steps; });
+    const int r =
+        d->step_from_current(back, [&](const Probe& p) { return d->visible(p) && ++count == steps; });
     if (r) {
-        d->land(r);
+        d->land_read(r);
     } else if (!back) {
         d->land_eof(false);
     } else {
@@ -689,11 +700,14 @@ void Cursor::Impl::skip_in_scope(int n)
 void Cursor::go_to(int n)
 {
     d->before_move();
-    d->sync();  // one statement: no need to hold reads together
-    if (n < 1 || n > d->reccount())
-        throw Error(QStringLiteral("'%1'에 레코드 %2이(가) 없습니다 (레코드 수 %3)")
-                        .arg(d->alias, QString::number(n), QString::number(d->reccount())));
-    d->land(n);
+    {
+        ReadScope rs(*d->st);
+        d->sync();
+        if (n < 1 || n > d->reccount())
+            throw Error(QStringLiteral("'%1'에 레코드 %2이(가) 없습니다 (레코드 수 %3)")
+                            .arg(d->alias, QString::number(n), QString::number(d->reccount())));
+        d->land_read(n);
+    }
     d->notify();
 }
 
@@ -704,10 +718,10 @@ void Cursor::go_to_or_last(int n)
         ReadScope rs(*d->st);
         d->sync();
         if (n >= 1 && n <= d->reccount()) {
-            d->land(n);
+            d->land_read(n);
         } else {
             const int r = d->first_visible(true);
-            r ? d->land(r) : d->land_eof(true);
+            r ? d->land_read(r) : d->land_eof(true);
         }
     }
     d->notify();
@@ -756,15 +770,21 @@ int Cursor::count_visible() const
 
 Value Cursor::get(const QString& field) const
 {
-    const int pos = d->structure.position(field);
-    if (!pos) throw Error(QStringLiteral("필드 '%1'이(가) '%2'에 없습니다").arg(field, d->alias));
+    // Conditions and keys read the same field row after row.
+    int pos = field == d->last_field ? d->last_pos : 0;
+    if (!pos) {
+        pos = d->structure.position(field);
+        if (!pos) throw Error(QStringLiteral("필드 '%1'이(가) '%2'에 없습니다").arg(field, d->alias));
+        d->last_field = field;
+        d->last_pos = pos;
+    }
     return get(pos);
 }
 
 Value Cursor::get(int pos) const
 {
-    const FieldDef& f = d->structure.field(pos);
-    return read_form(f, d->stored(pos - 1));
+    d->structure.field(pos);  // throws outside the structure
+    return d->stored(pos - 1);
 }
 
 void Cursor::set(const QString& field, const Value& v)
@@ -825,11 +845,11 @@ Value Cursor::committed(const QString& field) const
     if (!pos) throw Error(QStringLiteral("필드 '%1'이(가) '%2'에 없습니다").arg(field, d->alias));
     const FieldDef& f = d->structure.field(pos);
     const int r = d->probe ? d->probe->recno : d->recno;
-    if (!d->probe && d->at_eof) return read_form(f, empty_stored(f));
+    if (!d->probe && d->at_eof) return empty_stored(f);
     auto it = d->buf.find(r);
-    if (it != d->buf.end() && it->second.is_new) return read_form(f, empty_stored(f));
+    if (it != d->buf.end() && it->second.is_new) return empty_stored(f);
     const auto row = d->st->read(d->table, r);
-    return read_form(f, row ? row->values[pos - 1] : empty_stored(f));
+    return row ? row->values[pos - 1] : empty_stored(f);
 }
 
 void Cursor::append_blank()
@@ -994,7 +1014,7 @@ bool Cursor::locate(const RowPredicate& pred)
         r = d->walk(false, 0, true, [&](const Probe& p) {
             return d->visible(p) && (!pred || d->eval(p, [&] { return pred(*this); }));
         });
-        r ? d->land(r) : d->land_eof(false);
+        r ? d->land_read(r) : d->land_eof(false);
     }
     d->notify();
     return r != 0;
@@ -1011,7 +1031,7 @@ bool Cursor::continue_locate()
         const RowPredicate pred = d->locate_pred;
         r = d->step_from_current(
             false, [&](const Probe& p) { return d->visible(p) && d->eval(p, [&] { return pred(*this); }); });
-        r ? d->land(r) : d->land_eof(false);
+        r ? d->land_read(r) : d->land_eof(false);
     }
     d->notify();
     return r != 0;
@@ -1086,7 +1106,7 @@ bool Cursor::Impl::seek_in_scope(const QString& key)
             p.deleted = b->second.deleted;
         }
         if (d->visible(p)) {
-            d->land(p.recno);
+            d->land_read(p.recno);
             d->index_hint = i;
             return true;
         }

@@ -78,6 +78,8 @@ struct Cursor::Impl {
     QList<int> hot_list;
 
     mutable const Probe* probe = nullptr;
+    mutable QString last_field;  // the field name looked up last
+    mutable int last_pos = 0;
     std::function<void()> moved;
     bool locked = false;
 
@@ -112,6 +114,7 @@ struct Cursor::Impl {
     // Moving.
     void before_move();
     void land(int r);
+    void land_read(int r);
     void land_eof(bool bof);
     void notify();
     int first_visible(bool back);

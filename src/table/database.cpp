@@ -50,7 +50,8 @@ int Database::lock_retries() { return g_lock_retries; }
 Storage& Database::storage() { return *d->storage; }
 
 struct DatabaseTransaction::Impl {
-    explicit Impl(SqliteStorage& s) : tx(s) {}
+    explicit Impl(SqliteStorage& s) : st(s), tx(s) {}
+    SqliteStorage& st;
     Transaction tx;
 };
 
@@ -58,10 +59,18 @@ DatabaseTransaction::DatabaseTransaction(Database& db)
     : d(std::make_unique<Impl>(dynamic_cast<SqliteStorage&>(db.storage())))
 {
     d->tx.begin_or_throw();
+    d->st.set_outer_write(true);
 }
 
-DatabaseTransaction::~DatabaseTransaction() = default;
+DatabaseTransaction::~DatabaseTransaction()
+{
+    d->st.set_outer_write(false);  // the transaction rolls back unless committed
+}
 
-void DatabaseTransaction::commit() { d->tx.commit_or_throw(); }
+void DatabaseTransaction::commit()
+{
+    d->st.set_outer_write(false);
+    d->tx.commit_or_throw();
+}
 
 }  // namespace kv

@@ -102,14 +102,4 @@ Value store_form(const FieldDef& f, const Value& v)
     }
 }
 
-Value read_form(const FieldDef& f, const Value& stored)
-{
-    if (f.type != 'C' || stored.type() != ValueType::Text) return stored;
-    QString t = stored.to_text();
-    const int n = text_bytes(t);
-    if (n >= f.width) return stored;
-    t.append(QString(f.width - n, QLatin1Char(' ')));
-    return Value(t);
-}
-
 }  // namespace kv

@@ -7,7 +7,9 @@ namespace {
 class MemoryScan : public RowScan {
 public:
     MemoryScan(const QList<StoredRow>& rows, int from, int upto, bool backwards)
-        : rows_(rows), back_(backwards), i_(backwards ? std::min(from, int(rows.size()) + 1) - 1 : from),
+        : rows_(rows),
+          back_(backwards),
+          i_(backwards ? std::min(from, int(rows.size()) + 1) - 1 : from),
           end_(std::min(upto, int(rows.size())))
     {
     }
@@ -22,7 +24,6 @@ public:
         return i_ <= end_;
     }
     int recno() const override { return i_; }
-    qint64 version() const override { return 1; }
     bool deleted() const override { return rows_[i_ - 1].deleted; }
     bool has(int) const override { return true; }
     Value value(int pos) const override { return rows_[i_ - 1].values[pos]; }
@@ -49,7 +50,8 @@ MemoryStorage::MemoryStorage(const QString& name, QList<FieldDef> fields, QList<
         r.deleted = deleted.value(i, false);
         r.values = std::move(rows[i]);
         // Rows shorter than the structure read the missing fields as empty.
-        while (r.values.size() < fields_.size()) r.values.append(Value::empty_of(fields_[r.values.size()].type));
+        while (r.values.size() < fields_.size())
+            r.values.append(Value::empty_of(fields_[r.values.size()].type));
         r.values.resize(fields_.size());
         if (!r.deleted) ++live_;
         rows_.append(std::move(r));
@@ -69,7 +71,8 @@ std::optional<StoredRow> MemoryStorage::read(const QString&, int recno)
     return rows_[recno - 1];
 }
 
-std::unique_ptr<RowScan> MemoryStorage::scan(const QString&, int from, int upto, bool backwards, const QList<int>&)
+std::unique_ptr<RowScan> MemoryStorage::scan(const QString&, int from, int upto, bool backwards,
+                                             const QList<int>&, bool)
 {
     return std::make_unique<MemoryScan>(rows_, from, upto, backwards);
 }

@@ -21,7 +21,7 @@ public:
     int count_live(const QString&) override { return live_; }
     std::optional<StoredRow> read(const QString& table, int recno) override;
     std::unique_ptr<RowScan> scan(const QString& table, int from, int upto, bool backwards,
-                                  const QList<int>& fields) override;
+                                  const QList<int>& fields, bool live_only) override;
     std::optional<QList<WriteOutcome>> write(const QString&, const QList<RowWrite>&, bool) override
     {
         read_only();

@@ -50,7 +50,8 @@ void write_free_table(const QString& path, const QList<FieldDef>& fields, const 
             for (const QString& t : old->tables()) {
                 if (!old->storage().open_table(t, true)) {
                     QFile::remove(tmp);
-                    throw Error(QStringLiteral("'%1' 파일을 다른 사용자가 쓰고 있어 바꿀 수 없습니다").arg(path));
+                    throw Error(
+                        QStringLiteral("'%1' 파일을 다른 사용자가 쓰고 있어 바꿀 수 없습니다").arg(path));
                 }
                 old->storage().close_table(t, true);
             }
@@ -71,7 +72,8 @@ QList<FieldDef> copied_fields(const Structure& s, bool dbf_names)
         const QString full = f.name;
         f.name = cp949_cut(f.name, 10);
         if (seen.contains(f.name.toUpper()))
-            throw Error(QStringLiteral("필드 '%1'을(를) 10자로 줄이면 다른 필드와 이름이 같아집니다 ('%2')").arg(full, f.name));
+            throw Error(QStringLiteral("필드 '%1'을(를) 10자로 줄이면 다른 필드와 이름이 같아집니다 ('%2')")
+                            .arg(full, f.name));
         seen.insert(f.name.toUpper());
     }
     return fields;
@@ -79,8 +81,8 @@ QList<FieldDef> copied_fields(const Structure& s, bool dbf_names)
 
 }  // namespace
 
-std::unique_ptr<Cursor> Query::select(std::shared_ptr<Database> db, const QString& sql, const QList<Value>& params,
-                                      const QString& alias)
+std::unique_ptr<Cursor> Query::select(std::shared_ptr<Database> db, const QString& sql,
+                                      const QList<Value>& params, const QString& alias)
 {
     if (!db) throw Error(QStringLiteral("조회할 데이터베이스가 없습니다"));
     SelectResult r = db->storage().select(sql, params);

@@ -177,7 +177,8 @@ int bind_param(sqlite3_stmt* st, int idx, const Value& v)
             return sqlite3_bind_null(st, idx);
         case ValueType::Number: {
             const double n = v.to_number();
-            if (std::isfinite(n) && n == std::floor(n) && std::fabs(n) < 9e15) return sqlite3_bind_int64(st, idx, qint64(n));
+            if (std::isfinite(n) && n == std::floor(n) && std::fabs(n) < 9e15)
+                return sqlite3_bind_int64(st, idx, qint64(n));
             return sqlite3_bind_double(st, idx, n);
         }
         case ValueType::Logical:
@@ -207,13 +208,12 @@ public:
     SqliteScan(SqliteStorage& s, const QString& sql, QList<FieldDef> fields, const QList<int>& want)
         : stmt_(s, sql), fields_(std::move(fields)), col_(fields_.size(), -1)
     {
-        for (int i = 0; i < int(want.size()); ++i) col_[want[i]] = 3 + i;
+        for (int i = 0; i < int(want.size()); ++i) col_[want[i]] = 2 + i;
     }
     Stmt& stmt() { return stmt_; }
     bool next() override { return stmt_.step() == SQLITE_ROW; }
     int recno() const override { return int(sqlite3_column_int64(stmt_.get(), 0)); }
     bool deleted() const override { return sqlite3_column_int64(stmt_.get(), 1) != 0; }
-    qint64 version() const override { return sqlite3_column_int64(stmt_.get(), 2); }
     bool has(int pos) const override { return col_.value(pos, -1) >= 0; }
     Value value(int pos) const override
     {
@@ -262,7 +262,8 @@ void Stmt::bind(int idx, const Value& v, char type)
             break;
         case 'D': {
             const QDate d = v.to_date();
-            const QByteArray t = d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")).toLatin1() : QByteArray();
+            const QByteArray t =
+                d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")).toLatin1() : QByteArray();
             rc = sqlite3_bind_text(st_, idx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
             break;
         }
@@ -314,7 +315,7 @@ Transaction::~Transaction()
 bool Transaction::begin()
 {
     // Inside a DatabaseTransaction of this connection the write joins it.
-    if (!sqlite3_get_autocommit(s_.handle())) {
+    if (s_.in_outer_write()) {
         nested_ = true;
         return true;
     }
@@ -341,12 +342,14 @@ bool Transaction::commit()
 
 void Transaction::begin_or_throw()
 {
-    if (!begin()) throw Error(QStringLiteral("다른 사용자가 쓰고 있어 파일을 고칠 수 없습니다: %1").arg(s_.path()));
+    if (!begin())
+        throw Error(QStringLiteral("다른 사용자가 쓰고 있어 파일을 고칠 수 없습니다: %1").arg(s_.path()));
 }
 
 void Transaction::commit_or_throw()
 {
-    if (!commit()) throw Error(QStringLiteral("다른 사용자가 쓰고 있어 파일을 고칠 수 없습니다: %1").arg(s_.path()));
+    if (!commit())
+        throw Error(QStringLiteral("다른 사용자가 쓰고 있어 파일을 고칠 수 없습니다: %1").arg(s_.path()));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -361,7 +364,8 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const QString& path, bool cre
     std::unique_ptr<SqliteStorage> s(new SqliteStorage);
     s->path_ = path;
     const QByteArray p = path.toUtf8();
-    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // A connection serves one thread at a time: no mutex around every call.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(p.constData(), &s->db_, flags, nullptr) != SQLITE_OK) {
         const QString msg = s->db_ ? QString::fromUtf8(sqlite3_errmsg(s->db_)) : QString();
         throw Error(QStringLiteral("테이블 파일을 열 수 없습니다: %1 (%2)").arg(path, msg));
@@ -389,10 +393,14 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const QString& path, bool cre
     }
     // Never WAL: a file share cannot hold its shared memory. The mode is stored in the
     // file, so an older file set to WAL elsewhere is brought back too.
-    if (s->exec("PRAGMA journal_mode=DELETE") != SQLITE_OK || s->exec("PRAGMA synchronous=FULL") != SQLITE_OK)
+    // The page cache survives between transactions while nobody else wrote the file; a
+    // document table of some ten thousand rows should fit in it.
+    if (s->exec("PRAGMA journal_mode=DELETE") != SQLITE_OK ||
+        s->exec("PRAGMA synchronous=FULL") != SQLITE_OK || s->exec("PRAGMA cache_size=-32768") != SQLITE_OK)
         s->fail(QStringLiteral("파일 설정을 할 수 없습니다"));
     if (!has_catalog) {
-        if (!create) throw Error(QStringLiteral("이 시스템의 테이블 파일이 아닙니다 (목록이 없음): %1").arg(path));
+        if (!create)
+            throw Error(QStringLiteral("이 시스템의 테이블 파일이 아닙니다 (목록이 없음): %1").arg(path));
         Transaction tx(*s);
         tx.begin_or_throw();
         if (s->exec(kCatalog) != SQLITE_OK) s->fail(QStringLiteral("목록을 만들 수 없습니다"));
@@ -479,8 +487,10 @@ void SqliteStorage::load_catalog(bool force)
             cols += QStringLiteral(", ") + quote_ident(t.fields[i].name);
             vals += QStringLiteral(", ?%1").arg(i + 2);
         }
-        t.read_sql = QStringLiteral("SELECT _kv_recno, _kv_del, _kv_ver%1 FROM %2 WHERE _kv_recno=?1").arg(cols, t.quoted);
-        t.insert_sql = QStringLiteral("INSERT INTO %1(_kv_del, _kv_ver%2) VALUES(%3)").arg(t.quoted, cols, vals);
+        t.read_sql = QStringLiteral("SELECT _kv_recno, _kv_del, _kv_ver%1 FROM %2 WHERE _kv_recno=?1")
+                         .arg(cols, t.quoted);
+        t.insert_sql =
+            QStringLiteral("INSERT INTO %1(_kv_del, _kv_ver%2) VALUES(%3)").arg(t.quoted, cols, vals);
     }
     schema_version_ = version;
 }
@@ -532,7 +542,8 @@ void SqliteStorage::validate(const TableDef& def) const
             throw Error(QStringLiteral("필드 '%1'의 형식 '%2'을(를) 알 수 없습니다 (테이블 '%3')")
                             .arg(fn, QString(QLatin1Char(f.type)), name));
         if (f.width < 1 || f.decimals < 0)
-            throw Error(QStringLiteral("필드 '%1'의 폭 또는 소수 자리가 잘못되었습니다 (테이블 '%2')").arg(fn, name));
+            throw Error(
+                QStringLiteral("필드 '%1'의 폭 또는 소수 자리가 잘못되었습니다 (테이블 '%2')").arg(fn, name));
         if (seen.contains(fn.toUpper()))
             throw Error(QStringLiteral("필드 '%1'이(가) 두 번 있습니다 (테이블 '%2')").arg(fn, name));
         seen.insert(fn.toUpper());
@@ -542,8 +553,9 @@ void SqliteStorage::validate(const TableDef& def) const
 void SqliteStorage::create_in_tx(const TableDef& def)
 {
     const QString name = def.name.trimmed();
-    QString sql = QStringLiteral("CREATE TABLE main.%1(_kv_recno INTEGER PRIMARY KEY, _kv_del INTEGER NOT NULL "
-                                 "DEFAULT 0, _kv_ver INTEGER NOT NULL DEFAULT 1")
+    QString sql = QStringLiteral(
+                      "CREATE TABLE main.%1(_kv_recno INTEGER PRIMARY KEY, _kv_del INTEGER NOT NULL "
+                      "DEFAULT 0, _kv_ver INTEGER NOT NULL DEFAULT 1")
                       .arg(quote_ident(name));
     for (const FieldDef& f : def.fields)
         sql += QStringLiteral(", %1 %2").arg(quote_ident(f.name.trimmed()), QLatin1String(sql_type(f.type)));
@@ -577,8 +589,9 @@ void SqliteStorage::add_fields_in_tx(const TableInfo& t, const QList<FieldDef>& 
                                    "VALUES(?1, ?2, ?3, ?4, ?5, ?6)"));
     int pos = int(t.fields.size());
     for (const FieldDef& f : add) {
-        const QString sql = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                                .arg(t.quoted, quote_ident(f.name.trimmed()), QLatin1String(sql_type(f.type)));
+        const QString sql =
+            QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                .arg(t.quoted, quote_ident(f.name.trimmed()), QLatin1String(sql_type(f.type)));
         if (exec(sql.toUtf8().constData()) != SQLITE_OK)
             fail(QStringLiteral("테이블 '%1'에 필드 '%2'을(를) 더할 수 없습니다").arg(t.name, f.name));
         ins.bind_int(1, t.id);
@@ -631,7 +644,8 @@ void SqliteStorage::drop_table(const QString& table)
 {
     const TableInfo t = info(table, true);
     if (!open_table(t.name, true))
-        throw Error(QStringLiteral("테이블 '%1'을(를) 다른 사용자가 쓰고 있어 지울 수 없습니다: %2").arg(t.name, path_));
+        throw Error(QStringLiteral("테이블 '%1'을(를) 다른 사용자가 쓰고 있어 지울 수 없습니다: %2")
+                        .arg(t.name, path_));
     struct Close {
         SqliteStorage* s;
         QString n;
@@ -683,19 +697,22 @@ std::optional<StoredRow> SqliteStorage::read(const QString& table, int recno)
     r.deleted = sqlite3_column_int64(st.get(), 1) != 0;
     r.version = sqlite3_column_int64(st.get(), 2);
     r.values.reserve(t.fields.size());
-    for (int i = 0; i < int(t.fields.size()); ++i) r.values.append(column_value(st.get(), 3 + i, t.fields[i].type));
+    for (int i = 0; i < int(t.fields.size()); ++i)
+        r.values.append(column_value(st.get(), 3 + i, t.fields[i].type));
     return r;
 }
 
 std::unique_ptr<RowScan> SqliteStorage::scan(const QString& table, int from, int upto, bool backwards,
-                                             const QList<int>& want)
+                                             const QList<int>& want, bool live_only)
 {
     const TableInfo& t = info(table);
-    QString sql = QStringLiteral("SELECT _kv_recno, _kv_del, _kv_ver");
+    QString sql = QStringLiteral("SELECT _kv_recno, _kv_del");
     for (int pos : want) sql += QStringLiteral(", ") + quote_ident(t.fields[pos].name);
     sql += QStringLiteral(" FROM ") + t.quoted;
-    sql += backwards ? QStringLiteral(" WHERE _kv_recno<?1 ORDER BY _kv_recno DESC")
-                     : QStringLiteral(" WHERE _kv_recno>?1 AND _kv_recno<=?2 ORDER BY _kv_recno");
+    sql += backwards ? QStringLiteral(" WHERE _kv_recno<?1")
+                     : QStringLiteral(" WHERE _kv_recno>?1 AND _kv_recno<=?2");
+    if (live_only) sql += QStringLiteral(" AND _kv_del=0");
+    sql += backwards ? QStringLiteral(" ORDER BY _kv_recno DESC") : QStringLiteral(" ORDER BY _kv_recno");
     auto s = std::make_unique<SqliteScan>(*this, sql, t.fields, want);
     s->stmt().bind_int(1, from);
     if (!backwards) s->stmt().bind_int(2, upto);
@@ -727,36 +744,49 @@ std::optional<QList<WriteOutcome>> SqliteStorage::write(const QString& table, co
     if (!tx.begin()) return std::nullopt;
     QList<WriteOutcome> out;
     out.reserve(rows.size());
+    // Rows of one commit mostly change the same fields: one statement serves them all.
+    std::unique_ptr<Stmt> insert, update;
+    QList<int> update_fields;
     for (const RowWrite& w : rows) {
         WriteOutcome o;
         if (w.insert) {
-            Stmt st(*this, t.insert_sql);
+            if (!insert) insert = std::make_unique<Stmt>(*this, t.insert_sql);
+            Stmt& st = *insert;
             st.bind_int(1, w.deleted ? 1 : 0);
             for (int i = 0; i < int(t.fields.size()); ++i)
-                st.bind(i + 2, i < w.values.size() ? w.values[i] : Value::empty_of(t.fields[i].type), t.fields[i].type);
+                st.bind(i + 2, i < w.values.size() ? w.values[i] : Value::empty_of(t.fields[i].type),
+                        t.fields[i].type);
             st.step();
+            st.reset();
             o.written = true;
             o.recno = int(sqlite3_last_insert_rowid(db_));
             o.version = 1;
         } else {
-            QString sql = QStringLiteral("UPDATE %1 SET _kv_del=?1, _kv_ver=_kv_ver+1").arg(t.quoted);
-            int idx = 3;
-            for (int pos : w.fields) sql += QStringLiteral(", %1=?%2").arg(quote_ident(t.fields[pos].name), QString::number(idx++));
-            sql += QStringLiteral(" WHERE _kv_recno=?2");
-            if (!force) sql += QStringLiteral(" AND _kv_ver=?%1").arg(idx);
-            sql += QStringLiteral(" RETURNING _kv_ver");
-            Stmt st(*this, sql);
+            if (!update || update_fields != w.fields) {
+                QString sql = QStringLiteral("UPDATE %1 SET _kv_del=?1, _kv_ver=_kv_ver+1").arg(t.quoted);
+                int idx = 3;
+                for (int pos : w.fields)
+                    sql += QStringLiteral(", %1=?%2")
+                               .arg(quote_ident(t.fields[pos].name), QString::number(idx++));
+                sql += QStringLiteral(" WHERE _kv_recno=?2");
+                if (!force) sql += QStringLiteral(" AND _kv_ver=?%1").arg(idx);
+                update.reset();
+                update = std::make_unique<Stmt>(*this, sql);
+                update_fields = w.fields;
+            }
+            Stmt& st = *update;
             st.bind_int(1, w.deleted ? 1 : 0);
             st.bind_int(2, w.recno);
-            idx = 3;
+            int idx = 3;
             for (int pos : w.fields) st.bind(idx++, w.values[pos], t.fields[pos].type);
             if (!force) st.bind_int(idx, w.version);
             o.recno = w.recno;
-            if (st.step() == SQLITE_ROW) {
-                o.written = true;
-                o.version = sqlite3_column_int64(st.get(), 0);
-                st.step();
-            }
+            st.step();
+            st.reset();
+            // Not forced, the row was at the version read and is one above it now; a forced
+            // write does not tell the version (0: read the row again to know it).
+            o.written = sqlite3_changes(db_) == 1;
+            o.version = o.written && !force ? w.version + 1 : 0;
         }
         out.append(o);
     }
@@ -767,7 +797,13 @@ std::optional<QList<WriteOutcome>> SqliteStorage::write(const QString& table, co
 
 void SqliteStorage::read_begin()
 {
-    if (read_depth_++ == 0 && exec("BEGIN") != SQLITE_OK) {
+    if (read_depth_++ > 0) return;
+    if (outer_write_) {
+        read_joined_ = true;
+        return;
+    }
+    Stmt st(*this, QStringLiteral("BEGIN"));
+    if (sqlite3_step(st.get()) != SQLITE_DONE) {
         read_depth_ = 0;
         fail(QStringLiteral("읽기를 시작할 수 없습니다"));
     }
@@ -775,7 +811,13 @@ void SqliteStorage::read_begin()
 
 void SqliteStorage::read_end()
 {
-    if (read_depth_ > 0 && --read_depth_ == 0) exec("COMMIT");
+    if (read_depth_ == 0 || --read_depth_ > 0) return;
+    if (read_joined_) {
+        read_joined_ = false;
+        return;
+    }
+    Stmt st(*this, QStringLiteral("COMMIT"));
+    sqlite3_step(st.get());
 }
 
 void SqliteStorage::pack(const QString& table)
@@ -792,11 +834,13 @@ void SqliteStorage::pack(const QString& table)
         QStringLiteral("CREATE TEMP TABLE _kv_pack AS SELECT * FROM %1 WHERE _kv_del=0 ORDER BY _kv_recno")
             .arg(t.quoted),
         QStringLiteral("DELETE FROM %1").arg(t.quoted),
-        QStringLiteral("INSERT INTO %1(%2) SELECT %2 FROM temp._kv_pack ORDER BY _kv_recno").arg(t.quoted, cols),
+        QStringLiteral("INSERT INTO %1(%2) SELECT %2 FROM temp._kv_pack ORDER BY _kv_recno")
+            .arg(t.quoted, cols),
         QStringLiteral("DROP TABLE temp._kv_pack"),
     };
     for (const QString& s : steps)
-        if (exec(s.toUtf8().constData()) != SQLITE_OK) fail(QStringLiteral("테이블 '%1'을(를) 압축할 수 없습니다").arg(t.name));
+        if (exec(s.toUtf8().constData()) != SQLITE_OK)
+            fail(QStringLiteral("테이블 '%1'을(를) 압축할 수 없습니다").arg(t.name));
     tx.commit_or_throw();
     ++serial_[t.name];
 }
@@ -856,7 +900,8 @@ bool SqliteStorage::lock_table(const QString& table, int retries)
 {
     const int id = info(table).id;
     LockState& ls = lock_state(id);
-    if (ls.locks == 0 && !lockfile_->set_retrying(lock_byte(id), LockFile::Kind::Write, retries)) return false;
+    if (ls.locks == 0 && !lockfile_->set_retrying(lock_byte(id), LockFile::Kind::Write, retries))
+        return false;
     ++ls.locks;
     return true;
 }
@@ -886,7 +931,8 @@ void SqliteStorage::ensure_views()
         auto it = views_.constFind(key);
         if (it != views_.constEnd() && *it == names) continue;
         QString cols;
-        for (const QString& n : names) cols += (cols.isEmpty() ? QString() : QStringLiteral(", ")) + quote_ident(n);
+        for (const QString& n : names)
+            cols += (cols.isEmpty() ? QString() : QStringLiteral(", ")) + quote_ident(n);
         if (cols.isEmpty()) cols = QStringLiteral("NULL AS _kv_empty");
         const QString drop = QStringLiteral("DROP VIEW IF EXISTS temp.%1").arg(quote_ident(t.name));
         const QString make = QStringLiteral("CREATE TEMP VIEW %1 AS SELECT %2 FROM %3 WHERE _kv_del=0")
@@ -913,7 +959,8 @@ SelectResult SqliteStorage::select(const QString& sql, const QList<Value>& param
         throw Error(QStringLiteral("조회(SELECT)만 할 수 있습니다 [%1]").arg(sql));
     const int np = sqlite3_bind_parameter_count(raw);
     if (np != int(params.size()))
-        throw Error(QStringLiteral("조회문의 매개변수는 %1개인데 값은 %2개입니다 [%3]").arg(QString::number(np), QString::number(params.size()), sql));
+        throw Error(QStringLiteral("조회문의 매개변수는 %1개인데 값은 %2개입니다 [%3]")
+                        .arg(QString::number(np), QString::number(params.size()), sql));
 
     SelectResult r;
     const int nc = sqlite3_column_count(raw);
@@ -939,7 +986,8 @@ SelectResult SqliteStorage::select(const QString& sql, const QList<Value>& param
         r.fields.append(f);
     }
     for (int i = 0; i < np; ++i)
-        if (bind_param(raw, i + 1, params[i]) != SQLITE_OK) fail(QStringLiteral("조회 매개변수를 묶을 수 없습니다"));
+        if (bind_param(raw, i + 1, params[i]) != SQLITE_OK)
+            fail(QStringLiteral("조회 매개변수를 묶을 수 없습니다"));
     for (;;) {
         const int rc = sqlite3_step(raw);
         if (rc == SQLITE_DONE) break;

@@ -73,7 +73,7 @@ public:
     int count_live(const QString& table) override;
     std::optional<StoredRow> read(const QString& table, int recno) override;
     std::unique_ptr<RowScan> scan(const QString& table, int from, int upto, bool backwards,
-                                  const QList<int>& fields) override;
+                                  const QList<int>& fields, bool live_only) override;
     std::optional<QList<WriteOutcome>> write(const QString& table, const QList<RowWrite>& rows,
                                              bool force) override;
     void pack(const QString& table) override;
@@ -88,6 +88,10 @@ public:
     SelectResult select(const QString& sql, const QList<Value>& params) override;
     void read_begin() override;
     void read_end() override;
+
+    // While a DatabaseTransaction is open on the connection, writes and reads join it.
+    bool in_outer_write() const { return outer_write_; }
+    void set_outer_write(bool on) { outer_write_ = on; }
 
     // Used by Stmt and Transaction.
     sqlite3* handle() const { return db_; }
@@ -132,6 +136,8 @@ private:
     QHash<QString, quint64> serial_;     // local writes by upper-case table name
     QHash<int, LockState> locks_;
     int read_depth_ = 0;
+    bool outer_write_ = false;
+    bool read_joined_ = false;
     QString last_name_;  // the table looked up last, which most calls ask for again
     const TableInfo* last_info_ = nullptr;
 };

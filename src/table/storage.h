@@ -38,7 +38,7 @@ struct RowWrite {
 struct WriteOutcome {
     bool written = false;  // false: another connection changed the row since it was read
     int recno = 0;
-    qint64 version = 0;
+    qint64 version = 0;  // 0 when not known (a forced update)
 };
 
 // Rows of one table in record order, forward or backward, with the fields asked for.
@@ -47,7 +47,6 @@ public:
     virtual ~RowScan() = default;
     virtual bool next() = 0;
     virtual int recno() const = 0;
-    virtual qint64 version() const = 0;
     virtual bool deleted() const = 0;
     // Whether the scan carries the field at 0-based position `pos`.
     virtual bool has(int pos) const = 0;
@@ -80,9 +79,9 @@ public:
     virtual int count_live(const QString& table) = 0;  // rows not marked deleted
     virtual std::optional<StoredRow> read(const QString& table, int recno) = 0;
     // Rows after `from` (backwards: before `from`) up to `upto` inclusive (backwards: from
-    // `from` - 1 down to 1; `upto` ignored).
+    // `from` - 1 down to 1; `upto` ignored); with `live_only`, none marked deleted.
     virtual std::unique_ptr<RowScan> scan(const QString& table, int from, int upto, bool backwards,
-                                          const QList<int>& fields) = 0;
+                                          const QList<int>& fields, bool live_only) = 0;
     // Writes the rows in one transaction. Empty when the writes could not start (the
     // table is locked by another connection, or the file stayed busy through the
     // retries): then nothing was written.
@@ -123,12 +122,10 @@ private:
     Storage& s_;
 };
 
-// Stored form of a value for a field: texts cut to the width in 949 bytes without
-// trailing blanks, numbers rounded to the decimals half away from zero, other types
-// converted in the system's own way, null as the field's empty value.
+// Stored form of a value for a field, which is also what cursors read back: texts cut to
+// the width in 949 bytes without trailing blanks, numbers rounded to the decimals half away from zero, other
+// types converted in the system's own way, null as the field's empty value.
 Value store_form(const FieldDef& f, const Value& v);
-// The value a cursor shows: texts padded with blanks to the field width.
-Value read_form(const FieldDef& f, const Value& stored);
 // True for the type letters the engine knows.
 bool valid_field_type(char type);
 

@@ -38,7 +38,7 @@ public:
     Structure() = default;
     explicit Structure(QList<FieldDef> fields);
     int count() const { return int(fields_.size()); }
-    const FieldDef& field(int pos) const;  // throws kv::Error outside 1..count
+    const FieldDef& field(int pos) const;     // throws kv::Error outside 1..count
     int position(const QString& name) const;  // 0 when absent (case-insensitive)
     const QList<FieldDef>& fields() const { return fields_; }
     QStringList names() const;
@@ -54,9 +54,9 @@ class Storage;
 // A buffered row that another connection changed or deleted after this cursor read it.
 struct RowConflict {
     int recno = 0;
-    bool gone = false;     // marked deleted or no longer there
-    QStringList theirs;    // fields the other side changed
-    QStringList clashes;   // of those, fields this cursor changed to another value
+    bool gone = false;    // marked deleted or no longer there
+    QStringList theirs;   // fields the other side changed
+    QStringList clashes;  // of those, fields this cursor changed to another value
 };
 
 // Storage is opened behind one interface so another engine can serve later.
@@ -82,7 +82,8 @@ public:
     void create_table(const TableDef& def);  // replaces nothing: throws if it exists
     void drop_table(const QString& table);
 
-    // Busy handling follows the shell's lock-retry settings.
+    // Busy handling follows the shell's lock-retry settings: a lock or a busy file is tried
+    // again that many times, a millisecond apart (1000 by default).
     static void set_lock_retries(int retries);
     static int lock_retries();
 
@@ -119,6 +120,12 @@ using RowPredicate = std::function<bool(const Cursor&)>;
 // A cursor on one table: the content of a work area. Fields of the current row read the
 // buffered value where one is buffered; past the last row (end of table) they read empty
 // and recno() is the count plus one.
+//
+// Texts of C fields are cut to the width in 949 bytes and kept without trailing blanks
+// (read back so, like the DBF layer's, and compared so by SQL); a key that needs fixed
+// columns pads its parts itself (cp949_pad). A condition, filter or key function reads
+// the row it is asked about through the cursor it gets (without moving the pointer) and
+// must not write.
 class Cursor {
 public:
     Cursor(std::shared_ptr<Database> db, const QString& table, const QString& alias,
@@ -141,8 +148,10 @@ public:
     // reccount() counts every physical row, deleted ones included.
     void go_top();
     void go_bottom();
+    // Past the last row skip() stays at the end; before the first, bof() is true and the
+    // pointer stays on the first row.
     void skip(int n = 1);
-    void go_to(int recno);  // a deleted or filtered row may be the target of go_to
+    void go_to(int recno);          // a deleted or filtered row may be the target of go_to
     void go_to_or_last(int recno);  // go to record recno, or to the last record when there is none
     bool eof() const;
     bool bof() const;
@@ -153,13 +162,18 @@ public:
     // Fields of the current row.
     Value get(const QString& field) const;  // throws kv::Error for an unknown field
     Value get(int pos) const;
-    void set(const QString& field, const Value& v);  // stored as the field type stores it
+    // Stored as the field type stores it (a text into a number field gives its numeric value);
+    // at the end of the table nothing is written. Unbuffered, it is written at once and
+    // throws kv::Error when another PC holds the table lock beyond the retries.
+    void set(const QString& field, const Value& v);
     void set(int pos, const Value& v);
     QList<Value> scatter() const;
-    void gather(const QList<Value>& values);  // by position; missing trailing values untouched
+    void gather(const QList<Value>& values);      // by position; missing trailing values untouched
     Value committed(const QString& field) const;  // the value on disk, ignoring the buffer
 
-    // Rows.
+    // Rows. An appended row takes the next record number at once (the count plus one) and
+    // keeps it through its commit, unless another PC appended meanwhile: buffered new rows
+    // then move up to follow the stored rows, in the order they were appended.
     void append_blank();
     // Appends a copy of the current row, leaving empty every field whose name begins
     // with one of `skip_prefixes` (the document number fields).
@@ -167,9 +181,11 @@ public:
     void delete_row();
     void recall();
     bool is_deleted() const;
-    void delete_where(const RowPredicate& pred);
-    void pack();  // exclusive use; renumbers
-    void zap();   // exclusive use
+    void delete_where(const RowPredicate& pred);  // over the visible rows; ends at the end
+    // Exclusive use: a table opened shared is taken exclusively for the moment, and
+    // kv::Error says so when another PC has it open. pack() refuses pending changes.
+    void pack();  // renumbers; ends on the first row
+    void zap();   // drops the buffer too
     // Appends every row of `source` (all visible rows), fields matched by name,
     // values converted to this table's types, missing fields left empty.
     // With `same_type_only`, a field is copied only where the types agree.
@@ -191,13 +207,16 @@ public:
     QString order() const;
     bool seek(const QString& key);
 
-    // Buffering and commits.
-    void set_buffering(Buffering b);
+    // Buffering and commits. Row buffering commits the row that is left (not forced); a row
+    // that cannot be written stays buffered as with table buffering. Closing a cursor
+    // commits what it still holds, not forced.
+    void set_buffering(Buffering b);  // not to None while changes are pending
     Buffering buffering() const;
     bool has_changes() const;
     // Writes every buffered row that nobody changed since it was read, in one transaction;
     // a row changed meanwhile stays in the buffer. Returns true when the buffer is empty
-    // afterwards. `force` overwrites the other side's change.
+    // afterwards. `force` overwrites the other side's change. While another PC holds the
+    // table lock (beyond the retries) nothing is written and false is returned.
     bool commit_all(bool force = false);
     bool commit_row();  // the current row only
     void revert_all();
@@ -205,6 +224,8 @@ public:
     void refresh();
 
     // Whole-table lock across processes, retried `retries` times (default: the shell's setting).
+    // The lock belongs to the database connection (this PC): every cursor of the same
+    // Database may write, other connections cannot until unlock().
     bool lock_table(std::optional<int> retries = std::nullopt);
     void unlock();
     bool is_locked() const;
@@ -230,6 +251,7 @@ public:
 
     // Opens `table` of `db` into area `area` (0: the lowest free area) under `alias`
     // (default: the table name in lower case), closing what the area held. Selects it.
+    // An alias open in another area is an error; put() replaces a cursor of the same alias.
     Cursor& use(int area, std::shared_ptr<Database> db, const QString& table, QString alias = {},
                 OpenMode mode = OpenMode::Shared);
     // Places a cursor made elsewhere (a select, a DBF file) into an area.
@@ -241,9 +263,9 @@ public:
     void select(int area);
     void select(const QString& alias);  // throws kv::Error for an unknown alias
     int selected() const;
-    Cursor* current();                    // null when the selected area is empty
-    Cursor* area(int n);                  // null when empty
-    Cursor* alias(const QString& alias);  // case-insensitive; null when absent
+    Cursor* current();                        // null when the selected area is empty
+    Cursor* area(int n);                      // null when empty
+    Cursor* alias(const QString& alias);      // case-insensitive; null when absent
     int area_of(const QString& alias) const;  // 0 when absent
     int lowest_free() const;
 

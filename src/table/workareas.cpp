@@ -69,14 +69,16 @@ WorkAreas::~WorkAreas()
     for (auto& [n, c] : d->areas) c->d->moved = nullptr;
 }
 
-Cursor& WorkAreas::use(int area, std::shared_ptr<Database> db, const QString& table, QString alias, OpenMode mode)
+Cursor& WorkAreas::use(int area, std::shared_ptr<Database> db, const QString& table, QString alias,
+                       OpenMode mode)
 {
     if (area == 0) area = lowest_free();
     if (area < 1) throw Error(QStringLiteral("작업 영역 번호 %1은(는) 쓸 수 없습니다").arg(area));
     if (alias.trimmed().isEmpty()) alias = table.trimmed().toLower();
     const int other = area_of(alias);
     if (other && other != area)
-        throw Error(QStringLiteral("별칭 '%1'은(는) 이미 작업 영역 %2에서 쓰고 있습니다").arg(alias, QString::number(other)));
+        throw Error(QStringLiteral("별칭 '%1'은(는) 이미 작업 영역 %2에서 쓰고 있습니다")
+                        .arg(alias, QString::number(other)));
     close(area);
     auto c = std::make_unique<Cursor>(std::move(db), table, alias, mode);
     Cursor& ref = *c;
@@ -172,7 +174,8 @@ void WorkAreas::set_relation(int parent, int child, const KeyFn& parent_key)
 {
     if (!area(parent) || !area(child))
         throw Error(QStringLiteral("관계를 맺을 작업 영역이 비어 있습니다 (%1 → %2)").arg(parent).arg(child));
-    if (parent == child) throw Error(QStringLiteral("작업 영역 %1을(를) 자신과 관계 맺을 수 없습니다").arg(parent));
+    if (parent == child)
+        throw Error(QStringLiteral("작업 영역 %1을(를) 자신과 관계 맺을 수 없습니다").arg(parent));
     auto& rels = d->relations[parent];
     std::erase_if(rels, [child](const Relation& r) { return r.child == child; });
     rels.push_back({child, parent_key});

@@ -18,9 +18,9 @@ TEST_F(DbOpen, FreshInstallationOpensEveryFixedArea)
         const char* alias;
         const char* order;
     };
-    const Area fixed[] = {{2, "gorae", "거래처별"}, {3, "man", "이름별"},     {4, "jong", "이름별"},
-                          {5, "sanji", "이름별"},   {6, "l_control", "코드별"}, {40, "seo", ""},
-                          {72, "pan", ""},          {88, "pp", ""}};
+    const Area fixed[] = {
+        {2, "gorae", "거래처별"},   {3, "man", "이름별"}, {4, "jong", "이름별"}, {5, "sanji", "이름별"},
+        {6, "l_control", "코드별"}, {40, "seo", ""},      {72, "pan", ""},       {88, "pp", ""}};
     for (const Area& a : fixed) {
         Cursor* c = s.areas.area(a.n);
         ASSERT_NE(c, nullptr) << a.n;
@@ -35,7 +35,7 @@ TEST_F(DbOpen, FreshInstallationOpensEveryFixedArea)
     EXPECT_EQ(s.areas.area(40)->buffering(), Buffering::None);
     EXPECT_EQ(s.areas.area(72)->buffering(), Buffering::None);
     EXPECT_EQ(s.areas.area(2)->buffering(), Buffering::Table);
-    EXPECT_EQ(s.areas.selected(), 88);
+    EXPECT_EQ(s.areas.selected(), 40);  // the printer name was read there last
     EXPECT_EQ(s.areas.area(1), nullptr);
 
     // The shipping database is not there: said once, and the run goes on without it.
@@ -45,6 +45,7 @@ TEST_F(DbOpen, FreshInstallationOpensEveryFixedArea)
     for (const MessageRequest& m : msgs->shown) said += m.text.contains(QStringLiteral("vask출하"));
     EXPECT_EQ(said, 1);
     db_open(s);
+    EXPECT_EQ(s.areas.selected(), 88);
     said = 0;
     for (const MessageRequest& m : msgs->shown) said += m.text.contains(QStringLiteral("vask출하"));
     EXPECT_EQ(said, 1);
@@ -94,16 +95,16 @@ TEST_F(PpMap, FieldsInAnotherOrder)
 {
     // An empty PP gets its row.
     ASSERT_EQ(pp->reccount(), 0);
-    write_pp_map(*pp, mdesign({"MSX", "CODE", "G13", "SAND2", "G40", "SAND", "G25", "CEMENT", "WATER", "G19", "ADM",
-                               "ADM1", "MMULT", "SAND3", "water2", "CEMENT2"}));
+    write_pp_map(*pp, mdesign({"MSX", "CODE", "G13", "SAND2", "G40", "SAND", "G25", "CEMENT", "WATER", "G19",
+                               "ADM", "ADM1", "MMULT", "SAND3", "water2", "CEMENT2"}));
     ASSERT_EQ(pp->reccount(), 1);
     EXPECT_EQ(pp->recno(), 1);
     const struct {
         const char* field;
         int pos;
-    } expect[] = {{"G1", 7},  {"G2", 5},     {"G3", 10},      {"G4", 3},   {"SAND", 6},  {"SAND2", 4},
-                  {"SAND3", 14}, {"CEMENT", 8}, {"CEMENT2", 16}, {"WATER", 9}, {"WATER2", 15}, {"ADM", 11},
-                  {"ADM1", 12}, {"CEMENT3", 0}, {"ADM9", 0}};
+    } expect[] = {{"G1", 7},      {"G2", 5},     {"G3", 10},    {"G4", 3},       {"SAND", 6},
+                  {"SAND2", 4},   {"SAND3", 14}, {"CEMENT", 8}, {"CEMENT2", 16}, {"WATER", 9},
+                  {"WATER2", 15}, {"ADM", 11},   {"ADM1", 12},  {"CEMENT3", 0},  {"ADM9", 0}};
     for (const auto& e : expect) EXPECT_EQ(pp->get(QString::fromUtf8(e.field)), Value(e.pos)) << e.field;
     EXPECT_TRUE(msgs->shown.isEmpty());
 }
@@ -160,7 +161,8 @@ TEST_F(DbOpen, PrinterNameFromTheFirstSeoRow)
 {
     make_installation();
     {
-        std::shared_ptr<Database> db = Database::open(QDir(program()).filePath(QStringLiteral("TDBF/SEO.db")));
+        std::shared_ptr<Database> db =
+            Database::open(QDir(program()).filePath(QStringLiteral("TDBF/SEO.db")));
         Cursor c(db, QStringLiteral("SEO"), QStringLiteral("seo"));
         c.set_buffering(Buffering::None);
         c.append_blank();
@@ -182,7 +184,8 @@ TEST_F(DbOpen, ShippingDatabaseOpensItsViewWithoutRows)
     const QString folder = QDir(root()).filePath(QStringLiteral("KVCHUL/SODBF"));
     QDir().mkpath(folder);
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(QDir(folder).filePath(QStringLiteral("vask출하.db")).toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(QDir(folder).filePath(QStringLiteral("vask출하.db")).toUtf8().constData(), &db),
+              SQLITE_OK);
     const char* sql =
         "CREATE TABLE specimen(GONGNO TEXT, TNO TEXT, CDATE TEXT);"
         "INSERT INTO specimen VALUES('A1','L1','2024.01.02');"
@@ -193,7 +196,8 @@ TEST_F(DbOpen, ShippingDatabaseOpensItsViewWithoutRows)
 
     Shell& s = make_shell();
     s.start();
-    for (const MessageRequest& m : msgs->shown) EXPECT_FALSE(m.text.contains(QStringLiteral("vask출하"))) << m.text.toStdString();
+    for (const MessageRequest& m : msgs->shown)
+        EXPECT_FALSE(m.text.contains(QStringLiteral("vask출하"))) << m.text.toStdString();
     ASSERT_NE(s.vask, nullptr);
     Cursor* gcre = s.areas.area(74);
     ASSERT_NE(gcre, nullptr);

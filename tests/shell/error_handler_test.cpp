@@ -16,9 +16,10 @@ TEST(ErrorBox, SixLinesWithTheirLabels)
     r.line = QStringLiteral("   USE GORAE IN 2 ORDER 거래처별   ");
     r.program = QStringLiteral("db_open");
     r.line_no = 57;
-    EXPECT_EQ(error_box_text(r), QStringLiteral("이 상  번 호: 1\r이 상  내 용: 파일이 없습니다\r"
-                                                "발 생  라 인: USE GORAE IN 2 ORDER 거래처별\r"
-                                                "행   번   호: 57\r프로그램이름: db_open\r\r계속 하시겠습니까?"));
+    EXPECT_EQ(error_box_text(r),
+              QStringLiteral("이 상  번 호: 1\r이 상  내 용: 파일이 없습니다\r"
+                             "발 생  라 인: USE GORAE IN 2 ORDER 거래처별\r"
+                             "행   번   호: 57\r프로그램이름: db_open\r\r계속 하시겠습니까?"));
     // The failing line is cut to 40 bytes of code page 949, never in the middle of a letter.
     r.line = QStringLiteral("REPLACE 가나다라마바사아자차카타파하 WITH 1234567890");
     const QString third = error_box_text(r).split(QLatin1Char('\r'))[2];

@@ -104,39 +104,63 @@ protected:
 TEST_F(MenuAndToolbar, EveryItemInOrder)
 {
     QMenuBar* bar = window->menuBar();
-    EXPECT_EQ(pad_titles(bar), list({"파일(&F)", "편집(&E)", "보기(&V)", "창(&W)", "배합설계", "배합설계1", "배합근거",
-                                     "대외서류", "관리시험1", "관리시험2", "공정관리", "제품검사", "분석/종료"}));
+    EXPECT_EQ(pad_titles(bar),
+              list({"파일(&F)", "편집(&E)", "보기(&V)", "창(&W)", "배합설계", "배합설계1", "배합근거",
+                    "대외서류", "관리시험1", "관리시험2", "공정관리", "제품검사", "분석/종료"}));
     const struct {
         const char* pad;
         QStringList items;
     } pads[] = {
-        {"배합설계", list({"설 계  조 건", "S  /  A , 물", "설계 DATA", "시 방  계 산", "생 산  일 보", "데이타 읽음"})},
-        {"배합설계1", list({"설 계 조 건", "기준데이타", "할증/ FLY", "배 치 시 험", "시 방 계 산", "품 명 선 택"})},
-        {"배합근거", list({"최적S/A, 물", "W/C비 근거", "W/C비 공식", "배 합  원 가", "설 계 과 정", "설 계 과 정1",
-                           "설 계 과 정2", "배 합  근 거"})},
-        {"대외서류", list({"배 합 보 고1", "현 장 배 합1", "현 장 배 합2", "성 적 서  (1)", "성 적 서  (2)",
-                           "휨 성 적  서", "공 시 체  (1)", "공 시 체  (2)", "모 래  합 성", "골 재  합 성"})},
-        {"관리시험1", list({"골 재 입 도>", "인 수  검  사", "입 도  시  험", "<", "모 래 입 도>", "인 수 검 사",
-                            "입 도 시 험", "<", "모 래 밀 도", "골 재 밀 도", "단 위 용 적", "0.08체 통과",
-                            "점토 함유량", "골 재  마 모", "모 래  안 정", "골 재  안 정", "골 재  연 석",
-                            "골 재  유 해", "모 래  염 화", "골 재  계 수", "모래 표면수", "골재 표면수", "5mm체잔류",
-                            "입 형  판 정", "모 래  입 형"})},
-        {"관리시험2", list({"고 로  시 멘 트", "슬래그 미분말", "슬래그 미분말1", "시 멘 트  인 수", "시멘트  분말도",
-                            "플 라 이  애 시", "강  열    감  량", "혼 화 제  인 수", "혼 화 제  강 도",
-                            "물    검    사 1", "물    검    사 2", "지 하 수  검 사", "회 수 수  검 사"})},
-        {"공정관리", list({"표 면  일 지", "공 정  관 리", "믹 서  성 능", "혼 합  성 능", "정하중 관리", "동하중 관리",
-                           "재 료  계 량", "중 간  검 사", "중 간 검 사1", "물씻기 시험", "블리딩 시험", "X_rs 관리도",
-                           "Xbar 관리도"})},
+        {"배합설계",
+         list({"설 계  조 건", "S  /  A , 물", "설계 DATA", "시 방  계 산", "생 산  일 보", "데이타 읽음"})},
+        {"배합설계1",
+         list({"설 계 조 건", "기준데이타", "할증/ FLY", "배 치 시 험", "시 방 계 산", "품 명 선 택"})},
+        {"배합근거", list({"최적S/A, 물", "W/C비 근거", "W/C비 공식", "배 합  원 가", "설 계 과 정",
+                           "설 계 과 정1", "설 계 과 정2", "배 합  근 거"})},
+        {"대외서류",
+         list({"배 합 보 고1", "현 장 배 합1", "현 장 배 합2", "성 적 서  (1)", "성 적 서  (2)",
+               "휨 성 적  서", "공 시 체  (1)", "공 시 체  (2)", "모 래  합 성", "골 재  합 성"})},
+        {"관리시험1", list({"골 재 입 도>", "인 수  검  사", "입 도  시  험", "<",
+                            "모 래 입 도>", "인 수 검 사",   "입 도 시 험",   "<",
+                            "모 래 밀 도",  "골 재 밀 도",   "단 위 용 적",   "0.08체 통과",
+                            "점토 함유량",  "골 재  마 모",  "모 래  안 정",  "골 재  안 정",
+                            "골 재  연 석", "골 재  유 해",  "모 래  염 화",  "골 재  계 수",
+                            "모래 표면수",  "골재 표면수",   "5mm체잔류",     "입 형  판 정",
+                            "모 래  입 형"})},
+        {"관리시험2",
+         list({"고 로  시 멘 트", "슬래그 미분말", "슬래그 미분말1", "시 멘 트  인 수", "시멘트  분말도",
+               "플 라 이  애 시", "강  열    감  량", "혼 화 제  인 수", "혼 화 제  강 도",
+               "물    검    사 1", "물    검    사 2", "지 하 수  검 사", "회 수 수  검 사"})},
+        {"공정관리", list({"표 면  일 지", "공 정  관 리", "믹 서  성 능", "혼 합  성 능", "정하중 관리",
+                           "동하중 관리", "재 료  계 량", "중 간  검 사", "중 간 검 사1", "물씻기 시험",
+                           "블리딩 시험", "X_rs 관리도", "Xbar 관리도"})},
         {"제품검사", list({"몰  탈  압  축", "몰  탈  강  도", "CONC 제 품1", "CONC 제 품2", "CONC 염  화",
                            "공기 량 검 사", "콘크리트질량"})},
         {"분석/종료", list({"동영상자료", "표면수측정", "생 산 분 석", "데이타변환", "작 업 종 료"})},
         {"파일(&F)", list({"페이지 설정..."})},
-        {"편집(&E)", list({"실행 취소", "다시 실행", "-", "잘라내기", "복사", "붙여넣기", "선택하여 붙여넣기...",
-                           "지우기", "-", "모두 선택", "-", "찾기...", "다시 찾기", "바꾸기...", "-", "개체 삽입...",
-                           "개체", "연결...", "-", "속성..."})},
+        {"편집(&E)", list({"실행 취소",
+                           "다시 실행",
+                           "-",
+                           "잘라내기",
+                           "복사",
+                           "붙여넣기",
+                           "선택하여 붙여넣기...",
+                           "지우기",
+                           "-",
+                           "모두 선택",
+                           "-",
+                           "찾기...",
+                           "다시 찾기",
+                           "바꾸기...",
+                           "-",
+                           "개체 삽입...",
+                           "개체",
+                           "연결...",
+                           "-",
+                           "속성..."})},
         {"보기(&V)", list({"도구 모음"})},
-        {"창(&W)", list({"모두 정렬", "-", "숨기기", "모두 숨기기", "모두 표시", "지우기", "순환", "-", "명령 창",
-                         "데이터 세션"})},
+        {"창(&W)", list({"모두 정렬", "-", "숨기기", "모두 숨기기", "모두 표시", "지우기", "순환", "-",
+                         "명령 창", "데이터 세션"})},
     };
     for (const auto& p : pads) {
         QMenu* m = pad(bar, QString::fromUtf8(p.pad));
@@ -167,7 +191,8 @@ TEST_F(MenuAndToolbar, EveryItemInOrder)
         EXPECT_EQ(a->shortcut(), k.key) << k.item;
     }
     // The application pads have no shortcuts of their own.
-    EXPECT_TRUE(item(pad(bar, QStringLiteral("배합설계")), QStringLiteral("시 방  계 산"))->shortcut().isEmpty());
+    EXPECT_TRUE(
+        item(pad(bar, QStringLiteral("배합설계")), QStringLiteral("시 방  계 산"))->shortcut().isEmpty());
 }
 
 TEST_F(MenuAndToolbar, ItemsOfUnbuiltScreensAreDisabledUntilRegistered)
@@ -176,8 +201,10 @@ TEST_F(MenuAndToolbar, ItemsOfUnbuiltScreensAreDisabledUntilRegistered)
     QAction* grade25 = item(m, QStringLiteral("인 수  검  사"));
     ASSERT_NE(grade25, nullptr);
     EXPECT_FALSE(grade25->isEnabled());
-    EXPECT_FALSE(item(pad(window->menuBar(), QStringLiteral("분석/종료")), QStringLiteral("데이타변환"))->isEnabled());
-    EXPECT_TRUE(item(pad(window->menuBar(), QStringLiteral("분석/종료")), QStringLiteral("작 업 종 료"))->isEnabled());
+    EXPECT_FALSE(
+        item(pad(window->menuBar(), QStringLiteral("분석/종료")), QStringLiteral("데이타변환"))->isEnabled());
+    EXPECT_TRUE(item(pad(window->menuBar(), QStringLiteral("분석/종료")), QStringLiteral("작 업 종 료"))
+                    ->isEnabled());
 
     register_screen(QStringLiteral("GRADE25"), true);
     EXPECT_TRUE(grade25->isEnabled());
@@ -202,13 +229,16 @@ TEST_F(MenuAndToolbar, ToolbarButtonsInOrder)
     EXPECT_EQ(window->toolBarArea(tool), Qt::LeftToolBarArea);
     QStringList seen;
     for (QAction* a : tool->actions())
-        seen << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + QLatin1Char(':') + a->text() + QLatin1Char(':') + a->toolTip());
-    EXPECT_EQ(seen, list({"POP1:시방배합:시방배합표", "POP2:배합보고서:배합보고서", "-", "POP11:현장배합:현장배합표",
-                          "POP3:성적서:압축강도 성적서", "-", "POP4:골재수입검사:골재수입검사시험 성적서",
-                          "POP5:골재입도:골재입도시험성적서", "POP6:모래수입:잔골재수입검사 성적서",
-                          "POP7:모래입도:잔골재 입도시험 성적서", "-", "POP8:재료계량:재료계량 일지",
-                          "POP9:동하중:동하중관리일지", "-", "pop10:표면수:표면수 작성", "-",
-                          "pop12:홈페이지:홈페이지", "pop13:영상자료:영상자료", "QUIT::종료"}));
+        seen << (a->isSeparator()
+                     ? QStringLiteral("-")
+                     : a->objectName() + QLatin1Char(':') + a->text() + QLatin1Char(':') + a->toolTip());
+    EXPECT_EQ(seen, list({"POP1:시방배합:시방배합표", "POP2:배합보고서:배합보고서", "-",
+                          "POP11:현장배합:현장배합표", "POP3:성적서:압축강도 성적서", "-",
+                          "POP4:골재수입검사:골재수입검사시험 성적서", "POP5:골재입도:골재입도시험성적서",
+                          "POP6:모래수입:잔골재수입검사 성적서", "POP7:모래입도:잔골재 입도시험 성적서", "-",
+                          "POP8:재료계량:재료계량 일지", "POP9:동하중:동하중관리일지", "-",
+                          "pop10:표면수:표면수 작성", "-", "pop12:홈페이지:홈페이지",
+                          "pop13:영상자료:영상자료", "QUIT::종료"}));
     // Every button shows a picture of its own.
     for (QAction* a : tool->actions()) {
         if (!a->isSeparator()) {
@@ -288,9 +318,8 @@ TEST_F(MenuAndToolbar, DataConversionAsksFirst)
 TEST_F(MenuAndToolbar, ScreenThatFailsToOpenIsReportedAndTheMenuStaysUsable)
 {
     registered << QStringLiteral("SAND");
-    ScreenRegistry::add(QStringLiteral("SAND"), [](QWidget*) -> QWidget* {
-        throw Error(QStringLiteral("SAND 테이블이 없습니다"));
-    });
+    ScreenRegistry::add(QStringLiteral("SAND"),
+                        [](QWidget*) -> QWidget* { throw Error(QStringLiteral("SAND 테이블이 없습니다")); });
     window->refresh_items();
     msgs->push(Answer::Yes);
     QAction* sand = item(pad(window->menuBar(), QStringLiteral("관리시험1")), QStringLiteral("모 래 밀 도"));
@@ -307,7 +336,8 @@ TEST_F(MenuAndToolbar, ExitFromTheMenuClosesScreensBeforeTables)
     registered << QStringLiteral("WCON");
     ScreenRegistry::add(QStringLiteral("WCON"), [&](QWidget* parent) {
         auto* w = new QWidget(parent, Qt::Window);
-        QObject::connect(w, &QObject::destroyed, [&] { tables_open_at_unload = shell->areas.area(2) != nullptr; });
+        QObject::connect(w, &QObject::destroyed,
+                         [&] { tables_open_at_unload = shell->areas.area(2) != nullptr; });
         return w;
     });
     window->refresh_items();

@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QThread>
 #include <QTimer>
 
@@ -18,7 +20,8 @@ namespace {
 QMainWindow* main_window()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<QMainWindow*>(w); m && m->windowTitle() == QStringLiteral("레미콘 품질관리 시스템"))
+        if (auto* m = qobject_cast<QMainWindow*>(w);
+            m && m->windowTitle() == QStringLiteral("레미콘 품질관리 시스템"))
             return m;
     return nullptr;
 }
@@ -74,10 +77,10 @@ TEST_F(Program, StartsOnAFreshFolderAndEndsFromTheMenu)
     EXPECT_EQ(run_and_exit(saw), 0);
     EXPECT_TRUE(saw);
     // The installation it made: program folder with its parts, the data folder beside it.
-    for (const char* f : {"program/kvqc.ini", "program/config.qrv", "program/TDBF/SEO.db", "program/TDBF/TIMEDBF.db",
-                          "program/TDBF/DRIVE.db", "program/TDBF1/DRIVE.db", "program/bmpico/pop1.png",
-                          "program/bmpico/quit.png", "program/bmpico/레미콘.jpg", "sever_data/KVQC_SDBF.db",
-                          "sever_data/KVQC_KDBF.db", "sever_data/KVQC_MDBF.db"})
+    for (const char* f : {"program/kvqc.ini", "program/config.qrv", "program/TDBF/SEO.db",
+                          "program/TDBF/TIMEDBF.db", "program/TDBF/DRIVE.db", "program/TDBF1/DRIVE.db",
+                          "program/bmpico/pop1.png", "program/bmpico/quit.png", "program/bmpico/레미콘.jpg",
+                          "sever_data/KVQC_SDBF.db", "sever_data/KVQC_KDBF.db", "sever_data/KVQC_MDBF.db"})
         EXPECT_TRUE(QFileInfo::exists(QDir(root()).filePath(QString::fromUtf8(f)))) << f;
     EXPECT_TRUE(QFileInfo(QDir(root()).filePath(QStringLiteral("program/PRINT"))).isDir());
     EXPECT_EQ(QFileInfo(QDir(root()).filePath(QStringLiteral("program/config.qrv"))).size(), 40);
@@ -114,10 +117,33 @@ TEST_F(Program, AnExistingInstallationIsOpenedAsItIs)
     EXPECT_EQ(InstallSettings::load(program()).firm_plant, QStringLiteral("한국레미콘 평택공장"));
 }
 
+// The program itself, as scripts/run starts it: a fresh installation, the main window
+// offscreen, a picture of it with a pad opened, and its end.
+TEST(ProgramProcess, StartsOffscreenAndEnds)
+{
+    const QString exe = QStringLiteral(KV_BINARY_DIR "/src/kvqc");
+    if (!QFileInfo(exe).isExecutable()) GTEST_SKIP() << "kvqc is not built";
+    QTemporaryDir tmp;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    const QString shot = tmp.filePath(QStringLiteral("screen.png"));
+    p.start(exe,
+            {QStringLiteral("--install"), tmp.filePath(QStringLiteral("site")),
+             QStringLiteral("--screenshot"), shot, QStringLiteral("--menu"), QStringLiteral("관리시험1")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QImage img(shot);
+    EXPECT_EQ(img.size(), QSize(1050, 700));
+    EXPECT_TRUE(QFileInfo::exists(tmp.filePath(QStringLiteral("site/sever_data/KVQC_SDBF.db"))));
+}
+
 TEST(ProgramOptions, CommandLine)
 {
-    const ProgramOptions o = parse_options(
-        {QStringLiteral("kvqc"), QStringLiteral("--install"), QStringLiteral("/tmp/x"), QStringLiteral("--timing")});
+    const ProgramOptions o = parse_options({QStringLiteral("kvqc"), QStringLiteral("--install"),
+                                            QStringLiteral("/tmp/x"), QStringLiteral("--timing")});
     EXPECT_EQ(o.install_root, QStringLiteral("/tmp/x"));
     EXPECT_TRUE(o.timing);
     EXPECT_TRUE(o.error.isEmpty());

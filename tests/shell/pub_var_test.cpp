@@ -1,8 +1,10 @@
-#include <QDate>
+#include "shell/pub_var.h"
+
 #include <gtest/gtest.h>
 
+#include <QDate>
+
 #include "shell/named_values.h"
-#include "shell/pub_var.h"
 #include "table/table.h"
 
 namespace kv {
@@ -14,8 +16,8 @@ TEST(PubVar, DefaultsBeforeAnyScreen)
     NamedValues n;
     register_globals(g, n);
     // Declared without a value: false.
-    for (const char* name : {"finame", "ddocuno", "현레코드위치", "결재칸수", "결재55", "mmsx", "chg1", "path2",
-                             "R_마우스", "ssno", "top_margin"})
+    for (const char* name : {"finame", "ddocuno", "현레코드위치", "결재칸수", "결재55", "mmsx", "chg1",
+                             "path2", "R_마우스", "ssno", "top_margin"})
         EXPECT_EQ(n.value(QString::fromUtf8(name)), Value(false)) << name;
     EXPECT_EQ(n.value(QStringLiteral("work")), Value(0));
     EXPECT_EQ(n.value(QStringLiteral("msx")), Value("1"));
@@ -29,7 +31,8 @@ TEST(PubVar, DefaultsBeforeAnyScreen)
     EXPECT_EQ(n.value(QStringLiteral("f_name")), Value("        "));
     EXPECT_EQ(n.value(QStringLiteral("sha_c")), Value("C:"));
     EXPECT_EQ(n.value(QStringLiteral("form_name")), Value(false));
-    EXPECT_EQ(n.value(QStringLiteral("yydate")), Value(QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd"))));
+    EXPECT_EQ(n.value(QStringLiteral("yydate")),
+              Value(QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd"))));
     // Arrays are indexed from 1.
     EXPECT_EQ(n.value(QStringLiteral("amsx"), {1}), Value("1"));
     EXPECT_EQ(n.value(QStringLiteral("amsx"), {20}), Value("20"));
@@ -87,9 +90,9 @@ TEST(NamedValues, FieldsOfOpenWorkAreas)
     areas.put(2, Cursor::from_rows(QStringLiteral("gorae"), st,
                                    {{Value("0001"), Value("가나건설")}, {Value("0002"), Value("다라건설")}}));
     areas.area(2)->go_top();
-    EXPECT_EQ(n.value(QStringLiteral("GORAE.GONAME")), Value("가나건설"));
+    EXPECT_EQ(n.value(QStringLiteral("GORAE.GONAME"))->to_text().trimmed(), QStringLiteral("가나건설"));
     areas.area(2)->skip();
-    EXPECT_EQ(n.value(QStringLiteral("gorae.goname")), Value("다라건설"));
+    EXPECT_EQ(n.value(QStringLiteral("gorae.goname"))->to_text().trimmed(), QStringLiteral("다라건설"));
     EXPECT_FALSE(n.value(QStringLiteral("gorae.nofield")).has_value());
     EXPECT_FALSE(n.value(QStringLiteral("noalias.code")).has_value());
 }

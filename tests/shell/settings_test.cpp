@@ -1,7 +1,8 @@
+#include "shell/settings.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
-#include "shell/settings.h"
 #include "shell_fixture.h"
 
 namespace kv::test {
@@ -43,8 +44,8 @@ TEST_F(SettingsFile, DriveAndMarkerGiveTheSharedDataFolder)
     const Case cases[] = {
         {"C without marker", true, config_with('C'), false, "..\\sever_data", beside, false},
         {"C with marker", true, config_with('C'), true, "..\\sever_data", beside, false},
-        {"lower-case c: the server", true, config_with('c'), false, "\\\\192.168.0.10\\data\\sever_data", on_server,
-         false},
+        {"lower-case c: the server", true, config_with('c'), false, "\\\\192.168.0.10\\data\\sever_data",
+         on_server, false},
         {"D without marker: the server", true, config_with('D'), false, "\\\\192.168.0.10\\data\\sever_data",
          on_server, false},
         {"G with marker: the drive itself", true, config_with('G'), true, "G:", drive_g, false},
@@ -54,7 +55,12 @@ TEST_F(SettingsFile, DriveAndMarkerGiveTheSharedDataFolder)
          on_server, false},
         {"empty file", true, QByteArray(), false, "\\\\192.168.0.10\\data\\sever_data", on_server, false},
         {"no file, marker: root of G", false, {}, true, "G:", drive_g, true},
-        {"no file, no marker: message, server", false, {}, false, "\\\\192.168.0.10\\data\\sever_data", on_server,
+        {"no file, no marker: message, server",
+         false,
+         {},
+         false,
+         "\\\\192.168.0.10\\data\\sever_data",
+         on_server,
          true},
     };
     QDir().mkpath(drive_g);

@@ -1,10 +1,11 @@
 #pragma once
 // A fresh installation in a temporary folder, a shell on it, scripted message boxes and an
 // end of program that unwinds to the test instead of ending the process.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "shell/error_handler.h"

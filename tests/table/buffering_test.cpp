@@ -107,6 +107,28 @@ TEST_F(Buffers, CommitNotForcedWritesWhatNobodyChangedAndKeepsTheConflict)
     EXPECT_EQ(theirs.get("HCGD").to_number(), 2.0);
 }
 
+TEST_F(Buffers, TableLockBetweenTwoConnections)
+{
+    fill({{"A1", "", "1", 1}});
+    auto db2 = Database::open(db->path());
+    Cursor mine(db, "GRADE25", "g");
+    Cursor alias2(db, "GRADE25", "g2");  // the same PC: shares the lock
+    Cursor theirs(db2, "GRADE25", "g");
+    ASSERT_TRUE(mine.lock_table());
+    EXPECT_TRUE(mine.is_locked());
+    EXPECT_FALSE(theirs.lock_table(3));
+    theirs.set_buffering(Buffering::Table);
+    theirs.set("HCGD", 9);
+    EXPECT_FALSE(theirs.commit_all());
+    alias2.set("HCGD", 2);  // written at once: this PC holds the lock
+    EXPECT_EQ(mine.committed("HCGD").to_number(), 2.0);
+    mine.unlock();
+    EXPECT_FALSE(mine.is_locked());
+    EXPECT_FALSE(theirs.commit_all()) << "the row changed since it was read";
+    EXPECT_TRUE(theirs.commit_all(true));
+    EXPECT_TRUE(theirs.lock_table(3));
+}
+
 TEST_F(Buffers, AppendedRowsMoveUpWhenAnotherPcAppendsFirst)
 {
     fill({{"A1", "", "1", 0}});

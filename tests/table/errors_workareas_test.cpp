@@ -54,7 +54,8 @@ TEST_F(Errors, SqliteFileOfAnotherProgramIsNotATableFile)
     const QString foreign = path("FOREIGN.db");
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(foreign.toUtf8().constData(), &raw), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(raw, "CREATE TABLE t(a); INSERT INTO t VALUES(1);", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "CREATE TABLE t(a); INSERT INTO t VALUES(1);", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_close(raw);
     EXPECT_TRUE(error_of([&] { Database::open(foreign); }).contains(foreign));
 }

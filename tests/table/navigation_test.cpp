@@ -21,7 +21,7 @@ TEST_F(Navigation, TopBottomSkipAndThePhantomRowAfterTheLast)
     c.skip();
     EXPECT_TRUE(c.eof());
     EXPECT_EQ(c.recno(), 4);  // count plus one
-    EXPECT_EQ(c.get("DOCUNO").to_text(), QString(10, ' '));
+    EXPECT_EQ(c.get("DOCUNO"), Value(""));
     EXPECT_EQ(c.get("HCGD").to_number(), 0.0);
     EXPECT_FALSE(c.get("TDATE").to_date().isValid());
     c.skip();  // stays at the end
@@ -64,7 +64,8 @@ TEST_F(Navigation, EmptyTableIsAtItsEndWithRecordNumberOne)
 
 TEST_F(Navigation, DeletedRowsAreHiddenButCountedAndPackRenumbers)
 {
-    fill({{"A1", "", "1", 0}, {"A2", "", "1", 0}, {"A3", "", "1", 0}, {"A4", "", "1", 0}, {"A5", "", "1", 0}});
+    fill(
+        {{"A1", "", "1", 0}, {"A2", "", "1", 0}, {"A3", "", "1", 0}, {"A4", "", "1", 0}, {"A5", "", "1", 0}});
     Cursor c(db, "GRADE25", "grade25");
     c.go_to(2);
     c.delete_row();
@@ -76,7 +77,8 @@ TEST_F(Navigation, DeletedRowsAreHiddenButCountedAndPackRenumbers)
     EXPECT_EQ(c.count_visible(), 3);
 
     QStringList seen;
-    for (c.go_top(); !c.eof(); c.skip()) seen << QStringLiteral("%1:%2").arg(c.recno()).arg(trimmed(c.get("DOCUNO")));
+    for (c.go_top(); !c.eof(); c.skip())
+        seen << QStringLiteral("%1:%2").arg(c.recno()).arg(trimmed(c.get("DOCUNO")));
     EXPECT_EQ(seen, QStringList({"1:A1", "3:A3", "5:A5"}));
     c.go_bottom();
     c.skip(-1);
@@ -92,7 +94,8 @@ TEST_F(Navigation, DeletedRowsAreHiddenButCountedAndPackRenumbers)
     c.pack();
     EXPECT_EQ(c.reccount(), 4);
     seen.clear();
-    for (c.go_top(); !c.eof(); c.skip()) seen << QStringLiteral("%1:%2").arg(c.recno()).arg(trimmed(c.get("DOCUNO")));
+    for (c.go_top(); !c.eof(); c.skip())
+        seen << QStringLiteral("%1:%2").arg(c.recno()).arg(trimmed(c.get("DOCUNO")));
     EXPECT_EQ(seen, QStringList({"1:A1", "2:A3", "3:A4", "4:A5"}));
 
     c.zap();
@@ -115,7 +118,8 @@ TEST_F(Navigation, DeleteWhereMarksVisibleRowsAndEndsPastTheLast)
 
 TEST_F(Navigation, FilterIsEvaluatedAtEveryMoveAndFollowsALiveVariable)
 {
-    fill({{"A1", "", "1", 0}, {"A2", "", "01", 0}, {"A3", "", "2", 0}, {"A4", "", "", 0}, {"A5", "", "1", 0}});
+    fill(
+        {{"A1", "", "1", 0}, {"A2", "", "01", 0}, {"A3", "", "2", 0}, {"A4", "", "", 0}, {"A5", "", "1", 0}});
     Cursor c(db, "GRADE25", "mdesign");
     QString mmsx = "1";
     c.set_filter([&mmsx](const Cursor& r) { return text_value(r.get("MSX").to_text()) == text_value(mmsx); });
@@ -152,13 +156,17 @@ TEST_F(Navigation, LocateAndContinueFollowTheCurrentOrderAndFilter)
     c.set_filter([](const Cursor& r) { return text_begins(r.get("MSX").to_text(), "2"); });
     EXPECT_TRUE(c.locate(same_number));
     EXPECT_EQ(c.recno(), 3);
-    EXPECT_FALSE(c.locate([](const Cursor& r) { return text_begins(r.get("DOCUNO").to_text(), "2024031502"); }));
+    EXPECT_FALSE(
+        c.locate([](const Cursor& r) { return text_begins(r.get("DOCUNO").to_text(), "2024031502"); }));
 }
 
 TEST_F(Navigation, OrdersSeekWithPrefixMatchingAndKoreanNamesByCodePoint)
 {
-    fill({{"0003", "박철수", "1", 0}, {"0001", "김영희", "1", 0}, {"0004", "가나건설", "1", 0},
-          {"0002", "김영", "1", 0}, {"0005", "나라", "1", 0}});
+    fill({{"0003", "박철수", "1", 0},
+          {"0001", "김영희", "1", 0},
+          {"0004", "가나건설", "1", 0},
+          {"0002", "김영", "1", 0},
+          {"0005", "나라", "1", 0}});
     Cursor c(db, "GRADE25", "man");
     c.define_order("이름별", [](const Cursor& r) { return r.get("NAP").to_text(); });
     c.define_order("코드별", [](const Cursor& r) { return r.get("DOCUNO").to_text(); });
@@ -182,7 +190,7 @@ TEST_F(Navigation, OrdersSeekWithPrefixMatchingAndKoreanNamesByCodePoint)
     EXPECT_FALSE(c.seek("김영희 외"));  // a longer key is not found in a shorter one
 
     // Seek respects the filter; a changed key moves the row in the order.
-    c.set_filter([](const Cursor& r) { return !text_begins(r.get("NAP").to_text(), "김영 "); });
+    c.set_filter([](const Cursor& r) { return !text_exact(r.get("NAP").to_text(), "김영"); });
     EXPECT_TRUE(c.seek("김영"));
     EXPECT_EQ(trimmed(c.get("NAP")), "김영희");
     c.clear_filter();
@@ -217,7 +225,8 @@ TEST_F(Navigation, CompositeKeyOrderWithDatesAndNumbersRightAligned)
         c.set("SLMP", n);
     }
     c.define_order("XRS_IDX", [](const Cursor& r) {
-        return r.get("DOCUNO").to_text() + r.get("TDATE").to_text() + num_to_text(r.get("SLMP").to_number(), 10);
+        return r.get("DOCUNO").to_text() + r.get("TDATE").to_text() +
+               num_to_text(r.get("SLMP").to_number(), 10);
     });
     c.set_order("XRS_IDX");
     QList<int> seen;

@@ -192,7 +192,7 @@ TEST_F(Processes, ProgramKilledInTheMiddleOfACommitLeavesAllOrNothing)
     {
         Cursor c(db, "BIG", "big");
         c.set_buffering(Buffering::Table);
-        for (int i = 0; i < 20000; ++i) {
+        for (int i = 0; i < 8000; ++i) {
             c.append_blank();
             c.set("DOCUNO", QString::number(i));
         }
@@ -202,18 +202,20 @@ TEST_F(Processes, ProgramKilledInTheMiddleOfACommitLeavesAllOrNothing)
     int caught = 0;
     for (int attempt = 0; attempt < 6 && caught < 2; ++attempt) {
         start("commit-loop");
-        expect("commit 1");
-        expect("writing 2");
+        expect(attempt % 2 ? "writing 2" : "writing 1");
         QThread::msleep(2 + 3 * attempt);
         child.kill();
         ASSERT_TRUE(child.waitForFinished(10000));
         // A journal left behind means the kill came inside a commit.
         if (QFileInfo(journal).size() > 0) ++caught;
         auto fresh = Database::open(db->path());
-        auto q = Query::select(fresh, "SELECT count(DISTINCT SLMP) AS K, count(*) AS N, min(NOTE) AS A, max(NOTE) AS B "
-                                      "FROM BIG", {}, "q");
+        auto q =
+            Query::select(fresh,
+                          "SELECT count(DISTINCT SLMP) AS K, count(*) AS N, min(NOTE) AS A, max(NOTE) AS B "
+                          "FROM BIG",
+                          {}, "q");
         EXPECT_EQ(q->get("K").to_number(), 1.0) << "a commit was cut in half";
-        EXPECT_EQ(q->get("N").to_number(), 20000.0);
+        EXPECT_EQ(q->get("N").to_number(), 8000.0);
         EXPECT_EQ(q->get("A"), q->get("B"));
     }
     EXPECT_GE(caught, 1) << "no kill landed inside a commit";

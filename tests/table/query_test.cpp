@@ -9,7 +9,9 @@ using Queries = TableTest;
 
 TEST_F(Queries, SelectWithBoundParametersHidesDeletedRows)
 {
-    fill({{"2024031501", "대한건설", "1", 24}, {"2024031502", "Abc건설", "1", 21}, {"2024041501", "abc", "2", 18},
+    fill({{"2024031501", "대한건설", "1", 24},
+          {"2024031502", "Abc건설", "1", 21},
+          {"2024041501", "abc", "2", 18},
           {"2024031503", "삭제", "1", 30}});
     {
         Cursor c(db, "GRADE25", "g");
@@ -17,8 +19,8 @@ TEST_F(Queries, SelectWithBoundParametersHidesDeletedRows)
         c.delete_row();
     }
     // Case-sensitive "contains" through instr; LIKE would also take "abc".
-    auto q = Query::select(db, "SELECT DOCUNO, NAP FROM GRADE25 WHERE instr(NAP, ?) > 0 ORDER BY DOCUNO", {"Abc"},
-                           "di_finame");
+    auto q = Query::select(db, "SELECT DOCUNO, NAP FROM GRADE25 WHERE instr(NAP, ?) > 0 ORDER BY DOCUNO",
+                           {"Abc"}, "di_finame");
     EXPECT_EQ(q->alias(), "di_finame");
     ASSERT_EQ(q->reccount(), 1);
     EXPECT_EQ(trimmed(q->get("NAP")), "Abc건설");
@@ -27,7 +29,8 @@ TEST_F(Queries, SelectWithBoundParametersHidesDeletedRows)
     EXPECT_EQ(q->structure().field(2).type, 'C');
     EXPECT_EQ(q->get("DOCUNO").to_text(), "2024031502");
 
-    q = Query::select(db, "SELECT DOCUNO FROM GRADE25 WHERE instr(DOCUNO, ?) > 0 ORDER BY DOCUNO", {"0315"}, "q");
+    q = Query::select(db, "SELECT DOCUNO FROM GRADE25 WHERE instr(DOCUNO, ?) > 0 ORDER BY DOCUNO", {"0315"},
+                      "q");
     EXPECT_EQ(q->reccount(), 2);  // the deleted row is not seen
 
     // A value that looks like SQL stays a value.
@@ -40,9 +43,16 @@ TEST_F(Queries, SelectWithBoundParametersHidesDeletedRows)
 
 TEST_F(Queries, AggregatesDistinctAndPopulationStandardDeviation)
 {
-    fill({{"1", "가", "1", 2}, {"2", "나", "1", 4}, {"3", "나", "1", 4}, {"4", "다", "2", 4}, {"5", "다", "2", 5},
-          {"6", "라", "2", 5}, {"7", "라", "2", 7}, {"8", "마", "2", 9}});
-    auto q = Query::select(db, "SELECT avg(HCGD) AS A, stdev_pop(HCGD) AS S, count(*) AS N FROM GRADE25", {}, "q");
+    fill({{"1", "가", "1", 2},
+          {"2", "나", "1", 4},
+          {"3", "나", "1", 4},
+          {"4", "다", "2", 4},
+          {"5", "다", "2", 5},
+          {"6", "라", "2", 5},
+          {"7", "라", "2", 7},
+          {"8", "마", "2", 9}});
+    auto q =
+        Query::select(db, "SELECT avg(HCGD) AS A, stdev_pop(HCGD) AS S, count(*) AS N FROM GRADE25", {}, "q");
     EXPECT_DOUBLE_EQ(q->get("A").to_number(), 5.0);
     EXPECT_DOUBLE_EQ(q->get("S").to_number(), 2.0);  // divisor n
     EXPECT_EQ(q->get("N").to_number(), 8.0);
@@ -59,19 +69,25 @@ TEST_F(Queries, AggregatesDistinctAndPopulationStandardDeviation)
 TEST_F(Queries, GroupLastTakesTheLastRowOfEachGroupInTheGivenOrder)
 {
     db->ensure(TableDef{"GUBUN",
-                        {{"SCODE", 'C', 4, 0}, {"SNO", 'N', 4, 0}, {"TIME", 'C', 5, 0}, {"M3", 'N', 6, 2},
+                        {{"SCODE", 'C', 4, 0},
+                         {"SNO", 'N', 4, 0},
+                         {"TIME", 'C', 5, 0},
+                         {"M3", 'N', 6, 2},
                          {"TYPE", 'C', 12, 0}}});
     {
         Cursor c(db, "GUBUN", "g");
-        const QList<QList<Value>> rows = {{"0002", 1, "09:10", 6.0, "25-24-150"}, {"0001", 1, "10:30", 3.5, "B"},
-                                          {"0001", 1, "08:00", 2.25, "A"},         {"0002", 1, "07:00", 1.0, "X"},
+        const QList<QList<Value>> rows = {{"0002", 1, "09:10", 6.0, "25-24-150"},
+                                          {"0001", 1, "10:30", 3.5, "B"},
+                                          {"0001", 1, "08:00", 2.25, "A"},
+                                          {"0002", 1, "07:00", 1.0, "X"},
                                           {"0001", 2, "11:00", 1.0, "C"}};
         for (const auto& r : rows) {
             c.append_blank();
             c.gather(r);
         }
     }
-    auto g = Query::group_last(db, "SELECT * FROM GUBUN ORDER BY TIME", {}, {"SCODE", "SNO"}, {"M3"}, "gubun2");
+    auto g =
+        Query::group_last(db, "SELECT * FROM GUBUN ORDER BY TIME", {}, {"SCODE", "SNO"}, {"M3"}, "gubun2");
     ASSERT_EQ(g->reccount(), 3);
     g->go_top();
     EXPECT_EQ(trimmed(g->get("SCODE")), "0001");

@@ -10,9 +10,16 @@ using ValuesRows = TableTest;
 TEST_F(ValuesRows, NumbersRoundHalfAwayAndTextsCutIn949Bytes)
 {
     db->ensure(TableDef{"VALS",
-                        {{"N1", 'N', 5, 1}, {"N2", 'N', 8, 2}, {"N0", 'N', 4, 0}, {"C10", 'C', 10, 0},
-                         {"C5", 'C', 5, 0}, {"VERDICT", 'C', 6, 0}, {"D", 'D', 8, 0}, {"L", 'L', 1, 0},
-                         {"M", 'M', 4, 0}, {"I", 'I', 4, 0}}});
+                        {{"N1", 'N', 5, 1},
+                         {"N2", 'N', 8, 2},
+                         {"N0", 'N', 4, 0},
+                         {"C10", 'C', 10, 0},
+                         {"C5", 'C', 5, 0},
+                         {"VERDICT", 'C', 6, 0},
+                         {"D", 'D', 8, 0},
+                         {"L", 'L', 1, 0},
+                         {"M", 'M', 4, 0},
+                         {"I", 'I', 4, 0}}});
     Cursor c(db, "VALS", "vals");
     c.append_blank();
     struct Case {
@@ -30,10 +37,10 @@ TEST_F(ValuesRows, NumbersRoundHalfAwayAndTextsCutIn949Bytes)
         {"N1", "abc", 0.0},
         {"I", 7.5, 8.0},
         {"C10", "가나다라마바", "가나다라마"},  // 12 bytes cut to 10
-        {"C5", "가나다", "가나 "},            // never half a syllable: 4 bytes and a blank
-        {"C5", "AB", "AB   "},              // read back padded to the width
-        {"VERDICT", "적  합", "적  합"},    // a fixed verdict fills its 6 bytes
-        {"C10", 12.5, "12.5      "},
+        {"C5", "가나다", "가나"},               // never half a syllable: 4 of the 5 bytes
+        {"C5", "AB   ", "AB"},                  // trailing blanks are not kept
+        {"VERDICT", "적  합", "적  합"},        // a fixed verdict fills its 6 bytes
+        {"C10", 12.5, "12.5"},
         {"L", true, true},
         {"M", Value::memo("긴 메모 "), Value::memo("긴 메모 ")},
     };
@@ -57,7 +64,8 @@ TEST_F(ValuesRows, BlankDateIsNotNullAndSortsFirst)
     EXPECT_FALSE(blank.is_null());
     EXPECT_EQ(blank.type(), ValueType::Date);
     EXPECT_EQ(blank, Value::blank_date());
-    auto q = Query::select(db, "SELECT DOCUNO FROM GRADE25 WHERE TDATE >= ? ORDER BY TDATE", {QDate(2024, 1, 1)}, "q");
+    auto q = Query::select(db, "SELECT DOCUNO FROM GRADE25 WHERE TDATE >= ? ORDER BY TDATE",
+                           {QDate(2024, 1, 1)}, "q");
     EXPECT_EQ(q->reccount(), 1);  // a period with a start date never takes a row without a date
     q = Query::select(db, "SELECT DOCUNO, TDATE FROM GRADE25 ORDER BY TDATE", {}, "q");
     EXPECT_EQ(trimmed(q->get("DOCUNO")), "1");
@@ -92,7 +100,10 @@ TEST_F(ValuesRows, ScatterGatherAndAppendCopySkippingDocumentNumbers)
 TEST_F(ValuesRows, AppendFromMatchesByNameAndConvertsTypes)
 {
     db->ensure(TableDef{"OLD",
-                        {{"NAP", 'C', 30, 0}, {"HCGD", 'C', 6, 0}, {"SLMP", 'N', 4, 0}, {"EXTRA", 'C', 5, 0},
+                        {{"NAP", 'C', 30, 0},
+                         {"HCGD", 'C', 6, 0},
+                         {"SLMP", 'N', 4, 0},
+                         {"EXTRA", 'C', 5, 0},
                          {"TDATE", 'C', 10, 0}}});
     {
         Cursor old(db, "OLD", "old");
@@ -112,7 +123,7 @@ TEST_F(ValuesRows, AppendFromMatchesByNameAndConvertsTypes)
     ASSERT_EQ(target.reccount(), 2);  // the deleted row stays behind
     target.go_to(1);
     EXPECT_EQ(trimmed(target.get("NAP")), "아주아주긴거래처이름");  // cut to 20 bytes
-    EXPECT_EQ(target.get("HCGD").to_number(), 24.6);                  // text to number, rounded
+    EXPECT_EQ(target.get("HCGD").to_number(), 24.6);                // text to number, rounded
     EXPECT_EQ(target.get("SLMP").to_number(), 150.0);
     EXPECT_EQ(target.get("TDATE").to_date(), QDate(2024, 3, 15));
     EXPECT_EQ(trimmed(target.get("DOCUNO")), "");  // missing in the source: empty
@@ -198,7 +209,8 @@ TEST_F(ValuesRows, EnsureCreatesMissingTablesAndAddsMissingFields)
 TEST_F(ValuesRows, MemoryCursorIsReadOnlyButMovesAndOrders)
 {
     const Structure s({{"CODE", 'C', 4, 0}, {"NAME", 'C', 10, 0}});
-    auto c = Cursor::from_rows("tmpresult", s, {{"0002", "나"}, {"0001", "가"}, {"0003", "다"}}, {false, false, true});
+    auto c = Cursor::from_rows("tmpresult", s, {{"0002", "나"}, {"0001", "가"}, {"0003", "다"}},
+                               {false, false, true});
     EXPECT_TRUE(c->read_only());
     EXPECT_EQ(c->reccount(), 3);
     EXPECT_EQ(c->count_visible(), 2);

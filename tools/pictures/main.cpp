@@ -118,20 +118,22 @@ int main(int argc, char** argv)
         const char* glyph;
     };
     const Tile tiles[] = {
-        {"pop1", QColor(40, 110, 190), "시"},   {"pop2", QColor(30, 140, 120), "보"},
-        {"pop11", QColor(120, 80, 170), "현"},  {"pop3", QColor(190, 80, 60), "성"},
-        {"pop4", QColor(140, 110, 60), "골"},   {"pop5", QColor(110, 90, 50), "입"},
-        {"pop6", QColor(200, 150, 40), "모"},   {"pop7", QColor(170, 120, 30), "입"},
-        {"pop8", QColor(60, 130, 60), "계"},    {"pop9", QColor(70, 100, 140), "동"},
-        {"pop10", QColor(30, 150, 190), "표"},  {"pop12", QColor(90, 90, 160), "홈"},
+        {"pop1", QColor(40, 110, 190), "시"},  {"pop2", QColor(30, 140, 120), "보"},
+        {"pop11", QColor(120, 80, 170), "현"}, {"pop3", QColor(190, 80, 60), "성"},
+        {"pop4", QColor(140, 110, 60), "골"},  {"pop5", QColor(110, 90, 50), "입"},
+        {"pop6", QColor(200, 150, 40), "모"},  {"pop7", QColor(170, 120, 30), "입"},
+        {"pop8", QColor(60, 130, 60), "계"},   {"pop9", QColor(70, 100, 140), "동"},
+        {"pop10", QColor(30, 150, 190), "표"}, {"pop12", QColor(90, 90, 160), "홈"},
         {"pop13", QColor(160, 60, 120), "영"},
     };
     bool ok = true;
     for (const Tile& t : tiles)
-        ok &= save(icon(t.color, QString::fromUtf8(t.glyph)), out.filePath(QString::fromLatin1(t.file) + ".png"));
+        ok &= save(icon(t.color, QString::fromUtf8(t.glyph)),
+                   out.filePath(QString::fromLatin1(t.file) + ".png"));
     ok &= save(quit_icon(), out.filePath(QStringLiteral("quit.png")));
     ok &= save(scene(520, 300, QColor(70, 120, 180), QString()), out.filePath(QStringLiteral("레미콘.jpg")));
-    ok &= save(scene(480, 300, QColor(40, 70, 120), QString()), out.filePath(QStringLiteral("ski2_12_4.jpg")));
+    ok &=
+        save(scene(480, 300, QColor(40, 70, 120), QString()), out.filePath(QStringLiteral("ski2_12_4.jpg")));
     for (int i = 1; i <= 16; ++i) {
         const QColor c = QColor::fromHsv((i * 23) % 360, 60, 200);
         QImage bg(640, 480, QImage::Format_RGB32);

@@ -1,5 +1,7 @@
 #include "shell/mixdesign/mix_tables.h"
 
+#include <QMap>
+
 #include "base/error.h"
 
 namespace kv {
@@ -213,6 +215,40 @@ TableDef mix_design_table(const QString& name)
     for (const TableDef& t : mix_design_tables())
         if (t.name.compare(name, Qt::CaseInsensitive) == 0) return t;
     throw Error(QStringLiteral("배합설계 테이블이 아닙니다: ") + name);
+}
+
+QString mix_input_mask(const QString& table, const QString& field)
+{
+    const QString t = table.toUpper();
+    const QString f = field.toUpper();
+    static const QStringList range{"DEWCIP", "TEWCIP",  "BDGS",    "MIXDATA", "FLY",
+                                   "TESLW2", "DEAIRON", "TEAIRON", "DESLW2",  "WCWA"};
+    if (range.contains(t)) {
+        if (f == "SIZE") return "99";
+        if (f == "IHGD" || f == "MHGD") return "99.9";
+    }
+    static const QMap<QString, QString> mdata{{"GJONG", "99"}, {"GBIJU", "9.99"}, {"SBIJU", "9.99"},
+                                              {"SFM", "9.99"}, {"CBIJ", "9.99"},  {"VV", "9.9"},
+                                              {"ADQ", "9.99"}, {"MULT", "9.9"}};
+    static const QMap<QString, QString> mixdata{
+        {"PWC", "99.9"}, {"PFM", "9.99"}, {"PSA", "99.9"}, {"PWA", "999.9"}, {"PSL", "999"},
+        {"PAR", "99.9"}, {"MFM", "9.9"},  {"SSJ", "99.9"}, {"SS", "9.9"},    {"AIR1", "9.9"},
+        {"AIR", "9.9"},  {"MUL", "9.9"},  {"JAN", "9.9"},  {"NC1", "9.9"},   {"NC", "99.9"},
+        {"SC1", "9.9"},  {"SC", "99.9"},  {"KC1", "9.9"},  {"KC", "99.9"}};
+    if (t == "MDATA") {
+        if (f.size() == 4 && f.startsWith('S') && f.endsWith("FM")) return "9.99";  // S1FM..S3FM
+        if (f.size() == 5 && f.startsWith('S') && f.endsWith("PRO")) return "999";  // S1PRO..S3PRO
+        QString stem = f;
+        while (!stem.isEmpty() && stem.back().isDigit()) stem.chop(1);
+        return mdata.value(stem);
+    }
+    if (t == "MIXDATA") return mixdata.value(f);
+    if (t == "TESLW2" && f == "DD") return "999.9";
+    if (t == "WCSA")
+        return f == "SLSA"                                                         ? "99.99"
+               : QStringList{"WC1", "SA1", "WA1", "WC2", "SA2", "WA2"}.contains(f) ? "99.9"
+                                                                                   : "";
+    return {};
 }
 
 QString mix_table_of_area(int area)

@@ -40,6 +40,10 @@ constexpr int MDES = 69;
 constexpr int PP = 88;
 }  // namespace mix_area
 
+// The input mask of a field on the editing screens ("99.9"), empty when it has none; the
+// field's decimals are those of its mask.
+QString mix_input_mask(const QString& table, const QString& field);
+
 // Table name of a fixed mix-design work area 50..69 (empty for any other area).
 QString mix_table_of_area(int area);
 // The tables in the order a copy of a mix number treats them (MDESIGN last).

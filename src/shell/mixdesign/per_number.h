@@ -75,10 +75,26 @@ struct GridFill {
     QString focus;                 // the size box of line 1 of the grid filled
 };
 GridFill fill_design_grid(const QString& program_folder, const QString& msx, DesignGrid grid, int wc_flag);
+inline GridFill mixdata(const QString& program_folder, const QString& msx, int wc_flag)
+{
+    return fill_design_grid(program_folder, msx, DesignGrid::Mixdata, wc_flag);
+}
+inline GridFill air_on(const QString& program_folder, const QString& msx, int wc_flag)
+{
+    return fill_design_grid(program_folder, msx, DesignGrid::AirOn, wc_flag);
+}
+inline GridFill bdgs_fly(const QString& program_folder, const QString& msx, int wc_flag)
+{
+    return fill_design_grid(program_folder, msx, DesignGrid::BdgsFly, wc_flag);
+}
 
 // b_sakje: empties MDBF\MDESIGN<n> for a typed number; "0" or anything that is no mix
 // number touches nothing. Returns whether a file was emptied.
 bool empty_per_number_mdesign(const QString& program_folder, const QString& typed);
+
+// Default of the setting that names the older installation's MDBF folder, the target of
+// b_read (a Windows-style path; the shell resolves it with its drive map).
+inline const QString kOlderMdbfDefault = QStringLiteral("C:\\QRV\\MDBF");
 
 // b_read: replaces the rows of MDESIGN<n> in the older installation's folder with those of
 // MDBF\MDESIGN<n>, in one commit. Refuses (false, with a message) a target that is the

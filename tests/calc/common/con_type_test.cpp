@@ -22,7 +22,7 @@ TEST(ConType, FormsTheTypeText)
         {"25", 100, 150, "25- 100-150"},   // whole and not above 100: no division
         {"25", 4, 150, "25- 4.0-150"},     // whole but below 5
         {"25", 5, 150, "25-   5-150"},
-        {"25", 245, 150, "25-  25-150"},   // 24.5 MPa rounds half away from zero
+        {"25", 245, 150, "25-  25-150"},    // 24.5 MPa rounds half away from zero
         {"25", 240.5, 150, "25- 241-150"},  // fractional above 100: not divided, fewer decimals to fit
         {"25", 0, 0, "25- 0.0-  0"},
         {"19", 27, 180.4, "19-  27-180"},

@@ -20,7 +20,7 @@ inline BaseRow base(double size, double lo = 18, double hi = 30)
     b.mfm = 0.5;
     b.ssj = 1.0;
     b.ss = 1.2;
-    b.air1 = 0.75;
+    b.air1 = 0.5;
     b.air = 3.0;
     b.mul = 1.0;
     b.jan = 1.5;

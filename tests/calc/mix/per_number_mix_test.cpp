@@ -10,14 +10,14 @@ namespace {
 using namespace testmix;
 
 // The per-number files of a number: slumps in cm (base slump 12), BDGS holding the standard
-// deviation 3.0, no temperature correction, the rule row W/C 50 / SA1 1 / WA1 2, SLSA 0.5.
+// deviation 3.0, no temperature correction, the rule row W/C 50 / SA1 1 / WA1 2, SLSA 0.3.
 MixDesignSet per_number_set()
 {
     MixDesignSet s = standard_set();
     for (BaseRow& b : s.mixdata) b.psl = 12;
     for (PremiumRow& p : s.bdgs) p.hjgs = 3.0;
     for (CorrectionRow& t : s.teairon) t.aa = 0;
-    s.wcsa = WcsaRule{50, 1, 2, 40, 0, 1, 0.5};
+    s.wcsa = WcsaRule{50, 1, 2, 40, 0, 1, 0.3};
     return s;
 }
 
@@ -36,14 +36,15 @@ TEST(RequiredStrengthSd, LargerOfTheTwoRules)
 // Hand working, 25 mm, 24 MPa, slump 150 mm as stored (15 cm):
 //   fcr = max(28.0, 27.5) = 28.0; W/C = ROUND(22 / (28 + 15) × 100, 1) = 51.2
 //   ds = 15 + 0 − 12 = 3 cm; S/A: FM 0.5, slump 0 (not used), W/C ROUND(1.2/5, 1) = 0.2,
-//     air −3.38, SLSA 3 × 0.5 = 1.5 unrounded → S/A = ROUND(43.82, 1) = 43.8; prsa 42.32
+//     air −2.25, SLSA 3 × 0.3 = 0.9 unrounded → S/A = ROUND(44.35, 1) = 44.4; prsa 43.45
 //   water: slump ROUND(3 × 1.2/100 × 175, 1) = 6.3; air −23.6; S/A term 0;
-//     W/C 51.2 ≥ WC1 50: 2 × (43.8 − 45) / 1 = −2.4 → W = ROUND(155.3) = 155
-//   B = ROUND(155/51.2 × 100) = 303; C2 = ROUND(60.6) = 61; C3 = ROUND(30.3) = 30; C1 = 212
-//   A1 = ROUND(2.424, 2) = 2.42; A2 = 3.03; Wb = 151.97; W2 = ROUND(30.394) = 30; W1 = 121.97
-//   V = 1000 − 45 − 155 − 212/3.15 − 61/2.9 − 30/2.25 = 698.33059660645…
-//   S = ROUND(V × 43.8 × 2.58/100, 3) = 789.142; S1 552.3994, S2 236.7426
-//   G = ROUND(V × 56.2 × 2.60/100) = 1020; G1 612, G2 408; UTW = 789.142 + 1020 + 303 + 155 = 2267.142
+//     W/C 51.2 ≥ WC1 50: 2 × (44.4 − 45) / 1 = −1.2 → W = ROUND(156.5) = 157
+//   B = ROUND(157/51.2 × 100) = ROUND(306.64) = 307; C2 = ROUND(61.4) = 61; C3 = ROUND(30.7) = 31; C1 = 215
+//   A1 = ROUND(2.456, 2) = 2.46; A2 = 3.07; Wb = 153.93; W2 = ROUND(30.786) = 31; W1 = 122.93
+//   V = 1000 − 45 − 157 − 215/3.15 − 61/2.9 − 31/2.25 = 694.93377120963…
+//   S = ROUND(V × 44.4 × 2.58/100, 3) = 796.061; S1 557.2427, S2 238.8183
+//   G = ROUND(V × 55.6 × 2.60/100) = ROUND(1004.60) = 1005; G1 = ROUND(603) = 603, G2 = ROUND(402) = 402
+//   UTW = 796.061 + 603 + 402 + 307 + 157 = 2265.061
 TEST(PerNumberMix, HandWorkedRow)
 {
     MixDesignSet set = per_number_set();
@@ -58,26 +59,26 @@ TEST(PerNumberMix, HandWorkedRow)
     EXPECT_DOUBLE_EQ(w.str14, 27.5);
     EXPECT_DOUBLE_EQ(r.wc, 51.2);
     EXPECT_DOUBLE_EQ(w.sasl, 0);
-    EXPECT_DOUBLE_EQ(w.saslsa, 1.5);
-    EXPECT_NEAR(w.prsa, 42.32, 1e-9);
-    EXPECT_DOUBLE_EQ(r.sa, 43.8);
+    EXPECT_NEAR(w.saslsa, 0.9, 1e-9);
+    EXPECT_NEAR(w.prsa, 43.45, 1e-9);
+    EXPECT_DOUBLE_EQ(r.sa, 44.4);
     EXPECT_DOUBLE_EQ(w.wasa, 0);
-    EXPECT_NEAR(w.wawc, -2.4, 1e-9);
-    EXPECT_DOUBLE_EQ(w.pywa, 155);
-    EXPECT_EQ(r.cement, (std::array<double, 3>{212, 61, 30}));
-    EXPECT_DOUBLE_EQ(r.adm[0], 2.42);
-    EXPECT_DOUBLE_EQ(r.adm[1], 3.03);
-    EXPECT_NEAR(r.water[0], 121.97, 1e-9);
-    EXPECT_DOUBLE_EQ(r.water[1], 30);
-    EXPECT_NEAR(r.sand[0], 552.3994, 1e-9);
-    EXPECT_NEAR(r.sand[1], 236.7426, 1e-9);
-    EXPECT_EQ(r.gravel, (std::array<double, 4>{612, 408, 0, 0}));
-    EXPECT_NEAR(r.utw, 2267.142, 1e-9);
+    EXPECT_NEAR(w.wawc, -1.2, 1e-9);
+    EXPECT_DOUBLE_EQ(w.pywa, 157);
+    EXPECT_EQ(r.cement, (std::array<double, 3>{215, 61, 31}));
+    EXPECT_DOUBLE_EQ(r.adm[0], 2.46);
+    EXPECT_DOUBLE_EQ(r.adm[1], 3.07);
+    EXPECT_NEAR(r.water[0], 122.93, 1e-9);
+    EXPECT_DOUBLE_EQ(r.water[1], 31);
+    EXPECT_NEAR(r.sand[0], 557.2427, 1e-9);
+    EXPECT_NEAR(r.sand[1], 238.8183, 1e-9);
+    EXPECT_EQ(r.gravel, (std::array<double, 4>{603, 402, 0, 0}));
+    EXPECT_NEAR(r.utw, 2265.061, 1e-9);
     EXPECT_DOUBLE_EQ(r.bdgs, 3.0);  // the standard deviation
     EXPECT_EQ(r.type, "25- 24-15");
-    EXPECT_EQ(w.ccv1, " 212/3.15");
+    EXPECT_EQ(w.ccv1, " 215/3.15");
     EXPECT_EQ(w.ccv2, "  61/2.90");
-    EXPECT_EQ(w.ccv3, "  30/2.25");
+    EXPECT_EQ(w.ccv3, "  31/2.25");
 }
 
 TEST(PerNumberMix, WcBelowTheRuleUsesTheSecondRuleWithAZeroStepReadAsOne)
@@ -87,8 +88,8 @@ TEST(PerNumberMix, WcBelowTheRuleUsesTheSecondRuleWithAZeroStepReadAsOne)
     MixWorking w = loaded();
     const PerNumberOutcome o = compute_per_number_mix(set, {"3", "25", 24, 15}, w);
     ASSERT_TRUE(o.written);
-    EXPECT_NEAR(w.wawc, 1.2, 1e-9);
-    EXPECT_DOUBLE_EQ(w.pywa, 159);  // ROUND(175 + 6.3 − 23.6 + 1.2)
+    EXPECT_NEAR(w.wawc, 0.6, 1e-9);
+    EXPECT_DOUBLE_EQ(w.pywa, 158);  // ROUND(175 + 6.3 − 23.6 + 0.6)
 }
 
 TEST(PerNumberMix, SlumpTermsInCm)

@@ -36,47 +36,47 @@ struct CalcCase {
 //
 // A, civil formula, 25 mm, 24 MPa, slump 150 mm (TOM 1 on the first TEWCIP row: A 15, B 22;
 //   HJGS 1.1, temperature correction 1.0; MIXDATA PWC 50 PFM 2.8 PSA 45 PWA 175 PSL 120
-//   MFM 0.5 SSJ 1.0 SS 1.2 AIR1 0.75 AIR 3.0 MUL 1.0 JAN 1.5; SFM 2.9; DEAIRON 4.5/4.5):
+//   MFM 0.5 SSJ 1.0 SS 1.2 AIR1 0.5 AIR 3.0 MUL 1.0 JAN 1.5; SFM 2.9; DEAIRON 4.5/4.5):
 //   fcr = ROUND(24 × 1.1 + 1.0, 1) = 27.4; W/C = ROUND(22 / (27.4 + 15) × 100, 1) = 51.9
 //   ds = 150 + 0 − 120 = 30; air for the corrections a = 4.5 (size 25)
 //   S/A terms: FM ROUND((2.9 − 2.8)/0.1 × 0.5, 1) = 0.5; slump ROUND(30/10 × 1.0, 1) = 3.0;
-//     W/C ROUND((51.9 − 50)/5 × 1.0, 1) = 0.4; rule ROUND(30 × 0, 1) = 0; air ROUND(−0.75 × 4.5, 2)
-//     = −3.38; crushed 0  →  S/A = ROUND(45.52, 1) = 45.5
-//   water terms: slump ROUND(3 × 1.2/100 × 175, 1) = 6.3; air ROUND(−4.5 × 3/100 × 175, 1) = −23.6;
-//     S/A ROUND(0.5 × 1.5, 1) = 0.8; rule 0  →  W = ROUND(158.5, 0) = 159
-//   B = ROUND(159 / 51.9 × 100, 0) = 306; C2 = ROUND(61.2) = 61; C3 = ROUND(30.6) = 31; C1 = 214
-//   A1 = ROUND(306 × 0.8/100 × 1, 2) = 2.45; A2 = ROUND(306 × 0.5/100 × 2, 2) = 3.06
-//   Wb = 159 − 3.06 × (2 − 1) = 155.94; W2 = ROUND(31.188) = 31; W1 = 124.94
-//   V = 1000 − 45 − 159 − 214/3.15 − 61/2.90 − 31/2.25 = 693.25123152709…
-//   S = ROUND(V × 45.5 × 2.58/100, 3) = 813.808; S1 = 569.6656, S2 = 244.1424
-//   G = ROUND(V × 54.5 × 2.60/100, 0) = 982; G1 = ROUND(589.2) = 589; G2 = ROUND(392.8) = 393
-//   UTW = 569.6656 + 244.1424 + 589 + 393 + 214 + 61 + 31 + 159 = 2260.808
+//     W/C ROUND((51.9 − 50)/5 × 1.0, 1) = 0.4; rule ROUND(30 × 0, 1) = 0; air ROUND(−0.5 × 4.5, 2)
+//     = −2.25; crushed 0  →  S/A = ROUND(46.65, 1) = 46.7 (a true half)
+//   water terms: slump ROUND(3 × 1.2/100 × 175, 1) = 6.3; air ROUND(−4.5 × 3/100 × 175, 1) = −23.6
+//     (−23.625); S/A ROUND(1.7 × 1.5, 1) = 2.6 (2.55); rule 0  →  W = ROUND(160.3, 0) = 160
+//   B = ROUND(160 / 51.9 × 100, 0) = 308; C2 = ROUND(61.6) = 62; C3 = ROUND(30.8) = 31; C1 = 215
+//   A1 = ROUND(308 × 0.8/100 × 1, 2) = 2.46; A2 = ROUND(308 × 0.5/100 × 2, 2) = 3.08
+//   Wb = 160 − 3.08 × (2 − 1) = 156.92; W2 = ROUND(31.384) = 31; W1 = 125.92
+//   V = 1000 − 45 − 160 − 215/3.15 − 62/2.90 − 31/2.25 = 692.3…
+//   S = ROUND(V × 46.7 × 2.58/100, 3) = 833.268; S1 = 583.2876, S2 = 249.9804
+//   G = ROUND(V × 53.3 × 2.60/100, 0) = ROUND(958.40…) = 958; G1 = ROUND(574.8) = 575; G2 = ROUND(383.2) =
+//   383 UTW = 583.2876 + 249.9804 + 575 + 383 + 215 + 62 + 31 + 160 = 2259.268
 //
 // B, building formula, 40 mm, 24 MPa, slump 80 mm (GUN 1: K 40, AA 0.34, BB 0.61; TOM 0;
 //   temperature correction 0; shares 50/30/20; density 2.62):
 //   fcr = 26.4; W/C = ROUND(0.61 / (26.4/40 + 0.34) × 100, 1) = 61.0; ds = −40; a = 4.5 (size 40)
-//   S/A: 0.5 − 4.0 + ROUND(11/5, 1) = 2.2 − 3.38 → ROUND(40.32, 1) = 40.3
-//   water: ROUND(−4 × 0.012 × 175, 1) = −8.4; −23.6; ROUND(−4.7 × 1.5, 1) = −7.1 (−7.05 away
-//     from zero)  →  W = ROUND(135.9) = 136
-//   B = ROUND(136/61 × 100) = 223; C2 = ROUND(44.6) = 45; C3 = ROUND(22.3) = 22; C1 = 156
-//   A1 = ROUND(1.784, 2) = 1.78; A2 = ROUND(2.23, 2) = 2.23; Wb = 133.77; W2 = 27; W1 = 106.77
-//   V = 1000 − 45 − 136 − 156/3.15 − 45/2.90 − 22/2.25 = 744.18117131910…
-//   S = ROUND(V × 40.3 × 2.58/100, 3) = 773.755; S1 = 541.6285, S2 = 232.1265
-//   G = ROUND(V × 59.7 × 2.62/100) = 1164; G1 = 582, G2 = ROUND(349.2) = 349, G3 = ROUND(232.8) = 233
-//   UTW = 773.755 + 582 + 349 + 233 + 156 + 45 + 22 + 136 = 2296.755
+//   S/A: 45 + 0.5 − 4.0 + ROUND(11/5, 1) = 2.2 − 2.25 → ROUND(41.45, 1) = 41.5
+//   water: ROUND(−4 × 0.012 × 175, 1) = −8.4; −23.6; ROUND(−3.5 × 1.5, 1) = −5.3 (−5.25 away
+//     from zero)  →  W = ROUND(137.7) = 138
+//   B = ROUND(138/61 × 100) = ROUND(226.2) = 226; C2 = ROUND(45.2) = 45; C3 = ROUND(22.6) = 23; C1 = 158
+//   A1 = ROUND(1.808, 2) = 1.81; A2 = ROUND(2.26, 2) = 2.26; Wb = 135.74; W2 = 27; W1 = 108.74
+//   V = 1000 − 45 − 138 − 158/3.15 − 45/2.90 − 23/2.25 = 741.1…
+//   S = ROUND(V × 41.5 × 2.58/100, 3) = 793.498; S1 = 555.4486, S2 = 238.0494
+//   G = ROUND(V × 58.5 × 2.62/100) = ROUND(1135.89) = 1136; G1 568, G2 ROUND(340.8) = 341, G3 ROUND(227.2) =
+//   227 UTW = 793.498 + 568 + 341 + 227 + 158 + 45 + 23 + 138 = 2293.498
 //
 // C, rule row and crushed-aggregate terms, 25 mm, 27 MPa, slump 180 mm (WCSA SA1 0 read as 1,
 //   WA1 2, SLSA 0.05; NC1 1.0 NC 5, SC1 0.5 SC 3, KC1 −0.5 KC 2; DESLW2 +10 mm):
 //   fcr = ROUND(27 × 1.1 + 1, 1) = 30.7; W/C = ROUND(22/45.7 × 100, 1) = 48.1; ds = 180 + 10 − 120 = 70
-//   S/A: 0.5 + 7.0 + ROUND(−1.9/5, 1) = −0.4 + ROUND(70 × 0.05, 1) = 3.5 − 3.38 + 1.0 → 53.2
-//   water: ROUND(7 × 0.012 × 175, 1) = 14.7; −23.6; ROUND(8.2 × 1.5, 1) = 12.3; 5 + 2 + 3 = 10;
-//     rule 2 × 8.2 / 1 = 16.4  →  W = ROUND(204.8) = 205
-//   B = ROUND(205/48.1 × 100) = 426; C2 = ROUND(85.2) = 85; C3 = ROUND(42.6) = 43; C1 = 298
-//   A1 = ROUND(3.408, 2) = 3.41; A2 = 4.26; Wb = 200.74; W2 = ROUND(40.148) = 40; W1 = 160.74
-//   V = 1000 − 45 − 205 − 298/3.15 − 85/2.9 − 43/2.25 = 606.97536945812…
-//   S = ROUND(V × 53.2 × 2.58/100, 3) = 833.110; S1 = 583.177, S2 = 249.933
-//   G = ROUND(V × 46.8 × 2.60/100) = 739; G1 = ROUND(443.4) = 443; G2 = ROUND(295.6) = 296
-//   UTW = 833.11 + 443 + 296 + 298 + 85 + 43 + 205 = 2203.11
+//   S/A: 45 + 0.5 + 7.0 + ROUND(−1.9/5, 1) = −0.4 + ROUND(70 × 0.05, 1) = 3.5 − 2.25 + 1.0 → ROUND(54.35)
+//   = 54.4 water: ROUND(7 × 0.012 × 175, 1) = 14.7; −23.6; ROUND(9.4 × 1.5, 1) = 14.1; 5 + 2 + 3 = 10;
+//     rule 2 × 9.4 / 1 = 18.8  →  W = ROUND(209.0) = 209
+//   B = ROUND(209/48.1 × 100) = ROUND(434.51) = 435; C2 = ROUND(87.0) = 87; C3 = ROUND(43.5) = 44; C1 = 304
+//   A1 = ROUND(3.48, 2) = 3.48; A2 = 4.35; Wb = 204.65; W2 = ROUND(40.93) = 41; W1 = 163.65
+//   V = 1000 − 45 − 209 − 304/3.15 − 87/2.9 − 44/2.25 = 600.0…
+//   S = ROUND(V × 54.4 × 2.58/100, 3) = 842.023; S1 = 589.4161, S2 = 252.6069
+//   G = ROUND(V × 45.6 × 2.60/100) = ROUND(711.28) = 711; G1 = ROUND(426.6) = 427; G2 = ROUND(284.4) = 284
+//   UTW = 842.023 + 427 + 284 + 304 + 87 + 44 + 209 = 2197.023
 //
 // D, 30 mm: a size between 20 and 40 other than 25 has no air for the corrections (the
 //   DEAIRON AA goes to the 25 mm slot, which only size 25 reads):
@@ -92,16 +92,16 @@ const CalcCase kCases[] = {
      [](MixDesignSet&, MixConditions&) {},
      {"1", "25", 24, 150},
      {51.9,
-      45.5,
+      46.7,
       45,
       1.1,
       20,
-      {589, 393, 0, 0},
-      {569.6656, 244.1424, 0},
-      {214, 61, 31},
-      {124.94, 31},
-      {2.45, 3.06},
-      2260.808,
+      {575, 383, 0, 0},
+      {583.2876, 249.9804, 0},
+      {215, 62, 31},
+      {125.92, 31},
+      {2.46, 3.08},
+      2259.268,
       "25-24.0-150"}},
     {"building_40mm",
      [](MixDesignSet& s, MixConditions&) {
@@ -111,16 +111,16 @@ const CalcCase kCases[] = {
      },
      {"1", "40", 24, 80},
      {61.0,
-      40.3,
+      41.5,
       45,
       1.1,
       20,
-      {582, 349, 233, 0},
-      {541.6285, 232.1265, 0},
-      {156, 45, 22},
-      {106.77, 27},
-      {1.78, 2.23},
-      2296.755,
+      {568, 341, 227, 0},
+      {555.4486, 238.0494, 0},
+      {158, 45, 23},
+      {108.74, 27},
+      {1.81, 2.26},
+      2293.498,
       "40-24.0- 80"}},
     {"rule_row_and_crushed_terms",
      [](MixDesignSet& s, MixConditions&) {
@@ -136,16 +136,16 @@ const CalcCase kCases[] = {
      },
      {"1", "25", 27, 180},
      {48.1,
-      53.2,
+      54.4,
       45,
       1.1,
       20,
-      {443, 296, 0, 0},
-      {583.177, 249.933, 0},
-      {298, 85, 43},
-      {160.74, 40},
-      {3.41, 4.26},
-      2203.11,
+      {427, 284, 0, 0},
+      {589.4161, 252.6069, 0},
+      {304, 87, 44},
+      {163.65, 41},
+      {3.48, 4.35},
+      2197.023,
       "25-27.0-180"}},
     {"size_30_has_no_air_terms",
      [](MixDesignSet& s, MixConditions&) { s.tewcip[2].aa = 15; },
@@ -208,16 +208,16 @@ TEST(SpecifiedMix, WorkingSetHoldsTheIntermediates)
     EXPECT_DOUBLE_EQ(w.safm, 0.5);
     EXPECT_DOUBLE_EQ(w.sasl, 3.0);
     EXPECT_DOUBLE_EQ(w.sawc, 0.4);
-    EXPECT_DOUBLE_EQ(w.saar, -3.38);
-    EXPECT_NEAR(w.prsa, 45.52, 1e-9);
-    EXPECT_DOUBLE_EQ(w.pysa, 45.5);
+    EXPECT_DOUBLE_EQ(w.saar, -2.25);
+    EXPECT_NEAR(w.prsa, 46.65, 1e-9);
+    EXPECT_DOUBLE_EQ(w.pysa, 46.7);
     EXPECT_DOUBLE_EQ(w.wasl, 6.3);
     EXPECT_DOUBLE_EQ(w.waar, -23.6);
-    EXPECT_DOUBLE_EQ(w.wasa, 0.8);
-    EXPECT_NEAR(w.prwa, 158.5, 1e-9);
-    EXPECT_DOUBLE_EQ(w.pywa, 159);
-    EXPECT_DOUBLE_EQ(w.ap, 2.45);
-    EXPECT_DOUBLE_EQ(w.aj, 1.53);
+    EXPECT_DOUBLE_EQ(w.wasa, 2.6);
+    EXPECT_NEAR(w.prwa, 160.3, 1e-9);
+    EXPECT_DOUBLE_EQ(w.pywa, 160);
+    EXPECT_DOUBLE_EQ(w.ap, 2.46);
+    EXPECT_DOUBLE_EQ(w.aj, 1.54);
     EXPECT_DOUBLE_EQ(w.gbiju, 2.60);
     EXPECT_DOUBLE_EQ(w.aair25, 4.5);
     EXPECT_DOUBLE_EQ(w.aair19, 0);
@@ -401,17 +401,17 @@ TEST(SpecifiedMix, SubstituteValuesAfterAFailure)
 TEST(SpecifiedMix, NoWcComputesAsFifty)
 {
     // Civil B of 0 gives W/C 0: the W/C term uses 0, then 50 serves for the binder.
-    // S/A = ROUND(45 + 0.5 + 3.0 + ROUND(−50/5, 1) − 3.38, 1) = 35.1
-    // W = ROUND(175 + 6.3 − 23.6 + ROUND(−9.9 × 1.5, 1) = −14.9, 0) = 143; B = 286
+    // S/A = ROUND(45 + 0.5 + 3.0 + ROUND(−50/5, 1) − 2.25, 1) = ROUND(36.25) = 36.3
+    // W = ROUND(175 + 6.3 − 23.6 + ROUND(−8.7 × 1.5, 1) = −13.1, 0) = ROUND(144.6) = 145; B = 290
     MixDesignSet set = standard_set();
     set.tewcip[0].bb = 0;
     MixWorking w = loaded();
     const SpecOutcome o = compute_specified_mix(set, {"1", "25", 24, 150}, w);
     ASSERT_TRUE(o.ok);
     EXPECT_DOUBLE_EQ(o.row.wc, 50);
-    EXPECT_DOUBLE_EQ(o.row.sa, 35.1);
-    EXPECT_DOUBLE_EQ(w.pywa, 143);
-    EXPECT_DOUBLE_EQ(w.tcem, 286);
+    EXPECT_DOUBLE_EQ(o.row.sa, 36.3);
+    EXPECT_DOUBLE_EQ(w.pywa, 145);
+    EXPECT_DOUBLE_EQ(w.tcem, 290);
 }
 
 TEST(SpecifiedMix, DilutionFactors)
@@ -423,16 +423,16 @@ TEST(SpecifiedMix, DilutionFactors)
     MixWorking w = loaded(c);
     SpecOutcome o = compute_specified_mix(set, {"1", "25", 24, 150}, w);
     ASSERT_TRUE(o.ok);
-    EXPECT_DOUBLE_EQ(o.row.water[0] + o.row.water[1], 159);
-    EXPECT_DOUBLE_EQ(o.row.adm[1], 1.53);
+    EXPECT_DOUBLE_EQ(o.row.water[0] + o.row.water[1], 160);
+    EXPECT_DOUBLE_EQ(o.row.adm[1], 1.54);
     // A factor never entered (0) is undiluted, not a negative water correction.
     c.mult = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     w = loaded(c);
     o = compute_specified_mix(set, {"1", "25", 24, 150}, w);
     ASSERT_TRUE(o.ok);
-    EXPECT_DOUBLE_EQ(o.row.adm[0], 2.45);
-    EXPECT_DOUBLE_EQ(o.row.adm[1], 1.53);
-    EXPECT_DOUBLE_EQ(o.row.water[0] + o.row.water[1], 159);
+    EXPECT_DOUBLE_EQ(o.row.adm[0], 2.46);
+    EXPECT_DOUBLE_EQ(o.row.adm[1], 1.54);
+    EXPECT_DOUBLE_EQ(o.row.water[0] + o.row.water[1], 160);
 }
 
 TEST(SpecifiedMix, EmptyDensitiesTakeDefaultsAndKeepThem)
@@ -445,7 +445,7 @@ TEST(SpecifiedMix, EmptyDensitiesTakeDefaultsAndKeepThem)
     ASSERT_TRUE(compute_specified_mix(set, {"1", "25", 24, 150}, w).ok);
     EXPECT_DOUBLE_EQ(w.ssbiju, 2.65);
     EXPECT_DOUBLE_EQ(w.ccbij, 3.15);
-    EXPECT_NEAR(w.ts, round_half_away(w.vol * 45.5 * 2.65 / 100, 3), 1e-9);
+    EXPECT_NEAR(w.ts, round_half_away(w.vol * 46.7 * 2.65 / 100, 3), 1e-9);
 }
 
 TEST(RangeLookup, FirstRowInRecordOrderAndUpperBoundExclusive)
@@ -519,7 +519,7 @@ TEST(Batch, OrderRenumberSkipAndLog)
     EXPECT_EQ(r1.code, 12);
     EXPECT_EQ(r1.slmp, 150);
     EXPECT_TRUE(r1.ok);
-    EXPECT_DOUBLE_EQ(r1.row.gravel[0], 589);
+    EXPECT_DOUBLE_EQ(r1.row.gravel[0], 575);
 
     const BatchRowResult& r2 = out.rows[3];  // strength 0
     EXPECT_EQ(r2.recno, 2);

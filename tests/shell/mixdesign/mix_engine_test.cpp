@@ -69,7 +69,7 @@ protected:
                                                  {"MFM", 0.5},
                                                  {"SSJ", 1.0},
                                                  {"SS", 1.2},
-                                                 {"AIR1", 0.75},
+                                                 {"AIR1", 0.5},
                                                  {"AIR", 3.0},
                                                  {"MUL", 1.0},
                                                  {"JAN", 1.5}}));
@@ -84,8 +84,9 @@ protected:
                                            : g == 40 ? key({{"AA", 50}, {"BB", 30}, {"CC", 20}})
                                                      : key({{"AA", 100}}));
             }
-            add(mix_area::WCSA, {{"MSX", n}, {"SA1", 1}});
+            add_list(mix_area::WCSA, {{"MSX", n}, {"SA1", 1}});
         }
+        for (int a = mix_area::MDESIGN; a <= mix_area::MDES; ++a) ASSERT_TRUE(areas.area(a)->commit_all());
     }
 
     void add_list(int a, const QList<std::pair<const char*, Value>>& fields)
@@ -93,7 +94,6 @@ protected:
         Cursor& c = *areas.area(a);
         c.append_blank();
         for (const auto& [f, v] : fields) c.set(f, v);
-        ASSERT_TRUE(c.commit_all());
     }
 
     MixGlobals globals() { return MixGlobals{msx, code_order, {12, 13, 14, 15}, program}; }
@@ -197,30 +197,30 @@ TEST_F(MixEngineTest, BatchWritesRenumbersConvertsAndLogs)
     EXPECT_EQ(c.get("CODE").to_number(), 12);
     EXPECT_EQ(c.get("SLMP").to_number(), 150);
     EXPECT_DOUBLE_EQ(c.get("WC").to_number(), 51.9);
-    EXPECT_DOUBLE_EQ(c.get("SA").to_number(), 45.5);
+    EXPECT_DOUBLE_EQ(c.get("SA").to_number(), 46.7);
     EXPECT_DOUBLE_EQ(c.get("PSA").to_number(), 45);
     EXPECT_DOUBLE_EQ(c.get("BDGS").to_number(), 1.1);
     EXPECT_DOUBLE_EQ(c.get("HHSY").to_number(), 20);
-    EXPECT_EQ(c.get("G25").to_number(), 589);
-    EXPECT_EQ(c.get("G40").to_number(), 393);
+    EXPECT_EQ(c.get("G25").to_number(), 575);
+    EXPECT_EQ(c.get("G40").to_number(), 383);
     EXPECT_EQ(c.get("G19").to_number(), 0);
     EXPECT_EQ(c.get("G13").to_number(), 0);
-    EXPECT_EQ(c.get("GOL1").to_number(), 589);
-    EXPECT_EQ(c.get("GOL2").to_number(), 393);
-    EXPECT_DOUBLE_EQ(c.get("SAND").to_number(), 569.666);  // 569.6656 stored to three places
-    EXPECT_DOUBLE_EQ(c.get("SAND2").to_number(), 244.142);
+    EXPECT_EQ(c.get("GOL1").to_number(), 575);
+    EXPECT_EQ(c.get("GOL2").to_number(), 383);
+    EXPECT_DOUBLE_EQ(c.get("SAND").to_number(), 583.288);  // 583.2876 stored to three places
+    EXPECT_DOUBLE_EQ(c.get("SAND2").to_number(), 249.980);
     EXPECT_DOUBLE_EQ(c.get("SAND3").to_number(), 0);
-    EXPECT_EQ(c.get("CEMENT").to_number(), 214);
-    EXPECT_EQ(c.get("CEMENT2").to_number(), 61);
+    EXPECT_EQ(c.get("CEMENT").to_number(), 215);
+    EXPECT_EQ(c.get("CEMENT2").to_number(), 62);
     EXPECT_EQ(c.get("CEMENT3").to_number(), 31);
-    EXPECT_DOUBLE_EQ(c.get("WATER").to_number(), 124.94);
+    EXPECT_DOUBLE_EQ(c.get("WATER").to_number(), 125.92);
     EXPECT_DOUBLE_EQ(c.get("WATER2").to_number(), 31);
-    EXPECT_DOUBLE_EQ(c.get("ADM").to_number(), 2.45);
-    EXPECT_DOUBLE_EQ(c.get("ADM1").to_number(), 3.06);
+    EXPECT_DOUBLE_EQ(c.get("ADM").to_number(), 2.46);
+    EXPECT_DOUBLE_EQ(c.get("ADM1").to_number(), 3.08);
     EXPECT_DOUBLE_EQ(c.get("ADM2").to_number(), 0);
     EXPECT_DOUBLE_EQ(c.get("MMULT").to_number(), 0.8);
     EXPECT_DOUBLE_EQ(c.get("MMULT1").to_number(), 0.5);
-    EXPECT_DOUBLE_EQ(c.get("UTW").to_number(), 2260.808);
+    EXPECT_DOUBLE_EQ(c.get("UTW").to_number(), 2259.268);
     EXPECT_EQ(c.get("TYPE").to_text().trimmed(), "25-24.0-150");
 
     c.go_to(2);  // strength 0: renumbered and converted only

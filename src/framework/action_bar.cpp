@@ -1,0 +1,345 @@
+#include "framework/action_bar.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMdiSubWindow>
+#include <QStyle>
+
+#include "framework/base_form.h"
+#include "framework/commits.h"
+#include "framework/document_services.h"
+#include "framework/document_number.h"
+#include "framework/record_list.h"
+#include "framework/services.h"
+#include "shell/error_handler.h"
+#include "shell/messages.h"
+#include "shell/shell.h"
+
+namespace kv {
+
+namespace {
+
+const QString kNewTip = QStringLiteral("이곳을 클릭 하면 신규 데이타가 입력 됩니다.!!!");
+const QString kApprovalTip = QStringLiteral("이곳을 클릭 하면 결제란및 양식번호을 변경 할 수 있습니다");
+const QString kFirstTip = QStringLiteral("맨 처음 데이타로 갑니다");
+const QString kBackTip = QStringLiteral("지금 바로 전 데이타로 갑니다");
+const QString kNextTip = QStringLiteral("지금 데이타의 다음 으로  갑니다");
+const QString kEndTip = QStringLiteral("맨 마지막 데이타로 갑니다");
+const QString kExitTip = QStringLiteral("이곳을 클릭 하면 작업을 종료 합니다");
+const QString kPrintTip = QStringLiteral("이곳을 클릭 하면 인쇄를 시작 합니다");
+const QString kDeleteTip =
+    QStringLiteral("이곳을 클릭 하면 불필요한 데이타를 한꺼번에 여러개를 삭제 할수 있습니다");
+
+QString finame_text() { return globals().finame.to_text().trimmed().toUpper(); }
+
+QString busy_message(const Cursor& c)
+{
+    return QStringLiteral("다른 컴퓨터에서 '%1' 표에 저장하고 있습니다.\r잠시 후 다시 입력하십시오.").arg(c.table());
+}
+
+bool has_field(const Cursor& c, const char* f) { return c.structure().position(QString::fromLatin1(f)) != 0; }
+
+}  // namespace
+
+QIcon bar_icon(const QString& picture)
+{
+    if (has_shell()) {
+        try {
+            const QString path = shell().resolve(QStringLiteral("bmpico\\") + picture);
+            if (QFileInfo::exists(path)) return QIcon(path);
+        } catch (const Error&) {
+        }
+    }
+    static const QHash<QString, QStyle::StandardPixmap> standard = {
+        {QStringLiteral("app1.ico"), QStyle::SP_FileIcon},
+        {QStringLiteral("info.ico"), QStyle::SP_MessageBoxInformation},
+        {QStringLiteral("wztop.bmp"), QStyle::SP_MediaSkipBackward},
+        {QStringLiteral("wzback.bmp"), QStyle::SP_MediaSeekBackward},
+        {QStringLiteral("wznext.bmp"), QStyle::SP_MediaSeekForward},
+        {QStringLiteral("wzend.bmp"), QStyle::SP_MediaSkipForward},
+        {QStringLiteral("exit.ico"), QStyle::SP_DialogCloseButton},
+        {QStringLiteral("wzprint.bmp"), QStyle::SP_FileDialogDetailedView},
+        {QStringLiteral("del.bmp"), QStyle::SP_TrashIcon},
+        {QStringLiteral("save.bmp"), QStyle::SP_DialogSaveButton},
+        {QStringLiteral("note14.ico"), QStyle::SP_FileDialogInfoView},
+    };
+    return QApplication::style()->standardIcon(standard.value(picture, QStyle::SP_FileIcon));
+}
+
+ButtonBar::ButtonBar(QWidget* parent) : QWidget(parent)
+{
+    auto* lay = new QHBoxLayout(this);
+    lay->setContentsMargins(2, 2, 2, 2);
+    lay->setSpacing(2);
+}
+
+QToolButton* ButtonBar::add(const QString& name, const QString& caption, const QString& picture,
+                            const QString& tooltip, std::function<void()> action)
+{
+    auto* b = new QToolButton(this);
+    b->setObjectName(name);
+    b->setText(caption);
+    b->setIcon(bar_icon(picture));
+    b->setIconSize(QSize(24, 24));
+    b->setProperty("picture", QStringLiteral("bmpico\\") + picture);
+    b->setToolTip(tooltip);
+    b->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+    b->setFixedSize(caption.isEmpty() ? QSize(40, 50) : QSize(58, 50));
+    b->setFocusPolicy(Qt::StrongFocus);
+    const QString step = name + QStringLiteral(".Click");
+    connect(b, &QToolButton::clicked, this, [step, action = std::move(action)] { guarded(step, action); });
+    layout()->addWidget(b);
+    buttons_.insert(name, b);
+    order_.append(name);
+    return b;
+}
+
+BaseForm* ButtonBar::form() const
+{
+    BaseForm* f = base_form_of(parentWidget());
+    if (!f) throw Error(QStringLiteral("작업 단추가 서류 화면 위에 있지 않습니다"));
+    return f;
+}
+
+bool ButtonBar::shows_reference(const QString& finame)
+{
+    static const QStringList screens = {"NEWGR25", "NEWGR5", "GUNIT",  "NO200", "PYO",      "PYO1",
+                                        "PYOCHK",  "SAND",   "YUNSUK", "AGG40", "ADREP",    "ANJUNG",
+                                        "ANJUNG2", "YUHAE",  "CEREPORT", "LOS", "JUMTO",    "YUM",
+                                        "XRSCHART", "XRSCHART1"};
+    const QString name = finame.trimmed().toUpper();
+    for (const QString& s : screens)
+        if (name.startsWith(s)) return true;
+    return false;
+}
+
+void ButtonBar::step(Step s)
+{
+    BaseForm* f = form();
+    Cursor& c = f->doc();
+    PubVar& g = globals();
+    shell().areas.select(1);
+    switch (s) {
+        case Step::First:
+            c.go_top();
+            break;
+        case Step::Previous:
+            c.skip(-1);
+            if (c.bof()) {
+                c.go_top();
+                messages().info(QStringLiteral("보고 계신것이 이미 첫번째 입니다!"));
+            }
+            break;
+        case Step::Next:
+            // Past the last record (a search found nothing) the pointer stays there.
+            if (!c.eof()) {
+                c.skip(1);
+                if (c.eof()) {
+                    messages().info(QStringLiteral("보고 계신것이 이미 마지막번째 입니다!"));
+                    c.go_bottom();
+                }
+            }
+            break;
+        case Step::Last:
+            c.go_bottom();
+            break;
+    }
+    g.ddocuno = c.get(QStringLiteral("DOCUNO"));
+    const QString name = finame_text();
+    if (name.startsWith(QLatin1String("GRADE")) || name.startsWith(QLatin1String("NEWGR"))) {
+        f->골재그래프표시();
+        f->화면계산표시();
+    }
+    if (s == Step::First || s == Step::Last) f->update();
+    f->document_list()->take_focus();
+    f->update();
+}
+
+void ButtonBar::approval()
+{
+    BaseForm* f = form();
+    if (framework_services().결재난대화상자) framework_services().결재난대화상자(f);
+    f->update();
+}
+
+void ButtonBar::delete_documents()
+{
+    BaseForm* f = form();
+    if (framework_services().삭제대화상자) framework_services().삭제대화상자(f);
+    f->update();
+}
+
+void ButtonBar::close_screen()
+{
+    BaseForm* f = form();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
+        sub->close();
+    else
+        f->close();
+}
+
+void ButtonBar::reference_text()
+{
+    BaseForm* f = form();
+    if (framework_services().관련규격1) framework_services().관련규격1(f);
+}
+
+ActionBar::ActionBar(QWidget* parent) : ButtonBar(parent)
+{
+    setObjectName(QStringLiteral("작업버튼"));
+    add(QStringLiteral("작업"), QStringLiteral("입력"), QStringLiteral("app1.ico"), kNewTip, [this] { new_document(); });
+    add(QStringLiteral("결제"), QStringLiteral("결제"), QStringLiteral("info.ico"), kApprovalTip, [this] { approval(); });
+    add(QStringLiteral("Command1"), {}, QStringLiteral("wztop.bmp"), kFirstTip, [this] { step(Step::First); });
+    add(QStringLiteral("Command2"), {}, QStringLiteral("wzback.bmp"), kBackTip, [this] { step(Step::Previous); });
+    add(QStringLiteral("Command3"), {}, QStringLiteral("wznext.bmp"), kNextTip, [this] { step(Step::Next); });
+    add(QStringLiteral("Command4"), {}, QStringLiteral("wzend.bmp"), kEndTip, [this] { step(Step::Last); });
+    add(QStringLiteral("종료"), QStringLiteral("종료"), QStringLiteral("exit.ico"), kExitTip, [this] { close_screen(); });
+    add(QStringLiteral("인쇄"), QStringLiteral("인쇄"), QStringLiteral("wzprint.bmp"), kPrintTip, [this] { print(); });
+    add(QStringLiteral("정리"), QStringLiteral("삭제"), QStringLiteral("del.bmp"), kDeleteTip,
+        [this] { delete_documents(); });
+    add(QStringLiteral("Command5"), QStringLiteral("저장"), QStringLiteral("save.bmp"), kNewTip, [this] { save(); });
+    QToolButton* ref = add(QStringLiteral("Command6"), QStringLiteral("참고자료"), QStringLiteral("note14.ico"), kNewTip,
+                           [this] { reference_text(); });
+    ref->setFixedSize(66, 50);
+    ref->setVisible(has_shell() && shows_reference(finame_text()));
+    static_cast<QHBoxLayout*>(layout())->addStretch();
+}
+
+void ActionBar::new_document()
+{
+    BaseForm* f = form();
+    Cursor& c = f->doc();
+    PubVar& g = globals();
+    shell().areas.select(1);
+    const QDate today = fw_today();
+    {
+        // The number is formed and stored under the table lock, so that two PCs making a
+        // document at the same moment cannot take the same number.
+        TableLock lock(c);
+        if (!lock.granted()) {
+            messages().info(busy_message(c));
+            return;
+        }
+        c.refresh();
+        const std::optional<QString> number = next_document_number(c, today);
+        if (!number) {
+            messages().warn(day_full_message(today));
+            return;
+        }
+        // Past the last record there is no document to copy: the new one is blank.
+        if (c.eof())
+            c.append_blank();
+        else
+            c.append_copy({QStringLiteral("DOCUNO")});
+        c.set(QStringLiteral("DOCUNO"), *number);
+        if (finame_text() == QLatin1String("WCON") && has_field(c, "HON")) c.set(QStringLiteral("HON"), 1);
+        if (finame_text().startsWith(QLatin1String("NASAT"))) g.finame = Value(QStringLiteral("NASATEST"));
+        commit_document(c, CommitKind::Running, recomputed_fields(c));
+    }
+    shell().areas.select(1);
+    f->refresh_record_list();
+    f->update();
+}
+
+void ActionBar::print()
+{
+    BaseForm* f = form();
+    Cursor& c = f->doc();
+    globals().현레코드위치 = Value(c.recno());
+    const QString name = finame_text();
+    FrameworkServices& s = framework_services();
+    if (name.startsWith(QLatin1String("NASATEST"))) {
+        if (s.인쇄_nasa) s.인쇄_nasa(f);
+    } else if (name.startsWith(QLatin1String("YNASATEST"))) {
+        if (s.인쇄_ynasa) s.인쇄_ynasa(f);
+    } else if (s.인쇄대화상자) {
+        s.인쇄대화상자(f);
+    }
+}
+
+void ActionBar::save()
+{
+    BaseForm* f = form();
+    Cursor& c = f->doc();
+    shell().areas.select(1);
+    if (!c.eof() && has_field(c, "USE_CHK")) set_field(c, QStringLiteral("USE_CHK"), 0);
+    commit_document(c, CommitKind::Running, recomputed_fields(c));
+    const int r = int(globals().현레코드위치.to_number());
+    if (r >= 1 && r <= c.reccount()) c.go_to(r);
+    f->document_list()->take_focus();
+}
+
+AnalysisBar::AnalysisBar(QWidget* parent) : ButtonBar(parent)
+{
+    setObjectName(QStringLiteral("분석단추"));
+    add(QStringLiteral("Command4"), QStringLiteral("입력"), QStringLiteral("app1.ico"), kNewTip,
+        [this] { new_document(); });
+    add(QStringLiteral("결제"), QStringLiteral("결제"), QStringLiteral("info.ico"), kApprovalTip, [this] { approval(); });
+    add(QStringLiteral("Command6"), {}, QStringLiteral("wztop.bmp"), kFirstTip, [this] { step(Step::First); });
+    add(QStringLiteral("Command7"), {}, QStringLiteral("wzback.bmp"), kBackTip, [this] { step(Step::Previous); });
+    add(QStringLiteral("Command8"), {}, QStringLiteral("wznext.bmp"), kNextTip, [this] { step(Step::Next); });
+    add(QStringLiteral("Command9"), {}, QStringLiteral("wzend.bmp"), kEndTip, [this] { step(Step::Last); });
+    add(QStringLiteral("Command10"), QStringLiteral("종료"), QStringLiteral("exit.ico"), kExitTip,
+        [this] { close_screen(); });
+    add(QStringLiteral("Command11"), QStringLiteral("삭제"), QStringLiteral("del.bmp"), kDeleteTip,
+        [this] { delete_documents(); });
+    add(QStringLiteral("Command12"), QStringLiteral("저장"), QStringLiteral("save.bmp"), kNewTip, [this] { save(); });
+    QToolButton* ref = add(QStringLiteral("Command13"), QStringLiteral("참고자료"), QStringLiteral("note14.ico"), kNewTip,
+                           [this] { reference_text(); });
+    ref->setFixedSize(66, 50);
+    ref->setVisible(has_shell() && shows_reference(finame_text()));
+    static_cast<QHBoxLayout*>(layout())->addStretch();
+}
+
+void AnalysisBar::new_document()
+{
+    BaseForm* f = form();
+    Cursor& c = f->doc();
+    PubVar& g = globals();
+    shell().areas.select(1);
+    const QDate today = fw_today();
+    {
+        TableLock lock(c);
+        if (!lock.granted()) {
+            messages().info(busy_message(c));
+            return;
+        }
+        c.refresh();
+        const std::optional<QString> number = next_document_number(c, today);
+        if (!number) {
+            messages().warn(day_full_message(today));
+            return;
+        }
+        // The new chart document is a copy of the newest one, whatever was current; its
+        // data rows are not copied.
+        c.go_bottom();
+        if (c.eof())
+            c.append_blank();
+        else
+            c.append_copy({});
+        c.set(QStringLiteral("DOCUNO"), *number);
+        if (finame_text().startsWith(QLatin1String("NASAT"))) g.finame = Value(QStringLiteral("NASATEST"));
+        commit_document(c, CommitKind::Running, recomputed_fields(c));
+    }
+    shell().areas.select(1);
+    f->refresh_record_list();
+    f->update();
+}
+
+void AnalysisBar::save()
+{
+    BaseForm* f = form();
+    Shell& s = shell();
+    if (finame_text().contains(QLatin1String("CHART")))
+        if (Cursor* data = s.areas.area(7)) commit_document(*data, CommitKind::Running);
+    Cursor& c = f->doc();
+    s.areas.select(1);
+    const QString wanted = globals().ddocuno.to_text().trimmed();
+    c.locate([&](const Cursor& row) { return row.get(QStringLiteral("DOCUNO")).to_text().trimmed() == wanted; });
+    commit_document(c, CommitKind::Running, recomputed_fields(c));
+    f->refresh_record_list();
+    f->update();
+}
+
+}  // namespace kv

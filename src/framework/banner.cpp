@@ -1,0 +1,99 @@
+#include "framework/banner.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include "base/dates.h"
+#include "framework/services.h"
+#include "shell/error_handler.h"
+#include "shell/menu_table.h"
+#include "shell/screen_registry.h"
+#include "shell/shell.h"
+
+namespace kv {
+
+namespace {
+
+QFrame* framed(QWidget* parent, const QString& name)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setFrameShape(QFrame::StyledPanel);
+    f->setFrameShadow(QFrame::Raised);
+    return f;
+}
+
+}  // namespace
+
+HeaderBanner::HeaderBanner(QWidget* parent) : QFrame(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    auto* lay = new QHBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(2);
+    Container2 = framed(this, QStringLiteral("Container2"));
+    Container1 = framed(this, QStringLiteral("Container1"));
+    Container3 = framed(this, QStringLiteral("Container3"));
+
+    // The logo in the first frame.
+    auto* l2 = new QHBoxLayout(Container2);
+    l2->setContentsMargins(4, 2, 4, 2);
+    Image1 = new QLabel(Container2);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setMinimumSize(96, 28);
+    const QString home = has_shell() ? shell().settings.home_page : QString();
+    Image1->setToolTip(QStringLiteral("이곳을 클릭하시면") + home + QStringLiteral("으로 바로 이동합니다."));
+    if (has_shell()) {
+        const QString logo = shell().resolve(QStringLiteral("bmpico\\ZRT.gif"));
+        if (QFileInfo::exists(logo)) {
+            QPixmap pm(logo);
+            if (!pm.isNull()) Image1->setPixmap(pm.scaledToHeight(28, Qt::SmoothTransformation));
+        }
+    }
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->installEventFilter(this);
+    l2->addWidget(Image1);
+
+    // A plain middle frame, and the date in the last.
+    Container1->setMinimumWidth(40);
+    auto* l3 = new QHBoxLayout(Container3);
+    l3->setContentsMargins(8, 2, 8, 2);
+    Label2 = new QLabel(QStringLiteral("DATE :"), Container3);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label3 = new QLabel(Container3);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    QFont bold = Label3->font();
+    bold.setBold(true);
+    Label3->setFont(bold);
+    l3->addWidget(Label2);
+    l3->addWidget(Label3);
+
+    lay->addWidget(Container2);
+    lay->addWidget(Container1, 1);
+    lay->addWidget(Container3);
+
+    // The day the screen was opened; it is not updated at midnight.
+    Label3->setText(date_ansi(fw_today()));
+}
+
+void HeaderBanner::open_home_page()
+{
+    guarded(QStringLiteral("Image1.Click"), [] {
+        if (ScreenRegistry::has(kHomePage)) open_screen(kHomePage, Window::Modeless);
+    });
+}
+
+bool HeaderBanner::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == Image1 && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        open_home_page();
+        return true;
+    }
+    return QFrame::eventFilter(watched, e);
+}
+
+}  // namespace kv

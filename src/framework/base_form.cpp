@@ -1,0 +1,204 @@
+#include "framework/base_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "framework/document_services.h"
+#include "framework/record_list.h"
+#include "framework/search_box.h"
+#include "shell/error_handler.h"
+#include "shell/shell.h"
+
+namespace kv {
+
+BaseForm* base_form_of(QWidget* w)
+{
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (auto* f = qobject_cast<BaseForm*>(p)) return f;
+    return nullptr;
+}
+
+BaseForm::BaseForm(const QString& name, QWidget* parent) : QWidget(parent), name_(name.trimmed().toUpper())
+{
+    setObjectName(name_);
+    setWindowTitle(QStringLiteral("Form1"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A control of this screen that takes the focus while another screen holds work
+    // area 1 brings this screen's table back first.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { note_focus(now); });
+}
+
+BaseForm::~BaseForm()
+{
+    if (!unloaded_) {
+        unloaded_ = true;
+        guarded(QStringLiteral("Unload"), [&] {
+            if (has_shell() && owns_document_area()) unload();
+        });
+    }
+    if (has_shell() && shell().g.form_name.data() == this) shell().g.form_name = nullptr;
+}
+
+void BaseForm::load(const Value& prt_jong, const Value& 검사종류)
+{
+    PubVar& g = globals();
+    if (prt_jong != Value(false)) g.prt_jong = prt_jong;
+    if (검사종류 != Value(false)) g.검사종류 = 검사종류;
+    form_load(this);
+    if (Cursor* c = shell().areas.area(1)) last_recno_ = c->recno();
+}
+
+void BaseForm::init()
+{
+    guarded(QStringLiteral("Init"), [&] {
+        if (auto* box = findChild<NumberBox*>()) {
+            box->leave();
+        }
+        if (DocumentList* list = document_list()) list->take_focus();
+    });
+}
+
+bool BaseForm::owns_document_area() const
+{
+    if (!has_shell()) return false;
+    Cursor* c = shell().areas.area(1);
+    return c && c->alias().compare(name_, Qt::CaseInsensitive) == 0;
+}
+
+Cursor& BaseForm::doc()
+{
+    if (!owns_document_area()) take_document_area();
+    Cursor* c = shell().areas.area(1);
+    if (!c) throw Error(QStringLiteral("작업 영역 1에 '%1' 표가 열려 있지 않습니다").arg(name_));
+    return *c;
+}
+
+void BaseForm::take_document_area()
+{
+    if (taking_) throw Error(QStringLiteral("'%1' 표를 작업 영역 1에 열 수 없습니다").arg(name_));
+    taking_ = true;
+    struct Reset {
+        bool& b;
+        ~Reset() { b = false; }
+    } reset{taking_};
+    Shell& s = shell();
+    Cursor& c = open_document_area(name_);
+    if (last_recno_ >= 1 && last_recno_ <= c.reccount())
+        c.go_to(last_recno_);
+    else
+        c.go_bottom();
+    s.g.finame = c.alias().trimmed().toUpper();
+    s.g.form_name = this;
+    s.g.ddocuno = c.get(QStringLiteral("DOCUNO"));
+    s.g.현레코드위치 = Value(c.recno());
+    if (auto* list = dynamic_cast<DocumentList*>(findChild<QWidget*>(name_))) list->reload();
+}
+
+void BaseForm::note_focus(QWidget* now)
+{
+    if (!now || unloaded_ || taking_ || !isAncestorOf(now) || owns_document_area()) return;
+    guarded(QStringLiteral("GotFocus"), [&] { take_document_area(); });
+}
+
+DocumentList* BaseForm::document_list() const
+{
+    const QString name = has_shell() ? globals().finame.to_text().trimmed() : name_;
+    for (QWidget* w : findChildren<QWidget*>(name.isEmpty() ? name_ : name, Qt::FindChildrenRecursively))
+        if (auto* l = dynamic_cast<DocumentList*>(w)) return l;
+    throw Error(QStringLiteral("화면 %1에 서류 목록 '%2'이(가) 없습니다").arg(name_, name));
+}
+
+void BaseForm::refresh_record_list()
+{
+    DocumentList* list = document_list();
+    list->initialise();
+    list->take_focus();
+}
+
+void BaseForm::show_current()
+{
+    refresh_bound(this);
+}
+
+void BaseForm::store_and_show()
+{
+    Cursor& c = doc();
+    if (!c.eof() && c.structure().position(QStringLiteral("USE_CHK"))) set_field(c, QStringLiteral("USE_CHK"), 1);
+    const CommitOutcome r = s_save();
+    show_current();
+    if (auto* list = dynamic_cast<DocumentList*>(findChild<QWidget*>(name_))) list->show_current();
+    // Another PC's values were brought in: the derived values follow them once more.
+    if (r == CommitOutcome::Merged && recompute_depth_ < 2) {
+        ++recompute_depth_;
+        struct Down {
+            int& d;
+            ~Down() { --d; }
+        } down{recompute_depth_};
+        화면계산표시();
+    }
+}
+
+void BaseForm::row_changed()
+{
+    Cursor& c = doc();
+    last_recno_ = c.recno();
+    show_current();
+    recompute();
+}
+
+void BaseForm::recompute()
+{
+    guarded(QStringLiteral("THISFORM.화면계산표시"), [&] {
+        doc();
+        화면계산표시();
+    });
+}
+
+void BaseForm::set_background(const QPixmap& picture, const QString& path)
+{
+    background_ = picture;
+    background_path_ = path;
+    scaled_for_ = QSize();
+    update();
+}
+
+void BaseForm::unload() { form_unload(); }
+
+void BaseForm::closeEvent(QCloseEvent* e)
+{
+    if (!unloaded_) {
+        unloaded_ = true;
+        guarded(QStringLiteral("Unload"), [&] {
+            if (owns_document_area()) unload();
+        });
+    }
+    QWidget::closeEvent(e);
+}
+
+void BaseForm::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton) {
+        guarded(QStringLiteral("DO 화면선택 WITH THISFORM,1"), [&] { 화면선택(this, 1); });
+        return;
+    }
+    QWidget::mousePressEvent(e);
+}
+
+void BaseForm::paintEvent(QPaintEvent* e)
+{
+    if (!background_.isNull()) {
+        // Stretched over the whole screen, cut where its proportions differ.
+        if (scaled_for_ != size()) {
+            scaled_ = background_.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+            scaled_for_ = size();
+        }
+        QPainter p(this);
+        p.drawPixmap(0, 0, scaled_, (scaled_.width() - width()) / 2, (scaled_.height() - height()) / 2, width(),
+                     height());
+    }
+    QWidget::paintEvent(e);
+}
+
+}  // namespace kv

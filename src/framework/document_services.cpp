@@ -1,0 +1,303 @@
+#include "framework/document_services.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTabWidget>
+#include <QTableView>
+#include <optional>
+
+#include "framework/base_form.h"
+#include "framework/document_number.h"
+#include "framework/record_list.h"
+#include "framework/services.h"
+#include "shell/db_open.h"
+#include "shell/error_handler.h"
+#include "shell/messages.h"
+#include "shell/shell.h"
+
+namespace kv {
+
+namespace {
+
+const QString kInUse = QStringLiteral("USE_CHK");
+
+bool has_field(const Cursor& c, const QString& f) { return c.structure().position(f) != 0; }
+
+QString busy_message(const Cursor& c)
+{
+    return QStringLiteral("다른 컴퓨터에서 '%1' 표에 저장하고 있습니다.\r잠시 후 다시 하십시오.").arg(c.table());
+}
+
+// The document screen that bears the name in finame: the current screen, else the newest
+// open screen of that name.
+BaseForm* screen_of_finame()
+{
+    Shell& s = shell();
+    const QString name = s.g.finame.to_text().trimmed().toUpper();
+    if (auto* f = qobject_cast<BaseForm*>(s.g.form_name.data()); f && f->screen_name() == name) return f;
+    const QList<QWidget*> open = s.open_screens();
+    for (int i = int(open.size()) - 1; i >= 0; --i) {
+        if (auto* f = qobject_cast<BaseForm*>(open[i]); f && f->screen_name() == name) return f;
+        for (BaseForm* f : open[i]->findChildren<BaseForm*>())
+            if (f->screen_name() == name) return f;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QStringList recomputed_fields(const Cursor& c)
+{
+    if (!has_shell()) return {};
+    if (auto* f = qobject_cast<BaseForm*>(shell().g.form_name.data()))
+        if (f->screen_name().compare(c.alias(), Qt::CaseInsensitive) == 0) return f->computed_fields();
+    for (QWidget* w : shell().open_screens()) {
+        auto* f = qobject_cast<BaseForm*>(w);
+        if (!f) f = w->findChild<BaseForm*>();
+        if (f && f->screen_name().compare(c.alias(), Qt::CaseInsensitive) == 0) return f->computed_fields();
+    }
+    return {};
+}
+
+QSize document_screen_size(const QString& name)
+{
+    return name.contains(QLatin1String("NASATEST")) ? QSize(1050, 800) : QSize(1050, 700);
+}
+
+Cursor& open_document_area(const QString& table)
+{
+    Shell& s = shell();
+    const QString name = table.trimmed().toUpper();
+    // Whatever the areas hold of another screen is stored before they are taken.
+    if (Cursor* old = s.areas.area(1)) commit_document(*old, CommitKind::Closing, recomputed_fields(*old));
+    if (const int a = s.areas.area_of(name); a > 1) {
+        commit_document(*s.areas.area(a), CommitKind::Closing, recomputed_fields(*s.areas.area(a)));
+        s.areas.close(a);
+    }
+    if (!s.kdbf) throw Error(QStringLiteral("KVQC_KDBF 데이터베이스가 열려 있지 않습니다"));
+    Cursor& c = s.areas.use(1, s.kdbf, name, name, OpenMode::Shared);
+    c.set_buffering(Buffering::Table);
+    return c;
+}
+
+void form_load(QWidget* screen)
+{
+    Shell& s = shell();
+    PubVar& g = s.g;
+    guarded(QStringLiteral("DO 화면선택 WITH THISFORM,0"), [&] { 화면선택(screen, 0); });
+    const QString name = screen->objectName().trimmed().toUpper();
+    g.form_name = screen;
+    s.before_close = commit_pending_documents;
+    screen->resize(document_screen_size(name));
+    guarded(QStringLiteral("DO 화면선택 WITH THISFORM,0"), [&] { 화면선택(screen, 0); });
+    const bool opened = guarded(QStringLiteral("USE (sha_d+'\\KVQC_KDBF!'+mname) ALIAS (mname) SHARED AGAIN"), [&] {
+        Cursor& c = open_document_area(name);
+        g.finame = c.alias().trimmed().toUpper();
+    });
+    if (!opened) return;
+    guarded(QStringLiteral("DO gul"), [&] {
+        if (framework_services().gul) framework_services().gul();
+    });
+    s.areas.select(1);
+    Cursor* c = s.areas.area(1);
+    if (!c) return;
+    c->go_bottom();
+    g.ddocuno = c->get(QStringLiteral("DOCUNO"));
+    g.현레코드위치 = Value(c->recno());
+}
+
+CommitOutcome s_save()
+{
+    Shell& s = shell();
+    s.areas.select(1);
+    Cursor* c = s.areas.area(1);
+    if (!c || !c->has_changes()) return CommitOutcome::Committed;
+    TableLock lock(*c);
+    if (!lock.granted()) return CommitOutcome::Pending;
+    const CommitOutcome r = commit_document(*c, CommitKind::Running, recomputed_fields(*c));
+    s.areas.select(1);
+    return r;
+}
+
+void form_unload()
+{
+    Shell& s = shell();
+    s.g.ssusu1 = 0;
+    s.g.ssusu2 = 0;
+    s.areas.select(1);
+    Cursor* c = s.areas.area(1);
+    if (!c) return;
+    if (!c->eof() && has_field(*c, kInUse)) set_field(*c, kInUse, 0);
+    commit_document(*c, CommitKind::Closing, recomputed_fields(*c));
+    s.areas.select(1);
+}
+
+void commit_pending_documents()
+{
+    if (!has_shell()) return;
+    if (Cursor* c = shell().areas.area(1)) commit_document(*c, CommitKind::Closing, recomputed_fields(*c));
+}
+
+QString background_picture_of(const QString& etime)
+{
+    bool ok = false;
+    const double n = etime.trimmed().toDouble(&ok);
+    if (!ok || n != double(int(n)) || n < 1 || n > 16) return {};
+    return QStringLiteral("bmpico\\pic%1.jpg").arg(int(n));
+}
+
+void 화면선택(QWidget* screen, int mode)
+{
+    Shell& s = shell();
+    Cursor* t = s.areas.area(area::TIMEDBF);
+    if (!t || t->alias().compare(QLatin1String("timedbf"), Qt::CaseInsensitive) != 0) {
+        std::shared_ptr<Database> db = s.open_free_table(QStringLiteral("TDBF\\TIMEDBF"));
+        t = &s.areas.use(area::TIMEDBF, db, QStringLiteral("TIMEDBF"), QStringLiteral("timedbf"), OpenMode::Exclusive);
+    }
+    s.areas.select(area::TIMEDBF);
+    t->go_top();
+    if (mode == 1 && !t->eof() && framework_services().ask_picture) {
+        if (const auto typed = framework_services().ask_picture(t->get(QStringLiteral("ETIME")).to_text()))
+            t->set(QStringLiteral("ETIME"), *typed);
+    }
+    const QString file = background_picture_of(t->get(QStringLiteral("ETIME")).to_text());
+    if (!file.isEmpty() && screen) {
+        const QPixmap picture(s.resolve(file));
+        if (auto* f = qobject_cast<BaseForm*>(screen)) {
+            f->set_background(picture, file);
+        } else {
+            QPalette p = screen->palette();
+            p.setBrush(QPalette::Window, QBrush(picture));
+            screen->setPalette(p);
+            screen->setAutoFillBackground(true);
+            screen->setProperty("picture", file);
+        }
+    }
+    if (screen) screen->update();
+}
+
+void text_backcol(QWidget* screen)
+{
+    if (!screen) return;
+    const QFont arial(QStringLiteral("Arial"), screen->font().pointSize());
+    auto picture = [](const QString& file) { return shell().resolve(QStringLiteral("bmpico\\") + file); };
+    struct ByCaption {
+        const char* caption;
+        const char* file;
+    };
+    static const ByCaption captions[] = {{"참고자료", "note14.ico"}, {"입력", "app1.ico"}, {"저장", "save.bmp"},
+                                         {"인쇄", "wzprint.bmp"},    {"삭제", "del.bmp"},  {"결제", "info.ico"},
+                                         {"종료", "exit.ico"}};
+    static const char* const kept[] = {"wztop.bmp", "wzback.bmp", "wznext.bmp", "wzend.bmp"};
+    auto fonts_of_grid = [&](QTableView* v) {
+        v->setFont(arial);
+        v->horizontalHeader()->setFont(arial);
+    };
+    for (QObject* o : screen->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w) continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !qobject_cast<QCheckBox*>(w)) {
+            b->setFont(arial);
+            QString file;
+            for (const ByCaption& c : captions)
+                if (b->text().startsWith(QString::fromUtf8(c.caption))) {
+                    file = QString::fromUtf8(c.file);
+                    break;
+                }
+            const QString present = b->property("picture").toString();
+            if (file.isEmpty())
+                for (const char* k : kept)
+                    if (present.contains(QLatin1String(k), Qt::CaseInsensitive)) file = QString::fromLatin1(k);
+            if (!file.isEmpty()) {
+                b->setProperty("picture", QStringLiteral("bmpico\\") + file);
+                const QString path = picture(file);
+                if (QFileInfo::exists(path)) b->setIcon(QIcon(path));
+            }
+        } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QComboBox*>(w)) {
+            w->setFont(arial);
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            l->setFont(arial);
+            const QString present = l->property("picture").toString();
+            QString file;
+            if (present.contains(QLatin1String("ZRT"), Qt::CaseInsensitive))
+                file = QStringLiteral("ZRT.gif");
+            else if (present.contains(QStringLiteral("배합설계자료입력1")))
+                file = QStringLiteral("배합설계자료입력1_메뉴얼.jpg");
+            if (!file.isEmpty()) {
+                l->setProperty("picture", QStringLiteral("bmpico\\") + file);
+                const QString path = picture(file);
+                if (QFileInfo::exists(path)) l->setPixmap(QPixmap(path));
+            }
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            e->setFont(arial);
+            e->setFrame(true);
+            e->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(255,255,255); border: 1px solid rgb(64,128,128); }"));
+        } else if (auto* v = qobject_cast<QTableView*>(w)) {
+            fonts_of_grid(v);
+        } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                QWidget* page = tabs->widget(i);
+                page->setFont(arial);
+                for (QObject* po : page->children()) {
+                    if (auto* v = qobject_cast<QTableView*>(po))
+                        fonts_of_grid(v);
+                    else if (auto* l = qobject_cast<QLabel*>(po))
+                        l->setFont(arial);
+                }
+            }
+        }
+    }
+}
+
+void sj_save() {}
+
+void yun_input()
+{
+    Shell& s = shell();
+    PubVar& g = s.g;
+    Cursor* cp = s.areas.area(1);
+    if (!cp) throw Error(QStringLiteral("작업 영역 1에 서류 표가 열려 있지 않습니다"));
+    Cursor& c = *cp;
+    s.areas.select(1);
+    const bool at_end = c.eof();
+    g.ddocuno = c.get(QStringLiteral("DOCUNO"));
+    // A further row of a document keeps its number; a row without one starts a document,
+    // whose number is formed under the table lock so that no other PC takes it meanwhile.
+    const bool continues = g.ddocuno.to_number() != 0;
+    std::optional<TableLock> lock;
+    QString number;
+    if (!continues) {
+        lock.emplace(c);
+        if (!lock->granted()) {
+            messages().info(busy_message(c));
+            return;
+        }
+        c.refresh();
+        const std::optional<QString> n = next_document_number(c, fw_today());
+        if (!n) {
+            messages().warn(day_full_message(fw_today()));
+            return;
+        }
+        number = *n;
+    }
+    if (at_end)
+        c.append_blank();
+    else
+        c.append_copy({});
+    if (!continues) c.set(QStringLiteral("DOCUNO"), number);
+    commit_document(c, CommitKind::Running, recomputed_fields(c));
+    lock.reset();
+    s.areas.select(1);
+    if (BaseForm* f = screen_of_finame()) {
+        f->refresh_record_list();
+        f->update();
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,135 @@
+#include "framework/field_edit.h"
+
+#include <QFocusEvent>
+#include <QTimer>
+
+#include "base/dates.h"
+#include "base/numtext.h"
+#include "framework/base_form.h"
+#include "framework/commits.h"
+#include "shell/error_handler.h"
+#include "shell/shell.h"
+
+namespace kv {
+
+QString field_text(const Value& v, char type, int decimals)
+{
+    switch (type) {
+        case 'N':
+        case 'F':
+        case 'Y':
+        case 'B':
+        case 'I':
+            return QString::number(v.to_number(), 'f', type == 'I' ? 0 : decimals);
+        case 'D':
+        case 'T':
+            return v.to_date().isValid() ? date_ansi(v.to_date()) : QString();
+        case 'L':
+            return v.to_bool() ? QStringLiteral(".T.") : QStringLiteral(".F.");
+        default: {
+            QString t = v.to_text();
+            while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+            return t;
+        }
+    }
+}
+
+FieldEdit::FieldEdit(const QString& field, QWidget* parent, int area)
+    : QLineEdit(parent), field_(field.trimmed().toUpper()), area_(area)
+{
+    setObjectName(field_);
+    connect(this, &QLineEdit::returnPressed, this, [this] {
+        leave();
+        focusNextChild();
+    });
+    refresh();
+}
+
+Cursor* FieldEdit::cursor() const
+{
+    if (!has_shell()) return nullptr;
+    if (area_ == 1)
+        if (BaseForm* f = base_form_of(parentWidget())) return &f->doc();
+    return shell().areas.area(area_);
+}
+
+void FieldEdit::refresh()
+{
+    Cursor* c = nullptr;
+    try {
+        c = cursor();
+    } catch (const Error&) {
+    }
+    const int pos = c ? c->structure().position(field_) : 0;
+    if (!pos) {
+        clear();
+        return;
+    }
+    const FieldDef& f = c->structure().field(pos);
+    setText(field_text(c->get(pos), f.type, f.decimals));
+    setCursorPosition(0);
+}
+
+Value FieldEdit::typed_value() const
+{
+    Cursor* c = cursor();
+    const int pos = c ? c->structure().position(field_) : 0;
+    if (!pos) return Value(text());
+    switch (c->structure().field(pos).type) {
+        case 'N':
+        case 'F':
+        case 'Y':
+        case 'B':
+        case 'I':
+            return Value(text_value(text()));
+        case 'D':
+        case 'T':
+            return Value(parse_date(text()));
+        case 'L': {
+            const QString t = text().trimmed().toUpper();
+            return Value(t == QLatin1String(".T.") || t == QLatin1String("T") || t == QLatin1String("Y"));
+        }
+        default:
+            return Value(text());
+    }
+}
+
+void FieldEdit::leave()
+{
+    left_ = true;
+    guarded(QStringLiteral("%1.Valid").arg(field_), [&] {
+        if (writes_) {
+            Cursor* c = cursor();
+            if (c && !c->eof() && c->structure().position(field_)) set_field(*c, field_, typed_value());
+        }
+        if (on_valid_) {
+            on_valid_();
+            return;
+        }
+        if (!recomputes_) return;
+        if (BaseForm* f = base_form_of(parentWidget()))
+            f->recompute();
+        else if (ScreenHooks* h = screen_of(this))
+            h->화면계산표시();
+    });
+}
+
+void FieldEdit::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    left_ = false;
+    // After the click that brought the focus, which would place the caret instead.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus()) selectAll();
+    });
+}
+
+void FieldEdit::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    const Qt::FocusReason r = e->reason();
+    if (left_ || r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) return;
+    leave();
+}
+
+}  // namespace kv

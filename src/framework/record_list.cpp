@@ -1,0 +1,354 @@
+#include "framework/record_list.h"
+
+#include <QFocusEvent>
+#include <QHash>
+#include <QHeaderView>
+
+#include "framework/base_form.h"
+#include "framework/document_number.h"
+#include "shell/error_handler.h"
+#include "shell/shell.h"
+
+namespace kv {
+
+const QColor RecordList::kMarked = QColor(255, 157, 255);
+
+namespace {
+
+const QStringList kDateFirst = {"WCON", "GONGJUNG", "MTRUCK", "MISUNG", "BLTEST", "IPTEST", "WSACHK"};
+const QStringList kAggShowsType = {"BAEHAP", "BAEHAPSU", "GCRE",  "GCRE2", "HJBHAP", "STREP",
+                                   "STREP2", "NHJBHAP",  "CUNIT", "MTRUCK", "MISUNG", "WASH",
+                                   "BLTEST", "RCHK",     "RCHK2", "RCHK3", "DONG",   "KANGDO"};
+
+struct Own {
+    const char* screen;
+    QList<ListColumn> cols;  // columns 2.. ; an empty field keeps the column of step 7
+};
+
+ListColumn col(const char* field, const char* header, int width = 80)
+{
+    return {QString::fromUtf8(field), QString::fromUtf8(header), width};
+}
+
+const QList<Own>& own_layouts()
+{
+    static const QList<Own> t = {
+        {"CONMIX", {col("TYPE", "규격명"), col("SNO", "SNO")}},
+        {"STIP", {col("TNO", "로트번호"), col("TDATE", "시험일자")}},
+        {"SATEST", {col("TDATE", "시험일자", 100), col("CJEJO", "시멘트제조사", 100), col("SJEJO", "모래산지", 100)}},
+        {"PYO1", {col("TDATE", "시험일자"), col("MAN", "시험자"), col("SANJI", "채취장소")}},
+        {"MWONGA", {col("JDATE", "작성일자"), col("TYPE", "규격명"), col("JMAN", "작성자")}},
+        {"CMPT", {col("JONG", "종    류"), col("TNO", "로트번호"), col("TDATE", "시험일자")}},
+        {"CPKT", {col("NAP", "납품처", 150), col("TYPE", "규    격"), col("TNO", "로트번호")}},
+        {"GULGAE", {col("TNO", "로트번호"), col("TDATE", "시험일자"), col("MAN", "시험자")}},
+        {"DONG", {col("TNO", "로트번호"), col("TYPE", "규 격 명"), col("MAN", "시험자")}},
+        {"ADREP", {col("COM", "제조회사"), col("TYPE", "규격명"), col("TNO", "로트번호")}},
+        {"HEPT", {col("NAP", "납품처"), col("JONG", "종    류"), col("TNO", "로트번호")}},
+        {"SUTEST", {col("SUGU", "지하수종류"), col("TNO", "로트번호"), col("TDATE", "시험일자")}},
+        {"UWAT", {col("SUGU", "지하수종류"), col("TNO", "로트번호"), col("TDATE", "시험일자")}},
+        {"SUSU", {col("TNO", "로트번호"), col("TDATE", "시험일자"), col("MAN", "시험자")}},
+        {"WPT", {col("HU", "FLOW 값"), col("TNO", "로트번호"), col("TDATE", "시험일자")}},
+        {"JUNG", {col("TDATE", "시험일자"), col("MAN", "시험자"), col("TDATE", "시험일자")}},
+        {"SENGSAN", {col("TDATE", "작업일자"), col("TYPE", "규 격 명"), col("M3", "생산량")}},
+        {"STTEST", {col("TDATE", "시험일자"), col("SA", "기준SA"), col("WA", "기준W")}},
+        {"XRSCHART",
+         {col("PJ", "품질특성"), col("GY", "검사특성"), col("GG1", "기간(시작일)"), col("GG2", "기간(종료일)")}},
+        {"XRSCHART1",
+         {col("PJ", "품질특성"), col("GY", "검사특성"), col("GG1", "기간(시작일)"), col("GG2", "기간(종료일)")}},
+    };
+    return t;
+}
+
+QString cell_text(const Value& v)
+{
+    switch (v.type()) {
+        case ValueType::Text:
+        case ValueType::Memo: {
+            QString t = v.to_text();
+            while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+            return t;
+        }
+        case ValueType::Date:
+            return v.to_date().isValid() ? v.to_text() : QString();
+        default:
+            return v.to_text();
+    }
+}
+
+PubVar& g() { return globals(); }
+
+}  // namespace
+
+QList<ListColumn> list_columns(const QString& screen, const QStringList& fields)
+{
+    const QString name = screen.trimmed().toUpper();
+    const bool nasa = name.contains(QLatin1String("NASATEST"));
+    const bool chart = name == QLatin1String("XRSCHART") || name == QLatin1String("XRSCHART1");
+    if (nasa) return {col("DOCUNO", "서류번호", 110), col("TDATE", "시험일자", 90), col("TYPE", "규격명", 90)};
+
+    QList<ListColumn> c;
+    c.append(col("DOCUNO", "서류번호", 80));
+    if (kDateFirst.contains(name)) {
+        c.append(col("TDATE", "시험일자", 80));
+        c.append(col("NAP", "납 품 처", 90));
+    } else {
+        c.append(col("NAP", "납 품 처", 90));
+        c.append(col("TDATE", "시험일자", 80));
+    }
+    ListColumn fourth = {QString(), QStringLiteral("규 격 명"), 80};
+    for (const QString& f : fields) {
+        const QString u = f.toUpper();
+        if (u.startsWith(QLatin1String("TYPE"))) {
+            fourth = col("TYPE", "규  격", 110);
+            break;
+        }
+        if (u.startsWith(QLatin1String("AGG"))) {
+            fourth = col("AGG", "규  격", 80);
+            if (kAggShowsType.contains(name)) {
+                fourth = col("TYPE", "규  격", 80);
+                if (name == QLatin1String("HJBHAP")) c[2] = col("JDATE", "작성일자", 80);
+            }
+            break;
+        }
+    }
+    c.append(fourth);
+    if (chart) c.append(ListColumn{QString(), QString(), 80});
+    for (const Own& o : own_layouts()) {
+        if (name != QLatin1String(o.screen)) continue;
+        for (int i = 0; i < o.cols.size() && i + 1 < c.size(); ++i) c[i + 1] = o.cols[i];
+    }
+    return c;
+}
+
+int list_width(const QString& screen)
+{
+    const QString name = screen.trimmed().toUpper();
+    if (name == QLatin1String("HJBHAP") || name == QLatin1String("SENGSAN")) return 270;
+    if (name == QLatin1String("XRSCHART") || name == QLatin1String("XRSCHART1")) return 423;
+    return 340;
+}
+
+// Rows of the table with the texts of the columns, read in one scan; the mark is taken
+// from 현레코드위치 whenever a row is drawn.
+class RecordListModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    QList<ListColumn> columns;
+    QList<int> positions;  // field position of each column, 0 where the table lacks it
+    std::vector<int> recnos;
+    std::vector<QStringList> texts;
+    QHash<int, int> row_of;
+
+    void set_columns(const QList<ListColumn>& cols, const Structure& s)
+    {
+        beginResetModel();
+        columns = cols;
+        positions.clear();
+        for (int i = 0; i < cols.size(); ++i)
+            positions.append(cols[i].field.isEmpty() ? (i + 1 <= s.count() ? i + 1 : 0)
+                                                     : s.position(cols[i].field));
+        endResetModel();
+    }
+
+    QStringList row_texts(const Cursor& c) const
+    {
+        QStringList t;
+        t.reserve(positions.size());
+        for (int p : positions) t.append(p ? cell_text(c.get(p)) : QString());
+        return t;
+    }
+
+    void load(Cursor& c)
+    {
+        beginResetModel();
+        recnos.clear();
+        texts.clear();
+        row_of.clear();
+        recnos.reserve(size_t(c.reccount()));
+        texts.reserve(size_t(c.reccount()));
+        for_each_row(c, [&](const Cursor& row) {
+            row_of.insert(row.recno(), int(recnos.size()));
+            recnos.push_back(row.recno());
+            texts.push_back(row_texts(row));
+        });
+        endResetModel();
+    }
+
+    // The current row of `c` again; false when the row is not in the list.
+    bool update_current(Cursor& c)
+    {
+        if (c.eof()) return true;
+        const auto it = row_of.constFind(c.recno());
+        if (it == row_of.constEnd()) return c.is_deleted();
+        QStringList t = row_texts(c);
+        if (texts[size_t(*it)] != t) {
+            texts[size_t(*it)] = std::move(t);
+            emit dataChanged(index(*it, 0), index(*it, int(columns.size()) - 1));
+        }
+        return true;
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(recnos.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(columns.size());
+    }
+    QVariant data(const QModelIndex& idx, int role) const override
+    {
+        if (!idx.isValid() || idx.row() >= int(recnos.size())) return {};
+        if (role == Qt::DisplayRole) return texts[size_t(idx.row())].value(idx.column());
+        if (role == Qt::BackgroundRole) {
+            const bool marked = has_shell() && recnos[size_t(idx.row())] == int(g().현레코드위치.to_number());
+            return marked ? RecordList::kMarked : QColor(255, 255, 255);
+        }
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o == Qt::Horizontal && role == Qt::DisplayRole) return columns.value(section).header;
+        return QAbstractTableModel::headerData(section, o, role);
+    }
+};
+
+RecordList::RecordList(QWidget* parent) : QTableView(parent)
+{
+    model_ = new RecordListModel(this);
+    setModel(model_);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setWordWrap(false);
+    verticalHeader()->setDefaultSectionSize(18);
+    verticalHeader()->setMinimumSectionSize(18);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->hide();
+    horizontalHeader()->setHighlightSections(false);
+    setStyleSheet(QStringLiteral("QTableView::item:selected { background: rgb(255,157,255); color: black; }"));
+    initialise();
+}
+
+BaseForm* RecordList::form() const
+{
+    BaseForm* f = base_form_of(parentWidget());
+    if (!f) throw Error(QStringLiteral("서류 목록이 서류 화면 위에 있지 않습니다"));
+    return f;
+}
+
+void RecordList::initialise()
+{
+    BaseForm* f = form();
+    Cursor& c = f->doc();
+    shell().areas.select(1);
+    c.go_bottom();
+    g().ddocuno = c.get(QStringLiteral("DOCUNO"));
+    const QString name = g().finame.to_text().trimmed().toUpper();
+    setObjectName(name);
+    model_->set_columns(list_columns(name, c.structure().names()), c.structure());
+    for (int i = 0; i < model_->columns.size(); ++i) setColumnWidth(i, model_->columns[i].width);
+    setFixedWidth(list_width(name));
+    g().현레코드위치 = Value(c.recno());
+    model_->load(c);
+    follow_pointer();
+    viewport()->update();
+}
+
+void RecordList::reload()
+{
+    model_->load(form()->doc());
+    follow_pointer();
+}
+
+void RecordList::show_current()
+{
+    Cursor& c = form()->doc();
+    if (!model_->update_current(c)) {
+        reload();
+        return;
+    }
+    follow_pointer();
+    viewport()->update();
+}
+
+void RecordList::follow_pointer()
+{
+    Cursor& c = form()->doc();
+    const int row = c.eof() ? -1 : model_->row_of.value(c.recno(), -1);
+    following_ = true;
+    if (row < 0) {
+        clearSelection();
+        setCurrentIndex(QModelIndex());
+    } else {
+        const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+        setCurrentIndex(model_->index(row, column));
+        scrollTo(currentIndex());
+    }
+    following_ = false;
+}
+
+void RecordList::row_change()
+{
+    BaseForm* f = form();
+    Cursor& c = f->doc();
+    shell().areas.select(1);
+    g().ddocuno = c.get(QStringLiteral("DOCUNO"));
+    g().현레코드위치 = Value(c.recno());
+    f->row_changed();
+}
+
+void RecordList::take_focus()
+{
+    setFocus(Qt::OtherFocusReason);
+    follow_pointer();
+    row_change();
+}
+
+void RecordList::focusInEvent(QFocusEvent* e)
+{
+    QTableView::focusInEvent(e);
+    const Qt::FocusReason r = e->reason();
+    if (r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
+        r == Qt::ShortcutFocusReason)
+        guarded(QStringLiteral("data_show.GotFocus"), [&] {
+            follow_pointer();
+            row_change();
+        });
+}
+
+void RecordList::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (following_ || !current.isValid()) return;
+    guarded(QStringLiteral("data_show.AfterRowColChange"), [&] {
+        form()->doc().go_to(model_->recnos[size_t(current.row())]);
+        row_change();
+    });
+}
+
+void RecordList::choose(int row, int column)
+{
+    const QModelIndex idx = model_->index(row, column);
+    if (!idx.isValid()) return;
+    if (idx == currentIndex()) {
+        guarded(QStringLiteral("data_show.AfterRowColChange"), [&] {
+            form()->doc().go_to(model_->recnos[size_t(row)]);
+            row_change();
+        });
+        return;
+    }
+    setCurrentIndex(idx);
+}
+
+int RecordList::row_of(int recno) const { return model_->row_of.value(recno, -1); }
+
+int RecordList::row_count() const { return int(model_->recnos.size()); }
+
+QString RecordList::text(int row, int column) const
+{
+    if (row < 0 || row >= row_count()) return {};
+    return model_->texts[size_t(row)].value(column);
+}
+
+QList<ListColumn> RecordList::columns() const { return model_->columns; }
+
+}  // namespace kv

@@ -1,0 +1,79 @@
+#pragma once
+// The record list of a document screen: the documents of the screen's table (work area 1)
+// in record order, the current one marked in colour. It is named like the table, so the
+// action bar, the search and number boxes and the shared dialogs reach it by the name in
+// finame. Its row change is the one place where a document becomes current and is
+// recomputed.
+#include <QAbstractTableModel>
+#include <QTableView>
+
+namespace kv {
+
+class BaseForm;
+class Cursor;
+
+// What the framework calls on the list of a screen, be it this class or a screen's own.
+class DocumentList {
+public:
+    virtual ~DocumentList() = default;
+    // Goes to the last record, takes the name in finame, builds its columns, marks the row.
+    virtual void initialise() = 0;
+    // Takes the focus; the record under the table's pointer becomes the current document
+    // and is recomputed.
+    virtual void take_focus() = 0;
+    // Reads the rows again without moving (another screen had the work area).
+    virtual void reload() {}
+    // Shows the current row's columns again and moves the mark (after a recompute).
+    virtual void show_current() {}
+};
+
+struct ListColumn {
+    QString field;  // empty: the table's field at this column's position
+    QString header;
+    int width = 80;
+};
+
+// The columns of the list of screen `name` on a table of structure `fields` (names in
+// structure order), and the list's width.
+QList<ListColumn> list_columns(const QString& name, const QStringList& fields);
+int list_width(const QString& name);
+
+class RecordListModel;
+
+class RecordList : public QTableView, public DocumentList {
+    Q_OBJECT
+public:
+    explicit RecordList(QWidget* parent);
+
+    void initialise() override;
+    void take_focus() override;
+    void reload() override;
+    void show_current() override;
+
+    // The user moves to a row (or a column of it): the table goes there and the row
+    // changes. Tests call it as a click would.
+    void choose(int row, int column = 0);
+    // The row of record `recno`, or -1.
+    int row_of(int recno) const;
+    int row_count() const;
+    QString text(int row, int column) const;
+    QList<ListColumn> columns() const;
+
+    static const QColor kMarked;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    void row_change();
+    void follow_pointer();
+    BaseForm* form() const;
+
+    RecordListModel* model_ = nullptr;
+    bool following_ = false;
+};
+
+using data_show = RecordList;
+
+}  // namespace kv

@@ -1,0 +1,100 @@
+#include "shell/periphery/periphery.h"
+
+#include <QCoreApplication>
+
+#include "shell/error_handler.h"
+#include "shell/menu_table.h"
+#include "shell/messages.h"
+#include "shell/periphery/home_page.h"
+#include "shell/periphery/instance_check.h"
+#include "shell/periphery/reference_text.h"
+#include "shell/periphery/shipping_summary.h"
+#include "shell/periphery/update_check.h"
+#include "shell/periphery/video_screen.h"
+#include "shell/screen_registry.h"
+#include "shell/shell.h"
+
+namespace kv {
+
+namespace {
+
+const QString kCaption = QStringLiteral("레미콘 품질관리 시스템");
+
+PeripherySettings settings_of(const Shell& s) { return PeripherySettings::load(s.program_folder()); }
+
+}  // namespace
+
+void periphery_startup_checks()
+{
+    // These run before the error handler takes over; a failure is told and the start goes on.
+    try {
+        Shell& s = shell();
+        if (checkwindow(kCaption, s.program_folder()))
+            messages().info(QStringLiteral("본 프로그램이 이미 실행중입니다"));
+        UpdateContext c;
+        c.program_folder = s.program_folder();
+        c.settings = settings_of(s);
+        c.executable = QCoreApplication::applicationFilePath();
+        sampleappmain(c);
+    } catch (const Error& e) {
+        messages().warn(e.message());
+    }
+}
+
+void register_periphery()
+{
+    ScreenRegistry::add(kVideoScreen, [](QWidget* parent) -> QWidget* { return new VideoScreen(parent); });
+    ScreenRegistry::add(kHomePage, [](QWidget*) -> QWidget* {
+        intnet(settings_of(shell()).home_page);
+        return nullptr;
+    });
+    ScreenRegistry::add(QStringLiteral("관련규격1"), [](QWidget* parent) -> QWidget* {
+        auto* w = new ReferenceTextViewer(parent);
+        const QString file = reference_text_name(globals().finame.to_text());
+        guarded(QStringLiteral("MODIFY FILE ") + file, [&] { w->show_file(file); });
+        return w;
+    });
+    ScreenRegistry::add(QStringLiteral("관련규격"),
+                        [](QWidget* parent) -> QWidget* { return new GeneralReferenceViewer(parent); });
+    set_startup_checks(periphery_startup_checks);
+}
+
+DriveMapping drive_연결1()
+{
+    Shell& s = shell();
+    const PeripherySettings p = settings_of(s);
+    return drive_연결1(s, p, mounted_share_connector(p));
+}
+
+DriveMapping drive_연결()
+{
+    Shell& s = shell();
+    const PeripherySettings p = settings_of(s);
+    return drive_연결(s, p, mounted_share_connector(p));
+}
+
+void 출하현황(std::optional<QDate> day, const QString& mix_number) { 출하현황(shell(), day, mix_number); }
+
+bool ftp_file(const QString& name, const PhotoScreen& screen)
+{
+    Shell& s = shell();
+    return ftp_file(name, screen, s.program_folder(), settings_of(s), s.g.V_법인코드);
+}
+
+void show_quality_photo(const QString& remark, const PhotoScreen& screen)
+{
+    Shell& s = shell();
+    show_quality_photo(remark, screen, s.program_folder(), settings_of(s), s.g.V_법인코드);
+}
+
+void intnet(const QString& address)
+{
+    const PeripherySettings p = settings_of(shell());
+    if (address.trimmed().isEmpty()) {
+        messages().info(QStringLiteral("홈페이지 주소가 설정되지 않았습니다."));
+        return;
+    }
+    intnet(address, p.home_page_id);
+}
+
+}  // namespace kv

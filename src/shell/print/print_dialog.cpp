@@ -1,0 +1,567 @@
+#include "shell/print/print_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "base/numtext.h"
+#include "report/output.h"
+#include "shell/db_open.h"
+#include "shell/error_handler.h"
+#include "shell/print/gul.h"
+#include "shell/print/layout_records_view.h"
+#include "shell/print/print_output.h"
+#include "shell/print/prt_docu.h"
+#include "shell/screen_hooks.h"
+#include "shell/shell.h"
+#include "table/table.h"
+
+namespace kv {
+
+namespace {
+
+QString& ge_name_value()
+{
+    static QString v;
+    return v;
+}
+
+// The copies list: twenty entries, the first ten "1" to "10".
+QStringList& gae_su()
+{
+    static QStringList v;
+    return v;
+}
+
+// GE_NAME, which the layouts may print, and GAE_SU are declared when a dialog opens.
+void declare_dialog_names()
+{
+    gae_su() = QStringList(20, QString());
+    for (int i = 0; i < 10; ++i) gae_su()[i] = QString::number(i + 1);
+    NamedValues& names = shell().names;
+    if (!names.contains(QStringLiteral("GE_NAME")))
+        names.add(
+            QStringLiteral("GE_NAME"), [] { return Value(ge_name_value()); },
+            [](const Value& v) { ge_name_value() = v.to_text(); });
+    if (!names.contains(QStringLiteral("GAE_SU")))
+        names.add_array(
+            QStringLiteral("GAE_SU"), [] { return int(gae_su().size()); },
+            [](int i) { return Value(gae_su().at(i - 1)); });
+}
+
+PrintDialog::PdfChooser& pdf_chooser()
+{
+    static PrintDialog::PdfChooser c;
+    return c;
+}
+
+QString ask_pdf_path(QWidget* parent, const QString& suggested)
+{
+    if (pdf_chooser()) return pdf_chooser()(parent, suggested);
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("PDF 파일로 인쇄"), suggested,
+                                        QStringLiteral("PDF 파일 (*.pdf)"));
+}
+
+QLineEdit* number_box(QWidget* parent, int digits, const QString& hint, bool sign)
+{
+    auto* e = new QLineEdit(parent);
+    const QString re = (sign ? QStringLiteral("-?") : QString()) + QStringLiteral("\\d{0,%1}").arg(digits);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(re), e));
+    e->setMaxLength(digits + (sign ? 1 : 0));
+    e->setAlignment(Qt::AlignRight);
+    e->setToolTip(hint);
+    e->setFixedWidth(70);
+    return e;
+}
+
+QString number_text(double v) { return num_plain(v); }
+
+// The engine is called through the program table when a module put another program in
+// its place (a test that records the request), else directly.
+void run_prt_docu(int mode, const PrintRequest& req)
+{
+    if (has_print_program(QStringLiteral("prt_docu")))
+        run_print_program(QStringLiteral("prt_docu"), mode, req);
+    else
+        prt_docu(mode, req);
+}
+
+}  // namespace
+
+QString ge_name() { return ge_name_value(); }
+
+void PrintDialog::set_pdf_chooser(PdfChooser chooser) { pdf_chooser() = std::move(chooser); }
+
+PrintDialog::PrintDialog(Variant variant, QWidget* parent) : QDialog(parent), variant_(variant)
+{
+    setWindowTitle(variant_ == Variant::Common ? QStringLiteral("인쇄") : QStringLiteral("Form1"));
+    build();
+    open_settings();
+}
+
+void PrintDialog::build()
+{
+    auto* top = new QVBoxLayout(this);
+
+    auto* range = new QGroupBox(QStringLiteral("인쇄할 서류번호"), this);
+    auto* rg = new QGridLayout(range);
+    from_ = new QComboBox(range);
+    to_ = new QComboBox(range);
+    copies_ = new QComboBox(range);
+    for (QComboBox* c : {from_, to_, copies_}) c->setEditable(true);
+    from_->setMinimumWidth(130);
+    to_->setMinimumWidth(130);
+    copies_->lineEdit()->setMaxLength(2);
+    copies_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), copies_));
+    rg->addWidget(new QLabel(QStringLiteral("몇번부터"), range), 0, 0);
+    rg->addWidget(from_, 0, 1);
+    rg->addWidget(new QLabel(QStringLiteral("몇번까지"), range), 0, 2);
+    rg->addWidget(to_, 0, 3);
+    rg->addWidget(new QLabel(QStringLiteral("몇장씩"), range), 0, 4);
+    rg->addWidget(copies_, 0, 5);
+    top->addWidget(range);
+
+    auto* blank_row = new QHBoxLayout;
+    blank_ = number_box(this, 2, QStringLiteral("빈 양식 인쇄 매수가 1장 이상일 때만 빈양식이 인쇄 됩니다!!"),
+                        false);
+    blank_row->addWidget(new QLabel(QStringLiteral("빈 양식 인쇄 매수"), this));
+    blank_row->addWidget(blank_);
+    blank_row->addStretch();
+    top->addLayout(blank_row);
+
+    auto* margins = new QGridLayout;
+    dot_ = new QCheckBox(QStringLiteral("도 트"), this);
+    ink_ = new QCheckBox(QStringLiteral("잉크젯"), this);
+    text1_ = number_box(this, 5, QStringLiteral("2000씩 증가 하면 1Cm씩 윗여백이 줄어듭니다!!!"), true);
+    text2_ = number_box(this, 5, QStringLiteral("2000씩 증가 하면 1Cm 씩 윗여백이 줄어듭니다!!!"), true);
+    text4_ = number_box(this, 5, QStringLiteral("20씩 증가 하면 1 미리씩 하단여백이 줄어듭니다!!!"), true);
+    text3_ = number_box(this, 5, QStringLiteral("2000씩 증가 하면 1Cm 씩 좌측여백이 줄어듭니다!!!"), true);
+    margins->addWidget(dot_, 0, 0);
+    margins->addWidget(new QLabel(QStringLiteral("윗여백\n조  정"), this), 0, 1);
+    margins->addWidget(text1_, 0, 2);
+    margins->addWidget(ink_, 1, 0);
+    margins->addWidget(new QLabel(QStringLiteral("윗여백\n조  정"), this), 1, 1);
+    margins->addWidget(text2_, 1, 2);
+    margins->addWidget(new QLabel(QStringLiteral("하단여백\n조    정"), this), 0, 3);
+    margins->addWidget(text4_, 0, 4);
+    margins->addWidget(new QLabel(QStringLiteral("좌측여백"), this), 1, 3);
+    margins->addWidget(text3_, 1, 4);
+    margins->setColumnStretch(5, 1);
+    top->addLayout(margins);
+
+    auto* printer_row = new QHBoxLayout;
+    printer_ = new QComboBox(this);
+    printer_->setMinimumWidth(220);
+    auto* setup = new QPushButton(QStringLiteral("프린터설정"), this);
+    printer_row->addWidget(new QLabel(QStringLiteral("프린터선택"), this));
+    printer_row->addWidget(printer_, 1);
+    printer_row->addWidget(setup);
+    top->addLayout(printer_row);
+
+    env_ = new QPlainTextEdit(this);
+    env_->setFixedHeight(70);
+    env_->installEventFilter(this);
+    top->addWidget(env_);
+
+    auto* buttons = new QHBoxLayout;
+    auto* print_btn = new QPushButton(QStringLiteral("인 쇄"), this);
+    auto* preview_btn = new QPushButton(QStringLiteral("미리보기"), this);
+    auto* cancel_btn = new QPushButton(QStringLiteral("취  소"), this);
+    print_btn->setAutoDefault(false);
+    preview_btn->setAutoDefault(false);
+    cancel_btn->setAutoDefault(false);
+    buttons->addStretch();
+    buttons->addWidget(print_btn);
+    buttons->addWidget(preview_btn);
+    buttons->addWidget(cancel_btn);
+    top->addLayout(buttons);
+
+    // Leaving the first list goes to the second, leaving the second to the copies.
+    setTabOrder(from_, to_);
+    setTabOrder(to_, copies_);
+
+    auto guard = [this](const QString& step, auto fn) {
+        return [this, step, fn] { guarded(step, [&] { fn(); }); };
+    };
+    connect(from_, &QComboBox::activated, this,
+            guard(QStringLiteral("몇번부터"), [this] { choose_from(from_->currentText()); }));
+    connect(to_, &QComboBox::activated, this,
+            guard(QStringLiteral("몇번까지"), [this] { choose_to(to_->currentText()); }));
+    connect(dot_, &QCheckBox::clicked, this, guard(QStringLiteral("도 트"), [this] { click_dot(); }));
+    connect(ink_, &QCheckBox::clicked, this, guard(QStringLiteral("잉크젯"), [this] { click_ink(); }));
+    connect(blank_, &QLineEdit::editingFinished, this,
+            guard(QStringLiteral("빈 양식 인쇄 매수"), [this] { set_blank_forms(blank_->text()); }));
+    connect(text1_, &QLineEdit::editingFinished, this,
+            guard(QStringLiteral("도트 윗여백"), [this] { leave_dot_margin(text1_->text()); }));
+    connect(text2_, &QLineEdit::editingFinished, this,
+            guard(QStringLiteral("잉크젯 윗여백"), [this] { leave_ink_margin(text2_->text()); }));
+    connect(text3_, &QLineEdit::editingFinished, this,
+            guard(QStringLiteral("좌측여백"), [this] { leave_left_margin(text3_->text()); }));
+    connect(text4_, &QLineEdit::editingFinished, this,
+            guard(QStringLiteral("하단여백"), [this] { leave_footer(text4_->text()); }));
+    connect(printer_, &QComboBox::activated, this,
+            guard(QStringLiteral("프린터선택"), [this] { choose_printer(printer_->currentText()); }));
+    connect(setup, &QPushButton::clicked, this, [this] { printer_setup(this); });
+    connect(print_btn, &QPushButton::clicked, this, [this] { print(1); });
+    connect(preview_btn, &QPushButton::clicked, this, [this] { print(2); });
+    connect(cancel_btn, &QPushButton::clicked, this, [this] { cancel(); });
+}
+
+void PrintDialog::open_settings()
+{
+    Shell& s = shell();
+    PubVar& g = s.g;
+    declare_dialog_names();
+    kind_ = g.finame.to_text().trimmed();
+
+    g.빈양식인쇄매수 = 0;
+    blank_->setText(QStringLiteral("0"));
+
+    Cursor& seo = print_row(kind_);
+    row_recno_ = seo.recno();
+    const int type = int(field("PRT_TYPE"));
+    update_top_margin();
+
+    copies_->clear();
+    copies_->addItems(gae_su().mid(0, 10));
+    copies_->setCurrentIndex(0);
+
+    // Both range lists offer the document numbers of area 1 and start on the current one.
+    if (Cursor* doc = s.areas.area(area::DOCUMENT)) {
+        const int here = doc->recno();
+        const bool at_end = doc->eof();
+        const QString current = doc->get(QStringLiteral("DOCUNO")).to_text().trimmed();
+        QStringList numbers;
+        for (doc->go_top(); !doc->eof(); doc->skip(1))
+            numbers << doc->get(QStringLiteral("DOCUNO")).to_text().trimmed();
+        if (at_end) {
+            doc->go_bottom();
+            doc->skip(1);
+        } else {
+            doc->go_to(here);
+        }
+        from_->addItems(numbers);
+        to_->addItems(numbers);
+        from_->setCurrentText(current);
+        to_->setCurrentText(current);
+    }
+
+    shown_type_ = type == 0 ? 0 : 1;
+    dot_->setChecked(shown_type_ == 1);
+    ink_->setChecked(shown_type_ == 0);
+    text1_->setText(number_text(shown_type_ == 1 ? field("T1_MARGIN") : 0));
+    text2_->setText(number_text(shown_type_ == 0 ? field("T2_MARGIN") : 0));
+
+    layout_file_ = Layout::find(print_folder(), kind_);
+    if (!layout_file_.isEmpty()) {
+        layout_ = Layout::load(layout_file_);
+        if (const std::optional<int> h = layout_.footer_height()) {
+            set_field("PRTNAME", right5(*h));
+            text4_->setText(QString::number(*h));
+        }
+    }
+
+    const double left = text_value(row().get(QStringLiteral("PRTMODEL")).to_text());
+    text3_->setText(number_text(left));
+    g.hor_margin = left;
+
+    if (!layout_file_.isEmpty()) {
+        layout_.set_device(g.lq1551);
+        save_layout();
+        env_->setPlainText(layout_.env_text());
+    }
+    QStringList printers = installed_printers();
+    printers << pdf_printer_name();
+    if (!g.lq1551.trimmed().isEmpty() && !printers.contains(g.lq1551)) printers.prepend(g.lq1551);
+    printer_->addItems(printers);
+    printer_->setCurrentIndex(int(printers.indexOf(g.lq1551)));
+}
+
+Cursor& PrintDialog::row()
+{
+    Cursor& seo = seo_area();
+    if (seo.recno() != row_recno_) seo.go_to(row_recno_);
+    return seo;
+}
+
+double PrintDialog::field(const char* name) { return row().get(QString::fromLatin1(name)).to_number(); }
+
+void PrintDialog::set_field(const char* name, const Value& v) { row().set(QString::fromLatin1(name), v); }
+
+void PrintDialog::update_top_margin()
+{
+    globals().top_margin = field("PRT_TYPE") == 1 ? field("T1_MARGIN") : field("T2_MARGIN");
+}
+
+void PrintDialog::save_layout()
+{
+    if (!layout_file_.isEmpty()) layout_.save(layout_file_);
+}
+
+void PrintDialog::after_margin_edit()
+{
+    if (!globals().sha_d.startsWith(QLatin1String("C:"), Qt::CaseInsensitive)) seo_save();
+}
+
+// The page-footer band follows the difference of the two top margins, once per real
+// change of the printer type; it never becomes negative.
+void PrintDialog::shift_footer(int sign)
+{
+    if (layout_file_.isEmpty()) return;
+    const std::optional<int> h = layout_.footer_height();
+    if (!h) return;
+    const int d = int(field("T1_MARGIN") - field("T2_MARGIN"));
+    const int height = std::max(0, *h + sign * d);
+    layout_.set_footer_height(height);
+    save_layout();
+    set_field("PRTNAME", right5(height));
+    text4_->setText(QString::number(height));
+}
+
+void PrintDialog::choose_from(const QString& docuno)
+{
+    from_->setCurrentText(docuno);
+    to_->setCurrentText(docuno);
+}
+
+void PrintDialog::choose_to(const QString& docuno) { to_->setCurrentText(docuno); }
+
+void PrintDialog::set_copies(const QString& copies) { copies_->setCurrentText(copies); }
+
+void PrintDialog::set_blank_forms(const QString& count)
+{
+    blank_->setText(count);
+    globals().빈양식인쇄매수 = text_value(count);
+}
+
+void PrintDialog::click_dot()
+{
+    const bool change = shown_type_ != 1;
+    set_field("PRT_TYPE", 1);
+    if (field("T1_MARGIN") == 0) set_field("T1_MARGIN", 8000);
+    text1_->setText(number_text(field("T1_MARGIN")));
+    update_top_margin();
+    if (change) shift_footer(+1);
+    shown_type_ = 1;
+    dot_->setChecked(true);
+    ink_->setChecked(false);
+}
+
+void PrintDialog::click_ink()
+{
+    const bool change = shown_type_ != 0;
+    set_field("PRT_TYPE", 0);
+    text2_->setText(number_text(field("T2_MARGIN")));
+    if (change) {
+        if (field("T1_MARGIN") == 0) set_field("T1_MARGIN", 8000);
+        text1_->setText(number_text(field("T1_MARGIN")));
+    }
+    update_top_margin();
+    if (change) shift_footer(-1);
+    shown_type_ = 0;
+    ink_->setChecked(true);
+    dot_->setChecked(false);
+}
+
+void PrintDialog::leave_dot_margin(const QString& value)
+{
+    text1_->setText(value);
+    set_field("T1_MARGIN", text_value(value));
+    update_top_margin();
+    if (variant_ == Variant::Production) after_margin_edit();
+}
+
+void PrintDialog::leave_ink_margin(const QString& value)
+{
+    text2_->setText(value);
+    set_field("PRT_TYPE", 0);
+    set_field("T2_MARGIN", text_value(value));
+    globals().top_margin = field("T2_MARGIN");
+    after_margin_edit();
+}
+
+void PrintDialog::leave_left_margin(const QString& value)
+{
+    const double v = text_value(value);
+    globals().hor_margin = v;
+    set_field("PRTMODEL", right5(v));
+    text3_->setText(number_text(text_value(row().get(QStringLiteral("PRTMODEL")).to_text())));
+    if (variant_ == Variant::Production) after_margin_edit();
+}
+
+void PrintDialog::leave_footer(const QString& value)
+{
+    const int v = int(text_value(value));
+    text4_->setText(value);
+    if (!layout_file_.isEmpty() && layout_.footer_height()) {
+        layout_.set_footer_height(v);
+        save_layout();
+    }
+    set_field("PRTNAME", right5(v));
+    if (variant_ == Variant::Production) after_margin_edit();
+}
+
+void PrintDialog::leave_environment(const QString& text)
+{
+    if (layout_file_.isEmpty()) return;
+    if (env_->toPlainText() != text) env_->setPlainText(text);
+    layout_.set_env_text(text);
+    save_layout();
+}
+
+void PrintDialog::choose_printer(const QString& name)
+{
+    PubVar& g = globals();
+    g.lq1551 = name;
+    printer_->setCurrentText(name);
+    if (!layout_file_.isEmpty()) {
+        layout_.set_device(name);
+        save_layout();
+        env_->setPlainText(layout_.env_text());
+    }
+    Cursor& seo = seo_area();
+    seo.go_top();
+    if (!seo.eof()) seo.set(QStringLiteral("PRTMODEL"), name);
+}
+
+void PrintDialog::print(int mode)
+{
+    bool close_after = true;
+    guarded(mode == 2 ? QStringLiteral("미리보기") : QStringLiteral("인 쇄"), [&] {
+        Shell& s = shell();
+        PubVar& g = s.g;
+        if (variant_ == Variant::Common) {
+            s.areas.select(area::DOCUMENT);
+            gul();
+        }
+        ge_name_value() = QStringLiteral("GE_") + g.finame.to_text().trimmed();
+        const QString a = from_->currentText().trimmed();
+        const QString b = to_->currentText().trimmed();
+        PrintRequest req;
+        req.ss_docu = std::min(a, b);
+        req.ll_docu = std::max(a, b);
+        const int blank = int(g.빈양식인쇄매수.to_number());
+        req.p_copy = blank > 0 ? blank : int(text_value(copies_->currentText()));
+        if (mode != 2 && is_pdf_printer(g.lq1551)) {
+            req.pdf_path = ask_pdf_path(this, default_pdf_path(g.finame.to_text(), req.ss_docu));
+            if (req.pdf_path.isEmpty()) {
+                close_after = false;
+                return;
+            }
+        }
+        if (variant_ == Variant::Production) {
+            run_print_program(QStringLiteral("prt_seng"), mode, req);
+            return;
+        }
+        const QString kind = g.finame.to_text().trimmed();
+        if (kind.startsWith(QLatin1String("GONGJUNG"))) {
+            run_print_program(QStringLiteral("prt_gong"), mode, req);
+        } else if (kind.startsWith(QLatin1String("NEW")) || kind.startsWith(QLatin1String("GRADE"))) {
+            ScreenHooks* screen = hooks_of(g.form_name.data());
+            if (!screen) throw Error(QStringLiteral("인쇄할 서류 화면이 없습니다"));
+            screen->그래프인쇄();
+            run_prt_docu(mode, req);
+        } else if (kind.startsWith(QLatin1String("HJBHAP")) && g.특별양식 == 1) {
+            g.finame = QStringLiteral("HJBHAP1");
+            try {
+                run_print_program(QStringLiteral("prt_hjb"), mode, req);
+            } catch (...) {
+                // The special program puts the kind back when it ends; a failed one must too.
+                g.finame = QStringLiteral("HJBHAP");
+                g.특별양식 = 0;
+                throw;
+            }
+        } else {
+            run_prt_docu(mode, req);
+        }
+    });
+    if (close_after) accept();
+}
+
+void PrintDialog::cancel()
+{
+    if (has_shell()) shell().areas.select(area::DOCUMENT);
+    reject();
+}
+
+void PrintDialog::done(int r)
+{
+    if (variant_ == Variant::Common && has_shell()) {
+        Shell& s = shell();
+        s.areas.select(area::DOCUMENT);
+        if (Cursor* doc = s.areas.area(area::DOCUMENT))
+            guarded(QStringLiteral("인쇄 닫기"), [&] { doc->set_buffering(Buffering::Table); });
+    }
+    QDialog::done(r);
+}
+
+void PrintDialog::contextMenuEvent(QContextMenuEvent* e)
+{
+    e->accept();
+    const PubVar& g = globals();
+    QString name = kind_;
+    if (variant_ == Variant::Common && kind_ == QLatin1String("HJBHAP") && g.특별양식 == 1)
+        name = QStringLiteral("hjbhap1");
+    guarded(QStringLiteral("인쇄 양식 보기"), [&] { show_layout_records(layout_path(name), this); });
+}
+
+bool PrintDialog::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == env_ && e->type() == QEvent::FocusOut)
+        guarded(QStringLiteral("프린터 환경"), [&] { leave_environment(env_->toPlainText()); });
+    return QDialog::eventFilter(watched, e);
+}
+
+QString PrintDialog::from() const { return from_->currentText(); }
+QString PrintDialog::to() const { return to_->currentText(); }
+QString PrintDialog::dot_margin_text() const { return text1_->text(); }
+QString PrintDialog::ink_margin_text() const { return text2_->text(); }
+QString PrintDialog::left_margin_text() const { return text3_->text(); }
+QString PrintDialog::footer_text() const { return text4_->text(); }
+QString PrintDialog::environment_text() const { return env_->toPlainText(); }
+bool PrintDialog::dot_checked() const { return dot_->isChecked(); }
+bool PrintDialog::ink_checked() const { return ink_->isChecked(); }
+
+QStringList PrintDialog::range_entries() const
+{
+    QStringList r;
+    for (int i = 0; i < from_->count(); ++i) r << from_->itemText(i);
+    return r;
+}
+
+QStringList PrintDialog::printer_entries() const
+{
+    QStringList r;
+    for (int i = 0; i < printer_->count(); ++i) r << printer_->itemText(i);
+    return r;
+}
+
+namespace {
+
+void open_print_dialog(PrintDialog::Variant variant, QWidget* parent)
+{
+    std::unique_ptr<PrintDialog> dlg;
+    if (!guarded(QStringLiteral("인쇄대화상자"),
+                 [&] { dlg = std::make_unique<PrintDialog>(variant, parent); }))
+        return;
+    dlg->exec();
+}
+
+}  // namespace
+
+void 인쇄대화상자(QWidget* parent) { open_print_dialog(PrintDialog::Variant::Common, parent); }
+
+void 인쇄대화상자1(QWidget* parent) { open_print_dialog(PrintDialog::Variant::Production, parent); }
+
+}  // namespace kv

@@ -1,0 +1,126 @@
+#include "container_fixture.h"
+#include "framework/mix_lookup.h"
+
+namespace kv::test {
+namespace {
+
+class MixLookupTest : public ContainerTest {
+protected:
+    void SetUp() override
+    {
+        ContainerTest::SetUp();
+        Cursor& md = *sh->areas.area(50);
+        struct Row {
+            const char* msx;
+            int code;
+            const char* gmax;
+            double hcgd, slmp;
+        };
+        for (const Row& r : {Row{"1", 11, "25", 24, 150}, Row{"1", 12, "25", 240, 120}, Row{"2", 11, "19", 27, 180},
+                             Row{"02", 21, "40", 4.5, 80}}) {
+            md.append_blank();
+            md.set("MSX", r.msx);
+            md.set("CODE", r.code);
+            md.set("GMAX", r.gmax);
+            md.set("HCGD", r.hcgd);
+            md.set("SLMP", r.slmp);
+        }
+        md.commit_all();
+        documents(1);
+        register_procedure(kMixBrowse, [this] {
+            ++browses;
+            Cursor* c = sh->areas.area(50);
+            c->go_top();
+            for (int i = 1; i < browse_pick && !c->eof(); ++i) c->skip();
+        });
+    }
+    int browses = 0;
+    int browse_pick = 1;  // the row of the filtered table the user leaves the browse on
+};
+
+TEST_F(MixLookupTest, AnEmptyMixNumberShowsAsOneAndIsSearched)
+{
+    auto* m = place(new 배합명);
+    EXPECT_EQ(m->mda_Cbo->currentText(), "1");
+    EXPECT_EQ(m->mda_Cbo->count(), 20);
+    EXPECT_EQ(m->Label7->text(), "배 합 명");
+    EXPECT_TRUE(doc().get("MSX").to_text().trimmed().isEmpty());  // shown, not written
+    EXPECT_EQ(globals().msx, "1");
+    doc().set("SNO", "12");
+    m->look_up();
+    EXPECT_EQ(browses, 0);
+    EXPECT_EQ(doc().get("SNO").to_text().trimmed(), "12");
+    EXPECT_EQ(doc().get("TYPE").to_text().trimmed(), "25-  24-120");
+    EXPECT_EQ(stored("TYPE").to_text().trimmed(), "25-  24-120");
+    EXPECT_EQ(globals().현레코드위치.to_number(), 1);
+    EXPECT_EQ(screen->recomputes, 1);
+}
+
+TEST_F(MixLookupTest, ACodeNotUnderTheMixNumberOpensTheBrowse)
+{
+    auto* m = place(new 배합명);
+    m->mda_Cbo->choose(1);  // mix number 2: written, committed, mmsx set, recomputed
+    EXPECT_EQ(stored("MSX").to_text().trimmed(), "2");
+    EXPECT_EQ(globals().mmsx.to_text(), "2");
+    EXPECT_EQ(screen->recomputes, 1);
+    EXPECT_TRUE(doc().get("SNO").to_text().trimmed().isEmpty());  // the code waits for the code box
+    doc().set("SNO", "12");  // 12 is a code of mix number 1 only
+    browse_pick = 2;         // "02" is mix number 2 too
+    m->look_up();
+    EXPECT_EQ(browses, 1);
+    EXPECT_EQ(doc().get("SNO").to_text().trimmed(), "21");
+    EXPECT_EQ(doc().get("TYPE").to_text().trimmed(), "40- 4.5- 80");
+    EXPECT_EQ(globals().msx1, "2");
+}
+
+TEST_F(MixLookupTest, TheFilterOnMmsxFollowsLaterChanges)
+{
+    auto* m = place(new 배합명);
+    doc().set("SNO", "11");
+    m->look_up();
+    Cursor& md = *sh->areas.area(50);
+    EXPECT_EQ(md.count_visible(), 2);
+    globals().mmsx = Value("2");  // set elsewhere later
+    EXPECT_EQ(md.count_visible(), 2);
+    md.go_top();
+    EXPECT_EQ(md.get("GMAX").to_text(), "19");
+    globals().mmsx = Value("3");
+    EXPECT_EQ(md.count_visible(), 0);
+}
+
+TEST_F(MixLookupTest, TheSecondMixChangesOnlyItsOwnFields)
+{
+    doc().set("MSX", "1");
+    doc().set("SNO", "12");
+    doc().set("TYPE", "25-  24-120");
+    auto* first = place(new 배합명);
+    auto* second = place(new 배합명1);
+    (void)first;
+    EXPECT_EQ(second->Label7->text(), "배합명");
+    doc().set("SNO1", "11");
+    second->look_up();
+    EXPECT_EQ(doc().get("TYPE1").to_text().trimmed(), "25-24.0-150");
+    EXPECT_EQ(doc().get("MSX1").to_text().trimmed(), "1");
+    EXPECT_EQ(doc().get("SNO1").to_text().trimmed(), "11");
+    EXPECT_EQ(doc().get("TYPE").to_text().trimmed(), "25-  24-120");
+    EXPECT_EQ(doc().get("SNO").to_text().trimmed(), "12");
+    EXPECT_EQ(sh->areas.area(50)->order(), "코드순");
+    EXPECT_EQ(second_mix_type("25", 24, 150), "25-24.0-150");
+}
+
+TEST_F(MixLookupTest, AMixNumberWithoutRowsLeavesTheDocument)
+{
+    auto* m = place(new 배합명);
+    m->mda_Cbo->choose(4);  // mix number 5 has no rows
+    doc().set("SNO", "11");
+    doc().set("TYPE", "손입력");
+    const int before = screen->recomputes;
+    m->look_up();
+    EXPECT_EQ(browses, 1);
+    EXPECT_EQ(doc().get("SNO").to_text().trimmed(), "11");
+    EXPECT_EQ(doc().get("TYPE").to_text().trimmed(), "손입력");
+    EXPECT_EQ(screen->recomputes, before);
+}
+
+}  // namespace
+}  // namespace kv::test
