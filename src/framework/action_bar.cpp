@@ -8,8 +8,8 @@
 
 #include "framework/base_form.h"
 #include "framework/commits.h"
-#include "framework/document_services.h"
 #include "framework/document_number.h"
+#include "framework/document_services.h"
 #include "framework/record_list.h"
 #include "framework/services.h"
 #include "shell/error_handler.h"
@@ -35,7 +35,8 @@ QString finame_text() { return globals().finame.to_text().trimmed().toUpper(); }
 
 QString busy_message(const Cursor& c)
 {
-    return QStringLiteral("다른 컴퓨터에서 '%1' 표에 저장하고 있습니다.\r잠시 후 다시 입력하십시오.").arg(c.table());
+    return QStringLiteral("다른 컴퓨터에서 '%1' 표에 저장하고 있습니다.\r잠시 후 다시 입력하십시오.")
+        .arg(c.table());
 }
 
 bool has_field(const Cursor& c, const char* f) { return c.structure().position(QString::fromLatin1(f)) != 0; }
@@ -104,10 +105,10 @@ BaseForm* ButtonBar::form() const
 
 bool ButtonBar::shows_reference(const QString& finame)
 {
-    static const QStringList screens = {"NEWGR25", "NEWGR5", "GUNIT",  "NO200", "PYO",      "PYO1",
-                                        "PYOCHK",  "SAND",   "YUNSUK", "AGG40", "ADREP",    "ANJUNG",
-                                        "ANJUNG2", "YUHAE",  "CEREPORT", "LOS", "JUMTO",    "YUM",
-                                        "XRSCHART", "XRSCHART1"};
+    static const QStringList screens = {"NEWGR25", "NEWGR5", "GUNIT",   "NO200",    "PYO",
+                                        "PYO1",    "PYOCHK", "SAND",    "YUNSUK",   "AGG40",
+                                        "ADREP",   "ANJUNG", "ANJUNG2", "YUHAE",    "CEREPORT",
+                                        "LOS",     "JUMTO",  "YUM",     "XRSCHART", "XRSCHART1"};
     const QString name = finame.trimmed().toUpper();
     for (const QString& s : screens)
         if (name.startsWith(s)) return true;
@@ -188,19 +189,26 @@ void ButtonBar::reference_text()
 ActionBar::ActionBar(QWidget* parent) : ButtonBar(parent)
 {
     setObjectName(QStringLiteral("작업버튼"));
-    add(QStringLiteral("작업"), QStringLiteral("입력"), QStringLiteral("app1.ico"), kNewTip, [this] { new_document(); });
-    add(QStringLiteral("결제"), QStringLiteral("결제"), QStringLiteral("info.ico"), kApprovalTip, [this] { approval(); });
-    add(QStringLiteral("Command1"), {}, QStringLiteral("wztop.bmp"), kFirstTip, [this] { step(Step::First); });
-    add(QStringLiteral("Command2"), {}, QStringLiteral("wzback.bmp"), kBackTip, [this] { step(Step::Previous); });
+    add(QStringLiteral("작업"), QStringLiteral("입력"), QStringLiteral("app1.ico"), kNewTip,
+        [this] { new_document(); });
+    add(QStringLiteral("결제"), QStringLiteral("결제"), QStringLiteral("info.ico"), kApprovalTip,
+        [this] { approval(); });
+    add(QStringLiteral("Command1"), {}, QStringLiteral("wztop.bmp"), kFirstTip,
+        [this] { step(Step::First); });
+    add(QStringLiteral("Command2"), {}, QStringLiteral("wzback.bmp"), kBackTip,
+        [this] { step(Step::Previous); });
     add(QStringLiteral("Command3"), {}, QStringLiteral("wznext.bmp"), kNextTip, [this] { step(Step::Next); });
     add(QStringLiteral("Command4"), {}, QStringLiteral("wzend.bmp"), kEndTip, [this] { step(Step::Last); });
-    add(QStringLiteral("종료"), QStringLiteral("종료"), QStringLiteral("exit.ico"), kExitTip, [this] { close_screen(); });
-    add(QStringLiteral("인쇄"), QStringLiteral("인쇄"), QStringLiteral("wzprint.bmp"), kPrintTip, [this] { print(); });
+    add(QStringLiteral("종료"), QStringLiteral("종료"), QStringLiteral("exit.ico"), kExitTip,
+        [this] { close_screen(); });
+    add(QStringLiteral("인쇄"), QStringLiteral("인쇄"), QStringLiteral("wzprint.bmp"), kPrintTip,
+        [this] { print(); });
     add(QStringLiteral("정리"), QStringLiteral("삭제"), QStringLiteral("del.bmp"), kDeleteTip,
         [this] { delete_documents(); });
-    add(QStringLiteral("Command5"), QStringLiteral("저장"), QStringLiteral("save.bmp"), kNewTip, [this] { save(); });
-    QToolButton* ref = add(QStringLiteral("Command6"), QStringLiteral("참고자료"), QStringLiteral("note14.ico"), kNewTip,
-                           [this] { reference_text(); });
+    add(QStringLiteral("Command5"), QStringLiteral("저장"), QStringLiteral("save.bmp"), kNewTip,
+        [this] { save(); });
+    QToolButton* ref = add(QStringLiteral("Command6"), QStringLiteral("참고자료"),
+                           QStringLiteral("note14.ico"), kNewTip, [this] { reference_text(); });
     ref->setFixedSize(66, 50);
     ref->setVisible(has_shell() && shows_reference(finame_text()));
     static_cast<QHBoxLayout*>(layout())->addStretch();
@@ -275,18 +283,22 @@ AnalysisBar::AnalysisBar(QWidget* parent) : ButtonBar(parent)
     setObjectName(QStringLiteral("분석단추"));
     add(QStringLiteral("Command4"), QStringLiteral("입력"), QStringLiteral("app1.ico"), kNewTip,
         [this] { new_document(); });
-    add(QStringLiteral("결제"), QStringLiteral("결제"), QStringLiteral("info.ico"), kApprovalTip, [this] { approval(); });
-    add(QStringLiteral("Command6"), {}, QStringLiteral("wztop.bmp"), kFirstTip, [this] { step(Step::First); });
-    add(QStringLiteral("Command7"), {}, QStringLiteral("wzback.bmp"), kBackTip, [this] { step(Step::Previous); });
+    add(QStringLiteral("결제"), QStringLiteral("결제"), QStringLiteral("info.ico"), kApprovalTip,
+        [this] { approval(); });
+    add(QStringLiteral("Command6"), {}, QStringLiteral("wztop.bmp"), kFirstTip,
+        [this] { step(Step::First); });
+    add(QStringLiteral("Command7"), {}, QStringLiteral("wzback.bmp"), kBackTip,
+        [this] { step(Step::Previous); });
     add(QStringLiteral("Command8"), {}, QStringLiteral("wznext.bmp"), kNextTip, [this] { step(Step::Next); });
     add(QStringLiteral("Command9"), {}, QStringLiteral("wzend.bmp"), kEndTip, [this] { step(Step::Last); });
     add(QStringLiteral("Command10"), QStringLiteral("종료"), QStringLiteral("exit.ico"), kExitTip,
         [this] { close_screen(); });
     add(QStringLiteral("Command11"), QStringLiteral("삭제"), QStringLiteral("del.bmp"), kDeleteTip,
         [this] { delete_documents(); });
-    add(QStringLiteral("Command12"), QStringLiteral("저장"), QStringLiteral("save.bmp"), kNewTip, [this] { save(); });
-    QToolButton* ref = add(QStringLiteral("Command13"), QStringLiteral("참고자료"), QStringLiteral("note14.ico"), kNewTip,
-                           [this] { reference_text(); });
+    add(QStringLiteral("Command12"), QStringLiteral("저장"), QStringLiteral("save.bmp"), kNewTip,
+        [this] { save(); });
+    QToolButton* ref = add(QStringLiteral("Command13"), QStringLiteral("참고자료"),
+                           QStringLiteral("note14.ico"), kNewTip, [this] { reference_text(); });
     ref->setFixedSize(66, 50);
     ref->setVisible(has_shell() && shows_reference(finame_text()));
     static_cast<QHBoxLayout*>(layout())->addStretch();
@@ -336,7 +348,8 @@ void AnalysisBar::save()
     Cursor& c = f->doc();
     s.areas.select(1);
     const QString wanted = globals().ddocuno.to_text().trimmed();
-    c.locate([&](const Cursor& row) { return row.get(QStringLiteral("DOCUNO")).to_text().trimmed() == wanted; });
+    c.locate(
+        [&](const Cursor& row) { return row.get(QStringLiteral("DOCUNO")).to_text().trimmed() == wanted; });
     commit_document(c, CommitKind::Running, recomputed_fields(c));
     f->refresh_record_list();
     f->update();

@@ -35,8 +35,8 @@ public:
 
 protected:
     explicit ButtonBar(QWidget* parent);
-    QToolButton* add(const QString& name, const QString& caption, const QString& picture, const QString& tooltip,
-                     std::function<void()> action);
+    QToolButton* add(const QString& name, const QString& caption, const QString& picture,
+                     const QString& tooltip, std::function<void()> action);
     BaseForm* form() const;
 
 private:

@@ -1,7 +1,6 @@
 #include "framework/banner.h"
 
 #include <QEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -45,13 +44,19 @@ HeaderBanner::HeaderBanner(QWidget* parent) : QFrame(parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setMinimumSize(96, 28);
     const QString home = has_shell() ? shell().settings.home_page : QString();
-    Image1->setToolTip(QStringLiteral("이곳을 클릭하시면") + home + QStringLiteral("으로 바로 이동합니다."));
-    if (has_shell()) {
-        const QString logo = shell().resolve(QStringLiteral("bmpico\\ZRT.gif"));
-        if (QFileInfo::exists(logo)) {
-            QPixmap pm(logo);
-            if (!pm.isNull()) Image1->setPixmap(pm.scaledToHeight(28, Qt::SmoothTransformation));
-        }
+    Image1->setToolTip(QStringLiteral("이곳을 클릭하시면 ") + home + QStringLiteral("으로 바로 이동합니다."));
+    QPixmap logo;
+    if (has_shell()) logo.load(shell().resolve(QStringLiteral("bmpico\\ZRT.gif")));
+    if (!logo.isNull()) {
+        Image1->setPixmap(logo.scaledToHeight(28, Qt::SmoothTransformation));
+    } else {
+        // Without the installation's logo the link is still there to click.
+        Image1->setText(home.isEmpty() ? QStringLiteral("홈페이지") : home);
+        QFont f = Image1->font();
+        f.setUnderline(true);
+        Image1->setFont(f);
+        Image1->setAlignment(Qt::AlignCenter);
+        Image1->setForegroundRole(QPalette::Link);
     }
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->installEventFilter(this);

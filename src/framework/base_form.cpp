@@ -117,15 +117,13 @@ void BaseForm::refresh_record_list()
     list->take_focus();
 }
 
-void BaseForm::show_current()
-{
-    refresh_bound(this);
-}
+void BaseForm::show_current() { refresh_bound(this); }
 
 void BaseForm::store_and_show()
 {
     Cursor& c = doc();
-    if (!c.eof() && c.structure().position(QStringLiteral("USE_CHK"))) set_field(c, QStringLiteral("USE_CHK"), 1);
+    if (!c.eof() && c.structure().position(QStringLiteral("USE_CHK")))
+        set_field(c, QStringLiteral("USE_CHK"), 1);
     const CommitOutcome r = s_save();
     show_current();
     if (auto* list = dynamic_cast<DocumentList*>(findChild<QWidget*>(name_))) list->show_current();
@@ -195,8 +193,8 @@ void BaseForm::paintEvent(QPaintEvent* e)
             scaled_for_ = size();
         }
         QPainter p(this);
-        p.drawPixmap(0, 0, scaled_, (scaled_.width() - width()) / 2, (scaled_.height() - height()) / 2, width(),
-                     height());
+        p.drawPixmap(0, 0, scaled_, (scaled_.width() - width()) / 2, (scaled_.height() - height()) / 2,
+                     width(), height());
     }
     QWidget::paintEvent(e);
 }

@@ -35,8 +35,8 @@ QString next_code(const QStringList& codes)
 
 const CodeLookupDef& code_lookup_def(LookupKind kind)
 {
-    auto make = [](QString caption, QString code_box, QString name_box, QString code_field, QString name_field,
-                   QString table, int area, QString name_in_table, QString list) {
+    auto make = [](QString caption, QString code_box, QString name_box, QString code_field,
+                   QString name_field, QString table, int area, QString name_in_table, QString list) {
         CodeLookupDef d;
         d.caption = std::move(caption);
         d.code_box = std::move(code_box);
@@ -52,7 +52,8 @@ const CodeLookupDef& code_lookup_def(LookupKind kind)
     static const QHash<int, CodeLookupDef> defs = [&] {
         QHash<int, CodeLookupDef> h;
         auto gorae = [&](const QString& caption) {
-            CodeLookupDef d = make(caption, "납품처번호", "납품처", "NAP_CODE", "NAP", "GORAE", 2, "GONAME", "tmpResult");
+            CodeLookupDef d =
+                make(caption, "납품처번호", "납품처", "NAP_CODE", "NAP", "GORAE", 2, "GONAME", "tmpResult");
             d.drop_rows = 20;
             d.gorae = true;
             return d;
@@ -75,11 +76,12 @@ const CodeLookupDef& code_lookup_def(LookupKind kind)
         CodeLookupDef sup = man("공정관리자", "공정관리자번호", "공정관리자", "H_CODE", "HMAN");
         sup.rename_writes_code = true;
         h[int(LookupKind::Supervisor)] = sup;
-        CodeLookupDef place =
-            make("채취장소", "채취장소번호", "채취장소", "SA_CODE", "SANJI", "SANJI", 5, "NAME", "tmpResult2");
+        CodeLookupDef place = make("채취장소", "채취장소번호", "채취장소", "SA_CODE", "SANJI", "SANJI", 5,
+                                   "NAME", "tmpResult2");
         place.rename_resets_boxes = true;
         h[int(LookupKind::Place)] = place;
-        CodeLookupDef jong = make(QString(), "규격번호", "규격", "J_CODE", "AGG", "JONG", 4, "NAME", "tmpResult3");
+        CodeLookupDef jong =
+            make(QString(), "규격번호", "규격", "J_CODE", "AGG", "JONG", 4, "NAME", "tmpResult3");
         jong.start_name_as_stored = true;
         h[int(LookupKind::Kind)] = jong;
         return h;
@@ -89,7 +91,8 @@ const CodeLookupDef& code_lookup_def(LookupKind kind)
 
 namespace {
 
-const QString kTooltip = QStringLiteral("좌측더블클릭: 코드순 /가나다순 ,우측클릭/Ins=삽입,현장명공란/Del=삭제!!");
+const QString kTooltip =
+    QStringLiteral("좌측더블클릭: 코드순 /가나다순 ,우측클릭/Ins=삽입,현장명공란/Del=삭제!!");
 
 QString rtrim(QString t)
 {
@@ -136,13 +139,14 @@ QString CodeBox::code() const { return currentText().trimmed(); }
 void CodeBox::load_list(bool by_name)
 {
     by_name_ = by_name;
+    const QString keep = currentText();
     model_->removeRows(0, model_->rowCount());
     Cursor* t = table();
     if (!t) return;
-    const QString sql = QStringLiteral("SELECT CODE, %1 FROM %2 ORDER BY %3")
-                            .arg(def_.table_name_field, def_.table, by_name ? def_.table_name_field : QStringLiteral("CODE"));
+    const QString sql =
+        QStringLiteral("SELECT CODE, %1 FROM %2 ORDER BY %3")
+            .arg(def_.table_name_field, def_.table, by_name ? def_.table_name_field : QStringLiteral("CODE"));
     std::unique_ptr<Cursor> rows = Query::select(t->database(), sql, {}, def_.list);
-    const QString keep = currentText();
     for (rows->go_top(); !rows->eof(); rows->skip()) {
         auto* code = new QStandardItem(rows->get(1).to_text().trimmed());
         auto* name = new QStandardItem(rtrim(rows->get(2).to_text()));
@@ -151,8 +155,16 @@ void CodeBox::load_list(bool by_name)
         model_->appendRow({code, name});
     }
     // Reloading does not change the code the box shows.
-    setCurrentIndex(-1);
-    setEditText(keep);
+    show_code(keep);
+}
+
+void CodeBox::show_code(const QString& code)
+{
+    // The list row of the code is made current too, so that the combo box itself never
+    // takes the text for a new pick.
+    const int row = findText(code, Qt::MatchExactly);
+    setCurrentIndex(row);
+    if (row < 0) setEditText(code);
 }
 
 QStringList CodeBox::list_codes() const
@@ -174,7 +186,8 @@ bool CodeBox::find_row(const QString& code) const
     Cursor* t = table();
     if (!t) return false;
     const QString want = code.trimmed();
-    return t->locate([&want](const Cursor& c) { return c.get(QStringLiteral("CODE")).to_text().trimmed() == want; });
+    return t->locate(
+        [&want](const Cursor& c) { return c.get(QStringLiteral("CODE")).to_text().trimmed() == want; });
 }
 
 QString CodeBox::table_name(const QString& code, bool trimmed) const
@@ -197,7 +210,7 @@ void CodeBox::start()
     }
 }
 
-void CodeBox::refresh() { setEditText(document_field(this, def_.code_field).to_text().trimmed()); }
+void CodeBox::refresh() { show_code(document_field(this, def_.code_field).to_text().trimmed()); }
 
 void CodeBox::recompute_and_refresh()
 {
@@ -209,7 +222,7 @@ void CodeBox::choose()
 {
     const QString code = this->code();
     const QString name = table_name(code, true);
-    setEditText(code);
+    show_code(code);
     if (name_) name_->setText(name);
     select_document(this);
     set_document_field(this, def_.name_field, Value(name));
@@ -232,7 +245,8 @@ void CodeBox::new_code()
     // The highest code is read and the new one stored under the table's lock, so two
     // stations never add the same code.
     if (!t->lock_table()) {
-        messages().warn(QStringLiteral("다른 PC에서 %1 코드표를 쓰고 있습니다.\r잠시 후 다시 하십시오.").arg(def_.table));
+        messages().warn(
+            QStringLiteral("다른 PC에서 %1 코드표를 쓰고 있습니다.\r잠시 후 다시 하십시오.").arg(def_.table));
         return;
     }
     struct Unlock {
@@ -244,7 +258,8 @@ void CodeBox::new_code()
     for (t->go_top(); !t->eof(); t->skip()) codes << t->get(QStringLiteral("CODE")).to_text();
     const QString code = next_code(codes);
     if (code.isEmpty()) {
-        messages().warn(QStringLiteral("%1 코드가 9999까지 모두 쓰여 새 코드를 만들 수 없습니다.").arg(def_.table));
+        messages().warn(
+            QStringLiteral("%1 코드가 9999까지 모두 쓰여 새 코드를 만들 수 없습니다.").arg(def_.table));
         return;
     }
     t->append_blank();
@@ -287,7 +302,7 @@ void CodeBox::rename(const QString& text)
     if (!untouched_blank) set_document_field(this, def_.name_field, Value(text));
     commit_document_now(this);
     if (def_.rename_resets_boxes && found && find_row(row_code)) {
-        setEditText(row_code);
+        show_code(row_code);
         if (name_) name_->setText(rtrim(t->get(def_.table_name_field).to_text()));
     }
     recompute_and_refresh();
@@ -323,7 +338,8 @@ bool CodeBox::eventFilter(QObject* watched, QEvent* e)
             guarded(QStringLiteral("DBLCLICK ") + def_.code_box, [this] { toggle_order(); });
             return true;
         }
-        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        if (e->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
             guarded(QStringLiteral("RIGHTCLICK ") + def_.code_box, [this] { new_code(); });
             return true;
         }

@@ -38,12 +38,12 @@ enum class LookupKind {
 };
 
 struct CodeLookupDef {
-    QString caption;     // the label; empty for 규격
-    QString code_box;    // member names
+    QString caption;   // the label; empty for 규격
+    QString code_box;  // member names
     QString name_box;
     QString code_field;  // fields of the document
     QString name_field;
-    QString table;       // code table and its fixed work area
+    QString table;  // code table and its fixed work area
     int area = 0;
     QString table_name_field;  // NAME or GONAME
     QString list;              // name of the list's result
@@ -51,9 +51,9 @@ struct CodeLookupDef {
     bool gorae = false;        // customer/site family: name from the table at start, commit on choose
     bool name_order_first = false;
     bool bordered = false;
-    bool rename_writes_code = false;   // 공정자
-    bool rename_resets_boxes = false;  // 채취장소
-    bool start_name_as_stored = false; // 규격: the table's name at start, untrimmed
+    bool rename_writes_code = false;    // 공정자
+    bool rename_resets_boxes = false;   // 채취장소
+    bool start_name_as_stored = false;  // 규격: the table's name at start, untrimmed
 };
 const CodeLookupDef& code_lookup_def(LookupKind kind);
 
@@ -76,10 +76,10 @@ public:
     QString code() const;
 
     // The operations, as the user's actions run them.
-    void choose();                 // a row picked, or the box left
-    void pick_row(int row);        // pick a row of the list, as a click on it does
-    void new_code();               // Insert or a right click
-    void toggle_order();           // a double-click
+    void choose();                     // a row picked, or the box left
+    void pick_row(int row);            // pick a row of the list, as a click on it does
+    void new_code();                   // Insert or a right click
+    void toggle_order();               // a double-click
     void rename(const QString& text);  // the name box left
 
     // The list as loaded: codes in their order, and whether it is by name.
@@ -98,6 +98,7 @@ private:
     // Moves the code table to the row of `code` (codes compared trimmed); false when none.
     bool find_row(const QString& code) const;
     QString table_name(const QString& code, bool trimmed) const;
+    void show_code(const QString& code);
     void recompute_and_refresh();
 
     CodeLookupDef def_;
@@ -133,16 +134,16 @@ private:
 };
 
 // The placed containers, by the names screens use.
-#define KV_CODE_LOOKUP(Class, Alias, Kind, CodeMember, NameMember)                                  \
-    class Class : public CodeLookup {                                                               \
-    public:                                                                                         \
-        explicit Class(QWidget* parent = nullptr)                                                   \
-            : CodeLookup(LookupKind::Kind, parent), CodeMember(code()), NameMember(name())          \
-        {                                                                                           \
-        }                                                                                           \
-        CodeBox* const CodeMember;                                                                  \
-        NameBox* const NameMember;                                                                  \
-    };                                                                                              \
+#define KV_CODE_LOOKUP(Class, Alias, Kind, CodeMember, NameMember)                         \
+    class Class : public CodeLookup {                                                      \
+    public:                                                                                \
+        explicit Class(QWidget* parent = nullptr)                                          \
+            : CodeLookup(LookupKind::Kind, parent), CodeMember(code()), NameMember(name()) \
+        {                                                                                  \
+        }                                                                                  \
+        CodeBox* const CodeMember;                                                         \
+        NameBox* const NameMember;                                                         \
+    };                                                                                     \
     using Alias = Class
 
 KV_CODE_LOOKUP(SupplierLookup, 납품처, Supplier, 납품처번호, 납품처);

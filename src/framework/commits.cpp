@@ -15,7 +15,8 @@ QStringList meaningful(const QStringList& fields, const QStringList& recomputed)
 {
     QStringList r;
     for (const QString& f : fields)
-        if (f.compare(QLatin1String("USE_CHK"), Qt::CaseInsensitive) != 0 && !recomputed.contains(f, Qt::CaseInsensitive))
+        if (f.compare(QLatin1String("USE_CHK"), Qt::CaseInsensitive) != 0 &&
+            !recomputed.contains(f, Qt::CaseInsensitive))
             r.append(f);
     return r;
 }
@@ -90,10 +91,11 @@ void resolve(Cursor& c, const QList<RowConflict>& conflicts, const QStringList& 
     }
     if (!clashing.isEmpty()) {
         const bool keep_mine =
-            ask(QStringLiteral("다른 컴퓨터에서 같은 서류를 먼저 고쳐 저장했습니다.\r서류번호: %1\r"
-                               "두 컴퓨터에서 함께 고친 항목: %2\r\r"
-                               "이 컴퓨터에서 고친 값으로 저장하시겠습니까?\r"
-                               "(아니오: 그 항목은 다른 컴퓨터의 값을 따릅니다. 다른 항목은 두 컴퓨터의 값을 합칩니다)")
+            ask(QStringLiteral(
+                    "다른 컴퓨터에서 같은 서류를 먼저 고쳐 저장했습니다.\r서류번호: %1\r"
+                    "두 컴퓨터에서 함께 고친 항목: %2\r\r"
+                    "이 컴퓨터에서 고친 값으로 저장하시겠습니까?\r"
+                    "(아니오: 그 항목은 다른 컴퓨터의 값을 따릅니다. 다른 항목은 두 컴퓨터의 값을 합칩니다)")
                     .arg(docs_of(c, clashing), clash_fields.join(QStringLiteral(", "))));
         if (!keep_mine)
             for (const RowConflict& r : clashing) {
@@ -105,9 +107,10 @@ void resolve(Cursor& c, const QList<RowConflict>& conflicts, const QStringList& 
         MessageRequest req;
         req.kind = BoxKind::Info;
         req.title = kTitle;
-        req.text = QStringLiteral("다른 컴퓨터에서 같은 서류를 먼저 고쳐 저장했습니다.\r서류번호: %1\r"
-                                  "다른 컴퓨터에서 고친 항목: %2\r\r"
-                                  "두 컴퓨터에서 고친 값을 모두 저장했습니다.")
+        req.text = QStringLiteral(
+                       "다른 컴퓨터에서 같은 서류를 먼저 고쳐 저장했습니다.\r서류번호: %1\r"
+                       "다른 컴퓨터에서 고친 항목: %2\r\r"
+                       "두 컴퓨터에서 고친 값을 모두 저장했습니다.")
                        .arg(docs_of(c, merged), their_fields.join(QStringLiteral(", ")));
         messages().show(req);
     }
@@ -118,8 +121,9 @@ bool retry_busy(Cursor& c)
     MessageRequest req;
     req.kind = BoxKind::Warning;
     req.title = QStringLiteral("저장 확인");
-    req.text = QStringLiteral("다른 컴퓨터에서 '%1' 표를 쓰고 있어 고친 내용을 저장하지 못했습니다.\r\r"
-                              "다시 저장하시겠습니까?\r(아니오: 고친 내용을 저장하지 않고 버립니다)")
+    req.text = QStringLiteral(
+                   "다른 컴퓨터에서 '%1' 표를 쓰고 있어 고친 내용을 저장하지 못했습니다.\r\r"
+                   "다시 저장하시겠습니까?\r(아니오: 고친 내용을 저장하지 않고 버립니다)")
                    .arg(c.table());
     req.yes_no = true;
     req.default_answer = Answer::Yes;

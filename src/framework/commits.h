@@ -25,7 +25,8 @@ enum class CommitKind {
 // resolved as said above and written; the user is told of each. Fields in `recomputed`
 // are derived by the screen's recompute, which runs again after a merge: both PCs having
 // changed one of them is no question for the user.
-CommitOutcome commit_document(Cursor& c, CommitKind kind = CommitKind::Running, const QStringList& recomputed = {});
+CommitOutcome commit_document(Cursor& c, CommitKind kind = CommitKind::Running,
+                              const QStringList& recomputed = {});
 
 // A lock of a whole table for the time of a scope; released only when this scope took it.
 class TableLock {

@@ -58,7 +58,8 @@ QPoint calendar_position(const QRect& box, const QSize& popup, const QRect& boun
 {
     int left = box.left();
     int top = box.top() + box.height();
-    if (left + popup.width() > bounds.left() + bounds.width()) left = bounds.left() + bounds.width() - popup.width() - 4;
+    if (left + popup.width() > bounds.left() + bounds.width())
+        left = bounds.left() + bounds.width() - popup.width() - 4;
     if (top + popup.height() > bounds.top() + bounds.height()) top = top - box.height() - popup.height() - 2;
     return {left, top};
 }
@@ -206,7 +207,8 @@ QString DateBox::blank_text() const
 bool DateBox::is_separator_pos(int p) const
 {
     auto in = [p](int a, int b) { return p >= a && p <= b; };
-    return !in(pos_.YearStart, pos_.YearEnd) && !in(pos_.MonthStart, pos_.MonthEnd) && !in(pos_.DayStart, pos_.DayEnd);
+    return !in(pos_.YearStart, pos_.YearEnd) && !in(pos_.MonthStart, pos_.MonthEnd) &&
+           !in(pos_.DayStart, pos_.DayEnd);
 }
 
 int DateBox::caret() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
@@ -229,7 +231,8 @@ void DateBox::colour_rule()
         pal.setColor(QPalette::Text, pal.color(QPalette::Base));
     } else {
         const QWidget* holder = parentWidget();
-        pal.setColor(QPalette::Text, holder ? holder->palette().color(QPalette::Text) : QPalette().color(QPalette::Text));
+        pal.setColor(QPalette::Text,
+                     holder ? holder->palette().color(QPalette::Text) : QPalette().color(QPalette::Text));
     }
     setPalette(pal);
 }
@@ -318,7 +321,8 @@ Value DateBox::typed_value(bool* complete) const
 {
     const QString t = text();
     auto digits = [&t](int a, int len) { return t.mid(a, len); };
-    const QString y = digits(pos_.YearStart, year_len_), m = digits(pos_.MonthStart, 2), d = digits(pos_.DayStart, 2);
+    const QString y = digits(pos_.YearStart, year_len_), m = digits(pos_.MonthStart, 2),
+                  d = digits(pos_.DayStart, 2);
     const QString all = y + m + d;
     *complete = false;
     if (all.trimmed().isEmpty()) {
@@ -406,7 +410,8 @@ void DateBox::keyPressEvent(QKeyEvent* e)
     e->accept();
     if (isReadOnly()) return;
     const QString t = e->text();
-    const bool drop = key == Qt::Key_F4 || (key == Qt::Key_Down && (mods & (Qt::AltModifier | Qt::ControlModifier)));
+    const bool drop =
+        key == Qt::Key_F4 || (key == Qt::Key_Down && (mods & (Qt::AltModifier | Qt::ControlModifier)));
     if (drop) {
         DropDown();
         return;
@@ -474,7 +479,8 @@ void DateBox::leave()
             return;
         }
         const bool blank = !value_.is_null() && !value_.to_date().isValid();
-        if (blank && !lAllowBlankDate) QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
+        if (blank && !lAllowBlankDate)
+            QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
     });
 }
 
@@ -499,7 +505,10 @@ void DateBox::resizeEvent(QResizeEvent* e)
     place_button();
 }
 
-void DateBox::place_button() { button_->setGeometry(width() - kButtonWidth - 1, 1, kButtonWidth, height() - 2); }
+void DateBox::place_button()
+{
+    button_->setGeometry(width() - kButtonWidth - 1, 1, kButtonWidth, height() - 2);
+}
 
 void DateBox::changeEvent(QEvent* e)
 {

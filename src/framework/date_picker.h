@@ -66,7 +66,7 @@ public:
     void set_DateType(int t);
     int DatePartInitFocus() const { return init_focus_; }
     void set_DatePartInitFocus(int part);  // 1 month, 2 day, 3 year; other numbers are ignored
-    void set_century(bool on);  // four-digit year (the system's setting) or two
+    void set_century(bool on);             // four-digit year (the system's setting) or two
     int YearSelLength() const { return year_len_; }
     DatePartPositions positions() const { return pos_; }
     Value CurrentDate() const { return current_date_; }

@@ -54,8 +54,9 @@ std::optional<QString> next_document_number(Cursor& c, QDate today)
 
 QString day_full_message(QDate today)
 {
-    return QStringLiteral("%1 에 작성한 서류가 이미 99건입니다.\r서류번호의 일련번호는 두 자리(01~99)이므로 "
-                          "하루에 99건까지만 입력할 수 있습니다.")
+    return QStringLiteral(
+               "%1 에 작성한 서류가 이미 99건입니다.\r서류번호의 일련번호는 두 자리(01~99)이므로 "
+               "하루에 99건까지만 입력할 수 있습니다.")
         .arg(date_ansi(today));
 }
 

@@ -31,7 +31,8 @@ bool has_field(const Cursor& c, const QString& f) { return c.structure().positio
 
 QString busy_message(const Cursor& c)
 {
-    return QStringLiteral("다른 컴퓨터에서 '%1' 표에 저장하고 있습니다.\r잠시 후 다시 하십시오.").arg(c.table());
+    return QStringLiteral("다른 컴퓨터에서 '%1' 표에 저장하고 있습니다.\r잠시 후 다시 하십시오.")
+        .arg(c.table());
 }
 
 // The document screen that bears the name in finame: the current screen, else the newest
@@ -96,10 +97,11 @@ void form_load(QWidget* screen)
     s.before_close = commit_pending_documents;
     screen->resize(document_screen_size(name));
     guarded(QStringLiteral("DO 화면선택 WITH THISFORM,0"), [&] { 화면선택(screen, 0); });
-    const bool opened = guarded(QStringLiteral("USE (sha_d+'\\KVQC_KDBF!'+mname) ALIAS (mname) SHARED AGAIN"), [&] {
-        Cursor& c = open_document_area(name);
-        g.finame = c.alias().trimmed().toUpper();
-    });
+    const bool opened =
+        guarded(QStringLiteral("USE (sha_d+'\\KVQC_KDBF!'+mname) ALIAS (mname) SHARED AGAIN"), [&] {
+            Cursor& c = open_document_area(name);
+            g.finame = c.alias().trimmed().toUpper();
+        });
     if (!opened) return;
     guarded(QStringLiteral("DO gul"), [&] {
         if (framework_services().gul) framework_services().gul();
@@ -158,7 +160,8 @@ void 화면선택(QWidget* screen, int mode)
     Cursor* t = s.areas.area(area::TIMEDBF);
     if (!t || t->alias().compare(QLatin1String("timedbf"), Qt::CaseInsensitive) != 0) {
         std::shared_ptr<Database> db = s.open_free_table(QStringLiteral("TDBF\\TIMEDBF"));
-        t = &s.areas.use(area::TIMEDBF, db, QStringLiteral("TIMEDBF"), QStringLiteral("timedbf"), OpenMode::Exclusive);
+        t = &s.areas.use(area::TIMEDBF, db, QStringLiteral("TIMEDBF"), QStringLiteral("timedbf"),
+                         OpenMode::Exclusive);
     }
     s.areas.select(area::TIMEDBF);
     t->go_top();
@@ -191,9 +194,9 @@ void text_backcol(QWidget* screen)
         const char* caption;
         const char* file;
     };
-    static const ByCaption captions[] = {{"참고자료", "note14.ico"}, {"입력", "app1.ico"}, {"저장", "save.bmp"},
-                                         {"인쇄", "wzprint.bmp"},    {"삭제", "del.bmp"},  {"결제", "info.ico"},
-                                         {"종료", "exit.ico"}};
+    static const ByCaption captions[] = {
+        {"참고자료", "note14.ico"}, {"입력", "app1.ico"}, {"저장", "save.bmp"}, {"인쇄", "wzprint.bmp"},
+        {"삭제", "del.bmp"},        {"결제", "info.ico"}, {"종료", "exit.ico"}};
     static const char* const kept[] = {"wztop.bmp", "wzback.bmp", "wznext.bmp", "wzend.bmp"};
     auto fonts_of_grid = [&](QTableView* v) {
         v->setFont(arial);
@@ -213,7 +216,8 @@ void text_backcol(QWidget* screen)
             const QString present = b->property("picture").toString();
             if (file.isEmpty())
                 for (const char* k : kept)
-                    if (present.contains(QLatin1String(k), Qt::CaseInsensitive)) file = QString::fromLatin1(k);
+                    if (present.contains(QLatin1String(k), Qt::CaseInsensitive))
+                        file = QString::fromLatin1(k);
             if (!file.isEmpty()) {
                 b->setProperty("picture", QStringLiteral("bmpico\\") + file);
                 const QString path = picture(file);
@@ -237,7 +241,8 @@ void text_backcol(QWidget* screen)
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             e->setFont(arial);
             e->setFrame(true);
-            e->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(255,255,255); border: 1px solid rgb(64,128,128); }"));
+            e->setStyleSheet(QStringLiteral(
+                "QLineEdit { background: rgb(255,255,255); border: 1px solid rgb(64,128,128); }"));
         } else if (auto* v = qobject_cast<QTableView*>(w)) {
             fonts_of_grid(v);
         } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {

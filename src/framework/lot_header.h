@@ -53,11 +53,11 @@ public:
     CodeBox* 채취장소번호 = nullptr;
     NameBox* 규격 = nullptr;
     CodeBox* 규격번호 = nullptr;
-    DateBox* Dpk1 = nullptr;  // TDATE
-    DateBox* Dpk2 = nullptr;  // NDATE
-    DateBox* Dpk3 = nullptr;  // NDATE1
+    DateBox* Dpk1 = nullptr;        // TDATE
+    DateBox* Dpk2 = nullptr;        // NDATE
+    DateBox* Dpk3 = nullptr;        // NDATE1
     FieldEdit* 서류번호 = nullptr;  // DOCUNO: the document-number box
-    DateBox* Dpk4 = nullptr;  // CDATE
+    DateBox* Dpk4 = nullptr;        // CDATE
 
     NumberBox* number_box() const { return number_; }
     // A double-click on the lot number: the incoming-lot list, whatever 검사종류 holds.

@@ -106,7 +106,8 @@ void MixLookup::look_up()
     }
     const double want = text_value(g.ssno.to_text());
     md->go_top();
-    const bool found = md->locate([want](const Cursor& c) { return c.get(QStringLiteral("CODE")).to_number() == want; });
+    const bool found =
+        md->locate([want](const Cursor& c) { return c.get(QStringLiteral("CODE")).to_number() == want; });
     if (!found) {
         open_screen(kMixBrowse, Window::Modal);
         md = s.areas.area(50);

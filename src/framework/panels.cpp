@@ -85,7 +85,7 @@ DilutionPanel::DilutionPanel(QWidget* parent) : QWidget(parent)
 
 ValueBox* DilutionPanel::box(const QString& name) const
 {
-    if (name == QLatin1String("표준제")) return 표준제;
+    if (name == QStringLiteral("표준제")) return 표준제;
     for (ValueBox* b : 혼화제)
         if (b->objectName() == name) return b;
     return nullptr;

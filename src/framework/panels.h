@@ -28,8 +28,8 @@ using 표면수 = SurfaceWaterPanel;
 class DilutionPanel : public QWidget {
 public:
     explicit DilutionPanel(QWidget* parent = nullptr);
-    ValueBox* 표준제 = nullptr;           // Hmult, "AD1"
-    QList<ValueBox*> 혼화제;              // 혼화제1 .. 혼화제14: Hmult1 .. Hmult14, "2" .. "15"
+    ValueBox* 표준제 = nullptr;                // Hmult, "AD1"
+    QList<ValueBox*> 혼화제;                   // 혼화제1 .. 혼화제14: Hmult1 .. Hmult14, "2" .. "15"
     ValueBox* box(const QString& name) const;  // 표준제, 혼화제1 ...
 };
 using 희석율 = DilutionPanel;

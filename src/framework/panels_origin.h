@@ -21,8 +21,8 @@ struct OriginRow {
     QString mask;
 };
 struct OriginPanelDef {
-    QString title;     // one character a line
-    QString prefix;    // c_ s_ g_ f_ a_
+    QString title;   // one character a line
+    QString prefix;  // c_ s_ g_ f_ a_
     int materials = 0;
     QList<OriginRow> rows;
 };

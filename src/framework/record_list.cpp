@@ -16,9 +16,9 @@ const QColor RecordList::kMarked = QColor(255, 157, 255);
 namespace {
 
 const QStringList kDateFirst = {"WCON", "GONGJUNG", "MTRUCK", "MISUNG", "BLTEST", "IPTEST", "WSACHK"};
-const QStringList kAggShowsType = {"BAEHAP", "BAEHAPSU", "GCRE",  "GCRE2", "HJBHAP", "STREP",
+const QStringList kAggShowsType = {"BAEHAP", "BAEHAPSU", "GCRE",  "GCRE2",  "HJBHAP", "STREP",
                                    "STREP2", "NHJBHAP",  "CUNIT", "MTRUCK", "MISUNG", "WASH",
-                                   "BLTEST", "RCHK",     "RCHK2", "RCHK3", "DONG",   "KANGDO"};
+                                   "BLTEST", "RCHK",     "RCHK2", "RCHK3",  "DONG",   "KANGDO"};
 
 struct Own {
     const char* screen;
@@ -35,7 +35,8 @@ const QList<Own>& own_layouts()
     static const QList<Own> t = {
         {"CONMIX", {col("TYPE", "규격명"), col("SNO", "SNO")}},
         {"STIP", {col("TNO", "로트번호"), col("TDATE", "시험일자")}},
-        {"SATEST", {col("TDATE", "시험일자", 100), col("CJEJO", "시멘트제조사", 100), col("SJEJO", "모래산지", 100)}},
+        {"SATEST",
+         {col("TDATE", "시험일자", 100), col("CJEJO", "시멘트제조사", 100), col("SJEJO", "모래산지", 100)}},
         {"PYO1", {col("TDATE", "시험일자"), col("MAN", "시험자"), col("SANJI", "채취장소")}},
         {"MWONGA", {col("JDATE", "작성일자"), col("TYPE", "규격명"), col("JMAN", "작성자")}},
         {"CMPT", {col("JONG", "종    류"), col("TNO", "로트번호"), col("TDATE", "시험일자")}},
@@ -52,9 +53,11 @@ const QList<Own>& own_layouts()
         {"SENGSAN", {col("TDATE", "작업일자"), col("TYPE", "규 격 명"), col("M3", "생산량")}},
         {"STTEST", {col("TDATE", "시험일자"), col("SA", "기준SA"), col("WA", "기준W")}},
         {"XRSCHART",
-         {col("PJ", "품질특성"), col("GY", "검사특성"), col("GG1", "기간(시작일)"), col("GG2", "기간(종료일)")}},
+         {col("PJ", "품질특성"), col("GY", "검사특성"), col("GG1", "기간(시작일)"),
+          col("GG2", "기간(종료일)")}},
         {"XRSCHART1",
-         {col("PJ", "품질특성"), col("GY", "검사특성"), col("GG1", "기간(시작일)"), col("GG2", "기간(종료일)")}},
+         {col("PJ", "품질특성"), col("GY", "검사특성"), col("GG1", "기간(시작일)"),
+          col("GG2", "기간(종료일)")}},
     };
     return t;
 }
@@ -84,7 +87,8 @@ QList<ListColumn> list_columns(const QString& screen, const QStringList& fields)
     const QString name = screen.trimmed().toUpper();
     const bool nasa = name.contains(QLatin1String("NASATEST"));
     const bool chart = name == QLatin1String("XRSCHART") || name == QLatin1String("XRSCHART1");
-    if (nasa) return {col("DOCUNO", "서류번호", 110), col("TDATE", "시험일자", 90), col("TYPE", "규격명", 90)};
+    if (nasa)
+        return {col("DOCUNO", "서류번호", 110), col("TDATE", "시험일자", 90), col("TYPE", "규격명", 90)};
 
     QList<ListColumn> c;
     c.append(col("DOCUNO", "서류번호", 80));
@@ -189,7 +193,10 @@ public:
         return true;
     }
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(recnos.size()); }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(recnos.size());
+    }
     int columnCount(const QModelIndex& parent = {}) const override
     {
         return parent.isValid() ? 0 : int(columns.size());
@@ -224,7 +231,8 @@ RecordList::RecordList(QWidget* parent) : QTableView(parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->hide();
     horizontalHeader()->setHighlightSections(false);
-    setStyleSheet(QStringLiteral("QTableView::item:selected { background: rgb(255,157,255); color: black; }"));
+    setStyleSheet(
+        QStringLiteral("QTableView::item:selected { background: rgb(255,157,255); color: black; }"));
     initialise();
 }
 

@@ -7,8 +7,8 @@
 #include "base/numtext.h"
 #include "framework/base_form.h"
 #include "framework/commits.h"
-#include "framework/document_services.h"
 #include "framework/document_number.h"
+#include "framework/document_services.h"
 #include "framework/record_list.h"
 #include "framework/services.h"
 #include "shell/error_handler.h"
@@ -32,7 +32,8 @@ QString trimmed_text(const Value& v) { return v.to_text().trimmed(); }
 
 QString malformed_number_message()
 {
-    return QStringLiteral("서류번호는 작성일 8자리(연월일)와 일련번호 2자리(01~99)입니다.\r(예 : 2005041801 )");
+    return QStringLiteral(
+        "서류번호는 작성일 8자리(연월일)와 일련번호 2자리(01~99)입니다.\r(예 : 2005041801 )");
 }
 
 SearchBox::SearchBox(QWidget* parent) : QWidget(parent)
@@ -85,15 +86,16 @@ void SearchBox::search()
             throw Error(QStringLiteral("찾을 수 없는 표 이름입니다: %1").arg(c.table()));
         const bool has_nap = c.structure().position(QStringLiteral("NAP")) != 0;
         const QString nap = has_nap ? QStringLiteral("NAP") : QStringLiteral("'' AS NAP");
-        const QString where = wanted.isEmpty() ? QStringLiteral("0")
+        const QString where = wanted.isEmpty()        ? QStringLiteral("0")
                               : by_number || !has_nap ? QStringLiteral("instr(DOCUNO, ?) > 0")
                                                       : QStringLiteral("instr(NAP, ?) > 0");
         QList<Value> params;
         if (!wanted.isEmpty()) params.append(Value(wanted));
-        std::unique_ptr<Cursor> found = Query::select(
-            c.database(),
-            QStringLiteral("SELECT DOCUNO, %1 FROM \"%2\" WHERE %3 ORDER BY DOCUNO").arg(nap, c.table(), where), params,
-            QStringLiteral("di_finame"));
+        std::unique_ptr<Cursor> found =
+            Query::select(c.database(),
+                          QStringLiteral("SELECT DOCUNO, %1 FROM \"%2\" WHERE %3 ORDER BY DOCUNO")
+                              .arg(nap, c.table(), where),
+                          params, QStringLiteral("di_finame"));
 
         BrowseRequest req;
         req.title = QStringLiteral(" >   데이타 조회 < ");
@@ -171,7 +173,9 @@ void NumberBox::leave()
         const QString before = trimmed_text(g.ddocuno);
         const bool at_end = c.eof();
         const int at = c.recno();
-        if (!c.locate([&](const Cursor& row) { return trimmed_text(row.get(QStringLiteral("DOCUNO"))) == before; })) {
+        if (!c.locate([&](const Cursor& row) {
+                return trimmed_text(row.get(QStringLiteral("DOCUNO"))) == before;
+            })) {
             // The only record of the old number now carries the new one: it stays current
             // and the new number is stored at once.
             if (!at_end && at <= c.reccount()) c.go_to(at);

@@ -11,22 +11,20 @@
 #include <QVBoxLayout>
 
 #include "shell/messages.h"
+#include "shell/periphery/reference_text.h"
+#include "shell/print/print_services.h"
+#include "shell/screen_hooks.h"
 #include "shell/shell.h"
 
 namespace kv {
 
 namespace {
 
-QWidget* main_window()
-{
-    return has_shell() ? shell().main_window.data() : nullptr;
-}
+QWidget* main_window() { return has_shell() ? shell().main_window.data() : nullptr; }
 
 std::function<void(QWidget*)> not_available(const QString& what)
 {
-    return [what](QWidget*) {
-        messages().info(what + QStringLiteral(" 기능은 아직 준비되지 않았습니다."));
-    };
+    return [what](QWidget*) { messages().info(what + QStringLiteral(" 기능은 아직 준비되지 않았습니다.")); };
 }
 
 // A floating list the user moves in and closes; the row it is left on is the choice.
@@ -57,7 +55,8 @@ int default_browse(const BrowseRequest& req)
         width += req.widths[c] * em;
     }
     lay->addWidget(view);
-    if (!req.rows.isEmpty()) view->setCurrentIndex(model->index(qBound(0, req.current, int(req.rows.size()) - 1), 0));
+    if (!req.rows.isEmpty())
+        view->setCurrentIndex(model->index(qBound(0, req.current, int(req.rows.size()) - 1), 0));
     QObject::connect(view, &QTableView::doubleClicked, &dlg, &QDialog::accept);
     dlg.resize(width, 33 * 18);
     dlg.exec();
@@ -82,13 +81,12 @@ std::optional<QString> default_ask_picture(const QString& current)
 FrameworkServices defaults()
 {
     FrameworkServices s;
-    s.인쇄대화상자 = not_available(QStringLiteral("인쇄"));
     s.인쇄_nasa = not_available(QStringLiteral("인쇄"));
     s.인쇄_ynasa = not_available(QStringLiteral("인쇄"));
-    s.결재난대화상자 = not_available(QStringLiteral("결재란 변경"));
-    s.삭제대화상자 = not_available(QStringLiteral("삭제"));
-    s.관련규격1 = not_available(QStringLiteral("참고자료"));
-    s.gul = [] {};
+    install_print_services(s);
+    s.관련규격1 = [](QWidget* screen) {
+        open_reference_text(screen, hooks_of(screen) ? hooks_of(screen)->screen_name() : globals().finame.to_text());
+    };
     s.browse = default_browse;
     s.ask_picture = default_ask_picture;
     s.today = [] { return QDate::currentDate(); };

@@ -130,6 +130,7 @@ int shown_decimals(const QString& mask, const FieldDef& f)
 {
     const int dot = int(mask.indexOf(QLatin1Char('.')));
     if (dot >= 0) return int(mask.size()) - dot - 1;
+    if (!mask.isEmpty() && mask.count(QLatin1Char('9')) == mask.size()) return 0;  // whole numbers
     return f.decimals;
 }
 
@@ -162,6 +163,10 @@ void ValueBox::refresh()
     }
     const Value v = c->get(pos);
     if (numeric_type(f.type)) {
+        if (!aligned_) {
+            setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            aligned_ = true;
+        }
         const int dec = shown_decimals(mask_, f);
         shown_ = num_to_text(v.to_number(), 20, dec).trimmed();
     } else if (v.type() == ValueType::Date) {
@@ -219,7 +224,8 @@ void ValueBox::keyPressEvent(QKeyEvent* e)
 
 // --- ListBox ---
 
-ListBox::ListBox(const QString& field, const QStringList& rows, QWidget* parent) : QComboBox(parent), field_(field)
+ListBox::ListBox(const QString& field, const QStringList& rows, QWidget* parent)
+    : QComboBox(parent), field_(field)
 {
     addItems(rows);
     QObject::connect(this, qOverload<int>(&QComboBox::activated), this, [this](int) { validate(); });
@@ -264,7 +270,8 @@ void ListBox::validate()
 void ListBox::focusOutEvent(QFocusEvent* e)
 {
     QComboBox::focusOutEvent(e);
-    if (validate_on_leave_ && e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason)
+    if (validate_on_leave_ && e->reason() != Qt::PopupFocusReason &&
+        e->reason() != Qt::ActiveWindowFocusReason)
         validate();
 }
 
@@ -284,15 +291,18 @@ QLabel* caption_label(const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QStringLiteral("caption"));
-    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(text) + 6);
+    // One caption width for all, so that containers placed one under another line up.
+    const QFontMetrics fm = l->fontMetrics();
+    l->setMinimumWidth(
+        std::max(fm.horizontalAdvance(text), fm.horizontalAdvance(QStringLiteral("공시체제조일"))) + 8);
     l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     return l;
 }
 
 }  // namespace
 
-ValueField::ValueField(QWidget* parent, const QString& caption, const QList<BoxDef>& boxes, const QString& mask,
-                       const QString& unit, int box_width)
+ValueField::ValueField(QWidget* parent, const QString& caption, const QList<BoxDef>& boxes,
+                       const QString& mask, const QString& unit, int box_width)
     : QWidget(parent)
 {
     auto* lay = strip(this);
@@ -302,7 +312,6 @@ ValueField::ValueField(QWidget* parent, const QString& caption, const QList<BoxD
         auto* e = new ValueBox(b.field, this, mask);
         e->setObjectName(b.name);
         e->setFixedWidth(box_width);
-        if (!mask.isEmpty() && mask.front() == QLatin1Char('9')) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lay->addWidget(e);
         boxes_.append(e);
     }
@@ -339,12 +348,12 @@ Strength28Field::Strength28Field(QWidget* parent)
 {
 }
 
-#define KV_ONE_BOX_FIELD_DEF(Class, Box, Name, Caption, Field, Mask, Unit, Width)                               \
-    Class::Class(QWidget* parent)                                                                        \
-        : ValueField(parent, QStringLiteral(Caption), {{QStringLiteral(Name), QStringLiteral(Field)}}, QStringLiteral(Mask), \
-                     QStringLiteral(Unit), Width),                                                       \
-          Box(box(QStringLiteral(Name)))                                                                              \
-    {                                                                                                    \
+#define KV_ONE_BOX_FIELD_DEF(Class, Box, Name, Caption, Field, Mask, Unit, Width)                      \
+    Class::Class(QWidget* parent)                                                                      \
+        : ValueField(parent, QStringLiteral(Caption), {{QStringLiteral(Name), QStringLiteral(Field)}}, \
+                     QStringLiteral(Mask), QStringLiteral(Unit), Width),                               \
+          Box(box(QStringLiteral(Name)))                                                               \
+    {                                                                                                  \
     }
 
 KV_ONE_BOX_FIELD_DEF(AirField, 공기량, "공기량", "공기량", "AIR", "99.9", "%", 60)
@@ -376,7 +385,9 @@ VolumeField::VolumeField(QWidget* parent)
 }
 
 SpecimenSizeField::SpecimenSizeField(QWidget* parent)
-    : QWidget(parent), box(new QLineEdit(this)), size_text(new QLabel(QStringLiteral("50mm X 50mm X 50mm"), this))
+    : QWidget(parent),
+      box(new QLineEdit(this)),
+      size_text(new QLabel(QStringLiteral("50mm X 50mm X 50mm"), this))
 {
     auto* lay = strip(this);
     auto* cap = caption_label(QStringLiteral("공시체규격"), this);
@@ -419,7 +430,8 @@ void DateField::build(const QString& caption)
     lay->addStretch(1);
 }
 
-TestDateField::TestDateField(QWidget* parent) : DateField(parent, QStringLiteral("시험 일자"), QStringLiteral("TDATE"))
+TestDateField::TestDateField(QWidget* parent)
+    : DateField(parent, QStringLiteral("시험 일자"), QStringLiteral("TDATE"))
 {
     Dpk1->set_on_leave([this] {
         select_document(this);

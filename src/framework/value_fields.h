@@ -73,6 +73,7 @@ private:
     QString mask_;
     QString shown_;  // the text as last shown from the field
     bool limited_ = false;
+    bool aligned_ = false;
     std::function<void()> on_leave_;
 };
 
@@ -150,12 +151,12 @@ public:
 using 강도28 = Strength28Field;
 
 // The one-box containers; each names its box like the container.
-#define KV_ONE_BOX_FIELD(Class, Alias, Box)          \
-    class Class : public ValueField {                \
-    public:                                          \
-        explicit Class(QWidget* parent = nullptr);   \
-        ValueBox* const Box;                        \
-    };                                               \
+#define KV_ONE_BOX_FIELD(Class, Alias, Box)        \
+    class Class : public ValueField {              \
+    public:                                        \
+        explicit Class(QWidget* parent = nullptr); \
+        ValueBox* const Box;                       \
+    };                                             \
     using Alias = Class
 
 KV_ONE_BOX_FIELD(AirField, 공기량, 공기량);

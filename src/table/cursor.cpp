@@ -679,21 +679,19 @@ void Cursor::skip(int n)
 
 void Cursor::Impl::skip_in_scope(int n)
 {
-    Cursor::Impl* d = this;
     const bool back = n < 0;
     const int steps = back ? -n : n;
     int count = 0;
-    const int r =
-        d->step_from_current(back, [&](const Probe& p) { return d->visible(p) && ++count == steps; });
+    const int r = step_from_current(back, [&](const Probe& p) { return visible(p) && ++count == steps; });
     if (r) {
-        d->land_read(r);
+        land_read(r);
     } else if (!back) {
-        d->land_eof(false);
+        land_eof(false);
     } else {
         // Before the first row: the start-of-table state stays on the first row.
-        const int first = d->first_visible(false);
-        first ? d->land(first) : d->land_eof(true);
-        d->at_bof = true;
+        const int first = first_visible(false);
+        first ? land(first) : land_eof(true);
+        at_bof = true;
     }
 }
 
@@ -1088,30 +1086,28 @@ bool Cursor::seek(const QString& key)
     return found;
 }
 
-bool Cursor::Impl::seek_in_scope(const QString& key)
+bool Cursor::Impl::seek_in_scope(const QString& k)
 {
-    Cursor::Impl* d = this;
-    d->ensure_index();
-    // Every key that begins with `key` stands together from the first key not below it.
-    const auto& index = d->index;
-    auto it = std::lower_bound(index.begin(), index.end(), key, [](const IndexEntry& e, const QString& k) {
-        return compare_code_points(e.key, k) < 0;
+    ensure_index();
+    // Every key that begins with `k` stands together from the first key not below it.
+    auto it = std::lower_bound(index.begin(), index.end(), k, [](const IndexEntry& e, const QString& v) {
+        return compare_code_points(e.key, v) < 0;
     });
-    for (int i = int(it - index.begin()); i < int(index.size()) && text_begins(index[i].key, key); ++i) {
+    for (int i = int(it - index.begin()); i < int(index.size()) && text_begins(index[i].key, k); ++i) {
         Probe p;
         p.recno = index[i].recno;
-        auto b = d->buf.find(p.recno);
-        if (b != d->buf.end()) {
+        auto b = buf.find(p.recno);
+        if (b != buf.end()) {
             p.full = &b->second.values;
             p.deleted = b->second.deleted;
         }
-        if (d->visible(p)) {
-            d->land_read(p.recno);
-            d->index_hint = i;
+        if (visible(p)) {
+            land_read(p.recno);
+            index_hint = i;
             return true;
         }
     }
-    d->land_eof(false);
+    land_eof(false);
     return false;
 }
 

@@ -6,22 +6,26 @@ namespace {
 
 class MemoryScan : public RowScan {
 public:
-    MemoryScan(const QList<StoredRow>& rows, int from, int upto, bool backwards)
+    MemoryScan(const QList<StoredRow>& rows, int from, int upto, bool backwards, bool live_only)
         : rows_(rows),
           back_(backwards),
+          live_only_(live_only),
           i_(backwards ? std::min(from, int(rows.size()) + 1) - 1 : from),
           end_(std::min(upto, int(rows.size())))
     {
     }
     bool next() override
     {
-        if (back_) {
-            if (started_) --i_;
-            started_ = true;
-            return i_ >= 1;
+        for (;;) {
+            if (back_) {
+                if (started_) --i_;
+                started_ = true;
+                if (i_ < 1) return false;
+            } else if (++i_ > end_) {
+                return false;
+            }
+            if (!live_only_ || !rows_[i_ - 1].deleted) return true;
         }
-        ++i_;
-        return i_ <= end_;
     }
     int recno() const override { return i_; }
     bool deleted() const override { return rows_[i_ - 1].deleted; }
@@ -31,6 +35,7 @@ public:
 private:
     const QList<StoredRow>& rows_;
     bool back_;
+    bool live_only_;
     bool started_ = false;
     int i_;
     int end_;
@@ -72,9 +77,9 @@ std::optional<StoredRow> MemoryStorage::read(const QString&, int recno)
 }
 
 std::unique_ptr<RowScan> MemoryStorage::scan(const QString&, int from, int upto, bool backwards,
-                                             const QList<int>&, bool)
+                                             const QList<int>&, bool live_only)
 {
-    return std::make_unique<MemoryScan>(rows_, from, upto, backwards);
+    return std::make_unique<MemoryScan>(rows_, from, upto, backwards, live_only);
 }
 
 void MemoryStorage::read_only() const

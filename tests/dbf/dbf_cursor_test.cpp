@@ -44,11 +44,11 @@ TEST_F(DbfCursor, OpensAsAReadOnlyCursorWithDeletedRowsHidden)
     EXPECT_EQ(c->reccount(), 3);
     EXPECT_EQ(c->count_visible(), 2);
     c->go_top();
-    EXPECT_EQ(c->get("SAHO"), Value(kv::cp949_pad(u("한라건설 주식회사"), 20)));  // shown padded
+    EXPECT_EQ(c->get("SAHO"), Value(u("한라건설 주식회사")));  // read back as stored, without trailing blanks
     EXPECT_EQ(c->get("NOTE").to_text(), u("첫 배치"));
     c->skip();
     EXPECT_EQ(c->recno(), 3);
-    EXPECT_EQ(c->get("SAHO"), Value(kv::cp949_pad(u("제주레미콘"), 20)));
+    EXPECT_EQ(c->get("SAHO"), Value(u("제주레미콘")));
     EXPECT_EQ(c->get("DT"), Value::blank_date());
     c->skip();
     EXPECT_TRUE(c->eof());
@@ -75,8 +75,8 @@ TEST_F(DbfCursor, AppendsIntoAnEngineTableByFieldName)
     kv::append_dbf(target, at("DS240315.DBF"));
     ASSERT_EQ(target.reccount(), 2);  // the deleted batch is not copied
     target.go_top();
-    // Cut to 10 bytes: "주" would need bytes 10 and 11, so it is left out whole and a blank pads.
-    EXPECT_EQ(target.get("SAHO"), Value(u("한라건설  ")));
+    // Cut to 10 bytes: "주" would need bytes 10 and 11, so it is left out whole.
+    EXPECT_EQ(target.get("SAHO"), Value(u("한라건설")));
     EXPECT_EQ(target.get("M3"), Value(6.13));  // rounded to the target's decimals
     EXPECT_EQ(target.get("DT"), Value(QDate(2024, 3, 15)));
     EXPECT_EQ(target.get("CHK"), Value(0.0));  // not in the file: left empty

@@ -1,8 +1,10 @@
 // New document numbers: the day's next serial, never a number in use.
-#include <QTemporaryDir>
+#include "framework/document_number.h"
+
 #include <gtest/gtest.h>
 
-#include "framework/document_number.h"
+#include <QTemporaryDir>
+
 #include "sample_screen.h"
 
 namespace kv::test {
@@ -10,8 +12,8 @@ namespace {
 
 struct NumberCase {
     const char* what;
-    QStringList numbers;  // the table's rows in record order
-    QList<int> deleted;   // record numbers marked deleted
+    QStringList numbers;   // the table's rows in record order
+    QList<int> deleted;    // record numbers marked deleted
     const char* expected;  // empty: refused
 };
 
@@ -70,7 +72,8 @@ TEST(DocumentNumber, BufferedAndFilteredRowsCount)
     EXPECT_EQ(next_document_number(cur, QDate(2024, 3, 15)), QStringLiteral("2024031506"));
     cur.revert_all();
     // A filter hides a committed row from the view but not from the numbering.
-    cur.set_filter([](const Cursor& r) { return r.get(QStringLiteral("DOCUNO")).to_text().trimmed().isEmpty(); });
+    cur.set_filter(
+        [](const Cursor& r) { return r.get(QStringLiteral("DOCUNO")).to_text().trimmed().isEmpty(); });
     EXPECT_EQ(next_document_number(cur, QDate(2024, 3, 15)), QStringLiteral("2024031505"));
 }
 

@@ -119,25 +119,27 @@ TEST_F(DocumentScreen, TheBarHasElevenButtonsInOrderWithTheirTips)
 {
     auto* s = open();
     EXPECT_EQ(s->bar->button_names(),
-              (QStringList{"작업", "결제", "Command1", "Command2", "Command3", "Command4", "종료", "인쇄", "정리",
-                           "Command5", "Command6"}));
+              (QStringList{"작업", "결제", "Command1", "Command2", "Command3", "Command4", "종료", "인쇄",
+                           "정리", "Command5", "Command6"}));
     EXPECT_EQ(s->bar->button(QStringLiteral("작업"))->text(), QStringLiteral("입력"));
     EXPECT_EQ(s->bar->button(QStringLiteral("정리"))->text(), QStringLiteral("삭제"));
-    EXPECT_EQ(s->bar->button(QStringLiteral("Command3"))->toolTip(), QStringLiteral("지금 데이타의 다음 으로  갑니다"));
+    EXPECT_EQ(s->bar->button(QStringLiteral("Command3"))->toolTip(),
+              QStringLiteral("지금 데이타의 다음 으로  갑니다"));
     EXPECT_FALSE(s->bar->button(QStringLiteral("Command6"))->isVisibleTo(s));
     EXPECT_TRUE(ButtonBar::shows_reference(QStringLiteral("PYOCHK")));
     EXPECT_TRUE(ButtonBar::shows_reference(QStringLiteral("PYO1")));
     EXPECT_FALSE(ButtonBar::shows_reference(QStringLiteral("GRADE25")));
-    // Dialogs that are not built yet say so instead of failing.
+    // 인쇄 opens the print dialog on this screen.
+    QWidget* printed = nullptr;
+    framework_services().인쇄대화상자 = [&](QWidget* w) { printed = w; };
     s->bar->button(QStringLiteral("인쇄"))->click();
-    EXPECT_EQ(shown(QStringLiteral("준비되지 않았습니다")), 1);
+    EXPECT_EQ(printed, s);
 }
 
 TEST_F(DocumentScreen, NewDocumentTakesTheDaysNextSerialAndCopiesTheCurrentOne)
 {
-    add_docs({{"2024031201", "옛 납품처", 11, "2024031201"},
-              {"2024031501", "가", 21},
-              {"2024031507", "나", 22}});
+    add_docs(
+        {{"2024031201", "옛 납품처", 11, "2024031201"}, {"2024031501", "가", 21}, {"2024031507", "나", 22}});
     auto* s = open();
     s->list->choose(0);  // the current document is one of three days earlier
     s->bar->button(QStringLiteral("작업"))->click();
@@ -146,8 +148,9 @@ TEST_F(DocumentScreen, NewDocumentTakesTheDaysNextSerialAndCopiesTheCurrentOne)
     EXPECT_EQ(현레코드위치(), 4);
     EXPECT_EQ(stored(4, QStringLiteral("NAP")).to_text().trimmed(), QStringLiteral("옛 납품처"));
     EXPECT_EQ(stored(4, QStringLiteral("R1")), Value(11.0));
-    EXPECT_EQ(stored(4, QStringLiteral("DOCUNO2")).to_text().trimmed(), QString());  // number fields not copied
-    EXPECT_EQ(stored(4, QStringLiteral("AVG")), Value(11.0));                        // recomputed
+    EXPECT_EQ(stored(4, QStringLiteral("DOCUNO2")).to_text().trimmed(),
+              QString());                                      // number fields not copied
+    EXPECT_EQ(stored(4, QStringLiteral("AVG")), Value(11.0));  // recomputed
     EXPECT_EQ(stored(4, QStringLiteral("USE_CHK")), Value(1));
     EXPECT_EQ(s->list->row_count(), 4);
     EXPECT_EQ(s->list->row_of(현레코드위치()), 3);
@@ -176,7 +179,8 @@ TEST_F(DocumentScreen, WconNewDocumentResetsTheCorrectionMethod)
     auto* s = open(QStringLiteral("WCON"));
     s->bar->button(QStringLiteral("작업"))->click();
     EXPECT_EQ(stored(2, QStringLiteral("HON"), QStringLiteral("WCON")), Value(1));
-    EXPECT_EQ(stored(2, QStringLiteral("NAP"), QStringLiteral("WCON")).to_text().trimmed(), QStringLiteral("가"));
+    EXPECT_EQ(stored(2, QStringLiteral("NAP"), QStringLiteral("WCON")).to_text().trimmed(),
+              QStringLiteral("가"));
     // On WCON the list shows the test date before the customer.
     EXPECT_EQ(s->list->columns()[1].field, QStringLiteral("TDATE"));
 }
@@ -184,13 +188,34 @@ TEST_F(DocumentScreen, WconNewDocumentResetsTheCorrectionMethod)
 TEST_F(DocumentScreen, HundredthDocumentOfTheDayIsRefused)
 {
     QList<Doc> docs;
-    for (int i = 1; i <= 99; ++i) docs.append({QStringLiteral("20240315%1").arg(i, 2, 10, QLatin1Char('0')), "가"});
+    for (int i = 1; i <= 99; ++i)
+        docs.append({QStringLiteral("20240315%1").arg(i, 2, 10, QLatin1Char('0')), "가"});
     add_docs(docs);
     auto* s = open();
     s->bar->button(QStringLiteral("작업"))->click();
     EXPECT_EQ(shown(QStringLiteral("이미 99건입니다")), 1);
     EXPECT_EQ(stored_numbers().size(), 99);
     EXPECT_EQ(ddocuno(), QStringLiteral("2024031599"));
+}
+
+TEST_F(DocumentScreen, NewDocumentSeesAnotherPcsNumbersAndWaitsForItsLock)
+{
+    add_docs({{"2024031501", "가"}});
+    auto* s = open();
+    add_docs({{"2024031502", "다른 PC"}});  // committed by another PC after this one opened
+    auto other = Database::open(kdbf_path());
+    Cursor holder(other, QStringLiteral("FWTEST"), QStringLiteral("holder"));
+    ASSERT_TRUE(holder.lock_table(0));
+    const int retries = Database::lock_retries();
+    Database::set_lock_retries(0);
+    s->bar->button(QStringLiteral("작업"))->click();
+    Database::set_lock_retries(retries);
+    EXPECT_EQ(shown(QStringLiteral("잠시 후 다시")), 1);
+    EXPECT_EQ(stored_numbers(), (QStringList{"2024031501", "2024031502"}));
+    holder.unlock();
+    s->bar->button(QStringLiteral("작업"))->click();
+    EXPECT_EQ(stored_numbers(), (QStringList{"2024031501", "2024031502", "2024031503"}));
+    EXPECT_EQ(s->list->row_count(), 3);
 }
 
 TEST_F(DocumentScreen, SearchByNumberOrCustomerThroughABoundParameter)
@@ -217,11 +242,11 @@ TEST_F(DocumentScreen, SearchByNumberOrCustomerThroughABoundParameter)
         QStringList numbers;
     };
     const Case cases[] = {
-        {"ABC", {"2024031402"}},             // a customer's name, case respected
-        {" 20240314", {}},                   // a leading blank searches the names
-        {"%", {"2024031401"}},               // % and _ are characters, not wildcards
+        {"ABC", {"2024031402"}},  // a customer's name, case respected
+        {" 20240314", {}},        // a leading blank searches the names
+        {"%", {"2024031401"}},    // % and _ are characters, not wildcards
         {"_", {"2024031402"}},
-        {"건설' OR '1'='1", {}},             // quotes are characters too
+        {"건설' OR '1'='1", {}},                       // quotes are characters too
         {"20240314  ", {"2024031401", "2024031402"}},  // trailing blanks removed
     };
     for (const Case& c : cases) {
@@ -292,7 +317,8 @@ TEST_F(DocumentScreen, DeleteThroughTheDialogSlotAndTheListFollows)
     framework_services().삭제대화상자 = [](QWidget* screen) {
         Cursor& c = *kv::shell().areas.area(1);
         const QString gone = globals().ddocuno.to_text().trimmed();
-        c.delete_where([&](const Cursor& r) { return r.get(QStringLiteral("DOCUNO")).to_text().trimmed() == gone; });
+        c.delete_where(
+            [&](const Cursor& r) { return r.get(QStringLiteral("DOCUNO")).to_text().trimmed() == gone; });
         c.commit_all();
         qobject_cast<BaseForm*>(screen)->refresh_record_list();
     };
@@ -360,7 +386,7 @@ TEST_F(DocumentScreen, RefusedLockKeepsChangesUntilTheNextCommit)
     ASSERT_TRUE(holder.lock_table(0));
     type(s->r1, QStringLiteral("30"));
     EXPECT_EQ(s->findChild<FieldEdit*>(QStringLiteral("AVG"))->text(), QStringLiteral("30.00"));  // shown
-    EXPECT_EQ(stored(1, QStringLiteral("R1")), Value(0.0));                                       // not stored
+    EXPECT_EQ(stored(1, QStringLiteral("R1")), Value(0.0));  // not stored
     EXPECT_TRUE(msgs->shown.isEmpty());
     holder.unlock();
     type(s->r2, QStringLiteral("20"));
@@ -450,14 +476,17 @@ TEST_F(DocumentScreen, RegisteredScreensOpenAsSubWindowsOfTheWorkspace)
 
 TEST_F(DocumentScreen, BackgroundPictureChosenOnOneScreenAppliesToTheNext)
 {
-    framework_services().ask_picture = [](const QString&) { return std::optional<QString>(QStringLiteral("3")); };
+    framework_services().ask_picture = [](const QString&) {
+        return std::optional<QString>(QStringLiteral("3"));
+    };
     auto* a = open();
     화면선택(a, 1);
     EXPECT_EQ(a->background_path(), QStringLiteral("bmpico\\pic3.jpg"));
     auto* b = open();
     EXPECT_EQ(b->background_path(), QStringLiteral("bmpico\\pic3.jpg"));
     EXPECT_EQ(background_picture_of(QStringLiteral("7")), QStringLiteral("bmpico\\pic7.jpg"));
-    for (const char* none : {"0", "", "17", "x"}) EXPECT_EQ(background_picture_of(QString::fromLatin1(none)), QString());
+    for (const char* none : {"0", "", "17", "x"})
+        EXPECT_EQ(background_picture_of(QString::fromLatin1(none)), QString());
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #pragma once
 // A fresh installation in a temporary folder with the sample screen's table, a started
 // shell on it, scripted message boxes and pick lists, and a fixed today.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "framework/services.h"

@@ -122,7 +122,10 @@ public:
         }
         const double avg = n ? sum / n : 0;
         set_field(c, QStringLiteral("AVG"), avg);
-        set_field(c, QStringLiteral("PAN"), n == 0 ? QString() : avg >= 24 ? globals().good2 : globals().nogood2);
+        set_field(c, QStringLiteral("PAN"),
+                  n == 0      ? QString()
+                  : avg >= 24 ? globals().good2
+                              : globals().nogood2);
         store_and_show();
     }
 

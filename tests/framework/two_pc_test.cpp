@@ -52,7 +52,8 @@ protected:
         env.insert(QStringLiteral("KV_FW_PEER"), kdbf_path());
         peer.setProcessEnvironment(env);
         peer.setProcessChannelMode(QProcess::SeparateChannels);
-        peer.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=FrameworkPeer.Serve")});
+        peer.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=FrameworkPeer.Serve")});
         ASSERT_TRUE(peer.waitForStarted(10000));
     }
     QString tell(const QString& command)

@@ -45,9 +45,10 @@ public:
 
 int usage()
 {
-    std::fprintf(stderr,
-                 "usage: screenshot [--data DIR] [--sample] [--docuno N] [--workspace] [--size WxH] SCREEN OUT.png\n"
-                 "       screenshot [--sample] --list\n");
+    std::fprintf(
+        stderr,
+        "usage: screenshot [--data DIR] [--sample] [--docuno N] [--workspace] [--size WxH] SCREEN OUT.png\n"
+        "       screenshot [--sample] --list\n");
     return 2;
 }
 
@@ -73,7 +74,8 @@ void fill_sample(Shell& s)
     for (const Row& r : rows) {
         c.append_blank();
         c.set(QStringLiteral("DOCUNO"), QString::fromLatin1(r.docuno));
-        c.set(QStringLiteral("TDATE"), QDate::fromString(QString::fromLatin1(r.docuno).left(8), QStringLiteral("yyyyMMdd")));
+        c.set(QStringLiteral("TDATE"),
+              QDate::fromString(QString::fromLatin1(r.docuno).left(8), QStringLiteral("yyyyMMdd")));
         c.set(QStringLiteral("NAP"), QString::fromUtf8(r.nap));
         c.set(QStringLiteral("TYPE"), QString::fromLatin1(r.type));
         c.set(QStringLiteral("TNO"), QStringLiteral("L-") + QString::fromLatin1(r.docuno).right(4));
@@ -137,7 +139,8 @@ int main(int argc, char** argv)
     const QString screen = positional[0];
     const QString out = positional[1];
     if (!ScreenRegistry::has(screen)) {
-        std::fprintf(stderr, "screenshot: '%s' is not registered (see --list)\n", screen.toUtf8().constData());
+        std::fprintf(stderr, "screenshot: '%s' is not registered (see --list)\n",
+                     screen.toUtf8().constData());
         return 1;
     }
 
@@ -166,7 +169,8 @@ int main(int argc, char** argv)
         shell.start();
         if (sample_screen) fill_sample(shell);
 
-        QWidget* w = workspace ? open_screen(screen, Window::Modeless) : ScreenRegistry::find(screen)(nullptr);
+        QWidget* w =
+            workspace ? open_screen(screen, Window::Modeless) : ScreenRegistry::find(screen)(nullptr);
         if (!w) throw Error(QStringLiteral("화면 '%1'이(가) 창을 만들지 않았습니다").arg(screen));
         if (!docuno.isEmpty()) {
             if (auto* f = qobject_cast<BaseForm*>(w)) {

@@ -1,7 +1,9 @@
 #include "screens/mix/mix_widgets.h"
 
 #include <QFocusEvent>
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -10,6 +12,7 @@
 
 #include "base/dates.h"
 #include "base/numtext.h"
+#include "framework/document_services.h"
 #include "shell/error_handler.h"
 #include "shell/shell.h"
 #include "table/table.h"
@@ -51,6 +54,35 @@ QString value_text(const Value& v, char type, int decimals)
     QString t = v.to_text();
     while (t.endsWith(QLatin1Char(' '))) t.chop(1);
     return t;
+}
+
+// ---- MixForm ----
+
+MixForm::MixForm(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void MixForm::contextMenuEvent(QContextMenuEvent* e)
+{
+    if (!picks_background || childAt(e->pos())) return;
+    guarded(QStringLiteral("DO 화면선택 WITH THISFORM,1"), [this] { 화면선택(this, 1); });
+}
+
+void MixForm::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && esc_closes) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+QLabel* caption(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    return l;
 }
 
 // ---- MaskEdit ----

@@ -8,9 +8,12 @@
 #include <QList>
 #include <QString>
 #include <QTableView>
+#include <QWidget>
 #include <functional>
 
 #include "base/value.h"
+
+class QLabel;
 
 namespace kv {
 
@@ -69,6 +72,10 @@ QComboBox* mix_number_combo(QWidget* parent, int max_chars = 3);
 
 // One column of a grid over a work area.
 struct GridColumn {
+    GridColumn(QString h = {}, QString f = {}, QString m = {}, QString tip = {}, bool edit = true)
+        : header(std::move(h)), field(std::move(f)), mask(std::move(m)), tooltip(std::move(tip)), editable(edit)
+    {
+    }
     QString header;
     QString field;
     QString mask;  // empty: the field's own width and decimals
@@ -125,6 +132,23 @@ protected:
 private:
     CursorGridModel* model_;
 };
+
+// A mix-design editing screen: no document screen, a window of its own; a right-click on
+// its free area chooses the background picture, Esc closes it unless told otherwise.
+class MixForm : public QWidget {
+    Q_OBJECT
+public:
+    MixForm(const QString& name, QWidget* parent = nullptr);
+    bool esc_closes = true;
+    bool picks_background = true;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// A caption label.
+QLabel* caption(const QString& text, QWidget* parent);
 
 // The text of a value as a grid or box shows it.
 QString value_text(const Value& v, char type, int decimals);

@@ -270,9 +270,10 @@ void VideoScreen::media_status(QMediaPlayer::MediaStatus s)
 
 void VideoScreen::media_error(QMediaPlayer::Error e, const QString& text)
 {
-    if (e == QMediaPlayer::NoError) return;
+    // A device closed after a failed open has nothing more to say.
+    if (e == QMediaPlayer::NoError || !opened_) return;
     set_error(int(e), text.isEmpty() ? QStringLiteral("동영상 재생 오류") : text);
-    if (opening_) return;  // reported once the open ends (media_status)
+    if (opening_) return;  // the failed open reports it (media_status)
     set_interval(0);
     showmcierror();
 }

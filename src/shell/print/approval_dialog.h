@@ -31,8 +31,6 @@ private:
     int recno_ = 0;
 };
 
-using 결재난대화상자_폼 = ApprovalDialog;
-
 // Opens the dialog modally; an error is reported by the error handler.
 void 결재난대화상자(QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
-#include "container_fixture.h"
 #include "framework/code_lookup.h"
+
+#include "container_fixture.h"
 
 namespace kv::test {
 namespace {
@@ -48,7 +49,8 @@ TEST_F(CodeLookupTest, StartLoadsTheListInCodeOrderAndShowsTheDocument)
     EXPECT_EQ(t->시험자번호->code(), "0001");
     EXPECT_EQ(t->시험자->text(), "김철수");
     EXPECT_EQ(t->label()->text(), "시 험 자");
-    EXPECT_EQ(t->시험자번호->toolTip(), "좌측더블클릭: 코드순 /가나다순 ,우측클릭/Ins=삽입,현장명공란/Del=삭제!!");
+    EXPECT_EQ(t->시험자번호->toolTip(),
+              "좌측더블클릭: 코드순 /가나다순 ,우측클릭/Ins=삽입,현장명공란/Del=삭제!!");
 
     // The site lookup starts in name order; its name box shows the table's name of the code.
     auto* s = place(new 현장명);
@@ -89,7 +91,7 @@ TEST_F(CodeLookupTest, InsertAndRightClickAddConsecutiveCodesUnderTheTablesLock)
     key(t->시험자번호, Qt::Key_Insert);
     mouse(t->시험자번호->lineEdit(), QEvent::MouseButtonPress, Qt::RightButton);
     EXPECT_EQ(t->시험자번호->list_codes(), (QStringList{"0001", "0002", "0007", "0008", "0009"}));
-    EXPECT_FALSE(t->시험자번호->list_by_name());  // reloaded in code order
+    EXPECT_FALSE(t->시험자번호->list_by_name());   // reloaded in code order
     EXPECT_EQ(globals().R_마우스.to_number(), 1);  // the flag is not changed
     EXPECT_EQ(stored_rows("KVQC_SDBF.db", "MAN"), 5);
     EXPECT_EQ(man_name("0008"), "");
@@ -103,6 +105,29 @@ TEST_F(CodeLookupTest, InsertAndRightClickAddConsecutiveCodesUnderTheTablesLock)
     t->시험자->leave();
     EXPECT_EQ(man_name("0001"), "김철수2");
     EXPECT_EQ(man_name("0009"), "");
+}
+
+TEST_F(CodeLookupTest, TwoStationsNeverAddTheSameCode)
+{
+    const int retries = Database::lock_retries();
+    Database::set_lock_retries(3);
+    auto* t = place(new 시험자);
+    // Another station holds the table while it adds a code of its own.
+    auto other = Database::open(path("KVQC_SDBF.db"));
+    Cursor b(other, "MAN", "man");
+    b.set_buffering(Buffering::Table);
+    ASSERT_TRUE(b.lock_table());
+    t->시험자번호->new_code();
+    EXPECT_EQ(stored_rows("KVQC_SDBF.db", "MAN"), 3);
+    ASSERT_EQ(msgs->shown.size(), 1);
+    b.append_blank();
+    b.set("CODE", "0008");
+    ASSERT_TRUE(b.commit_all());
+    b.unlock();
+    t->시험자번호->new_code();  // this station's list had not seen 0008
+    EXPECT_EQ(t->시험자번호->list_codes().last(), "0009");
+    EXPECT_EQ(stored_rows("KVQC_SDBF.db", "MAN"), 5);
+    Database::set_lock_retries(retries);
 }
 
 TEST_F(CodeLookupTest, AnyOtherKeyMovesOnToTheNameBox)
@@ -188,7 +213,8 @@ TEST_F(CodeLookupTest, ACodeMissingFromTheTableShowsNoNameAndKeepsTheDocumentsCo
     EXPECT_EQ(stored_rows("KVQC_SDBF.db", "GORAE"), 2);
     auto other = Database::open(path("KVQC_SDBF.db"));
     Cursor g(other, "GORAE", "g");
-    EXPECT_FALSE(g.locate([](const Cursor& r) { return r.get("GONAME").to_text().trimmed() == "새 거래처"; }));
+    EXPECT_FALSE(
+        g.locate([](const Cursor& r) { return r.get("GONAME").to_text().trimmed() == "새 거래처"; }));
 }
 
 TEST_F(CodeLookupTest, TheSupervisorWritesTheCodeAndThePlacePutsTheRowBack)

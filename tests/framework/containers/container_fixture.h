@@ -3,6 +3,8 @@
 // register and the specified-mix table in their fixed work areas, and a document table in
 // work area 1 with every field the containers bind. The screen's recompute averages the
 // 7-day strengths, marks the document and stores it, as a document screen does.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFocusEvent>
@@ -12,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <functional>
 #include <memory>
 
@@ -41,7 +42,8 @@ public:
         ++recomputes;
         Cursor* c = shell().areas.area(1);
         if (c && !c->eof()) {
-            const double avg = (c->get("S71").to_number() + c->get("S72").to_number() + c->get("S73").to_number()) / 3;
+            const double avg =
+                (c->get("S71").to_number() + c->get("S72").to_number() + c->get("S73").to_number()) / 3;
             c->set("AVG7", Value(avg));
             c->set("USE_CHK", Value(1));
         }
@@ -58,22 +60,23 @@ inline TableDef test_document_table()
     auto N = [](const char* n, int w, int d = 0) { return FieldDef{QString::fromUtf8(n), 'N', w, d}; };
     auto D = [](const char* n) { return FieldDef{QString::fromUtf8(n), 'D', 8, 0}; };
     QList<FieldDef> f = {
-        C("DOCUNO", 10), D("TDATE"),     D("NDATE"),      D("NDATE1"),   D("CDATE"),   D("BDATE"),
-        D("JDATE"),      C("NAP_CODE", 4), C("NAP", 40),  C("TNO", 15),  C("LOT", 10), C("J_CODE", 4),
-        C("AGG", 30),    C("M_CODE", 4), C("MAN", 20),    C("C_CODE", 4), C("CMAN", 20), C("H_CODE", 4),
-        C("HMAN", 20),   C("SA_CODE", 4), C("SANJI", 30), N("RNO", 6),   N("S71", 6, 1), N("S72", 6, 1),
-        N("S73", 6, 1),  N("S21", 6, 1), N("S22", 6, 1),  N("S23", 6, 1), N("AIR", 5, 1), N("SL", 6, 1),
-        N("YUM", 7, 4),  N("ONDO", 5, 1), C("GONGNO", 10), C("CNO", 10), D("CTIME"),    C("BINDO", 8),
-        C("GOMAN", 20),  N("M3", 5, 2),  N("S", 6, 3),    N("H", 8, 2),  C("JONG", 20), N("HU", 3),
-        C("MSX", 2),     C("SNO", 5),    C("TYPE", 20),   C("MSX1", 2),  C("SNO1", 5),  C("TYPE1", 20),
-        N("HON", 1),     C("YUPAN", 10), N("YU_CODE", 1), N("USE_CHK", 1), N("AVG7", 6, 1),
+        C("DOCUNO", 10), D("TDATE"),       D("NDATE"),      D("NDATE1"),     D("CDATE"),      D("BDATE"),
+        D("JDATE"),      C("NAP_CODE", 4), C("NAP", 40),    C("TNO", 15),    C("LOT", 10),    C("J_CODE", 4),
+        C("AGG", 30),    C("M_CODE", 4),   C("MAN", 20),    C("C_CODE", 4),  C("CMAN", 20),   C("H_CODE", 4),
+        C("HMAN", 20),   C("SA_CODE", 4),  C("SANJI", 30),  N("RNO", 6),     N("S71", 6, 1),  N("S72", 6, 1),
+        N("S73", 6, 1),  N("S21", 6, 1),   N("S22", 6, 1),  N("S23", 6, 1),  N("AIR", 5, 1),  N("SL", 6, 1),
+        N("YUM", 7, 4),  N("ONDO", 5, 1),  C("GONGNO", 10), C("CNO", 10),    D("CTIME"),      C("BINDO", 8),
+        C("GOMAN", 20),  N("M3", 5, 2),    N("S", 6, 3),    N("H", 8, 2),    C("JONG", 20),   N("HU", 3),
+        C("MSX", 2),     C("SNO", 5),      C("TYPE", 20),   C("MSX1", 2),    C("SNO1", 5),    C("TYPE1", 20),
+        N("HON", 1),     C("YUPAN", 10),   N("YU_CODE", 1), N("USE_CHK", 1), N("AVG7", 6, 1),
     };
     f.append(N("Hmult", 5, 2));
     for (int i = 1; i <= 14; ++i) f.append({QStringLiteral("Hmult%1").arg(i), 'N', 5, 2});
     // The origin fields of the mix report: texts, densities as numbers.
     const QList<QPair<QString, int>> groups = {{"c_", 3}, {"s_", 4}, {"g_", 3}, {"f_", 4}, {"a_", 5}};
     for (const auto& [prefix, n] : groups)
-        for (const char* stem : {"jep", "jon", "na", "ci", "fac", "mil", "pm", "jm", "sil", "fm", "yum", "bi", "rem"})
+        for (const char* stem :
+             {"jep", "jon", "na", "ci", "fac", "mil", "pm", "jm", "sil", "fm", "yum", "bi", "rem"})
             for (int m = 1; m <= n; ++m) {
                 const QString name = prefix + QString::fromLatin1(stem) + QString::number(m);
                 const bool number = QByteArray("mil pm jm sil fm").contains(stem);
@@ -106,7 +109,8 @@ protected:
         open_code_area(4, "JONG", "이름별");
         open_code_area(5, "SANJI", "이름별");
         open_code_area(6, "L_CONTROL", "코드별");
-        s.areas.use(50, s.mdbf, QStringLiteral("MDESIGN"), QStringLiteral("mdesign")).set_buffering(Buffering::Table);
+        s.areas.use(50, s.mdbf, QStringLiteral("MDESIGN"), QStringLiteral("mdesign"))
+            .set_buffering(Buffering::Table);
         s.g.finame = Value(QStringLiteral("TESTDOC"));
     }
     void TearDown() override
@@ -131,7 +135,8 @@ protected:
     void add_codes(int area, const QList<QPair<QString, QString>>& rows)
     {
         Cursor& c = *sh->areas.area(area);
-        const QString name_field = c.table() == QLatin1String("GORAE") ? QStringLiteral("GONAME") : QStringLiteral("NAME");
+        const QString name_field =
+            c.table() == QLatin1String("GORAE") ? QStringLiteral("GONAME") : QStringLiteral("NAME");
         for (const auto& [code, name] : rows) {
             c.append_blank();
             c.set("CODE", Value(code));
@@ -186,6 +191,9 @@ protected:
     void show()
     {
         screen->resize(1000, 600);
+        // The screen itself holds the focus at first, so no box is left before a test moves.
+        screen->setFocusPolicy(Qt::StrongFocus);
+        screen->setFocus();
         screen->show();
         screen->activateWindow();
         QApplication::setActiveWindow(screen.get());
@@ -205,7 +213,8 @@ protected:
     }
     static void type(QWidget* w, const QString& text)
     {
-        for (QChar ch : text) key(w, ch.isDigit() ? Qt::Key_0 + ch.digitValue() : Qt::Key_unknown, QString(ch));
+        for (QChar ch : text)
+            key(w, ch.isDigit() ? Qt::Key_0 + ch.digitValue() : Qt::Key_unknown, QString(ch));
     }
     static void mouse(QWidget* w, QEvent::Type t, Qt::MouseButton b = Qt::LeftButton)
     {

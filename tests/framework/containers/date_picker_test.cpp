@@ -1,7 +1,8 @@
+#include "framework/date_picker.h"
+
 #include <QCalendarWidget>
 
 #include "container_fixture.h"
-#include "framework/date_picker.h"
 #include "framework/value_fields.h"
 
 namespace kv::test {
@@ -25,13 +26,15 @@ TEST(DateStep, StepsByPartClampingAtMonthEnds)
         {{2023, 12, 15}, DatePart::Month, +1, {2024, 1, 15}},
         {{2023, 1, 31}, DatePart::Month, +1, {2023, 2, 28}},
     };
-    for (const Case& c : cases) EXPECT_EQ(step_date(c.from, c.part, c.n), c.to) << c.from.toString(Qt::ISODate).toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(step_date(c.from, c.part, c.n), c.to) << c.from.toString(Qt::ISODate).toStdString();
 }
 
 TEST(DateStep, PartPositionsByOrderAndYearLength)
 {
     auto eq = [](DatePartPositions p, std::array<int, 6> want) {
-        return std::array<int, 6>{p.YearStart, p.YearEnd, p.MonthStart, p.MonthEnd, p.DayStart, p.DayEnd} == want;
+        return std::array<int, 6>{p.YearStart, p.YearEnd, p.MonthStart, p.MonthEnd, p.DayStart, p.DayEnd} ==
+               want;
     };
     EXPECT_TRUE(eq(date_part_positions(3, 4), {0, 3, 5, 6, 8, 9}));
     EXPECT_TRUE(eq(date_part_positions(1, 4), {6, 9, 0, 1, 3, 4}));
@@ -188,7 +191,8 @@ TEST_F(DateBoxTest, AReadOnlyBoxTakesNoKeyAndOpensNoCalendar)
     DateBox* b = box_on({2024, 5, 17});
     b->setReadOnly(true);
     EXPECT_FALSE(b->button()->isEnabled());
-    for (int k : {int(Qt::Key_Up), int(Qt::Key_Down), int(Qt::Key_Space), int(Qt::Key_Delete), int(Qt::Key_F4)})
+    for (int k :
+         {int(Qt::Key_Up), int(Qt::Key_Down), int(Qt::Key_Space), int(Qt::Key_Delete), int(Qt::Key_F4)})
         key(b, k);
     type(b, "1999");
     EXPECT_EQ(b->date(), QDate(2024, 5, 17));

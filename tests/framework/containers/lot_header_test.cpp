@@ -1,7 +1,8 @@
+#include "framework/lot_header.h"
+
 #include <QLabel>
 
 #include "container_fixture.h"
-#include "framework/lot_header.h"
 
 namespace kv::test {
 namespace {
@@ -56,8 +57,9 @@ TEST_F(LotHeaderTest, CaptionsAndMembers)
     QStringList captions;
     for (QLabel* l : h->findChildren<QLabel*>())
         if (l->isVisibleTo(h)) captions << l->text();
-    for (const char* c : {"시  험  자", "채  취  자", "로트  크기", "확  인  자", "서류  번호", "시험  일자", "채취 일자",
-                          "납  품  처", "채취  장소", "입고  일자", "부터", "까지", "규      격", "로트 번호"})
+    for (const char* c :
+         {"시  험  자", "채  취  자", "로트  크기", "확  인  자", "서류  번호", "시험  일자", "채취 일자",
+          "납  품  처", "채취  장소", "입고  일자", "부터", "까지", "규      격", "로트 번호"})
         EXPECT_TRUE(captions.contains(QString::fromUtf8(c))) << c;
     EXPECT_EQ(h->objectName(), "Title1");
     EXPECT_EQ(h->로트번호->field(), "TNO");
@@ -112,7 +114,7 @@ TEST_F(LotHeaderTest, ADoubleClickTakesALotIntoTheDocument)
     EXPECT_EQ(d.get("SL").to_number(), 152);
     EXPECT_EQ(d.get("NAP_CODE").to_text().trimmed(), "0002");
     EXPECT_EQ(d.get("NAP").to_text().trimmed(), "대한골재");
-    EXPECT_EQ(d.get("RNO").to_number(), 5);           // never copied
+    EXPECT_EQ(d.get("RNO").to_number(), 5);            // never copied
     EXPECT_FALSE(d.get("CTIME").to_date().isValid());  // a field of another type is left
     EXPECT_EQ(globals().현레코드위치.to_number(), d.recno());
     EXPECT_EQ(stored("TNO").to_text().trimmed(), "L-2024-2");

@@ -1,5 +1,6 @@
-#include "container_fixture.h"
 #include "framework/mix_lookup.h"
+
+#include "container_fixture.h"
 
 namespace kv::test {
 namespace {
@@ -16,8 +17,8 @@ protected:
             const char* gmax;
             double hcgd, slmp;
         };
-        for (const Row& r : {Row{"1", 11, "25", 24, 150}, Row{"1", 12, "25", 240, 120}, Row{"2", 11, "19", 27, 180},
-                             Row{"02", 21, "40", 4.5, 80}}) {
+        for (const Row& r : {Row{"1", 11, "25", 24, 150}, Row{"1", 12, "25", 240, 120},
+                             Row{"2", 11, "19", 27, 180}, Row{"02", 21, "40", 4.5, 80}}) {
             md.append_blank();
             md.set("MSX", r.msx);
             md.set("CODE", r.code);
@@ -64,8 +65,8 @@ TEST_F(MixLookupTest, ACodeNotUnderTheMixNumberOpensTheBrowse)
     EXPECT_EQ(globals().mmsx.to_text(), "2");
     EXPECT_EQ(screen->recomputes, 1);
     EXPECT_TRUE(doc().get("SNO").to_text().trimmed().isEmpty());  // the code waits for the code box
-    doc().set("SNO", "12");  // 12 is a code of mix number 1 only
-    browse_pick = 2;         // "02" is mix number 2 too
+    doc().set("SNO", "12");                                       // 12 is a code of mix number 1 only
+    browse_pick = 2;                                              // "02" is mix number 2 too
     m->look_up();
     EXPECT_EQ(browses, 1);
     EXPECT_EQ(doc().get("SNO").to_text().trimmed(), "21");

@@ -1,6 +1,7 @@
+#include "framework/panels.h"
+
 #include "base/cp949.h"
 #include "container_fixture.h"
-#include "framework/panels.h"
 #include "framework/panels_origin.h"
 
 namespace kv::test {
@@ -79,10 +80,18 @@ TEST_F(PanelsTest, TheImpurityColourStoresItsWordAndRow)
     for (const QString& w : ayugi()) EXPECT_EQ(cp949_len(w), 10) << w.toStdString();
     p->유기불순물->choose(5);
     EXPECT_EQ(doc().get("YU_CODE").to_number(), 6);
-    EXPECT_EQ(doc().get("YUPAN").to_text(), "측정 안함 ");
+    // A text field keeps its words without the padding blanks; padded to its ten bytes it
+    // is the word of the list.
+    EXPECT_EQ(cp949_pad(stored("YUPAN").to_text(), 10), "측정 안함 ");
     p->유기불순물->choose(1);
     EXPECT_EQ(doc().get("YU_CODE").to_number(), 2);
-    EXPECT_EQ(doc().get("YUPAN").to_text(), "진하다    ");
+    EXPECT_EQ(cp949_pad(stored("YUPAN").to_text(), 10), "진하다    ");
+    doc().go_to(1);
+    refresh_bound(screen.get());
+    EXPECT_EQ(p->유기불순물->currentIndex(), -1);
+    doc().go_to(2);
+    refresh_bound(screen.get());
+    EXPECT_EQ(p->유기불순물->currentText(), "진하다    ");
     EXPECT_EQ(screen->recomputes, 2);
     EXPECT_EQ(globals().R_마우스, Value(false));  // untouched
     EXPECT_EQ(sh->names.value("AYUGI", {2})->to_text(), "진하다    ");
@@ -95,7 +104,9 @@ TEST_F(PanelsTest, OriginPanelsBindPrefixStemAndNumber)
     auto* g = place(new 배합골재);
     auto* f = place(new 배합혼화);
     auto* a = place(new 배합ad);
-    EXPECT_EQ(c->boxes().size() + s->boxes().size() + g->boxes().size() + f->boxes().size() + a->boxes().size(), 175);
+    EXPECT_EQ(
+        c->boxes().size() + s->boxes().size() + g->boxes().size() + f->boxes().size() + a->boxes().size(),
+        175);
     EXPECT_EQ(s->box("s_fm3")->field(), "s_fm3");
     EXPECT_EQ(a->box("a_jep5")->field(), "a_jep5");
     EXPECT_EQ(c->box("c_yum2")->field(), "c_yum2");

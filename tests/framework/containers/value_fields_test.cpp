@@ -1,8 +1,9 @@
+#include "framework/value_fields.h"
+
 #include <QLabel>
 
 #include "container_fixture.h"
 #include "framework/date_picker.h"
-#include "framework/value_fields.h"
 
 namespace kv::test {
 namespace {

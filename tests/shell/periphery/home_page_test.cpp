@@ -30,10 +30,12 @@ protected:
 
 TEST(HomePageAddress, KrAddressesGetNoWww)
 {
-    EXPECT_EQ(home_page_address(QStringLiteral("  remicon.co.kr ")), QStringLiteral("http://www.remicon.co.kr/"));
+    EXPECT_EQ(home_page_address(QStringLiteral("  remicon.co.kr ")),
+              QStringLiteral("http://www.remicon.co.kr/"));
     EXPECT_EQ(home_page_address(QStringLiteral("kr.remicon.com")), QStringLiteral("http://kr.remicon.com/"));
     EXPECT_EQ(home_page_address(QStringLiteral(" kremicon.net")), QStringLiteral("http://kremicon.net/"));
-    EXPECT_EQ(home_page_address(QStringLiteral("KR.remicon.com")), QStringLiteral("http://www.KR.remicon.com/"));
+    EXPECT_EQ(home_page_address(QStringLiteral("KR.remicon.com")),
+              QStringLiteral("http://www.KR.remicon.com/"));
 }
 
 TEST_F(HomePage, TheReminderComesOnceBeforeTheBrowser)

@@ -16,6 +16,7 @@ protected:
         set_install(QStringLiteral("shares/OFFICE/E"), local.filePath(QStringLiteral("mnt/office-e")));
         set_install(QStringLiteral("network_drive/computer"), QStringLiteral("labpc"));
         started();
+        msgs->shown.clear();  // start-up's own boxes
         base_sha_d = shell->g.sha_d;
     }
     struct Row {
@@ -94,8 +95,8 @@ TEST_F(NetworkDrives, TheLastTestRowWinsAndPasswordsMayComeFromTheLocalSettings)
 
 TEST_F(NetworkDrives, AFailedMappingLeavesShaDAndSaysSoWithoutThePassword)
 {
-    rows(QStringLiteral("TDBF1\\DRIVE"), {{"시험", "NOWHERE", "K", "X", "lab", "Secret-77"},
-                                          {"시험", "LABPC", "", "D", "lab", "Secret-77"}});
+    rows(QStringLiteral("TDBF1\\DRIVE"),
+         {{"시험", "NOWHERE", "K", "X", "lab", "Secret-77"}, {"시험", "LABPC", "", "D", "lab", "Secret-77"}});
     const DriveMapping m = drive_연결1(*shell, settings(), watched());
     EXPECT_EQ(m.mapped, 0);
     EXPECT_EQ(m.failed, 2);
@@ -145,8 +146,10 @@ TEST(CifsMountPoint, FindsTheMountOfAShare)
         "//labpc/D /mnt/lab\\040d cifs rw,vers=3.0 0 0\n"
         "//office/e/ /media/office smb3 rw 0 0\n"
         "//other/D /mnt/nfs nfs rw 0 0\n");
-    EXPECT_EQ(cifs_mount_point(mounts, QStringLiteral("LABPC"), QStringLiteral("d")), QStringLiteral("/mnt/lab d"));
-    EXPECT_EQ(cifs_mount_point(mounts, QStringLiteral("office"), QStringLiteral("E")), QStringLiteral("/media/office"));
+    EXPECT_EQ(cifs_mount_point(mounts, QStringLiteral("LABPC"), QStringLiteral("d")),
+              QStringLiteral("/mnt/lab d"));
+    EXPECT_EQ(cifs_mount_point(mounts, QStringLiteral("office"), QStringLiteral("E")),
+              QStringLiteral("/media/office"));
     EXPECT_TRUE(cifs_mount_point(mounts, QStringLiteral("other"), QStringLiteral("D")).isEmpty());
     EXPECT_TRUE(cifs_mount_point(mounts, QStringLiteral("labpc"), QStringLiteral("C")).isEmpty());
 }

@@ -19,7 +19,8 @@ protected:
         img.fill(QColor(120, 130, 140));
         ASSERT_TRUE(img.save(QDir(served.path()).filePath(QStringLiteral("품질사진/083-240307-01.jpg"))));
         photo = read(QDir(served.path()).filePath(QStringLiteral("품질사진/083-240307-01.jpg")));
-        ASSERT_TRUE(server.start_ftp(served.path(), QStringLiteral("quality"), QStringLiteral("ftp-Secret-9")))
+        ASSERT_TRUE(
+            server.start_ftp(served.path(), QStringLiteral("quality"), QStringLiteral("ftp-Secret-9")))
             << server.output().toStdString();
         set_install(QStringLiteral("ftp/host"), QStringLiteral("127.0.0.1"));
         set_install(QStringLiteral("ftp/user"), QStringLiteral("quality"));
@@ -29,7 +30,10 @@ protected:
         screen.show_picture = [this](const QString& p) { pictures.append(p); };
     }
     int sessions() { return int(server.output().count(QStringLiteral("FTP session opened"))); }
-    bool fetch(const QString& name) { return ftp_file(name, screen, program(), settings(), QStringLiteral("083")); }
+    bool fetch(const QString& name)
+    {
+        return ftp_file(name, screen, program(), settings(), QStringLiteral("083"));
+    }
     QString img(const QString& name) const { return QDir(program()).filePath(QStringLiteral("img/") + name); }
 
     QTemporaryDir served;
@@ -80,8 +84,8 @@ TEST_F(Photos, NamesFromPeerDataMustBePlainFileNames)
     QDir(served.path()).mkpath(QStringLiteral("etc"));
     write_file(QDir(served.path()).filePath(QStringLiteral("etc/083.jpg")), "x");
     const int before = sessions();
-    for (const char* bad : {"../083.jpg", "../../083.jpg", "a/083.jpg", "..\\083.jpg", "C:083.jpg", "083\r\nDELE x.jpg",
-                            "083\t.jpg", "083\x7f.jpg", "..", ""}) {
+    for (const char* bad : {"../083.jpg", "../../083.jpg", "a/083.jpg", "..\\083.jpg", "C:083.jpg",
+                            "083\r\nDELE x.jpg", "083\t.jpg", "083\x7f.jpg", "..", ""}) {
         EXPECT_FALSE(plain_file_name(QString::fromUtf8(bad))) << bad;
         EXPECT_FALSE(fetch(QString::fromUtf8(bad))) << bad;
     }
@@ -94,7 +98,8 @@ TEST_F(Photos, NamesFromPeerDataMustBePlainFileNames)
 
 TEST_F(Photos, TheRegisterShowsALocalCopyWithoutConnecting)
 {
-    show_quality_photo(QStringLiteral("083-240307-01   "), screen, program(), settings(), QStringLiteral("083"));
+    show_quality_photo(QStringLiteral("083-240307-01   "), screen, program(), settings(),
+                       QStringLiteral("083"));
     EXPECT_EQ(msg, QStringLiteral("사진 다운로드 완료"));
     EXPECT_EQ(pictures, (QStringList{QString(), img(QStringLiteral("083-240307-01.jpg"))}));
     const int before = sessions();

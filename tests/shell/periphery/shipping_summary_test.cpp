@@ -1,10 +1,11 @@
 #include "shell/periphery/shipping_summary.h"
 
+#include <sqlite3.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QTableWidget>
 #include <QTimer>
-#include <sqlite3.h>
 
 #include "periphery_fixture.h"
 
@@ -33,10 +34,12 @@ protected:
             char* err = nullptr;
             ASSERT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err), SQLITE_OK) << err;
         };
-        exec(QStringLiteral("CREATE TABLE 출하 (NO INTEGER PRIMARY KEY, 출하일 DATE, 거래처 TEXT, 현장 TEXT, "
-                            "배합코드 TEXT, 규격 TEXT, 수량 REAL, 취소 INTEGER DEFAULT 0)"));
-        exec(QStringLiteral("CREATE VIEW 송장 AS SELECT 출하일 AS DATE, 거래처 AS SAHO, 현장 AS HYUN, 배합코드 AS BCODE, "
-                            "규격 AS BHAP, 수량 AS LUBE FROM 출하 WHERE 취소 = 0"));
+        exec(
+            QStringLiteral("CREATE TABLE 출하 (NO INTEGER PRIMARY KEY, 출하일 DATE, 거래처 TEXT, 현장 TEXT, "
+                           "배합코드 TEXT, 규격 TEXT, 수량 REAL, 취소 INTEGER DEFAULT 0)"));
+        exec(QStringLiteral(
+            "CREATE VIEW 송장 AS SELECT 출하일 AS DATE, 거래처 AS SAHO, 현장 AS HYUN, 배합코드 AS BCODE, "
+            "규격 AS BHAP, 수량 AS LUBE FROM 출하 WHERE 취소 = 0"));
         for (const Invoice& i : invoices)
             exec(QStringLiteral("INSERT INTO 출하 (출하일, 거래처, 현장, 배합코드, 규격, 수량) VALUES "
                                 "('%1', '%2', '%3', '%4', '%5', %6)")
@@ -63,9 +66,12 @@ protected:
         Cursor* c = shell->areas.alias(QStringLiteral("hyun"));
         const int at = c->recno();
         for (c->go_top(); !c->eof(); c->skip())
-            r.append({c->get(QStringLiteral("일자")).to_text(), c->get(QStringLiteral("납품처")).to_text().trimmed(),
-                      c->get(QStringLiteral("현장명")).to_text().trimmed(), c->get(QStringLiteral("MSX")).to_text().trimmed(),
-                      c->get(QStringLiteral("CODE")).to_text().trimmed(), c->get(QStringLiteral("TYPE")).to_text().trimmed(),
+            r.append({c->get(QStringLiteral("일자")).to_text(),
+                      c->get(QStringLiteral("납품처")).to_text().trimmed(),
+                      c->get(QStringLiteral("현장명")).to_text().trimmed(),
+                      c->get(QStringLiteral("MSX")).to_text().trimmed(),
+                      c->get(QStringLiteral("CODE")).to_text().trimmed(),
+                      c->get(QStringLiteral("TYPE")).to_text().trimmed(),
                       c->get(QStringLiteral("출하량")).to_number()});
         c->go_to_or_last(at);
         return r;
@@ -146,7 +152,8 @@ TEST_F(ShippingSummary, WithoutADayTheDayOfYydateIsTaken)
 TEST_F(ShippingSummary, WithoutTheShippingDatabaseItIsAnError)
 {
     shell->vask.reset();
-    EXPECT_THROW(출하현황(*shell, QDate(2024, 3, 7), QStringLiteral("1"), [](Cursor&, const QString&) {}), Error);
+    EXPECT_THROW(출하현황(*shell, QDate(2024, 3, 7), QStringLiteral("1"), [](Cursor&, const QString&) {}),
+                 Error);
 }
 
 TEST_F(ShippingSummary, TheBrowseWindowWritesWhatTheUserTypesAndLeavesOnHisRow)
@@ -159,16 +166,17 @@ TEST_F(ShippingSummary, TheBrowseWindowWritesWhatTheUserTypesAndLeavesOnHisRow)
             auto* dlg = qobject_cast<QDialog*>(w);
             if (!dlg || !dlg->isVisible()) continue;
             auto* table = dlg->findChild<QTableWidget*>();
-            for (int c = 0; c < table->columnCount(); ++c) headers.append(table->horizontalHeaderItem(c)->text());
+            for (int c = 0; c < table->columnCount(); ++c)
+                headers.append(table->horizontalHeaderItem(c)->text());
             table->item(1, 6)->setText(QStringLiteral("7.5"));
             table->setCurrentCell(1, 2);
             dlg->reject();
         }
     });
     출하현황(*shell, QDate(2024, 3, 7), QStringLiteral("1"));
-    EXPECT_EQ(headers, (QStringList{QStringLiteral("출하일자"), QStringLiteral("납품처"), QStringLiteral("현장명"),
-                                    QStringLiteral("종류"), QStringLiteral("코드"), QStringLiteral("규격명"),
-                                    QStringLiteral("출하량")}));
+    EXPECT_EQ(headers, (QStringList{QStringLiteral("출하일자"), QStringLiteral("납품처"),
+                                    QStringLiteral("현장명"), QStringLiteral("종류"), QStringLiteral("코드"),
+                                    QStringLiteral("규격명"), QStringLiteral("출하량")}));
     Cursor* hyun = shell->areas.current();
     ASSERT_TRUE(hyun);
     EXPECT_EQ(hyun->get(QStringLiteral("현장명")).to_text().trimmed(), QStringLiteral("평택 아파트"));

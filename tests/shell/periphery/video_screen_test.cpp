@@ -85,6 +85,43 @@ TEST_F(Video, AMissingVideoAsksForItAndThePlayThatFollowsShowsTheError)
     for (QPushButton* b : transport(w)) EXPECT_FALSE(b->isEnabled());
 }
 
+// A box that takes the activation from the screen while it is shown, as a real one does.
+class DeactivatingMessages : public MessageService {
+public:
+    Answer show(const MessageRequest& req) override
+    {
+        shown.append(req.text);
+        QEvent off(QEvent::WindowDeactivate);
+        if (screen) QApplication::sendEvent(screen, &off);
+        return Answer::Ok;
+    }
+    QWidget* screen = nullptr;
+    QStringList shown;
+};
+
+TEST_F(Video, ReturningFromItsOwnMessageBoxDoesNotStartOver)
+{
+    auto service = std::make_unique<DeactivatingMessages>();
+    DeactivatingMessages* boxes = service.get();
+    std::unique_ptr<MessageService> scripted = set_messages(std::move(service));
+    {
+        VideoScreen w(nullptr, program());
+        boxes->screen = &w;
+        QEvent on(QEvent::WindowActivate);
+        QApplication::sendEvent(&w, &on);
+        EXPECT_EQ(boxes->shown.size(), 2);  // the request for the video, the failed play
+        // The screen is active again when the box closes: no new round of the same boxes.
+        QApplication::sendEvent(&w, &on);
+        EXPECT_EQ(boxes->shown.size(), 2);
+        // Coming back from another window still starts over.
+        QEvent off(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&w, &off);
+        QApplication::sendEvent(&w, &on);
+        EXPECT_EQ(boxes->shown.size(), 4);
+    }
+    set_messages(std::move(scripted));
+}
+
 TEST_F(Video, PlaysWithTimerPauseResumeAndSlider)
 {
     std::unique_ptr<VideoScreen> w = playing();
@@ -182,6 +219,9 @@ TEST_F(Video, AFileThatIsNoVideoIsReported)
     VideoScreen w(nullptr, program());
     w.open_video();
     ASSERT_TRUE(wait_for([&] { return !msgs->shown.isEmpty(); }));
+    wait_for([] { return false; }, 300);  // a second report, if one were coming
+    EXPECT_EQ(msgs->shown.size(), 1);
+    EXPECT_EQ(msgs->shown[0].text, w.mcierrorstring);
     EXPECT_GT(w.mcierror, 0);
     EXPECT_TRUE(w.loading_note()->isHidden());
     EXPECT_EQ(w.mode(), QStringLiteral("not ready"));

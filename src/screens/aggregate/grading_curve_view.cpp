@@ -1,0 +1,139 @@
+#include "screens/aggregate/grading_curve_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace kv {
+
+namespace {
+
+const QColor kGrid(255, 255, 128);
+const QColor kPassing(255, 0, 128);
+const QColor kCircle(255, 255, 0);
+const QColor kLimit(0, 0, 255);
+
+}  // namespace
+
+GradingCurveView::GradingCurveView(QWidget* screen, const QRect& area) : QFrame(screen)
+{
+    setObjectName(QStringLiteral("입도그래프"));
+    setGeometry(area);
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(24, 32, 72));
+    p.setColor(QPalette::WindowText, Qt::white);
+    setPalette(p);
+    readout_ = new QLabel(this);
+    readout_->setObjectName(QStringLiteral("readout"));
+    readout_->setStyleSheet(QStringLiteral("QLabel { color: rgb(0,255,0); }"));
+    readout_->setGeometry(width() - 130, 4, 124, 18);
+    readout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    g_.frame = grading::CurveFrame{};
+}
+
+void GradingCurveView::show_curve(const grading::CurveGeometry& g, const QStringList& labels)
+{
+    g_ = g;
+    labels_ = labels;
+    mark_.reset();
+    update();
+}
+
+std::optional<QString> GradingCurveView::click(QPoint screen_point)
+{
+    mark_ = screen_point;
+    update();
+    const std::optional<double> v = grading::readout_value(g_, screen_point.y());
+    if (!v) {
+        readout_->clear();
+        return std::nullopt;
+    }
+    const QString text = grading::readout_text(*v);
+    readout_->setText(text);
+    return text;
+}
+
+void GradingCurveView::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) {
+        click(mapToParent(e->position().toPoint()));
+        return;
+    }
+    QFrame::mousePressEvent(e);
+}
+
+void GradingCurveView::paintEvent(QPaintEvent* e)
+{
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-pos());  // the curve's coordinates are the screen's
+    const grading::CurveFrame& f = g_.frame;
+    QFont font = p.font();
+    font.setPointSizeF(8);
+    p.setFont(font);
+
+    // Title and axis titles.
+    p.setPen(Qt::white);
+    const QRectF all(pos(), size());
+    p.drawText(QRectF(all.left(), all.top() + 4, all.width(), 18), Qt::AlignHCenter, QStringLiteral("입도그래프"));
+    p.drawText(QRectF(f.left - 46, f.top - 30, 60, 14), Qt::AlignLeft, QStringLiteral("통과율%"));
+    p.drawText(QRectF(f.left, all.bottom() - 18, f.width, 14), Qt::AlignHCenter, QStringLiteral("체크기(mm)"));
+
+    // The grid: the drawing's, or the frame at the scale of a full span when nothing is drawn.
+    std::vector<double> grid_y = g_.grid_y;
+    double bottom = g_.axis_bottom;
+    if (!g_.drawable) {
+        grid_y.clear();
+        for (int k = 0; k <= 10; ++k) grid_y.push_back(f.top + k * f.height / 10);
+        bottom = f.top + f.height;
+    }
+    p.setPen(QPen(kGrid, 1));
+    p.drawLine(QPointF(f.left, f.top), QPointF(f.left, bottom));
+    for (size_t k = 0; k < grid_y.size(); ++k) {
+        p.drawLine(QPointF(f.left, grid_y[k]), QPointF(f.left + f.width, grid_y[k]));
+        p.save();
+        p.setPen(Qt::white);
+        p.drawText(QRectF(f.left - 30, grid_y[k] - 7, 26, 14), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(100 - 10 * int(k)));
+        p.restore();
+    }
+    const double first = std::log10(50.0), last = std::log10(1.25);
+    const double sizes[] = {50, 40, 25, 20, 13, 10, 5, 2.5, 1.25};
+    auto x_of = [&](int i) { return f.left + (first - std::log10(sizes[i])) / (first - last) * f.width; };
+    for (int i = 1; i < 9; ++i) p.drawLine(QPointF(x_of(i), f.top), QPointF(x_of(i), bottom));
+
+    // Sieve labels under the axis, at each sieve's place on the log scale.
+    if (!labels_.isEmpty()) {
+        p.setPen(Qt::white);
+        QFont small = font;
+        small.setPointSizeF(6.5);
+        p.setFont(small);
+        for (int i = 0; i < labels_.size() && i < 9; ++i) {
+            const double x = x_of(i);
+            p.drawText(QRectF(x - 14, bottom + 3, 28, 14), Qt::AlignHCenter, labels_[i]);
+        }
+    }
+
+    if (g_.drawable) {
+        for (size_t i = 1; i < g_.points.size(); ++i) {
+            const grading::CurvePoint& a = g_.points[i - 1];
+            const grading::CurvePoint& b = g_.points[i];
+            p.setPen(QPen(kPassing, 1.5));
+            p.drawLine(QPointF(a.x, a.y_passing), QPointF(b.x, b.y_passing));
+            p.setPen(QPen(kCircle, 1));
+            p.drawEllipse(QPointF(b.x, b.y_passing), 3, 3);
+            p.setPen(QPen(kLimit, 1.2));
+            p.drawLine(QPointF(a.x, a.y_upper), QPointF(b.x, b.y_upper));
+            p.drawLine(QPointF(a.x, a.y_lower), QPointF(b.x, b.y_lower));
+        }
+    }
+    if (mark_) {
+        p.setPen(QPen(Qt::white, 1));
+        p.drawEllipse(QPointF(*mark_), 3, 3);
+    }
+}
+
+}  // namespace kv

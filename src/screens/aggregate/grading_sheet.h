@@ -1,0 +1,89 @@
+#pragma once
+// The grading sheets: the sieve table on which a grading screen takes its retained masses
+// (or passing percentages, for the back-calculation) and shows what its grading method
+// derives, with the limits of the document's kind beside them; the acceptance sheets add
+// the table of property results. One class serves the four sheets, each described by its
+// data (SheetVariant): the coarse and sand acceptance sheets ipdo1 / ipdo2 and the coarse
+// and sand grading-test sheets nipdo25 / nipdo5. The sheet computes nothing: each entry
+// goes to the screen's 골재그래프표시 or 화면계산표시, or to the back-calculation.
+// Screens and the back-calculation reach its cells by their names (남은량3, 통과율5 ...).
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace kv {
+
+class FieldEdit;
+
+struct SheetProperty {
+    QString caption;  // row caption
+    QString first, second, standard;  // cell names
+    QString first_field, second_field, standard_field;
+    QString mean, verdict;             // label names
+    bool mean_click_recomputes = true;
+};
+
+struct SheetVariant {
+    QString name;             // the name it is placed under (ipdo1, Nipdo251 ...)
+    QString title;            // caption over the sieve table
+    QStringList row_captions; // sieves then the pan
+    int fifth_caption_label = -1;  // row whose caption label the screen switches (0-based), -1 none
+    QString fifth_caption_name;    // that label's member name (Label22)
+    QString mass_mask = QStringLiteral("99999.9");
+    QString pan_mass_mask = QStringLiteral("99999.9");
+    QString limit_mask = QStringLiteral("999");
+    bool test_columns = false;  // the grading-test sheets: retained % and passing mass too
+    QList<SheetProperty> properties;  // the acceptance sheets' property table
+};
+
+// The coarse acceptance sheet ipdo1 and the coarse grading-test sheet nipdo25 (as Nipdo251).
+const SheetVariant& ipdo1_variant();
+const SheetVariant& nipdo25_variant();
+
+class GradingSheet : public QFrame {
+public:
+    GradingSheet(const SheetVariant& variant, QWidget* parent);
+
+    const SheetVariant& variant() const { return v_; }
+    int rows() const { return int(v_.row_captions.size()); }
+
+    // Cells by their member names; row n counts from 1.
+    FieldEdit* 남은량(int n) const { return mass_.value(n - 1); }
+    QLineEdit* 통과율(int n) const { return passing_.value(n - 1); }
+    FieldEdit* 상한(int n) const { return upper_.value(n - 1); }
+    FieldEdit* 하한(int n) const { return lower_.value(n - 1); }
+    QLineEdit* 잔류율(int n) const { return retained_pc_.value(n - 1); }
+    QLineEdit* 통과량(int n) const { return passing_mass_.value(n - 1); }
+    QLineEdit* 시료량 = nullptr;
+    QLabel* 조립율 = nullptr;
+    QLabel* row_caption(int n) const { return captions_.value(n - 1); }
+    // Any member by name (cells, labels), or null.
+    QWidget* member(const QString& name) const;
+    FieldEdit* property_cell(const QString& name) const;
+    QLabel* property_label(const QString& name) const;
+
+    // What its entries call on the screen: the grading method after a retained mass, the
+    // back-calculation after a typed passing percentage, the recompute after a property.
+    std::function<void()> on_mass;
+    std::function<void()> on_passing;
+    std::function<void()> on_property;
+
+    // Sets the unbound cells (the screen's and the back-calculation's writes).
+    static void set_number(QLineEdit* cell, double v, int decimals = 1);
+
+    // The limits of the kinds table are committed when the focus leaves the sheet.
+    void focus_left();
+
+private:
+    void build();
+    const SheetVariant& v_;
+    QList<FieldEdit*> mass_, upper_, lower_;
+    QList<QLineEdit*> passing_, retained_pc_, passing_mass_;
+    QList<QLabel*> captions_;
+};
+
+}  // namespace kv

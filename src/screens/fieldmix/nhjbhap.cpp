@@ -1,0 +1,399 @@
+#include "screens/fieldmix/nhjbhap.h"
+
+#include <QFont>
+#include <QPointer>
+
+#include "base/error.h"
+#include "base/numtext.h"
+#include "framework/action_bar.h"
+#include "framework/banner.h"
+#include "framework/code_lookup.h"
+#include "framework/commits.h"
+#include "framework/document_services.h"
+#include "framework/mix_lookup.h"
+#include "framework/panels.h"
+#include "framework/record_list.h"
+#include "framework/search_box.h"
+#include "framework/services.h"
+#include "framework/value_fields.h"
+#include "screens/fieldmix/admixture_panels.h"
+#include "screens/fieldmix/grading_ratio_panel.h"
+#include "screens/fieldmix/panel_boxes.h"
+#include "shell/error_handler.h"
+#include "shell/fieldmix/field_mix_driver.h"
+#include "shell/messages.h"
+#include "shell/screen_registry.h"
+#include "shell/shell.h"
+
+namespace kv {
+namespace {
+
+const QString kName = QStringLiteral("NHJBHAP");
+
+QString slot_caption(int s)
+{
+    static const char* names[] = {"G1", "G2", "G3", "G4", "S1", "S2", "S3", "C1", "C2", "C3", "W1", "W2"};
+    return s < 12 ? QString::fromLatin1(names[s]) : QStringLiteral("AD%1").arg(s - 11);
+}
+
+QLabel* label(QWidget* parent, const QString& text, const QRect& at, Qt::Alignment align = Qt::AlignCenter)
+{
+    auto* l = new QLabel(text, parent);
+    l->setAlignment(align);
+    l->setGeometry(at);
+    return l;
+}
+
+}  // namespace
+
+TableDef nhjbhap_table()
+{
+    QList<FieldDef> f{{"DOCUNO", 'C', 10, 0},  {"USE_CHK", 'N', 1, 0}, {"TDATE", 'D', 8, 0},
+                      {"NAP_CODE", 'C', 4, 0}, {"NAP", 'C', 40, 0},    {"M_CODE", 'C', 4, 0},
+                      {"MAN", 'C', 20, 0},     {"TYPE", 'C', 20, 0},   {"TIME", 'C', 5, 0}};
+    f.append(field_mix_input_fields());
+    for (int i = 1; i <= 22; ++i) f.append({QStringLiteral("AR%1").arg(i), 'N', 5, 1});
+    for (int i = 1; i <= 22; ++i) f.append({QStringLiteral("SI%1").arg(i), 'C', 6, 0});
+    for (int i = 1; i <= 22; ++i) f.append({QStringLiteral("HJ%1").arg(i), 'C', 6, 0});
+    for (int i = 1; i <= 4; ++i) {
+        f.append({QStringLiteral("AD_CHK%1").arg(i), 'C', 2, 0});
+        f.append({QStringLiteral("P_SI%1").arg(i), 'C', 6, 0});
+        f.append({QStringLiteral("P_HJ%1").arg(i), 'C', 6, 0});
+        f.append({QStringLiteral("P_AR%1").arg(i), 'N', 5, 1});
+    }
+    return {kName, f};
+}
+
+NhjbhapScreen::NhjbhapScreen(QWidget* parent) : BaseForm(kName, parent)
+{
+    globals().입도계산안함 = 0;
+    load(2, 2);
+    setWindowTitle(QStringLiteral("현장배합2"));
+    set_window_kind(Window::Modeless);
+    maximized = true;
+    guarded(QStringLiteral("USE PYO1 IN 20"), [] { open_surface_log(shell().areas, shell().kdbf); });
+    shell().areas.select(1);
+    build();
+    install_values();
+    init();
+}
+
+NhjbhapScreen::~NhjbhapScreen()
+{
+    if (has_shell() && globals().form_name == this) shell().names.clear_screen_values();
+}
+
+void NhjbhapScreen::build()
+{
+    auto* banner = new HeaderBanner(this);
+    banner->setGeometry(0, 0, 1050, 34);
+    auto* heading = new QLabel(QStringLiteral("현 장 배 합 계 산"), this);
+    QFont hf = heading->font();
+    hf.setPointSize(15);
+    hf.setBold(true);
+    heading->setFont(hf);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setGeometry(300, 36, 450, 30);
+
+    search = new SearchBox(this);
+    search->setGeometry(4, 36, 240, 30);
+    number = new NumberBox(this);
+    number->setGeometry(800, 36, 246, 30);
+
+    list = new RecordList(this);
+    list->setGeometry(4, 70, 340, 250);
+    입도율1 = new GradingRatioPanel(this);
+    입도율1->setObjectName(QStringLiteral("입도율1"));
+    입도율1->setGeometry(4, 326, 340, 314);
+
+    auto* 납품처 = new SupplierLookup(this);
+    납품처->setGeometry(350, 70, 345, 26);
+    auto* 시험자 = new TesterLookup(this);
+    시험자->setGeometry(700, 70, 346, 26);
+    auto* 시험일자 = new TestDateField(this);
+    시험일자->setGeometry(350, 100, 200, 26);
+    배합명 = new MixLookup(this);
+    배합명->setGeometry(556, 100, 490, 26);
+
+    auto* 용량 = new VolumeField(this);
+    용량->setGeometry(350, 130, 130, 26);
+    표면수1 = new SurfaceWaterPanel(this);
+    표면수1->setObjectName(QStringLiteral("표면수1"));
+    표면수1->setGeometry(486, 130, 250, 26);
+
+    label(this, QStringLiteral("시간"), QRect(742, 130, 34, 26));
+    시간 = new PanelBox(QStringLiteral("TIME"), this, {}, true, true);
+    시간->setObjectName(QStringLiteral("시간"));
+    시간->setGeometry(778, 130, 60, 26);
+    label(this, QStringLiteral("입도계산"), QRect(844, 130, 56, 26));
+    입도계산 = new PanelBox(QStringLiteral("BP"), this, QStringLiteral("9"), true, true);
+    입도계산->setObjectName(QStringLiteral("입도계산"));
+    입도계산->setGeometry(902, 130, 24, 26);
+    label(this, QStringLiteral("(0=계산,1=계산안함)"), QRect(928, 130, 118, 26),
+          Qt::AlignLeft | Qt::AlignVCenter);
+
+    label(this, QStringLiteral("슬러지고형분율"), QRect(350, 160, 96, 26));
+    슬러지 = new PanelBox(QStringLiteral("SLUG"), this, QStringLiteral("9.9"), true, true);
+    슬러지->setObjectName(QStringLiteral("슬러지고형분율"));
+    슬러지->setGeometry(448, 160, 40, 26);
+    label(this, QStringLiteral("%"), QRect(490, 160, 16, 26));
+    Check2 = new QCheckBox(QStringLiteral("표면수불러오기"), this);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    Check2->setGeometry(520, 160, 130, 26);
+    connect(Check2, &QCheckBox::clicked, this, [this](bool on) {
+        if (on) guarded(QStringLiteral("Check2.Click"), [this] { 표면수불러오기(); });
+    });
+    연속입력단추 = new QPushButton(QStringLiteral("연속입력"), this);
+    연속입력단추->setToolTip(QStringLiteral("여기를 누르면 계속 입력 됩니다.!!"));
+    연속입력단추->setGeometry(660, 160, 100, 26);
+    connect(연속입력단추, &QPushButton::clicked, this,
+            [this] { guarded(QStringLiteral("연속입력.Click"), [this] { 연속입력(); }); });
+    혼화제단추 = new QPushButton(QStringLiteral("혼화제(AD7~AD10)"), this);
+    혼화제단추->setGeometry(770, 160, 140, 26);
+    connect(혼화제단추, &QPushButton::clicked, this, [this] { toggle_admixtures(); });
+
+    label(this, QStringLiteral("< 혼화제 희석율 >"), QRect(350, 190, 696, 18));
+    희석율 = new DilutionPanel(this);
+    희석율->setObjectName(QStringLiteral("희석율"));
+    희석율->setGeometry(350, 208, 696, 80);
+
+    // The slot matrix, columns G1 ... AD6.
+    const int x0 = 350, cap_w = 48, col_w = 36, y0 = 296, row_h = 26;
+    QFont matrix_font = font();
+    matrix_font.setPointSizeF(matrix_font.pointSizeF() - 1);
+    const char* rows[] = {"구분", "시방", "현장", "오차", "상한", "하한"};
+    for (int r = 0; r < 6; ++r)
+        label(this, QString::fromUtf8(rows[r]), QRect(x0, y0 + r * row_h, cap_w, row_h - 2));
+    for (int s = 0; s < 18; ++s) {
+        const int x = x0 + cap_w + s * col_w;
+        const int n = s + 1;
+        구분[s] = label(this, slot_caption(s), QRect(x, y0, col_w - 2, row_h - 2));
+        시방[s] = new PanelBox(QStringLiteral("SI%1").arg(n), this, {}, true, false);
+        현장[s] = new PanelBox(QStringLiteral("HJ%1").arg(n), this, {}, true, false);
+        오차[s] = new PanelBox(QStringLiteral("AR%1").arg(n), this, {}, true, true);
+        상한[s] = new DisplayBox(this);
+        하한[s] = new DisplayBox(this);
+        QLineEdit* boxes[] = {시방[s], 현장[s], 오차[s], 상한[s], 하한[s]};
+        const char* words[] = {"시방", "현장", "오차", "상한", "하한"};
+        for (int r = 0; r < 5; ++r) {
+            boxes[r]->setFont(matrix_font);
+            boxes[r]->setTextMargins(0, 0, 0, 0);
+            boxes[r]->setObjectName(QString::fromUtf8(words[r]) + QString::number(n));
+            boxes[r]->setGeometry(x, y0 + (r + 1) * row_h, col_w - 2, row_h - 2);
+        }
+    }
+
+    // The admixture panel AD6-AD10 with its column headings, hidden until asked for.
+    ad_block = new QWidget(this);
+    ad_block->setGeometry(1046 - 372, y0 + 6 * row_h + 6, 372, 150);
+    ad_block->setAutoFillBackground(true);
+    const char* heads[] = {"시방", "현장", "오차", "상한", "하한"};
+    Nhj_ad1 = new NhjAdPanel(ad_block);
+    Nhj_ad1->setObjectName(QStringLiteral("Nhj_ad1"));
+    Nhj_ad1->setGeometry(0, 20, 372, 128);
+    const int box_w = Nhj_ad1->row_boxes(18).value(0) ? Nhj_ad1->row_boxes(18)[0]->width() : 60;
+    const int cap = Nhj_ad1->caption(18)->sizeHint().width();
+    for (int c = 0; c < 5; ++c)
+        label(ad_block, QString::fromUtf8(heads[c]), QRect(cap + 3 + c * (box_w + 3), 0, box_w, 18));
+    ad_block->hide();
+
+    경고 = new QLabel(this);
+    경고->setObjectName(QStringLiteral("경고"));
+    경고->setStyleSheet(QStringLiteral("color: rgb(200,0,0);"));
+    경고->setWordWrap(true);
+    경고->setGeometry(350, 600, 696, 40);
+
+    bar = new ActionBar(this);
+    bar->setGeometry(4, 646, 1042, 50);
+    resize(1050, 700);
+}
+
+QStringList NhjbhapScreen::computed_fields() const
+{
+    QStringList f{QStringLiteral("WC"), QStringLiteral("SA")};
+    for (int i = 1; i <= 22; ++i) f << QStringLiteral("SI%1").arg(i) << QStringLiteral("HJ%1").arg(i);
+    for (int i = 1; i <= 4; ++i)
+        f << QStringLiteral("AD_CHK%1").arg(i) << QStringLiteral("P_SI%1").arg(i)
+          << QStringLiteral("P_HJ%1").arg(i) << QStringLiteral("P_AR%1").arg(i);
+    return f;
+}
+
+void NhjbhapScreen::화면계산표시()
+{
+    Shell& s = shell();
+    PubVar& g = s.g;
+    Cursor& c = doc();
+    if (c.eof()) {
+        show_current();
+        return;
+    }
+    const double M3 = c.get(QStringLiteral("M3")).to_number();
+    const double SLUG = c.get(QStringLiteral("SLUG")).to_number();
+    const double UTW = c.get(QStringLiteral("UTW")).to_number();
+    g.sslug = SLUG;
+    g.ssusu = UTW;
+    std::array<double, slot::count> AR{};
+    for (int i = 0; i < slot::count; ++i) AR[i] = c.get(QStringLiteral("AR%1").arg(i + 1)).to_number();
+
+    for (int j = 1; j <= 4; ++j) {
+        set_field(c, QStringLiteral("AD_CHK%1").arg(j), QString());
+        set_field(c, QStringLiteral("P_SI%1").arg(j), QString());
+        set_field(c, QStringLiteral("P_HJ%1").arg(j), QString());
+        set_field(c, QStringLiteral("P_AR%1").arg(j), 0.0);
+    }
+    const int skip = c.get(QStringLiteral("BP")).to_number() == 1 ? 1 : 0;
+    g.입도계산안함 = skip;
+
+    // The method is this screen's own choice on every call: left to the global, the field
+    // mix would depend on which screen was recomputed before.
+    std::optional<FieldMixState> st;
+    QString failure;
+    try {
+        st = run_field_mix(s.areas, DriverSettings{skip, 0, UTW, SLUG});
+    } catch (const Error& e) {
+        failure = e.message();
+    }
+    s.areas.select(1);
+    state_ = st;
+    if (st) {
+        const WeighingWindow w = weighing_window(*st, AR, M3, SLUG);
+        window_ = w;
+        for (int i = 0; i < slot::count; ++i) {
+            set_field(c, QStringLiteral("SI%1").arg(i + 1), w.SI[i]);
+            set_field(c, QStringLiteral("HJ%1").arg(i + 1), w.HJ[i]);
+        }
+        for (int j = 0; j < 4; ++j) {
+            if (w.print[j].AD_CHK.isEmpty()) continue;
+            set_field(c, QStringLiteral("AD_CHK%1").arg(j + 1), w.print[j].AD_CHK);
+            set_field(c, QStringLiteral("P_SI%1").arg(j + 1), w.print[j].P_SI);
+            set_field(c, QStringLiteral("P_HJ%1").arg(j + 1), w.print[j].P_HJ);
+            set_field(c, QStringLiteral("P_AR%1").arg(j + 1), w.print[j].P_AR);
+        }
+        for (int i = 0; i < 18; ++i) {
+            상한[i]->setText(w.upper[i]);
+            하한[i]->setText(w.lower[i]);
+        }
+        for (int i = 17; i < slot::count; ++i) {
+            Nhj_ad1->assign(QStringLiteral("상한%1").arg(i + 1), w.upper[i]);
+            Nhj_ad1->assign(QStringLiteral("하한%1").arg(i + 1), w.lower[i]);
+        }
+        경고->setText(st->warnings.join(QStringLiteral("\n")));
+    } else {
+        // No field mix exists for these inputs: no limits rather than wrong ones.
+        window_.reset();
+        for (int i = 0; i < 18; ++i) {
+            상한[i]->clear();
+            하한[i]->clear();
+        }
+        for (int i = 18; i <= slot::count; ++i) {
+            Nhj_ad1->assign(QStringLiteral("상한%1").arg(i), QString());
+            Nhj_ad1->assign(QStringLiteral("하한%1").arg(i), QString());
+        }
+        경고->setText(failure);
+    }
+
+    values_.clear();
+    if (state_)
+        for (const auto& [name, v] : named_values(*state_)) values_.insert(name.toUpper(), v);
+    if (window_)
+        for (int i = 0; i < slot::count; ++i) {
+            values_.insert(QStringLiteral("상한%1").arg(i + 1), window_->upper[i]);
+            values_.insert(QStringLiteral("하한%1").arg(i + 1), window_->lower[i]);
+        }
+    values_.insert(QStringLiteral("MM3"), M3);
+    values_.insert(QStringLiteral("TTIME"), c.get(QStringLiteral("TIME")));
+    store_and_show();
+}
+
+std::optional<Value> NhjbhapScreen::report_value(const QString& name) const
+{
+    auto it = values_.constFind(name.toUpper());
+    if (it == values_.constEnd()) return std::nullopt;
+    return *it;
+}
+
+void NhjbhapScreen::install_values()
+{
+    QPointer<NhjbhapScreen> self(this);
+    shell().names.set_screen_values(
+        [self](const QString& name, const QList<int>& idx) -> std::optional<Value> {
+            if (!self || !idx.isEmpty()) return std::nullopt;
+            return self->report_value(name);
+        });
+}
+
+bool NhjbhapScreen::pick_log_row(Cursor& log, int minutes)
+{
+    const bool morning = minutes <= 720;
+    BrowseRequest r;
+    r.title = QStringLiteral(" >  표면수 및 입도 관리 일보  < ");
+    r.headers = {QStringLiteral(" 서류번호 "), QStringLiteral(" 일    자 "), QStringLiteral(" G1표면수 "),
+                 QStringLiteral(" G2표면수 "), QStringLiteral(" G3표면수 "), QStringLiteral(" S1표면수 "),
+                 QStringLiteral(" S2표면수 ")};
+    r.widths = {15, 15, 10, 10, 10, 10, 10};
+    const QStringList cols =
+        morning ? QStringList{"GP1", "GP3", "GP5", "P1", "P3"} : QStringList{"GP2", "GP4", "GP6", "P2", "P4"};
+    QList<int> recnos;
+    for (log.go_top(); !log.eof(); log.skip()) {
+        QStringList row{log.get(QStringLiteral("DOCUNO")).to_text().trimmed(),
+                        log.get(QStringLiteral("NDATE")).to_text().trimmed()};
+        for (const QString& f : cols) row << num_to_text(log.get(f).to_number(), 10, 1).trimmed();
+        r.rows.append(row);
+        recnos.append(log.recno());
+    }
+    log.go_top();
+    if (r.rows.isEmpty() || !framework_services().browse) return false;
+    const int chosen = framework_services().browse(r);
+    if (chosen < 0 || chosen >= recnos.size()) return false;
+    log.go_to(recnos[chosen]);
+    return true;
+}
+
+void NhjbhapScreen::표면수불러오기()
+{
+    Shell& s = shell();
+    Cursor& c = doc();
+    if (!c.eof()) {
+        const int minutes = minutes_of_time(c.get(QStringLiteral("TIME")).to_text());
+        Cursor* log = s.areas.area(fieldmix_area::PYO1);
+        if (!log) log = &open_surface_log(s.areas, s.kdbf);
+        const AggregateInputs current = state_ ? working_aggregates(*state_) : read_aggregates(c);
+        표면수입력(c, *log, c.get(QStringLiteral("DOCUNO")).to_text().trimmed(), minutes, current,
+                   [this](Cursor& l, int m) { return pick_log_row(l, m); });
+        s.areas.select(1);
+        refresh_bound(입도율1);
+    }
+    Check2->setChecked(false);
+    recompute();
+    if (DocumentList* l = document_list()) l->take_focus();
+}
+
+void NhjbhapScreen::연속입력()
+{
+    doc();
+    yun_input();
+    show_current();
+}
+
+void NhjbhapScreen::toggle_admixtures()
+{
+    const bool show = ad_block->isHidden();
+    ad_block->setVisible(show);
+    if (show) ad_block->raise();
+    for (int s = slot::AD(3); s <= slot::AD(6); ++s) {
+        구분[s]->setVisible(!show);
+        시방[s]->setVisible(!show);
+        현장[s]->setVisible(!show);
+        상한[s]->setVisible(!show);
+        하한[s]->setVisible(!show);
+    }
+}
+
+void register_fieldmix_screens()
+{
+    declare_fieldmix_tables(Schemas::instance());
+    Schemas::instance().add(Store::KDBF, nhjbhap_table());
+    ScreenRegistry::add(kName, [](QWidget* parent) -> QWidget* { return new NhjbhapScreen(parent); });
+}
+
+}  // namespace kv

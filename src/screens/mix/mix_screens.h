@@ -1,0 +1,10 @@
+#pragma once
+// The screens of the mix design (table-and-correction method), made reachable by name.
+
+namespace kv {
+
+// Registers MDA, PMDA, NEW_PMDA and MDESIGN among the screens and prt_mdes / prt_mdes1
+// among the print programmes.
+void register_mix_screens();
+
+}  // namespace kv

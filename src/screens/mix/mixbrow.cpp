@@ -1,0 +1,221 @@
+#include "screens/mix/mixbrow.h"
+
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+#include "shell/error_handler.h"
+#include "shell/mixdesign/mix_select.h"
+#include "shell/mixdesign/mix_tables.h"
+#include "shell/shell.h"
+#include "table/table.h"
+
+namespace kv {
+
+namespace {
+
+std::function<void(MixBrowse&)>& hook()
+{
+    static std::function<void(MixBrowse&)> h;
+    return h;
+}
+
+// The column map's gravel slots, copied into chg1..chg4 as the lists do when they open.
+std::array<int, 4> read_chg()
+{
+    PubVar& g = globals();
+    std::array<int, 4> chg{0, 0, 0, 0};
+    if (Cursor* pp = shell().areas.area(mix_area::PP)) {
+        CursorPlace keep(*pp);
+        pp->go_top();
+        if (!pp->eof())
+            for (int i = 0; i < 4; ++i) chg[i] = int(pp->get(QStringLiteral("G%1").arg(i + 1)).to_number());
+    }
+    g.chg1 = chg[0];
+    g.chg2 = chg[1];
+    g.chg3 = chg[2];
+    g.chg4 = chg[3];
+    return chg;
+}
+
+QList<GridColumn> material_columns(const Cursor& c, int adm_width)
+{
+    Q_UNUSED(adm_width);
+    QList<GridColumn> cols;
+    const std::array<QString, 4> g = gravel_fields(c.structure(), read_chg());
+    for (int i = 0; i < 4; ++i) cols << GridColumn{QStringLiteral(" G%1 ").arg(i + 1), g[i]};
+    cols << GridColumn{QStringLiteral(" S1 "), QStringLiteral("SAND")}
+         << GridColumn{QStringLiteral(" S2 "), QStringLiteral("SAND2")}
+         << GridColumn{QStringLiteral(" S3 "), QStringLiteral("SAND3")}
+         << GridColumn{QStringLiteral(" C1 "), QStringLiteral("CEMENT")}
+         << GridColumn{QStringLiteral(" C2 "), QStringLiteral("CEMENT2")}
+         << GridColumn{QStringLiteral(" C3 "), QStringLiteral("CEMENT3")}
+         << GridColumn{QStringLiteral(" W1 "), QStringLiteral("WATER")}
+         << GridColumn{QStringLiteral(" W2 "), QStringLiteral("WATER2")};
+    for (int i = 1; i <= 10; ++i)
+        cols << GridColumn{QStringLiteral(" A%1 ").arg(i),
+                           i == 1 ? QStringLiteral("ADM") : QStringLiteral("ADM%1").arg(i - 1)};
+    return cols;
+}
+
+void order_by_setting(Cursor& c)
+{
+    define_mdesign_orders(c);
+    c.set_order(globals().코드순 == 1 ? QStringLiteral("코드순") : QStringLiteral("규격순"));
+}
+
+void run(MixBrowse& b)
+{
+    if (hook())
+        hook()(b);
+    else
+        b.exec();
+}
+
+}  // namespace
+
+QList<GridColumn> MixBrowse::query_columns(const Cursor& c)
+{
+    QList<GridColumn> cols{{QStringLiteral("종류"), QStringLiteral("MSX")},
+                           {QStringLiteral("코드"), QStringLiteral("CODE")},
+                           {QStringLiteral("골재"), QStringLiteral("GMAX")},
+                           {QStringLiteral("강도"), QStringLiteral("HCGD")},
+                           {QStringLiteral("슬럼"), QStringLiteral("SLMP")},
+                           {QStringLiteral(" W/C% "), QStringLiteral("WC")},
+                           {QStringLiteral(" S/A% "), QStringLiteral("SA")}};
+    return cols + material_columns(c, 6);
+}
+
+QList<GridColumn> MixBrowse::direct_columns(const Cursor& c)
+{
+    QList<GridColumn> cols = query_columns(c);
+    cols[0].editable = false;
+    cols << GridColumn{QStringLiteral("KS구분"), QStringLiteral("KS_GU")}
+         << GridColumn{QStringLiteral(" 질량 "), QStringLiteral("UTW")};
+    return cols;
+}
+
+MixBrowse::MixBrowse(Cursor& mdesign, Kind kind, QWidget* parent) : QDialog(parent), c_(mdesign), kind_(kind)
+{
+    setObjectName(kind == Kind::Query ? QStringLiteral("mixbrow") : QStringLiteral("mixbrow1"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    const QString number = c_.eof() ? globals().mmsx.to_text().trimmed()
+                                    : c_.get(QStringLiteral("MSX")).to_text().trimmed();
+    if (kind == Kind::Query)
+        setWindowTitle(QStringLiteral(" >   ") + globals().msx.trimmed() + QStringLiteral(" 번 배합재료량 조회 < "));
+    else
+        setWindowTitle(QStringLiteral(" >   ") + number +
+                       QStringLiteral(" 번 배합재료량 직접입력   [ F1=규격/코드,종료=ESC키 ]  < "));
+    model_ = new CursorGridModel([this] { return &c_; }, kind == Kind::Query ? query_columns(c_) : direct_columns(c_),
+                                 this);
+    grid_ = new MixGrid(model_, this);
+    grid_->horizontalHeader()->setDefaultSectionSize(52);
+    grid_->setColumnWidth(0, 40);
+    if (kind == Kind::DirectEntry) {
+        // Appended rows start as copies of the row that was current (carry-forward).
+        grid_->append_on_down = true;
+        grid_->insert_on_right_click = false;
+        grid_->on_insert = [this] {
+            const int at = current_recno();
+            if (at > 0) {
+                c_.go_to(at);
+                c_.append_copy({});
+            } else {
+                c_.append_blank();
+                c_.set(QStringLiteral("MSX"), globals().mmsx);
+            }
+        };
+    }
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(2, 2, 2, 2);
+    v->addWidget(grid_);
+    resize(1180, 560);
+    if (model_->rowCount() > 0) grid_->setCurrentIndex(model_->index(0, 1));
+}
+
+int MixBrowse::current_recno() const
+{
+    const QModelIndex i = grid_->currentIndex();
+    if (!i.isValid()) return model_->rowCount() > 0 ? model_->recno_of(0) : 0;
+    return model_->recno_of(i.row());
+}
+
+void MixBrowse::go_row(int row) { grid_->setCurrentIndex(model_->index(row, 1)); }
+
+void mixbrow(QWidget* parent)
+{
+    Shell& s = shell();
+    const int caller = s.areas.selected();
+    Cursor* c = s.areas.area(mix_area::MDESIGN);
+    if (!c) throw Error(QStringLiteral("작업 영역 50에 MDESIGN이 열려 있지 않습니다"));
+    read_chg();
+    c->set_buffering(Buffering::Row);
+    order_by_setting(*c);
+    c->go_top();
+    int recno = 0;
+    {
+        MixBrowse b(*c, MixBrowse::Kind::Query, parent);
+        run(b);
+        recno = b.current_recno();
+    }
+    if (recno == 0 || c->count_visible() == 0) {
+        c->append_blank();
+    } else {
+        c->go_to(recno);
+    }
+    double utw = 0;
+    for (const char* f : {"G25", "G19", "G40", "G13", "SAND", "SAND2", "SAND3", "WATER", "WATER2", "CEMENT",
+                          "CEMENT2", "CEMENT3"})
+        utw += c->get(QString::fromLatin1(f)).to_number();
+    c->set(QStringLiteral("UTW"), Value(utw));
+    c->set_buffering(Buffering::Table);
+    // The list's changes are stored only under a lock on the whole table.
+    if (c->lock_table()) {
+        c->commit_all();
+        c->unlock();
+    }
+    c->set_buffering(Buffering::Row);
+    if (caller > 0) s.areas.select(caller);
+}
+
+void mixbrow1(QWidget* parent)
+{
+    Shell& s = shell();
+    const int caller = s.areas.selected();
+    Cursor* c = s.areas.current();
+    if (!c) c = s.areas.area(mix_area::MDESIGN);
+    if (!c) throw Error(QStringLiteral("작업 영역 50에 MDESIGN이 열려 있지 않습니다"));
+    order_by_setting(*c);
+    const QString mmsx = globals().mmsx.to_text().trimmed();
+    select_mix_number(*c, mmsx);
+    c->go_top();
+    int recno = 0;
+    {
+        MixBrowse b(*c, MixBrowse::Kind::DirectEntry, parent);
+        run(b);
+        recno = b.current_recno();
+    }
+    // Direct entry keeps the rows as edited: they are what the user typed.
+    if (caller > 0) s.areas.select(caller);
+    select_mix_number(*c, mmsx);
+    c->commit_all();
+    c->go_top();
+    if (recno > 0) c->go_to(recno);
+}
+
+TypeParts 배합분리(const QString& t)
+{
+    TypeParts p;
+    const int p1 = int(t.indexOf(QLatin1Char('-')));
+    if (p1 < 0) return p;
+    p.골재크기 = t.left(p1).trimmed();
+    const int p2 = int(t.indexOf(QLatin1Char('-'), p1 + 1));
+    if (p2 < 0) return p;
+    p.강도 = t.mid(p1 + 1, p2 - p1 - 1).trimmed();
+    p.N강도 = QString(p.강도).remove(QStringLiteral("휨")).trimmed();
+    p.슬럼프 = t.mid(p2 + 1).trimmed();
+    return p;
+}
+
+void set_mixbrow_hook(std::function<void(MixBrowse&)> h) { hook() = std::move(h); }
+
+}  // namespace kv

@@ -1,0 +1,76 @@
+#pragma once
+// 인쇄_시방 and 인쇄_시방1: the print dialogs of the list-type mix reports, which print one
+// report per request (no document range, no copy count), and the print programmes of the
+// specified-mix table (prt_mdes) and of the trial-batch sheets (prt_mdes1). Everything is
+// keyed by finame: the print row of SEO, the approval boxes, the layout, the programme.
+#include <QDialog>
+#include <QString>
+
+#include "report/layout.h"
+#include "report/source.h"
+#include "shell/print/print_output.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace kv {
+
+class MaskEdit;
+
+class SibangPrintDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum class Variant { Sibang, Sibang1 };
+    explicit SibangPrintDialog(Variant v = Variant::Sibang, QWidget* parent = nullptr);
+
+    // The user's actions.
+    void set_blank_forms(const QString& count);  // typed and left
+    void print(int mode);                        // 1 "인 쇄", 2 "미리보기"
+    void cancel();                               // "취  소"
+    void click_dot();
+    void click_ink();
+    void leave_dot_margin(const QString& v);
+    void leave_ink_margin(const QString& v);
+    void leave_left_margin(const QString& v);
+    void leave_footer(const QString& v);
+    void choose_printer(const QString& name);
+
+    // Where a print to the PDF entry goes (tests set it; else a save dialog asks).
+    static QString& pdf_target();
+
+private:
+    Cursor& row();
+    double field(const char* name);
+
+    Variant variant_;
+    QString kind_;
+    int row_recno_ = 0;
+    Layout layout_;
+    QString layout_file_;
+    MaskEdit* blank_ = nullptr;
+    QCheckBox* dot_ = nullptr;
+    QCheckBox* ink_ = nullptr;
+    MaskEdit* dot_margin_ = nullptr;
+    MaskEdit* ink_margin_ = nullptr;
+    MaskEdit* footer_ = nullptr;
+    MaskEdit* left_ = nullptr;
+    QComboBox* printer_ = nullptr;
+};
+
+// Opens the dialogs modally (tests replace the wait through SibangPrintDialog hooks).
+void 인쇄_시방(QWidget* parent = nullptr);
+void 인쇄_시방1(QWidget* parent = nullptr);
+// What a test does with an opened dialog instead of waiting for the user.
+void set_sibang_dialog_hook(std::function<void(SibangPrintDialog&)> hook);
+
+// The report values a specified-mix print reads besides the rows and the globals (the
+// print arrays of the specified-mix screen); the screen fills them before it prints.
+ValueMap& sibang_values();
+
+// The print programmes: view 1 prints (to the PDF file of `req` when it names one),
+// view 2 previews.
+void prt_mdes(int view, const PrintRequest& req = {});
+void prt_mdes1(int view, const PrintRequest& req = {});
+
+}  // namespace kv

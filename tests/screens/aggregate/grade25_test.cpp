@@ -1,0 +1,239 @@
+#include "screens/aggregate/grade25.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include "calc/grading/curve.h"
+#include "coarse_fixture.h"
+#include "framework/lot_header.h"
+#include "screens/aggregate/gr_curve.h"
+#include "screens/aggregate/grading_curve_view.h"
+#include "screens/aggregate/grading_sheet.h"
+#include "shell/print/prt_docu.h"
+
+namespace kv::test {
+
+namespace {
+
+class Grade25Test : public CoarseTest {};
+
+void type_masses(GradingSheet* sheet, const std::vector<double>& m)
+{
+    for (size_t i = 0; i < m.size(); ++i) type(sheet->남은량(int(i) + 1), QString::number(m[i]));
+}
+
+TEST_F(Grade25Test, TypedMassesGivePassingFinenessModulusVerdictAndStoredRow)
+{
+    add_doc(QStringLiteral("GRADE25"), QStringLiteral("2024031501"), "0001", "25mm 부순 굵은골재");
+    auto* s = open<Grade25Screen>();
+    GradingSheet* sh = s->sheet();
+    type_masses(sh, kExample);
+
+    const QStringList passing = {"0.0", "100.0", "97.0", "0.0", "45.0", "0.0", "5.0", "2.0", "0.0"};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(sh->통과율(i + 1)->text(), passing[i]) << i + 1;
+    EXPECT_EQ(sh->시료량->text(), QStringLiteral("10000.0"));
+    EXPECT_EQ(sh->조립율->text(), QStringLiteral("6.51"));
+    EXPECT_EQ(sh->row_caption(5)->text(), QStringLiteral("15mm"));  // crushed
+    EXPECT_EQ(s->합부판정->text(), QStringLiteral("합    격"));
+    EXPECT_EQ(s->report_value("j4").to_number(), 77.0);  // computed although not in use
+    EXPECT_EQ(s->report_value("t3").to_text(), QStringLiteral(" 9700.0"));
+
+    // Stored: the masses and the in-use mark.
+    EXPECT_EQ(stored("GRADE25", "2024031501", "JR5").to_number(), 3200);
+    EXPECT_EQ(stored("GRADE25", "2024031501", "USE_CHK").to_number(), 1);
+
+    // One property failing fails the lot: absorption 0.8 and 1.2 against at most 1.0.
+    type(sh->property_cell(QStringLiteral("흡수1")), "0.8");
+    type(sh->property_cell(QStringLiteral("흡수2")), "1.2");
+    type(sh->property_cell(QStringLiteral("기흡수")), "1.0");
+    EXPECT_EQ(sh->property_label(QStringLiteral("흡판"))->text(), QStringLiteral("불합격"));
+    EXPECT_EQ(sh->property_label(QStringLiteral("흡평"))->text(), QStringLiteral("1.00"));
+    EXPECT_EQ(s->합부판정->text(), QStringLiteral("불 합 격"));
+    EXPECT_EQ(stored("GRADE25", "2024031501", "G_HUB").to_number(), 1.0);
+}
+
+TEST_F(Grade25Test, TwentyMillimetreKindFailingOneSieve)
+{
+    // 11 % through the 5 mm sieve against at most 10 %.
+    add_doc(QStringLiteral("GRADE25"), QStringLiteral("2024031501"), "0003", "20mm 굵은골재");
+    auto* s = open<Grade25Screen>();
+    type_masses(s->sheet(), {0, 0, 0, 800, 3000, 2000, 3100, 600, 0, 500});
+    EXPECT_EQ(s->sheet()->통과율(7)->text(), QStringLiteral("11.0"));
+    EXPECT_FALSE(s->grading().within_limits);
+    EXPECT_EQ(s->합부판정->text(), QStringLiteral("불 합 격"));
+    EXPECT_EQ(s->sheet()->row_caption(5)->text(), QStringLiteral("13mm"));
+}
+
+TEST_F(Grade25Test, CurveGeometryAndClickReadout)
+{
+    add_doc(QStringLiteral("GRADE25"), QStringLiteral("2024031501"), "0001", "25mm 부순 굵은골재", kExample);
+    auto* s = open<Grade25Screen>();
+    const grading::CurveGeometry& g = s->curve()->geometry_shown();
+    ASSERT_TRUE(g.drawable);
+    // 40, 25, 13, 5 and 2.5 mm; 50 mm is never plotted.
+    ASSERT_EQ(g.points.size(), 5u);
+    const double span = std::log10(50.0) - std::log10(1.25);
+    EXPECT_NEAR(g.points[0].x, 652 + (std::log10(50.0) - std::log10(40.0)) / span * 220, 1e-9);
+    EXPECT_NEAR(g.points[4].x, 652 + (std::log10(50.0) - std::log10(2.5)) / span * 220, 1e-9);
+    EXPECT_DOUBLE_EQ(g.max, 100);
+    EXPECT_DOUBLE_EQ(g.min, 2);
+    EXPECT_NEAR(g.points[1].y_passing, 368 + 3 * 170 / 98.0, 1e-9);
+    // The curve lies where the screen places it.
+    const QRect area = s->curve()->geometry();
+    EXPECT_TRUE(area.contains(652, 368) && area.contains(872, 538));
+
+    s->surface_click(QPoint(700, 368 + 85));
+    EXPECT_EQ(s->curve()->readout(), grading::readout_text(100 - 0.5 * 98));
+
+    // A document without masses has a scale without span: nothing is drawn, no readout.
+    add_doc(QStringLiteral("GRADE25"), QStringLiteral("2024031502"), "0001", "25mm 부순 굵은골재");
+    s->refresh_record_list();
+    EXPECT_FALSE(s->curve()->geometry_shown().drawable);
+    s->surface_click(QPoint(700, 400));
+    EXPECT_TRUE(s->curve()->readout().isEmpty());
+}
+
+TEST_F(Grade25Test, BackCalculationFromTypedPassingPercentages)
+{
+    add_doc(QStringLiteral("GRADE25"), QStringLiteral("2024031501"), "0001", "25mm 부순 굵은골재");
+    auto* s = open<Grade25Screen>();
+    GradingSheet* sh = s->sheet();
+    sh->시료량->setText(QStringLiteral("10000"));
+    sh->통과율(2)->setText(QStringLiteral("100"));
+    sh->통과율(3)->setText(QStringLiteral("97"));
+    sh->통과율(5)->setText(QStringLiteral("45"));
+    sh->통과율(7)->setText(QStringLiteral("5"));
+    type(sh->통과율(8), QStringLiteral("2"));
+    const std::vector<double> want = {0, 0, 300, 0, 5200, 0, 4000, 300, 0, 200};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(stored("GRADE25", "2024031501", QStringLiteral("JR%1").arg(i + 1)).to_number(), want[size_t(i)])
+            << i + 1;
+    // Recomputed back to the typed percentages.
+    EXPECT_EQ(sh->통과율(3)->text(), QStringLiteral("97.0"));
+    EXPECT_EQ(sh->통과율(5)->text(), QStringLiteral("45.0"));
+    EXPECT_EQ(sh->통과율(8)->text(), QStringLiteral("2.0"));
+    // Merely leaving a passing cell unchanged keeps weighed masses as they are.
+    type(sh->남은량(3), QStringLiteral("300.4"));
+    emit sh->통과율(3)->editingFinished();
+    EXPECT_EQ(stored("GRADE25", "2024031501", "JR3").to_number(), 300.4);
+}
+
+TEST_F(Grade25Test, ChartDataFollowTheDocument)
+{
+    add_doc(QStringLiteral("GRADE25"), QStringLiteral("2024031501"), "0001", "25mm 부순 굵은골재", kExample);
+    auto* s = open<Grade25Screen>();
+    s->그래프인쇄();
+    EXPECT_EQ(gr_curve_chart_data(),
+              QStringLiteral("\t 1.6\t 1.4\t 1.1\t 0.7\t 0.4\r\n"
+                             "\t100.0\t100.0\t 60.0\t 10.0\t  5.0\r\n"
+                             "\t100.0\t 95.0\t 25.0\t  0.0\t  0.0\r\n"
+                             "\t100.0\t 97.0\t 45.0\t  5.0\t  2.0\r\n"));
+    // The chart table holds the stored passing of every sieve.
+    Cursor& c = gr_curve();
+    c.go_to(3);
+    EXPECT_EQ(c.get(QStringLiteral("통과율")).to_number(), 97.0);
+    c.go_to(4);
+    EXPECT_EQ(c.get(QStringLiteral("통과율")).to_number(), 0.0);
+}
+
+TEST_F(Grade25Test, LoadsResultsFromTheTestsOfTheSameNumber)
+{
+    add_doc(QStringLiteral("GRADE25"), QStringLiteral("2024031501"), "0001", "25mm 부순 굵은골재");
+    add_doc(QStringLiteral("NEWGR25"), QStringLiteral("2024031501"), "0001", "25mm 부순 굵은골재", kExample);
+    {
+        auto db = Database::open(shell->kdbf->path());
+        Cursor c(db, QStringLiteral("AGG40"), QStringLiteral("seed"));
+        c.append_blank();
+        c.set(QStringLiteral("DOCUNO"), QStringLiteral("2024031501"));
+        c.set(QStringLiteral("BIJUNG1"), 2.62);
+        c.set(QStringLiteral("BIJUNG11"), 2.58);
+        c.set(QStringLiteral("GIBIJU"), 2.5);
+        c.set(QStringLiteral("HUBSU1"), 0.9);
+        c.set(QStringLiteral("GIHUB"), 3.0);
+    }
+    auto* s = open<Grade25Screen>();
+    type(s->sheet()->property_cell(QStringLiteral("마모1")), "18");
+    s->불러오기->setChecked(true);
+    s->data_load();
+    EXPECT_FALSE(s->불러오기->isChecked());
+    EXPECT_EQ(stored("GRADE25", "2024031501", "PYOGUN1").to_number(), 2.62);
+    EXPECT_EQ(stored("GRADE25", "2024031501", "JULGUN1").to_number(), 2.58);
+    EXPECT_EQ(stored("GRADE25", "2024031501", "G_PGUN").to_number(), 2.5);
+    EXPECT_EQ(stored("GRADE25", "2024031501", "MAMO1").to_number(), 0);  // no abrasion test
+    EXPECT_EQ(stored("GRADE25", "2024031501", "JR4").to_number(), 2000);
+    EXPECT_EQ(s->sheet()->조립율->text(), QStringLiteral("6.51"));
+    // The apparent density was not measured: 0 against at least 2.5 fails the lot.
+    EXPECT_EQ(s->sheet()->property_label(QStringLiteral("겉판"))->text(), QStringLiteral("불합격"));
+    EXPECT_EQ(s->sheet()->property_label(QStringLiteral("표판"))->text(), QStringLiteral("합   격"));
+    EXPECT_EQ(s->합부판정->text(), QStringLiteral("불 합 격"));
+    EXPECT_TRUE(browsed.isEmpty());
+}
+
+TEST_F(Grade25Test, LotCopyTakesTheLotIntoTheDocument)
+{
+    add_doc(QStringLiteral("GRADE25"), QStringLiteral("2024031501"), "0001", "25mm 부순 굵은골재");
+    Cursor* lot = shell->areas.area(6);
+    lot->append_blank();
+    lot->set(QStringLiteral("TNO"), QStringLiteral("L-0315"));
+    lot->set(QStringLiteral("AGG"), QStringLiteral("40mm 굵은골재"));
+    lot->set(QStringLiteral("J_CODE"), QStringLiteral("0002"));
+    lot->set(QStringLiteral("NAP"), QStringLiteral("대성산업"));
+    lot->set(QStringLiteral("NDATE"), QDate(2024, 3, 11));
+    lot->set(QStringLiteral("NDATE1"), QDate(2024, 3, 12));
+    lot->set(QStringLiteral("RNO"), 7);
+    lot->commit_all();
+    auto* s = open<Grade25Screen>();
+    ASSERT_TRUE(lot_input(s));
+    EXPECT_EQ(stored("GRADE25", "2024031501", "TNO").to_text(), QStringLiteral("L-0315"));
+    EXPECT_EQ(stored("GRADE25", "2024031501", "J_CODE").to_text(), QStringLiteral("0002"));
+    EXPECT_EQ(stored("GRADE25", "2024031501", "NDATE1").to_date(), QDate(2024, 3, 12));
+    s->recompute();
+    EXPECT_EQ(s->sheet()->row_caption(5)->text(), QStringLiteral("13mm"));
+    EXPECT_EQ(s->sheet()->상한(1)->text(), QStringLiteral("100.0"));  // the 40 mm kind's limits
+}
+
+QString pdf_text(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(20000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(Grade25Test, PrintsToPdfWithItsValuesAndCurve)
+{
+    add_doc(QStringLiteral("GRADE25"), QStringLiteral("2024031501"), "0001", "25mm 부순 굵은골재", kExample);
+    auto* s = open<Grade25Screen>();
+    Shell& sh = *shell;
+    sh.g.빈양식인쇄매수 = 0;
+    sh.g.top_margin = 0;
+    sh.g.hor_margin = 0;
+    sh.g.form_name = s;
+    s->그래프인쇄();
+    const QString pdf = QDir(tmp.path()).filePath(QStringLiteral("GRADE25.pdf"));
+    PrintRequest req;
+    req.ss_docu = QStringLiteral("2024031501");
+    req.ll_docu = QStringLiteral("2024031501");
+    req.pdf_path = pdf;
+    prt_docu(1, req);
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString text = pdf_text(pdf);
+    if (text.isEmpty()) GTEST_SKIP() << "no pdftotext";
+    EXPECT_TRUE(text.contains(QStringLiteral("굵은 골재 인수검사 성적서"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2024031501")));
+    EXPECT_TRUE(text.contains(QStringLiteral("6.51")));
+    EXPECT_TRUE(text.contains(QStringLiteral("97.0")));
+    EXPECT_TRUE(text.contains(QStringLiteral("9700.0")));
+    EXPECT_TRUE(text.contains(QStringLiteral("15mm")));
+    QDir().mkpath(QStringLiteral("/tmp/coarse-look"));
+    QFile::remove(QStringLiteral("/tmp/coarse-look/GRADE25.pdf"));
+    QFile::copy(pdf, QStringLiteral("/tmp/coarse-look/GRADE25.pdf"));
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
+                                                   QStringLiteral("/tmp/coarse-look/GRADE25-print")});
+    s->grab().save(QStringLiteral("/tmp/coarse-look/GRADE25-screen.png"));
+}
+
+}  // namespace
+
+}  // namespace kv::test

@@ -1,0 +1,378 @@
+// The field-mix calculation screen on a fresh installation: a known mix corrected to the
+// field mix of a 2.5 m³ batch with its weighing limits, the panels on the current row, the
+// day's surface water taken from the log, and the admixture rows shown on request.
+#include "screens/fieldmix/nhjbhap.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "framework/mix_lookup.h"
+#include "framework/record_list.h"
+#include "framework/services.h"
+#include "screens/fieldmix/admixture_panels.h"
+#include "screens/fieldmix/grading_ratio_panel.h"
+#include "shell/error_handler.h"
+#include "shell/fieldmix/field_mix_driver.h"
+#include "shell/messages.h"
+#include "shell/mixdesign/mix_tables.h"
+#include "shell/screen_registry.h"
+#include "shell/shell.h"
+
+namespace kv::test {
+namespace {
+
+using Fields = QList<QPair<QString, Value>>;
+
+class Nhjbhap : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        auto scripted = std::make_unique<ScriptedMessages>();
+        msgs = scripted.get();
+        previous_messages = set_messages(std::move(scripted));
+        previous_end = set_end_handler([this](int code) {
+            if (shell) shell->close_all();
+            throw ProgramEnd{code};
+        });
+        reset_framework_services();
+        framework_services().today = [] { return QDate(2024, 3, 15); };
+        framework_services().browse = [this](const BrowseRequest& r) {
+            browsed.append(r);
+            return r.rows.isEmpty() ? -1 : 0;
+        };
+        register_fieldmix_screens();
+        install(tmp.path(), resources_folder());
+        shell = std::make_unique<Shell>(QDir(tmp.path()).filePath(QStringLiteral("program")));
+        shell->start();
+
+        // Mix 1, code 2: G1 600, G2 400, S1 800, C1 320, W1 175, AD1 3.2, AD6 0.8.
+        Cursor& md = *shell->areas.area(mix_area::MDESIGN);
+        md.append_blank();
+        set(md, {{"MSX", "1"},
+                 {"CODE", 1},
+                 {"GMAX", "25"},
+                 {"HCGD", 21},
+                 {"SLMP", 120},
+                 {"G25", 1000},
+                 {"SAND", 800},
+                 {"CEMENT", 300},
+                 {"WATER", 170}});
+        md.append_blank();
+        set(md, {{"MSX", "1"},
+                 {"CODE", 2},
+                 {"GMAX", "25"},
+                 {"HCGD", 24},
+                 {"SLMP", 150},
+                 {"WC", 50},
+                 {"SA", 45},
+                 {"G25", 600},
+                 {"G40", 400},
+                 {"SAND", 800},
+                 {"CEMENT", 320},
+                 {"WATER", 175},
+                 {"ADM", 3.2},
+                 {"ADM5", 0.8}});
+        md.commit_all();
+    }
+    void TearDown() override
+    {
+        delete screen.data();
+        shell.reset();
+        reset_framework_services();
+        set_end_handler(previous_end);
+        set_messages(std::move(previous_messages));
+    }
+
+    static void set(Cursor& c, const Fields& values)
+    {
+        for (const auto& [f, v] : values) c.set(f, v);
+    }
+    // A batch row written as another PC would have committed it.
+    void add_row(const Fields& values)
+    {
+        shell->kdbf->ensure(nhjbhap_table());
+        Cursor c(shell->kdbf, QStringLiteral("NHJBHAP"), QStringLiteral("seed"));
+        c.append_blank();
+        set(c, {{"DOCUNO", "2024031501"},
+                {"MSX", "1"},
+                {"SNO", 2},
+                {"HON", 1},
+                {"M3", 2.5},
+                {"HMULT", 1.5},
+                {"G1S1", 6},
+                {"G2S1", 4},
+                {"S1G1", 7},
+                {"S1G2", 5},
+                {"PG1", 1.0},
+                {"PG2", 0.5},
+                {"PS1", 4.0},
+                {"UTW", 20},
+                {"SLUG", 5},
+                {"AR1", 1},
+                {"AR5", 2},
+                {"AR8", 1},
+                {"AR13", 3},
+                {"AR18", 2},
+                {"TIME", "12:30"}});
+        set(c, values);
+    }
+    NhjbhapScreen* open()
+    {
+        screen = new NhjbhapScreen;
+        return screen.data();
+    }
+    QString stored(const char* field, int recno = 1)
+    {
+        Cursor c(shell->kdbf, QStringLiteral("NHJBHAP"), QStringLiteral("check"));
+        c.go_to(recno);
+        return c.get(QString::fromLatin1(field)).to_text();
+    }
+    static void type(QLineEdit* box, const QString& text)
+    {
+        box->setText(text);
+        box->setModified(true);
+        if (auto* b = dynamic_cast<ValueBox*>(box)) b->leave();
+    }
+    void grab(const QString& name)
+    {
+        QDir().mkpath(QStringLiteral("/tmp/fmscr-look"));
+        screen->grab().save(QStringLiteral("/tmp/fmscr-look/%1.png").arg(name));
+    }
+
+    QTemporaryDir tmp;
+    ScriptedMessages* msgs = nullptr;
+    std::unique_ptr<MessageService> previous_messages;
+    EndHandler previous_end;
+    std::unique_ptr<Shell> shell;
+    QPointer<NhjbhapScreen> screen;
+    QList<BrowseRequest> browsed;
+};
+
+TEST_F(Nhjbhap, RegisteredUnderItsMenuName)
+{
+    EXPECT_TRUE(ScreenRegistry::has(QStringLiteral("NHJBHAP")));
+    add_row({});
+    auto* s = open();
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("현장배합2"));
+    EXPECT_EQ(s->window_kind(), Window::Modeless);
+    EXPECT_TRUE(s->maximized);
+    EXPECT_EQ(shell->g.prt_jong, Value(2));
+    EXPECT_EQ(shell->g.검사종류, Value(2));
+    ASSERT_NE(shell->areas.area(fieldmix_area::PYO1), nullptr);
+    EXPECT_EQ(shell->areas.selected(), 1);
+}
+
+// The worked mix (pairwise, recovered water 20 %, sludge 5 %) for 2.5 m³:
+// S1 852 → 852 × 2.5 × 1.02 = 2172.6 → 2173 and × 0.98 = 2087.4 → 2087;
+// G1 599 (598.9) at 1 %: 1512 and 1483; C1 320 at 1 %: 808 and 792; the dilution water of AD1
+// (3.2 × 0.5 = 1.6, 2 kg) leaves W1 net 132.3, recovered 26.5, fresh 105.8 + solids 1.3 = 107,
+// shown with the sludge share 107 × 1.05 = 112.35 → 112;
+// AD1 3.20 × 1.5 = 4.80 at 3 %: 4.8 × 2.5 × 1.03 = 12.36 and 11.64.
+TEST_F(Nhjbhap, ShowsTheSetValuesAndTheWeighingLimitsOfTheBatch)
+{
+    add_row({});
+    auto* s = open();
+    struct Expect {
+        int slot;
+        const char *si, *hj, *upper, *lower;
+    } cases[] = {{1, " 600", " 599", "1512", "1483"},      {5, " 800", " 852", "2173", "2087"},
+                 {8, "320", "320", "808", "792"},          {11, "  175", "  112", "  280", "  280"},
+                 {12, "    0", "   27", "   68", "   68"}, {13, "3.20", "4.80", "12.4", "11.6"}};
+    for (const Expect& e : cases) {
+        SCOPED_TRACE(e.slot);
+        const int i = e.slot - 1;
+        EXPECT_EQ(s->시방[i]->text(), QString::fromLatin1(e.si));
+        EXPECT_EQ(s->현장[i]->text(), QString::fromLatin1(e.hj));
+        EXPECT_EQ(s->상한[i]->text(), QString::fromLatin1(e.upper));
+        EXPECT_EQ(s->하한[i]->text(), QString::fromLatin1(e.lower));
+        EXPECT_EQ(stored(QStringLiteral("HJ%1").arg(e.slot).toLatin1().constData()).trimmed(),
+                  QString::fromLatin1(e.hj).trimmed());
+    }
+    EXPECT_EQ(s->state()->method, CorrectionMethod::Pairwise);
+    EXPECT_EQ(stored("WC").toDouble(), 50);
+    EXPECT_EQ(stored("USE_CHK"), QStringLiteral("1"));
+    // Print slots: AD1 and AD6 are in use.
+    EXPECT_EQ(stored("AD_CHK1").trimmed(), QStringLiteral("1"));
+    EXPECT_EQ(stored("P_HJ1").trimmed(), QStringLiteral("4.80"));
+    EXPECT_EQ(stored("AD_CHK2").trimmed(), QStringLiteral("6"));
+    EXPECT_EQ(stored("AD_CHK3").trimmed(), QString());
+    // The panel's AD6 row repeats the screen's own AD6 column.
+    EXPECT_EQ(s->Nhj_ad1->box(QStringLiteral("시방18"))->text(), s->시방[17]->text());
+    EXPECT_EQ(s->Nhj_ad1->box(QStringLiteral("상한18"))->text(), s->상한[17]->text());
+    EXPECT_EQ(s->Nhj_ad1->box(QStringLiteral("하한18"))->text(), QStringLiteral("1.96"));
+    EXPECT_EQ(s->Nhj_ad1->box(QStringLiteral("상한19"))->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(s->report_value(QStringLiteral("SUJUNG_G1")), Value(593.0));
+    grab(QStringLiteral("nhjbhap"));
+
+    // A typed tolerance recomputes the limits.
+    type(s->오차[4], QStringLiteral("3"));
+    EXPECT_EQ(s->상한[4]->text(), QStringLiteral("2194"));  // 852 × 2.5 × 1.03 = 2193.9
+}
+
+TEST_F(Nhjbhap, MethodDoesNotDependOnTheScreenRecomputedBefore)
+{
+    add_row({});
+    shell->g.특별양식 = 1;  // left so by a weighing screen
+    auto* s = open();
+    EXPECT_EQ(s->state()->method, CorrectionMethod::Pairwise);
+    EXPECT_EQ(s->현장[0]->text(), QStringLiteral(" 599"));
+    EXPECT_EQ(shell->g.특별양식, 1.0);
+}
+
+TEST_F(Nhjbhap, WithoutCrossGradingTheStoredRatiosStay)
+{
+    add_row({{"BP", 1}, {"G3S1", 3}});
+    auto* s = open();
+    EXPECT_EQ(stored("G3S1").toDouble(), 3);
+    EXPECT_EQ(s->현장[0]->text(), QStringLiteral(" 606"));  // 600 × 1.01, no ratios
+    type(s->입도계산, QStringLiteral("0"));
+    EXPECT_EQ(stored("G3S1").toDouble(), 0);
+    EXPECT_EQ(s->현장[0]->text(), QStringLiteral(" 599"));
+}
+
+TEST_F(Nhjbhap, NoFieldMixGivesAMessageAndNoLimits)
+{
+    add_row({{"HON", 2}, {"PS1", 100}});
+    auto* s = open();
+    EXPECT_FALSE(s->state().has_value());
+    EXPECT_FALSE(s->경고->text().isEmpty());
+    EXPECT_TRUE(s->상한[4]->text().isEmpty());
+}
+
+TEST_F(Nhjbhap, PanelsShowTheCurrentRow)
+{
+    add_row({});
+    add_row({{"DOCUNO", "2024031502"}, {"PG1", 2.5}, {"G1S2", 0}, {"AR19", 4}});
+    auto* s = open();
+    EXPECT_EQ(s->입도율1->box(QStringLiteral("G1표면수"))->text(), QStringLiteral("2.50"));
+    EXPECT_EQ(s->Nhj_ad1->box(QStringLiteral("오차19"))->text(), QStringLiteral("4.0"));
+    s->list->choose(0);
+    EXPECT_EQ(s->입도율1->box(QStringLiteral("G1표면수"))->text(), QStringLiteral("1.00"));
+    EXPECT_EQ(s->입도율1->box(QStringLiteral("s1g1"))->text(), QStringLiteral("6.0"));  // G1S1
+    EXPECT_EQ(s->입도율1->box(QStringLiteral("G1S1"))->text(), QStringLiteral("7.0"));  // S1G1
+    EXPECT_EQ(s->Nhj_ad1->box(QStringLiteral("오차19"))->text(), QStringLiteral("0.0"));
+
+    // Typing under G3 in row S2속 edits G3S2 only, and the recompute follows.
+    type(s->입도율1->box(QStringLiteral("s2g3")), QStringLiteral("4.5"));
+    EXPECT_EQ(stored("G3S2").toDouble(), 0);  // G3 is absent in the mix: the correction clears it
+    type(s->입도율1->box(QStringLiteral("G1S1")), QStringLiteral("8"));
+    EXPECT_EQ(stored("S1G1").toDouble(), 8);
+    EXPECT_EQ(stored("G1S1").toDouble(), 6);
+    EXPECT_NE(s->현장[4]->text(), QStringLiteral(" 852"));
+}
+
+TEST_F(Nhjbhap, TakesTheDaysSurfaceWaterFromTheLog)
+{
+    add_row({});
+    add_row({{"DOCUNO", "2024031601"}, {"TIME", "0930"}});
+    shell->kdbf->ensure(pyo1_table());
+    {
+        Cursor log(shell->kdbf, QStringLiteral("PYO1"), QStringLiteral("seed"));
+        log.append_blank();
+        set(log,
+            {{"DOCUNO", "2024031501"}, {"P1", 3.0}, {"P2", 5.0}, {"GP1", 0.5}, {"GP2", 0.8}, {"JP2", 2.0}});
+    }
+    auto* s = open();
+    // The newest row's number has no log row: the log is offered to choose from (morning).
+    s->Check2->click();
+    ASSERT_EQ(browsed.size(), 1);
+    EXPECT_EQ(browsed[0].title, QStringLiteral(" >  표면수 및 입도 관리 일보  < "));
+    EXPECT_EQ(browsed[0].headers[5], QStringLiteral(" S1표면수 "));
+    EXPECT_EQ(browsed[0].rows[0][5], QStringLiteral("3.0"));
+    EXPECT_EQ(stored("PS1", 2).toDouble(), 3.0);
+    EXPECT_FALSE(s->Check2->isChecked());
+
+    s->list->choose(0);
+    s->Check2->click();  // 12:30: the afternoon columns of its own log row
+    EXPECT_EQ(browsed.size(), 1);
+    EXPECT_FALSE(s->Check2->isChecked());
+    EXPECT_EQ(stored("PS1").toDouble(), 5.0);
+    EXPECT_EQ(stored("PG1").toDouble(), 0.8);
+    EXPECT_EQ(s->입도율1->box(QStringLiteral("S1표면수"))->text(), QStringLiteral("5.00"));
+    // G1S1 takes the sand's retained total 2.0; G2's takes it too (the split divides later).
+    EXPECT_EQ(s->입도율1->box(QStringLiteral("s1g2"))->text(), QStringLiteral("2.0"));
+    grab(QStringLiteral("nhjbhap-loaded"));
+}
+
+TEST_F(Nhjbhap, AdmixtureRowsAndContinuedRows)
+{
+    add_row({});
+    auto* s = open();
+    EXPECT_TRUE(s->ad_block->isHidden());
+    s->show();
+    s->혼화제단추->click();
+    EXPECT_TRUE(s->ad_block->isVisible());
+    EXPECT_TRUE(s->시방[14]->isHidden());
+    EXPECT_TRUE(s->구분[17]->isHidden());
+    EXPECT_FALSE(s->오차[17]->isHidden());
+    EXPECT_FALSE(s->시방[13]->isHidden());
+    grab(QStringLiteral("nhjbhap-admixtures"));
+    s->혼화제단추->click();
+    EXPECT_TRUE(s->ad_block->isHidden());
+    EXPECT_FALSE(s->시방[14]->isHidden());
+
+    s->연속입력단추->click();
+    EXPECT_EQ(stored("DOCUNO", 2).trimmed(), QStringLiteral("2024031501"));
+    EXPECT_EQ(s->list->row_count(), 2);
+}
+
+TEST(FieldMixPanels, BoxesAndTheirFields)
+{
+    GradingRatioPanel g;
+    EXPECT_EQ(g.boxes().size(), 31);
+    EXPECT_EQ(g.box(QStringLiteral("s1g1"))->field(), QStringLiteral("G1S1"));
+    EXPECT_EQ(g.box(QStringLiteral("S1G1"))->field(), QStringLiteral("G1S1"));  // names compare without case
+    EXPECT_EQ(g.box(QStringLiteral("G1S1"))->objectName(), QStringLiteral("G1S1"));
+    EXPECT_EQ(g.box(QStringLiteral("g1s1"))->field(), QStringLiteral("S1G1"));
+    EXPECT_EQ(g.box(QStringLiteral("S3G4"))->field(), QStringLiteral("G4S3"));
+    EXPECT_EQ(g.box(QStringLiteral("G4S3"))->field(), QStringLiteral("S3G4"));
+    EXPECT_EQ(g.box(QStringLiteral("G2표면수"))->field(), QStringLiteral("PG2"));
+    EXPECT_EQ(g.box(QStringLiteral("S3표면수"))->field(), QStringLiteral("PS3"));
+    EXPECT_EQ(g.box(QStringLiteral("s2g3"))->mask(), QStringLiteral("99.9"));
+    EXPECT_FALSE(g.box(QStringLiteral("s2g3"))->selects());
+    EXPECT_TRUE(g.box(QStringLiteral("G1표면수"))->mask().isEmpty());
+
+    struct Case {
+        AdmixturePanelDef def;
+        const char* box;
+        const char* field;
+        bool recomputes, selects;
+    } cases[] = {
+        {wcon_ad_def(), "계량19", "AD6", true, true},      {wcon_ad_def(), "계량22", "AD9", true, true},
+        {wcon_ad_def(true), "계량23", "AD10", true, true}, {dong_ad_def(), "설정19", "SU19", false, false},
+        {gong_ad_def(), "오차20", "OC20", true, false},    {nhj_ad_def(), "오차18", "AR18", true, false},
+        {nhj_ad_def(), "오차19", "AR19", true, true},      {nhj_ad_def(true), "오차23", "AR23", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        AdmixturePanel p(c.def);
+        auto* b = dynamic_cast<PanelBox*>(p.box(QString::fromUtf8(c.box)));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->field(), QString::fromLatin1(c.field));
+        EXPECT_EQ(b->recomputes(), c.recomputes);
+        EXPECT_EQ(b->selects(), c.selects);
+    }
+    DongAdPanel dong;
+    EXPECT_EQ(dynamic_cast<PanelBox*>(dong.box(QStringLiteral("설정19")))->mask(), QStringLiteral("99.99"));
+    EXPECT_TRUE(dynamic_cast<PanelBox*>(dong.box(QStringLiteral("설정20")))->mask().isEmpty());
+    EXPECT_EQ(dong.caption(19)->text(), QStringLiteral("AD7"));
+    EXPECT_EQ(dynamic_cast<PanelBox*>(dong.row_boxes(20)[1])->field(), QStringLiteral("AE8"));
+    EXPECT_EQ(dong.box(QStringLiteral("오차율21"))->metaObject()->className(),
+              QLineEdit().metaObject()->className());
+    NhjAdPanel nhj;
+    EXPECT_EQ(nhj.caption(18)->text(), QStringLiteral("AD6"));
+
+    PlantUnitBox unit;
+    EXPECT_EQ(unit.Label1->text(), QStringLiteral("B/P"));
+    EXPECT_EQ(unit.Label2->text(), QStringLiteral("호기"));
+    EXPECT_EQ(unit.box->field(), QStringLiteral("BP"));
+    EXPECT_EQ(unit.box->mask(), QStringLiteral("9"));
+    EXPECT_TRUE(unit.box->selects());
+}
+
+}  // namespace
+}  // namespace kv::test

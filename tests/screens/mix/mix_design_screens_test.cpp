@@ -1,0 +1,187 @@
+// The design-data screens as an engineer uses them: conditions (MDA), base values and
+// coefficients (PMDA), the nine range-table windows (NEW_PMDA).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+
+#include "screens/mix/mda.h"
+#include "screens/mix/mixbrow.h"
+#include "screens/mix/new_pmda.h"
+#include "screens/mix/pmda.h"
+#include "screens/mix/mix_screens_fixture.h"
+#include "shell/screen_registry.h"
+
+namespace kv::test {
+namespace {
+
+class DesignScreens : public MixScreensTest {};
+
+void type(MaskEdit* e, const QString& text)
+{
+    ASSERT_NE(e, nullptr);
+    e->setText(text);
+    e->leave();
+}
+
+TEST_F(DesignScreens, MenuNamesOpenTheScreens)
+{
+    for (const char* n : {"MDA", "PMDA", "NEW_PMDA", "MDESIGN"}) EXPECT_TRUE(ScreenRegistry::has(n)) << n;
+}
+
+TEST_F(DesignScreens, ConditionsOpenOnTheCurrentNumberAndCommitOnClose)
+{
+    seed(mix_area::MDATA, {{"MSX", "3"}, {"VV", 4.0}});
+    seed(mix_area::MDATA, {{"MSX", "5"}});
+    seed(mix_area::MDATA, {{"MSX", "12"}, {"SFM", 2.75}});
+    for (auto [msx, shown] : {std::pair{"", "1"}, {"0", "1"}, {"1", "1"}, {"12", "12"}}) {
+        shell->g.msx = QString::fromUtf8(msx);
+        MdaScreen s;
+        EXPECT_EQ(s.number_box()->currentText(), QString::fromUtf8(shown)) << msx;
+        if (QString::fromUtf8(shown) == "12") {
+            EXPECT_EQ(s.box("SFM")->text(), "2.75");
+        }
+        s.close();
+    }
+
+    shell->g.msx = "3";
+    auto* s = new MdaScreen;
+    EXPECT_EQ(s->windowTitle(), "배합설계자료 입력");
+    EXPECT_EQ(s->box("VV")->text(), "4.0");
+    type(s->box("SDATE"), "2024.03.07");
+    type(s->box("S_MAN"), "김설계");
+    type(s->box("VV"), "4.5");
+    look(s, "MDA");
+    s->choose("5");
+    EXPECT_EQ(shell->g.msx1, "5");
+    EXPECT_TRUE(s->box("VV")->text() == "0.0");
+    type(s->box("SFM"), "2.90");
+    s->choose("7");  // no row: empty boxes, nothing stored
+    EXPECT_TRUE(s->box("VV")->text().isEmpty());
+    type(s->box("VV"), "9.9");
+    // Nothing is stored before the close.
+    EXPECT_EQ(stored("MDATA", "3").first().value("VV").to_number(), 4.0);
+    s->close();
+    QApplication::processEvents();
+    EXPECT_EQ(stored("MDATA", "3").first().value("VV").to_number(), 4.5);
+    EXPECT_EQ(stored("MDATA", "3").first().value("SDATE").to_date(), QDate(2024, 3, 7));
+    EXPECT_EQ(stored("MDATA", "3").first().value("S_MAN").to_text().trimmed(), "김설계");
+    EXPECT_DOUBLE_EQ(stored("MDATA", "5").first().value("SFM").to_number(), 2.9);
+    EXPECT_TRUE(stored("MDATA", "7").isEmpty());
+}
+
+TEST_F(DesignScreens, BaseValuesConvertOldBoundsAndStoreThemAtOnce)
+{
+    const int r1 = seed(mix_area::MIXDATA, {{"MSX", "4"}, {"SIZE", 25}, {"IHGD", 180}, {"MHGD", 210}, {"PWC", 55}});
+    seed(mix_area::MIXDATA, {{"MSX", "4"}, {"SIZE", 25}, {"IHGD", 210}, {"MHGD", 60}, {"PWC", 50}, {"AIR1", 0.7}});
+    seed(mix_area::MIXDATA, {{"MSX", "14"}, {"SIZE", 40}, {"IHGD", 18}, {"MHGD", 24}, {"PWC", 99}});
+    shell->g.msx = "4";
+    auto* s = new PmdaScreen;
+    EXPECT_EQ(s->windowTitle(), "단위수량S/A입력");
+    EXPECT_EQ(s->line_box(1, "IHGD")->text(), "18.0");
+    EXPECT_EQ(s->line_box(1, "MHGD")->text(), "21.0");
+    EXPECT_EQ(s->line_box(2, "IHGD")->text(), "21.0");
+    EXPECT_EQ(s->line_box(2, "MHGD")->text(), "60.0");  // exactly 60 stays
+    // The converted bounds are what the table holds, and the screen says what was changed.
+    const auto rows = stored("MIXDATA", "4");
+    EXPECT_DOUBLE_EQ(rows[0].value("IHGD").to_number(), 18);
+    EXPECT_DOUBLE_EQ(rows[1].value("IHGD").to_number(), 21);
+    EXPECT_DOUBLE_EQ(rows[1].value("MHGD").to_number(), 60);
+    EXPECT_EQ(s->conversion_note(), "180 → 18, 210 → 21, 210 → 21");
+
+    // Two rows: lines 3 and 4 repeat line 2 and store nothing.
+    EXPECT_EQ(s->line_box(3, "PWC")->text(), "50.0");
+    EXPECT_EQ(s->line_box(4, "PWC")->text(), "50.0");
+    type(s->line_box(3, "PWC"), "33.3");
+    EXPECT_EQ(stored("MIXDATA", "4").size(), 2);
+    EXPECT_DOUBLE_EQ(stored("MIXDATA", "4")[1].value("PWC").to_number(), 50);
+
+    // Line 1 stores as it is left; the panel edits the selected line only.
+    type(s->line_box(1, "PSA"), "45.5");
+    EXPECT_DOUBLE_EQ(stored("MIXDATA", "4")[0].value("PSA").to_number(), 45.5);
+    s->select_line(2);
+    EXPECT_EQ(s->panel_box("AIR1")->text(), "0.7");
+    type(s->panel_box("AIR1"), "0.9");
+    EXPECT_DOUBLE_EQ(stored("MIXDATA", "4")[1].value("AIR1").to_number(), 0.9);
+    EXPECT_DOUBLE_EQ(stored("MIXDATA", "4")[0].value("AIR1").to_number(), 0);
+    look(s, "PMDA");
+
+    // Number 1 never shows rows of 10..19; a typed non-number shows zeros and stores nothing.
+    s->choose("1", true);
+    EXPECT_EQ(shell->g.msx1, "1");
+    EXPECT_EQ(s->line_box(1, "PWC")->text(), "0.0");
+    s->choose("x", false);
+    type(s->line_box(1, "PWC"), "12.0");
+    EXPECT_DOUBLE_EQ(stored("MIXDATA", "14")[0].value("PWC").to_number(), 99);
+    s->close();
+    Q_UNUSED(r1);
+}
+
+TEST_F(DesignScreens, RangeTableWindowsSeedSwitchAndCloseTogether)
+{
+    shell->g.msx = "";
+    QWidget* first = open_new_pmda(nullptr);
+    auto* w1 = qobject_cast<DesignDataWindow*>(first);
+    ASSERT_NE(w1, nullptr);
+    ASSERT_EQ(w1->group.size(), 9);
+    // Empty tables got a committed first row of number 1; WCWA's is 25 / 0 / 50.
+    EXPECT_EQ(stored("DEWCIP", "1").size(), 1);
+    const auto wcwa = stored("WCWA", "1");
+    ASSERT_EQ(wcwa.size(), 1);
+    EXPECT_DOUBLE_EQ(wcwa[0].value("SIZE").to_number(), 25);
+    EXPECT_DOUBLE_EQ(wcwa[0].value("MHGD").to_number(), 50);
+    EXPECT_EQ(w1->windowTitle(), "W/C비건축공식");
+    EXPECT_EQ(w1->grid()->grid_model()->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), "K강도");
+    EXPECT_TRUE(w1->grid()->grid_model()->data(w1->grid()->grid_model()->index(0, 0), Qt::ToolTipRole)
+                    .toString()
+                    .startsWith("여기서 Insert 키 혹은 마우스  오른쪽"));
+    DesignDataWindow* w9 = w1->group[8];
+    EXPECT_FALSE(w9->grid()->grid_model()->data(w9->grid()->grid_model()->index(0, 0), Qt::ToolTipRole).isValid());
+
+    // A click on window 1 picks 6 for both W/C formula windows; window 3 keeps its number.
+    w1->pick("6");
+    w1->confirm("6");
+    EXPECT_EQ(w1->group[1]->number(), "6");
+    EXPECT_EQ(w1->group[2]->number(), "1");
+    const auto dew = stored("DEWCIP", "6");
+    ASSERT_EQ(dew.size(), 1);
+    EXPECT_DOUBLE_EQ(dew[0].value("SIZE").to_number(), 25);
+    EXPECT_EQ(stored("TEWCIP", "6").size(), 1);  // a bare row
+
+    // Insert adds a pending row of the window's number; closing one window commits all nine.
+    DesignDataWindow* fly = w1->group[3];
+    fly->pick("5");
+    fly->insert_row();
+    fly->insert_row();
+    CursorGridModel* m = fly->grid()->grid_model();
+    m->reset();
+    ASSERT_EQ(m->rowCount(), 3);
+    m->setData(m->index(1, 3), "20", Qt::EditRole);
+    EXPECT_EQ(stored("FLY", "5").size(), 1);
+    look(fly, "NEW_PMDA_FLY");
+    look(w1, "NEW_PMDA_DEWCIP");
+    const QList<QPointer<DesignDataWindow>> group = w1->group;
+    w9->close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(stored("FLY", "5").size(), 3);
+    EXPECT_DOUBLE_EQ(stored("FLY", "5")[1].value("FLYC2").to_number(), 20);
+    for (const QPointer<DesignDataWindow>& w : group) EXPECT_TRUE(w.isNull());  // all nine closed
+}
+
+TEST(TypeTextSplit, HyphensAndTheFlexuralMark)
+{
+    TypeParts p = 배합분리("25 - 휨4.5 - 150");
+    EXPECT_EQ(p.골재크기, "25");
+    EXPECT_EQ(p.강도, "휨4.5");
+    EXPECT_EQ(p.N강도, "4.5");
+    EXPECT_EQ(p.슬럼프, "150");
+    p = 배합분리("25-24");
+    EXPECT_EQ(p.골재크기, "25");
+    EXPECT_TRUE(p.강도.isEmpty() && p.슬럼프.isEmpty());
+    p = 배합분리("2524");
+    EXPECT_TRUE(p.골재크기.isEmpty());
+}
+
+}  // namespace
+}  // namespace kv::test

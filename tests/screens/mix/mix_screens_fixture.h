@@ -1,0 +1,64 @@
+#pragma once
+// A started shell on a fresh installation, with helpers to seed and read the shared
+// mix-design work areas and to photograph a screen.
+#include <QDir>
+#include <QWidget>
+#include <initializer_list>
+#include <utility>
+
+#include "screens/mix/mix_screens.h"
+#include "shell/mixdesign/mix_tables.h"
+#include "shell/shell_fixture.h"
+#include "table/table.h"
+
+namespace kv::test {
+
+using Fields = std::initializer_list<std::pair<const char*, Value>>;
+
+class MixScreensTest : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        started();
+        register_mix_screens();
+    }
+
+    Cursor& area(int n) { return *shell->areas.area(n); }
+
+    // Appends a committed row to the table of work area `a`, as the copy of a number or an
+    // older installation's conversion leaves it.
+    int seed(int a, Fields fields)
+    {
+        Cursor& c = area(a);
+        c.clear_filter();
+        c.append_blank();
+        for (const auto& [f, v] : fields) c.set(QString::fromUtf8(f), v);
+        const int r = c.recno();
+        EXPECT_TRUE(c.commit_all());
+        return r;
+    }
+
+    // The committed rows of a table of number `n` (a fresh cursor reads what is stored).
+    QList<QMap<QString, Value>> stored(const QString& table, const QString& n)
+    {
+        Cursor c(shell->mdbf, table, QStringLiteral("peek"));
+        QList<QMap<QString, Value>> rows;
+        for (c.go_top(); !c.eof(); c.skip(1)) {
+            if (c.get(QStringLiteral("MSX")).to_text().trimmed().toInt() != n.toInt()) continue;
+            QMap<QString, Value> r;
+            for (const QString& f : c.structure().names()) r.insert(f.toUpper(), c.get(f));
+            rows << r;
+        }
+        return rows;
+    }
+
+    static void look(QWidget* w, const QString& name)
+    {
+        QDir().mkpath(QStringLiteral("/tmp/mixscr-look"));
+        w->show();
+        w->grab().save(QStringLiteral("/tmp/mixscr-look/%1.png").arg(name));
+    }
+};
+
+}  // namespace kv::test
