@@ -7,6 +7,7 @@
 #include "screens/aggregate/gtp2.h"
 #include "screens/aggregate/lot_register.h"
 #include "screens/aggregate/newgr25.h"
+#include "screens/aggregate/sand_screens.h"
 #include "shell/screen_registry.h"
 
 namespace kv {
@@ -28,13 +29,19 @@ void register_aggregate_screens()
 {
     declare_aggregate_tables();
     set_picture_decoder(chart_picture);
-    ScreenRegistry::add(QStringLiteral("GRADE25"), [](QWidget* parent) -> QWidget* { return new Grade25Screen(parent); });
-    ScreenRegistry::add(QStringLiteral("NEWGR25"), [](QWidget* parent) -> QWidget* { return new Newgr25Screen(parent); });
-    ScreenRegistry::add(QStringLiteral("GTP2"), [](QWidget* parent) -> QWidget* { return new Gtp2Screen(parent); });
-    ScreenRegistry::add(QStringLiteral("수입로트리스트검사"),
-                        [](QWidget* parent) -> QWidget* { return new LotRegister(LotRegister::Kind::Incoming, parent); });
-    ScreenRegistry::add(QStringLiteral("로트리스트_검사"),
-                        [](QWidget* parent) -> QWidget* { return new LotRegister(LotRegister::Kind::Product, parent); });
+    ScreenRegistry::add(QStringLiteral("GRADE25"),
+                        [](QWidget* parent) -> QWidget* { return new Grade25Screen(parent); });
+    ScreenRegistry::add(QStringLiteral("NEWGR25"),
+                        [](QWidget* parent) -> QWidget* { return new Newgr25Screen(parent); });
+    ScreenRegistry::add(QStringLiteral("GTP2"),
+                        [](QWidget* parent) -> QWidget* { return new Gtp2Screen(parent); });
+    ScreenRegistry::add(QStringLiteral("수입로트리스트검사"), [](QWidget* parent) -> QWidget* {
+        return new LotRegister(LotRegister::Kind::Incoming, parent);
+    });
+    ScreenRegistry::add(QStringLiteral("로트리스트_검사"), [](QWidget* parent) -> QWidget* {
+        return new LotRegister(LotRegister::Kind::Product, parent);
+    });
+    register_sand_screens();
 }
 
 }  // namespace kv

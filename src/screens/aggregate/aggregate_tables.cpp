@@ -14,7 +14,7 @@ FieldDef D(const QString& name) { return {name, 'D', 8, 0}; }
 // The lot header's fields, typed as the lot register types them so the lot copy takes them.
 QList<FieldDef> header_fields()
 {
-    return {C("DOCUNO", 10), D("TDATE"),       D("CDATE"),     D("NDATE"),    D("NDATE1"),
+    return {C("DOCUNO", 10), D("TDATE"),       D("CDATE"),     D("NDATE"),     D("NDATE1"),
             C("NAP", 40),    C("NAP_CODE", 4), C("MAN", 20),   C("M_CODE", 4), C("CMAN", 20),
             C("C_CODE", 4),  C("HMAN", 20),    C("H_CODE", 4), C("SANJI", 30), C("SA_CODE", 4),
             C("AGG", 30),    C("J_CODE", 4),   C("TNO", 15),   C("LOT", 10)};
@@ -35,7 +35,8 @@ void merge(Store store, const TableDef& def)
         TableDef merged = t;
         for (const FieldDef& f : def.fields) {
             bool have = false;
-            for (const FieldDef& g : t.fields) have = have || g.name.compare(f.name, Qt::CaseInsensitive) == 0;
+            for (const FieldDef& g : t.fields)
+                have = have || g.name.compare(f.name, Qt::CaseInsensitive) == 0;
             if (!have) merged.fields << f;
         }
         s.add(store, merged);
@@ -50,12 +51,12 @@ TableDef grade25_table()
 {
     QList<FieldDef> f = header_fields();
     f << masses();
-    for (const char* stem : {"JULGUN", "PYOGUN", "GUDBOGI", "HUBSU", "DANWI", "TONG", "ANJUNG", "JUMTO", "SILJUK",
-                             "MAMO", "YUNSUK"}) {
+    for (const char* stem : {"JULGUN", "PYOGUN", "GUDBOGI", "HUBSU", "DANWI", "TONG", "ANJUNG", "JUMTO",
+                             "SILJUK", "MAMO", "YUNSUK"}) {
         f << N(QString::fromLatin1(stem) + u'1', 9, 3) << N(QString::fromLatin1(stem) + u'2', 9, 3);
     }
-    for (const char* g : {"G_JGUN", "G_PGUN", "G_GGUN", "G_HUB", "G_DAN", "G_TONG", "G_AN", "G_JUM", "G_IP", "G_MA",
-                          "G_YUN"})
+    for (const char* g :
+         {"G_JGUN", "G_PGUN", "G_GGUN", "G_HUB", "G_DAN", "G_TONG", "G_AN", "G_JUM", "G_IP", "G_MA", "G_YUN"})
         f << N(QString::fromLatin1(g), 9, 3);
     f << N("USE_CHK", 1);
     return {"GRADE25", f};
@@ -103,8 +104,11 @@ QList<TableDef> property_test_tables()
 TableDef gr_curve_table()
 {
     return {"GR_CURVE",
-            {N(QStringLiteral("체크기"), 6, 2), N(QStringLiteral("상한"), 5, 1), N(QStringLiteral("하한"), 5, 1),
-             N(QStringLiteral("통과율"), 5, 1), {QStringLiteral("gen1"), 'G', 10, 0}}};
+            {N(QStringLiteral("체크기"), 6, 2),
+             N(QStringLiteral("상한"), 5, 1),
+             N(QStringLiteral("하한"), 5, 1),
+             N(QStringLiteral("통과율"), 5, 1),
+             {QStringLiteral("gen1"), 'G', 10, 0}}};
 }
 
 QList<double> gr_curve_sizes() { return {50, 40, 25, 20, 13, 10, 5, 2.5, 1.25}; }
@@ -120,7 +124,7 @@ QByteArray default_grading_chart()
     f.x.ticks_at_categories = true;
     f.x.reversed = true;
     // The data give each sieve as its logarithm to one decimal; these are the sieves' names.
-    f.x.labels = {{1.7, "50"}, {1.6, "40"}, {1.4, "25"}, {1.3, "20"}, {1.1, "13"},
+    f.x.labels = {{1.7, "50"}, {1.6, "40"}, {1.4, "25"},  {1.3, "20"},  {1.1, "13"},
                   {1.0, "10"}, {0.7, "5"},  {0.4, "2.5"}, {0.1, "1.25"}};
     f.y.title = QStringLiteral("통과율 (%)");
     f.y.min = 0;

@@ -26,8 +26,8 @@ QString trimmed(const Value& v) { return v.to_text().trimmed(); }
 
 }  // namespace
 
-CoarseGradingScreen::CoarseGradingScreen(const QString& name, const QString& heading, const SheetVariant& variant,
-                                         QWidget* parent)
+CoarseGradingScreen::CoarseGradingScreen(const QString& name, const QString& heading,
+                                         const SheetVariant& variant, QWidget* parent)
     : BaseForm(name, parent), upp_(20, 0.0), low_(20, 0.0)
 {
     load(1, 1);
@@ -54,7 +54,7 @@ CoarseGradingScreen::CoarseGradingScreen(const QString& name, const QString& hea
     title_->setGeometry(4, 68, 1042, 108);
 
     list_ = new RecordList(this);
-    list_->setGeometry(4, 180, 146, 462);
+    list_->setGeometry(604, 180, 340, 134);
 
     sheet_ = new GradingSheet(variant, this);
     curve_ = new GradingCurveView(this, QRect(604, 318, 442, 262));
@@ -76,18 +76,19 @@ CoarseGradingScreen::~CoarseGradingScreen()
 void CoarseGradingScreen::install_values()
 {
     QPointer<CoarseGradingScreen> self(this);
-    shell().names.set_screen_values([self](const QString& name, const QList<int>& idx) -> std::optional<Value> {
-        if (!self) return std::nullopt;
-        const QString k = name.toUpper();
-        if (k == QLatin1String("UPP") || k == QLatin1String("LOW")) {
-            if (idx.size() != 1 || idx[0] < 1 || idx[0] > 20) return std::nullopt;
-            return Value((k == QLatin1String("UPP") ? self->upp_ : self->low_)[size_t(idx[0] - 1)]);
-        }
-        if (!idx.isEmpty()) return std::nullopt;
-        auto it = self->values_.constFind(k);
-        if (it == self->values_.constEnd()) return std::nullopt;
-        return *it;
-    });
+    shell().names.set_screen_values(
+        [self](const QString& name, const QList<int>& idx) -> std::optional<Value> {
+            if (!self) return std::nullopt;
+            const QString k = name.toUpper();
+            if (k == QLatin1String("UPP") || k == QLatin1String("LOW")) {
+                if (idx.size() != 1 || idx[0] < 1 || idx[0] > 20) return std::nullopt;
+                return Value((k == QLatin1String("UPP") ? self->upp_ : self->low_)[size_t(idx[0] - 1)]);
+            }
+            if (!idx.isEmpty()) return std::nullopt;
+            auto it = self->values_.constFind(k);
+            if (it == self->values_.constEnd()) return std::nullopt;
+            return *it;
+        });
 }
 
 Value CoarseGradingScreen::report_value(const QString& name) const { return values_.value(name.toUpper()); }
@@ -98,7 +99,9 @@ Cursor& CoarseGradingScreen::locate_document()
     const double want = text_value(globals().ddocuno.to_text());
     if (c.eof() || text_value(c.get(QStringLiteral("DOCUNO")).to_text()) != want) {
         c.go_top();
-        c.locate([want](const Cursor& r) { return text_value(r.get(QStringLiteral("DOCUNO")).to_text()) == want; });
+        c.locate([want](const Cursor& r) {
+            return text_value(r.get(QStringLiteral("DOCUNO")).to_text()) == want;
+        });
     }
     return c;
 }
@@ -109,7 +112,8 @@ Cursor* CoarseGradingScreen::locate_kind(const QString& code)
     if (!jong) return nullptr;
     if (!jong->eof() && trimmed(jong->get(QStringLiteral("CODE"))) == code) return jong;
     jong->go_top();
-    jong->locate([code](const Cursor& r) { return r.get(QStringLiteral("CODE")).to_text().trimmed() == code; });
+    jong->locate(
+        [code](const Cursor& r) { return r.get(QStringLiteral("CODE")).to_text().trimmed() == code; });
     return jong;
 }
 
@@ -218,7 +222,8 @@ void CoarseGradingScreen::back_calculate()
             if (r.lower_changed[size_t(i)]) jong->set(QStringLiteral("HA%1").arg(i + 1), r.lower[size_t(i)]);
         }
     }
-    for (int i = 0; i < int(r.retained.size()); ++i) set_field(c, QStringLiteral("JR%1").arg(i + 1), r.retained[size_t(i)]);
+    for (int i = 0; i < int(r.retained.size()); ++i)
+        set_field(c, QStringLiteral("JR%1").arg(i + 1), r.retained[size_t(i)]);
     s.areas.select(1);
     골재그래프표시();
 }

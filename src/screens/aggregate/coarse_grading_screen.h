@@ -50,7 +50,8 @@ public:
     void surface_click(QPoint p);
 
 protected:
-    CoarseGradingScreen(const QString& name, const QString& heading, const SheetVariant& sheet, QWidget* parent);
+    CoarseGradingScreen(const QString& name, const QString& heading, const SheetVariant& sheet,
+                        QWidget* parent);
 
     // The verdict of the computed grading (ptot), set by the screen's kind.
     virtual QString verdict(const grading::Grading& g) = 0;

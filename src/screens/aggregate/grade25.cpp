@@ -57,7 +57,9 @@ Cursor* test_document(const QString& table, int n, double docuno)
         c->refresh();
     }
     c->go_top();
-    if (!c->locate([docuno](const Cursor& r) { return text_value(r.get(QStringLiteral("DOCUNO")).to_text()) == docuno; }))
+    if (!c->locate([docuno](const Cursor& r) {
+            return text_value(r.get(QStringLiteral("DOCUNO")).to_text()) == docuno;
+        }))
         return nullptr;
     return c;
 }
@@ -65,29 +67,29 @@ Cursor* test_document(const QString& table, int n, double docuno)
 }  // namespace
 
 Grade25Screen::Grade25Screen(QWidget* parent)
-    : CoarseGradingScreen(QStringLiteral("GRADE25"), QStringLiteral("굵은 골재 인수검사 성적서"), ipdo1_variant(), parent)
+    : CoarseGradingScreen(QStringLiteral("GRADE25"), QStringLiteral("굵은 골재 인수검사 성적서"),
+                          ipdo1_variant(), parent)
 {
-    sheet_->setGeometry(154, 180, 446, 462);
+    sheet_->setGeometry(4, 180, 596, 462);
 
     auto* box = new QFrame(this);
     box->setFrameShape(QFrame::StyledPanel);
-    box->setGeometry(604, 180, 442, 134);
+    box->setGeometry(604, 582, 442, 62);
     auto* cap = new QLabel(QStringLiteral("종 합 판 정"), box);
-    cap->setGeometry(10, 8, 140, 24);
+    cap->setGeometry(8, 4, 90, 24);
     합부판정 = new QLabel(box);
     합부판정->setObjectName(QStringLiteral("합부판정"));
     QFont f = 합부판정->font();
-    f.setPointSize(20);
+    f.setPointSize(17);
     f.setBold(true);
     합부판정->setFont(f);
     합부판정->setAlignment(Qt::AlignCenter);
-    합부판정->setGeometry(10, 34, 420, 50);
+    합부판정->setGeometry(96, 6, 170, 50);
     합부판정->setStyleSheet(QStringLiteral("QLabel { border: 2px solid #6070a0; background: #ffffff; }"));
     불러오기 = new QCheckBox(QStringLiteral("관리시험데이타 불러오기"), box);
-    불러오기->setGeometry(10, 96, 300, 26);
-    connect(불러오기, &QCheckBox::clicked, this, [this] {
-        guarded(QStringLiteral("Check1.Click"), [this] { data_load(); });
-    });
+    불러오기->setGeometry(276, 18, 164, 26);
+    connect(불러오기, &QCheckBox::clicked, this,
+            [this] { guarded(QStringLiteral("Check1.Click"), [this] { data_load(); }); });
     init();
 }
 
@@ -96,7 +98,8 @@ std::vector<grading::PropertyReading> Grade25Screen::readings()
     Cursor& c = doc();
     std::vector<grading::PropertyReading> r;
     for (const grading::PropertySpec& p : grading::coarse_properties())
-        r.push_back({c.get(p.stem + u'1').to_number(), c.get(p.stem + u'2').to_number(), c.get(p.standard).to_number()});
+        r.push_back({c.get(p.stem + u'1').to_number(), c.get(p.stem + u'2').to_number(),
+                     c.get(p.standard).to_number()});
     return r;
 }
 
@@ -117,9 +120,10 @@ void Grade25Screen::judge_properties()
         if (QLabel* l = sheet_->property_label(sp.mean)) l->setText(r.average.trimmed());
         if (QLabel* l = sheet_->property_label(sp.verdict)) {
             l->setText(r.verdict);
-            l->setStyleSheet(r.passes ? QStringLiteral("QLabel { background: #fbfbf2; border: 1px solid #b8b8a8; }")
-                                      : QStringLiteral("QLabel { background: #fbfbf2; border: 1px solid #b8b8a8; "
-                                                       "color: #c00000; }"));
+            l->setStyleSheet(
+                r.passes ? QStringLiteral("QLabel { background: #fbfbf2; border: 1px solid #b8b8a8; }")
+                         : QStringLiteral("QLabel { background: #fbfbf2; border: 1px solid #b8b8a8; "
+                                          "color: #c00000; }"));
         }
     }
     set_value(QStringLiteral("PTOT_PAN"), Value(sum));
@@ -134,10 +138,11 @@ QString Grade25Screen::verdict(const grading::Grading& g)
     const QString v = grading::overall_verdict(failures);
     if (합부판정) {
         합부판정->setText(v);
-        합부판정->setStyleSheet(failures ? QStringLiteral("QLabel { border: 2px solid #6070a0; background: #fff0f0; "
-                                                         "color: #c00000; }")
-                                         : QStringLiteral("QLabel { border: 2px solid #6070a0; background: #f0fff0; "
-                                                         "color: #006000; }"));
+        합부판정->setStyleSheet(
+            failures ? QStringLiteral("QLabel { border: 2px solid #6070a0; background: #fff0f0; "
+                                      "color: #c00000; }")
+                     : QStringLiteral("QLabel { border: 2px solid #6070a0; background: #f0fff0; "
+                                      "color: #006000; }"));
     }
     return v;
 }
@@ -179,8 +184,8 @@ void Grade25Screen::data_load()
         Cursor* all = s.areas.area(28);
         BrowseRequest req;
         req.title = QStringLiteral(" >    굵은골재입도시험     < ");
-        req.headers = {QStringLiteral(" 서류번호 "), QStringLiteral(" LOT번호 "), QStringLiteral(" 검사일자 "),
-                       QStringLiteral("납 품 처 ")};
+        req.headers = {QStringLiteral(" 서류번호 "), QStringLiteral(" LOT번호 "),
+                       QStringLiteral(" 검사일자 "), QStringLiteral("납 품 처 ")};
         req.widths = {10, 10, 10, 18};
         QList<int> recnos;
         for (all->go_top(); !all->eof(); all->skip()) {

@@ -24,9 +24,15 @@ SheetProperty prop(const char* caption, const char* first, const char* second, c
                    bool mean_click = true)
 {
     const QString s = QString::fromLatin1(stem);
-    return {QString::fromUtf8(caption), QString::fromUtf8(first),  QString::fromUtf8(second),
-            QString::fromUtf8(standard), s + u'1',                 s + u'2',
-            QString::fromLatin1(standard_field), QString::fromUtf8(mean), QString::fromUtf8(verdict),
+    return {QString::fromUtf8(caption),
+            QString::fromUtf8(first),
+            QString::fromUtf8(second),
+            QString::fromUtf8(standard),
+            s + u'1',
+            s + u'2',
+            QString::fromLatin1(standard_field),
+            QString::fromUtf8(mean),
+            QString::fromUtf8(verdict),
             mean_click};
 }
 
@@ -137,9 +143,15 @@ QWidget* GradingSheet::member(const QString& name) const
     return nullptr;
 }
 
-FieldEdit* GradingSheet::property_cell(const QString& name) const { return dynamic_cast<FieldEdit*>(member(name)); }
+FieldEdit* GradingSheet::property_cell(const QString& name) const
+{
+    return dynamic_cast<FieldEdit*>(member(name));
+}
 
-QLabel* GradingSheet::property_label(const QString& name) const { return qobject_cast<QLabel*>(member(name)); }
+QLabel* GradingSheet::property_label(const QString& name) const
+{
+    return qobject_cast<QLabel*>(member(name));
+}
 
 void GradingSheet::focus_left()
 {
@@ -180,9 +192,10 @@ void GradingSheet::build()
         heads = {"체크기", "잔류량 (g)", "통과율(%)", "상한(%)", "하한(%)"};
     for (int c = 0; c < cols; ++c) {
         const QString h = heads[c];
-        g->addWidget(head(h, this, h.startsWith(QStringLiteral("상한")) || h.startsWith(QStringLiteral("하한"))
-                                       ? kTipLimit
-                                       : (h.startsWith(QStringLiteral("잔류율")) ? kTipA : QString())),
+        g->addWidget(head(h, this,
+                          h.startsWith(QStringLiteral("상한")) || h.startsWith(QStringLiteral("하한"))
+                              ? kTipLimit
+                              : (h.startsWith(QStringLiteral("잔류율")) ? kTipA : QString())),
                      1, c);
     }
     for (int i = 0; i < rows(); ++i) {
@@ -282,8 +295,9 @@ void GradingSheet::build()
     for (const SheetProperty& sp : v_.properties) {
         p->addWidget(head(sp.caption, this), row, 0);
         int col = 1;
-        for (const auto& [name, field] : {std::pair{sp.first, sp.first_field}, std::pair{sp.second, sp.second_field},
-                                          std::pair{sp.standard, sp.standard_field}}) {
+        for (const auto& [name, field] :
+             {std::pair{sp.first, sp.first_field}, std::pair{sp.second, sp.second_field},
+              std::pair{sp.standard, sp.standard_field}}) {
             auto* e = new FieldEdit(field, this);
             e->setObjectName(name);
             e->setToolTip(kTipProperty);

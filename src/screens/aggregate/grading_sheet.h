@@ -20,23 +20,23 @@ namespace kv {
 class FieldEdit;
 
 struct SheetProperty {
-    QString caption;  // row caption
+    QString caption;                  // row caption
     QString first, second, standard;  // cell names
     QString first_field, second_field, standard_field;
-    QString mean, verdict;             // label names
+    QString mean, verdict;  // label names
     bool mean_click_recomputes = true;
 };
 
 struct SheetVariant {
-    QString name;             // the name it is placed under (ipdo1, Nipdo251 ...)
-    QString title;            // caption over the sieve table
-    QStringList row_captions; // sieves then the pan
+    QString name;                  // the name it is placed under (ipdo1, Nipdo251 ...)
+    QString title;                 // caption over the sieve table
+    QStringList row_captions;      // sieves then the pan
     int fifth_caption_label = -1;  // row whose caption label the screen switches (0-based), -1 none
     QString fifth_caption_name;    // that label's member name (Label22)
     QString mass_mask = QStringLiteral("99999.9");
     QString pan_mass_mask = QStringLiteral("99999.9");
     QString limit_mask = QStringLiteral("999");
-    bool test_columns = false;  // the grading-test sheets: retained % and passing mass too
+    bool test_columns = false;        // the grading-test sheets: retained % and passing mass too
     QList<SheetProperty> properties;  // the acceptance sheets' property table
 };
 

@@ -39,26 +39,26 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {"조     립     율", "25mm", "조립측정치", "TEST1", "9.99", "조립기준치1", "GI1", "조립기준치2", "GI2", "9.99", "",
-     "검사일자1", "DATE1"},
-    {"", "40mm", "조립측정치2", "TEST1_2", "9.99", "조립기중치3", "GI3", "조립기준치4", "GI4", "9.99", "", nullptr,
-     nullptr},
-    {"밀            도   ", "", "비중측정치", "TEST2", "9.99", "비중기준치", "GI5", nullptr, nullptr, "9999.9", "이상",
-     "검사일자2", "DATE2"},
-    {"  흡     수     율   (%)", "", "흡수율측정치", "TEST3", "9.99", "흡수율기준치", "GI6", nullptr, nullptr, "9999.9",
-     "이하", "검사일자3", "DATE3"},
-    {"단위용적질량    (㎏/ℓ)", "", "단위용적측정치", "TEST4", "", "단위용적기준치", "GI7", nullptr, nullptr, "", "이상",
-     "검사일자4", "DATE4"},
-    {"점 토 덩 어 리     (%)", "", "점토측정치", "TEST5", "99.9", "점토기준치", "GI8", nullptr, nullptr, "9999.9", "이하",
-     "검사일자5", "DATE5"},
-    {"씻기시험(#200통과) (%)", "", "씻기시험측정치", "TEST6", "9999.9", "씻기시험기준치", "GI9", nullptr, nullptr,
-     "9999.9", "이하", "검사일자6", "DATE6"},
-    {"마     모     율   (%)", "", "마모율측정치", "TEST7", "9999.9", "마모율기준치", "GI10", nullptr, nullptr, "9999.9",
-     "이하", "검사일자7", "DATE7"},
-    {"안     정     성   (%)", "", "안전성측정치", "TEST8", "9999.9", "안전성기준치", "GI11", nullptr, nullptr, "9999.9",
-     "이하", "검사일자8", "DATE8"},
-    {"연  한  석  편  량 (%)", "", "연한석편측정치", "TEST9", "9.9999", "연한석편기준치", "GI12", nullptr, nullptr,
-     "9999.9", "이하", "검사일자9", "DATE9"},
+    {"조     립     율", "25mm", "조립측정치", "TEST1", "9.99", "조립기준치1", "GI1", "조립기준치2", "GI2",
+     "9.99", "", "검사일자1", "DATE1"},
+    {"", "40mm", "조립측정치2", "TEST1_2", "9.99", "조립기중치3", "GI3", "조립기준치4", "GI4", "9.99", "",
+     nullptr, nullptr},
+    {"밀            도   ", "", "비중측정치", "TEST2", "9.99", "비중기준치", "GI5", nullptr, nullptr,
+     "9999.9", "이상", "검사일자2", "DATE2"},
+    {"  흡     수     율   (%)", "", "흡수율측정치", "TEST3", "9.99", "흡수율기준치", "GI6", nullptr, nullptr,
+     "9999.9", "이하", "검사일자3", "DATE3"},
+    {"단위용적질량    (㎏/ℓ)", "", "단위용적측정치", "TEST4", "", "단위용적기준치", "GI7", nullptr, nullptr,
+     "", "이상", "검사일자4", "DATE4"},
+    {"점 토 덩 어 리     (%)", "", "점토측정치", "TEST5", "99.9", "점토기준치", "GI8", nullptr, nullptr,
+     "9999.9", "이하", "검사일자5", "DATE5"},
+    {"씻기시험(#200통과) (%)", "", "씻기시험측정치", "TEST6", "9999.9", "씻기시험기준치", "GI9", nullptr,
+     nullptr, "9999.9", "이하", "검사일자6", "DATE6"},
+    {"마     모     율   (%)", "", "마모율측정치", "TEST7", "9999.9", "마모율기준치", "GI10", nullptr,
+     nullptr, "9999.9", "이하", "검사일자7", "DATE7"},
+    {"안     정     성   (%)", "", "안전성측정치", "TEST8", "9999.9", "안전성기준치", "GI11", nullptr,
+     nullptr, "9999.9", "이하", "검사일자8", "DATE8"},
+    {"연  한  석  편  량 (%)", "", "연한석편측정치", "TEST9", "9.9999", "연한석편기준치", "GI12", nullptr,
+     nullptr, "9999.9", "이하", "검사일자9", "DATE9"},
 };
 
 }  // namespace
@@ -73,8 +73,12 @@ Gtp2Verdicts gtp2_verdicts(const std::function<double(const QString&)>& v, const
         if (!show || t == 0) return kBlank;
         return word(v(QString::fromLatin1(lo)) <= t && t <= v(QString::fromLatin1(hi)));
     };
-    auto at_least = [&](const char* test, const char* g) { return word(v(QString::fromLatin1(test)) >= v(QString::fromLatin1(g))); };
-    auto at_most = [&](const char* test, const char* g) { return word(v(QString::fromLatin1(test)) <= v(QString::fromLatin1(g))); };
+    auto at_least = [&](const char* test, const char* g) {
+        return word(v(QString::fromLatin1(test)) >= v(QString::fromLatin1(g)));
+    };
+    auto at_most = [&](const char* test, const char* g) {
+        return word(v(QString::fromLatin1(test)) <= v(QString::fromLatin1(g)));
+    };
     r.texts = {range("TEST1", "GI1", "GI2"), range("TEST1_2", "GI3", "GI4"), at_least("TEST2", "GI5"),
                at_most("TEST3", "GI6"),      at_least("TEST4", "GI7"),       at_most("TEST5", "GI8"),
                at_most("TEST6", "GI9"),      at_most("TEST7", "GI10"),       at_most("TEST8", "GI11"),
@@ -100,12 +104,13 @@ Gtp2Screen::Gtp2Screen(QWidget* parent) : BaseForm(QStringLiteral("GTP2"), paren
     set_window_kind(Window::Modeless);
     maximized = true;
     QPointer<Gtp2Screen> self(this);
-    shell().names.set_screen_values([self](const QString& name, const QList<int>& idx) -> std::optional<Value> {
-        if (!self || !idx.isEmpty()) return std::nullopt;
-        auto it = self->values_.constFind(name.toUpper());
-        if (it == self->values_.constEnd()) return std::nullopt;
-        return *it;
-    });
+    shell().names.set_screen_values(
+        [self](const QString& name, const QList<int>& idx) -> std::optional<Value> {
+            if (!self || !idx.isEmpty()) return std::nullopt;
+            auto it = self->values_.constFind(name.toUpper());
+            if (it == self->values_.constEnd()) return std::nullopt;
+            return *it;
+        });
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(new HeaderBanner(this));
@@ -196,8 +201,8 @@ void Gtp2Screen::화면계산표시()
     Shell& s = shell();
     Cursor* c = s.areas.current();
     if (!c) return;
-    const Gtp2Verdicts v =
-        gtp2_verdicts([c](const QString& f) { return c->get(f).to_number(); }, c->get(QStringLiteral("AGG")).to_text());
+    const Gtp2Verdicts v = gtp2_verdicts([c](const QString& f) { return c->get(f).to_number(); },
+                                         c->get(QStringLiteral("AGG")).to_text());
     const QStringList names = {"a1", "A1_2", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "a9"};
     for (int i = 0; i < names.size(); ++i) {
         values_.insert(names[i].toUpper(), v.texts[i]);

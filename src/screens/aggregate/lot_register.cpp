@@ -19,15 +19,16 @@ namespace kv {
 
 namespace {
 
-const QString kCopyTip = QStringLiteral("여기를 더블클릭 하거나 아래방향 화살키를 누르면 추가로 입력 할 수 있습니다!!!");
+const QString kCopyTip =
+    QStringLiteral("여기를 더블클릭 하거나 아래방향 화살키를 누르면 추가로 입력 할 수 있습니다!!!");
 
 struct Lookup {
     QString table;
     int area;
-    QString name_field;   // of the code table
-    QString lot_code;     // fields of the lot
+    QString name_field;  // of the code table
+    QString lot_code;    // fields of the lot
     QString lot_name;
-    QString order_code;   // order with R_마우스 1 and 0
+    QString order_code;  // order with R_마우스 1 and 0
     QString order_name;
     bool flips;
 };
@@ -47,8 +48,8 @@ QList<Lookup> lookups(LotRegister::Kind k)
 }
 
 // The 18 header fields a copied lot carries over.
-const QStringList kHeaderFields = {"TNO",    "AGG",      "TDATE",   "CDATE",  "NAP",    "NDATE",
-                                   "NDATE1", "LOT",      "MAN",     "CMAN",   "HMAN",   "SANJI",
+const QStringList kHeaderFields = {"TNO",      "AGG",     "TDATE",  "CDATE",  "NAP",    "NDATE",
+                                   "NDATE1",   "LOT",     "MAN",    "CMAN",   "HMAN",   "SANJI",
                                    "NAP_CODE", "SA_CODE", "J_CODE", "M_CODE", "C_CODE", "H_CODE"};
 
 QString shown(const Value& v)
@@ -61,7 +62,8 @@ QString shown(const Value& v)
 class LookupDelegate : public QStyledItemDelegate {
 public:
     explicit LookupDelegate(LotRegister* reg) : QStyledItemDelegate(reg), reg_(reg) {}
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override
     {
         if (reg_->columns().value(index.column()).lookup < 0) return new QLineEdit(parent);
         auto* box = new QComboBox(parent);
@@ -84,7 +86,8 @@ public:
             reg_->pick(index.row(), index.column(), box->currentText().section(u' ', 0, 0));
             return;
         }
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) reg_->edit(index.row(), index.column(), line->text());
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            reg_->edit(index.row(), index.column(), line->text());
     }
 
 private:
@@ -104,12 +107,13 @@ LotRegister::LotRegister(Kind kind, QWidget* parent) : QWidget(parent, Qt::Windo
                     {"채취일자", "CDATE"},   {"시험일자", "TDATE"},   {"채취자", "C_CODE", 2},
                     {"시험자", "M_CODE", 3}, {"확인자", "H_CODE", 4}, {"채취장소", "SA_CODE", 5}};
     } else {
-        columns_ = {{"로트번호", "TNO"}, {"골재", "J_CODE", 0}, {"현장명", "NAP_CODE", 1}, {"종류", "MSX"},
-                    {"S.NO", "SNO"},    {"규격", "TYPE"},      {"출하량", "LOT"},        {"채취일자", "CDATE"},
-                    {"공시체번호", "GONGNO"}, {"슬럼프", "SL"}, {"염화물", "YUM"},        {"공기량", "AIR"},
-                    {"7일", "S71"},     {"7일", "S72"},        {"7일", "S73"},           {"28일", "S21"},
-                    {"28일", "S22"},    {"28일", "S23"},       {"온 도", "ONDO"},        {"차량No", "CNO"},
-                    {"시  간", "CTIME"}};
+        columns_ = {{"로트번호", "TNO"}, {"골재", "J_CODE", 0}, {"현장명", "NAP_CODE", 1},
+                    {"종류", "MSX"},     {"S.NO", "SNO"},       {"규격", "TYPE"},
+                    {"출하량", "LOT"},   {"채취일자", "CDATE"}, {"공시체번호", "GONGNO"},
+                    {"슬럼프", "SL"},    {"염화물", "YUM"},     {"공기량", "AIR"},
+                    {"7일", "S71"},      {"7일", "S72"},        {"7일", "S73"},
+                    {"28일", "S21"},     {"28일", "S22"},       {"28일", "S23"},
+                    {"온 도", "ONDO"},   {"차량No", "CNO"},     {"시  간", "CTIME"}};
     }
     auto* lay = new QVBoxLayout(this);
     grid_ = new QTableWidget(this);
@@ -121,6 +125,7 @@ LotRegister::LotRegister(Kind kind, QWidget* parent) : QWidget(parent, Qt::Windo
     grid_->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
     grid_->verticalHeader()->setDefaultSectionSize(20);
+    grid_->horizontalHeader()->setDefaultSectionSize(in ? 78 : 48);
     grid_->installEventFilter(this);
     grid_->viewport()->installEventFilter(this);
     lay->addWidget(grid_);
@@ -131,8 +136,10 @@ LotRegister::LotRegister(Kind kind, QWidget* parent) : QWidget(parent, Qt::Windo
     });
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
         guarded(QStringLiteral("Grid1.DblClick"), [&] {
-            if (col == 0) copy_row(row);
-            else if (columns_[col].lookup >= 0) flip_order(col);
+            if (col == 0)
+                copy_row(row);
+            else if (columns_[col].lookup >= 0)
+                flip_order(col);
         });
     });
 
@@ -226,7 +233,8 @@ QStringList LotRegister::choices(int column) const
     if (!t) return r;
     const int keep = t->eof() ? 0 : t->recno();
     for (t->go_top(); !t->eof(); t->skip())
-        r << t->get(QStringLiteral("CODE")).to_text().trimmed() + u' ' + t->get(l.name_field).to_text().trimmed();
+        r << t->get(QStringLiteral("CODE")).to_text().trimmed() + u' ' +
+                 t->get(l.name_field).to_text().trimmed();
     if (keep) t->go_to(keep);
     return r;
 }
@@ -326,7 +334,8 @@ bool LotRegister::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == grid_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        const bool copy_key = k->key() == Qt::Key_Down || (k->key() == Qt::Key_X && k->modifiers() & Qt::ControlModifier);
+        const bool copy_key =
+            k->key() == Qt::Key_Down || (k->key() == Qt::Key_X && k->modifiers() & Qt::ControlModifier);
         if (copy_key && grid_->currentColumn() == 0 && grid_->currentRow() >= 0) {
             guarded(QStringLiteral("Text1.KeyPress"), [&] { copy_row(grid_->currentRow()); });
             return true;

@@ -28,11 +28,11 @@ public:
     Kind kind() const { return kind_; }
 
     // The user's actions, as the grid runs them.
-    void go_row(int row);                         // moves the lot table to the row
+    void go_row(int row);                                 // moves the lot table to the row
     void edit(int row, int column, const QString& text);  // a typed plain cell
     void pick(int row, int column, const QString& code);  // a code picked in a drop-down
-    void flip_order(int column);                  // double-click on a drop-down
-    void copy_row(int row);                       // double-click / down-arrow on a lot number
+    void flip_order(int column);                          // double-click on a drop-down
+    void copy_row(int row);                               // double-click / down-arrow on a lot number
     // The lines of a drop-down column's list: code and name, in the table's current order.
     QStringList choices(int column) const;
 

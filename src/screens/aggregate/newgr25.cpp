@@ -6,10 +6,10 @@
 namespace kv {
 
 Newgr25Screen::Newgr25Screen(QWidget* parent)
-    : CoarseGradingScreen(QStringLiteral("NEWGR25"), QStringLiteral("굵은 골재 입도시험성적서"), nipdo25_variant(),
-                          parent)
+    : CoarseGradingScreen(QStringLiteral("NEWGR25"), QStringLiteral("굵은 골재 입도시험성적서"),
+                          nipdo25_variant(), parent)
 {
-    sheet_->setGeometry(154, 180, 446, 262);
+    sheet_->setGeometry(4, 180, 596, 262);
     init();
 }
 
@@ -20,7 +20,8 @@ void Newgr25Screen::fill_rows(const grading::Grading& g)
     for (int i = 0; i < int(g.rows.size()); ++i) {
         const grading::SieveResult& r = g.rows[size_t(i)];
         GradingSheet::set_number(sheet_->잔류율(i + 1), r.in_use ? r.retained_cum : 0);
-        if (QLineEdit* pm = sheet_->통과량(i + 1)) pm->setText(r.in_use ? r.passing_mass_text.trimmed() : QStringLiteral("0"));
+        if (QLineEdit* pm = sheet_->통과량(i + 1))
+            pm->setText(r.in_use ? r.passing_mass_text.trimmed() : QStringLiteral("0"));
     }
 }
 

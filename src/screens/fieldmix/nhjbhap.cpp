@@ -29,6 +29,9 @@ namespace kv {
 namespace {
 
 const QString kName = QStringLiteral("NHJBHAP");
+// The print work table: the rows of one document padded to full pages by the print engine.
+const QString kPrintTable = QStringLiteral("PDBF\\NHJBHAP");
+const QString kPrintAlias = QStringLiteral("NHJBHAP_PRT");
 
 QString slot_caption(int s)
 {
@@ -71,6 +74,12 @@ NhjbhapScreen::NhjbhapScreen(QWidget* parent) : BaseForm(kName, parent)
     setWindowTitle(QStringLiteral("현장배합2"));
     set_window_kind(Window::Modeless);
     maximized = true;
+    guarded(QStringLiteral("USE PDBF\\NHJBHAP IN 7 EXCLUSIVE"), [] {
+        Cursor& work = shell().areas.use(7, shell().open_free_table(kPrintTable), kName, kPrintAlias,
+                                         OpenMode::Exclusive);
+        work.set_buffering(Buffering::None);
+        work.zap();
+    });
     guarded(QStringLiteral("USE PYO1 IN 20"), [] { open_surface_log(shell().areas, shell().kdbf); });
     shell().areas.select(1);
     build();
@@ -223,6 +232,9 @@ void NhjbhapScreen::화면계산표시()
     Shell& s = shell();
     PubVar& g = s.g;
     Cursor& c = doc();
+    // The row the list made current; the print engine recomputes it once per document.
+    const int at = int(g.현레코드위치.to_number());
+    if (at >= 1 && at <= c.reccount() && at != c.recno()) c.go_to(at);
     if (c.eof()) {
         show_current();
         return;
@@ -279,8 +291,13 @@ void NhjbhapScreen::화면계산표시()
         }
         경고->setText(st->warnings.join(QStringLiteral("\n")));
     } else {
-        // No field mix exists for these inputs: no limits rather than wrong ones.
+        // No field mix exists for these inputs: no quantities or limits rather than wrong
+        // ones, also none left from an earlier recompute of the row.
         window_.reset();
+        for (int i = 1; i <= slot::count; ++i) {
+            set_field(c, QStringLiteral("SI%1").arg(i), QString());
+            set_field(c, QStringLiteral("HJ%1").arg(i), QString());
+        }
         for (int i = 0; i < 18; ++i) {
             상한[i]->clear();
             하한[i]->clear();
@@ -393,6 +410,7 @@ void register_fieldmix_screens()
 {
     declare_fieldmix_tables(Schemas::instance());
     Schemas::instance().add(Store::KDBF, nhjbhap_table());
+    Schemas::instance().add_free({kPrintTable, nhjbhap_table(), {}});
     ScreenRegistry::add(kName, [](QWidget* parent) -> QWidget* { return new NhjbhapScreen(parent); });
 }
 

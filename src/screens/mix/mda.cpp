@@ -63,8 +63,10 @@ MdaScreen::MdaScreen(QWidget* parent) : MixForm(QStringLiteral("MDA"), parent)
     man->setAttribute(Qt::WA_InputMethodEnabled);
     for (int i = 1; i <= 4; ++i) {
         auto* line = new QHBoxLayout;
-        auto* size = new BoundEdit(mix_area::MDATA, QStringLiteral("GJONG%1").arg(i), QStringLiteral("99"), this);
-        auto* dens = new BoundEdit(mix_area::MDATA, QStringLiteral("GBIJU%1").arg(i), QStringLiteral("9.99"), this);
+        auto* size =
+            new BoundEdit(mix_area::MDATA, QStringLiteral("GJONG%1").arg(i), QStringLiteral("99"), this);
+        auto* dens =
+            new BoundEdit(mix_area::MDATA, QStringLiteral("GBIJU%1").arg(i), QStringLiteral("9.99"), this);
         size->setFixedWidth(40);
         dens->setFixedWidth(64);
         line->addWidget(size);
@@ -75,14 +77,17 @@ MdaScreen::MdaScreen(QWidget* parent) : MixForm(QStringLiteral("MDA"), parent)
         boxes_ << size << dens;
     }
     for (int i = 1; i <= 3; ++i)
-        add(5 + i, 0, QStringLiteral("S%1 사용량%").arg(i), QStringLiteral("S%1PRO").arg(i), QStringLiteral("999"));
+        add(5 + i, 0, QStringLiteral("S%1 사용량%").arg(i), QStringLiteral("S%1PRO").arg(i),
+            QStringLiteral("999"));
     for (int i = 1; i <= 3; ++i)
-        add(8 + i, 0, QStringLiteral("S%1 밀도").arg(i), QStringLiteral("SBIJU%1").arg(i), QStringLiteral("9.99"));
+        add(8 + i, 0, QStringLiteral("S%1 밀도").arg(i), QStringLiteral("SBIJU%1").arg(i),
+            QStringLiteral("9.99"));
     add(12, 0, QStringLiteral("모래합성밀도"), QStringLiteral("SBIJU"), QStringLiteral("9.99"));
 
     // Column 1: fineness, binders, water, air.
     for (int i = 1; i <= 3; ++i)
-        add(i - 1, 1, QStringLiteral("S%1 조립율").arg(i), QStringLiteral("S%1FM").arg(i), QStringLiteral("9.99"));
+        add(i - 1, 1, QStringLiteral("S%1 조립율").arg(i), QStringLiteral("S%1FM").arg(i),
+            QStringLiteral("9.99"));
     add(3, 1, QStringLiteral("모래합성조립율"), QStringLiteral("SFM"), QStringLiteral("9.99"));
     add(4, 1, QStringLiteral("C1  밀   도"), QStringLiteral("CBIJ"), QStringLiteral("9.99"));
     add(5, 1, QStringLiteral("C2  밀   도"), QStringLiteral("CBIJ2"), QStringLiteral("9.99"));

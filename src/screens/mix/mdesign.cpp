@@ -29,7 +29,9 @@ namespace {
 Cursor& area(int n)
 {
     Cursor* c = shell().areas.area(n);
-    if (!c) throw Error(QStringLiteral("작업 영역 %1에 %2이(가) 열려 있지 않습니다").arg(n).arg(mix_table_of_area(n)));
+    if (!c)
+        throw Error(
+            QStringLiteral("작업 영역 %1에 %2이(가) 열려 있지 않습니다").arg(n).arg(mix_table_of_area(n)));
     return *c;
 }
 
@@ -92,10 +94,13 @@ MdesignScreen::MdesignScreen(QWidget* parent) : MixForm(QStringLiteral("MDESIGN"
         buttons->addWidget(b);
         buttons_.insert(QString::fromUtf8(cap), b);
     }
-    connect(buttons_.value(QStringLiteral("계 산")), &QPushButton::clicked, this, [this] { set_mode(Calculate); });
-    connect(buttons_.value(QStringLiteral("인 쇄")), &QPushButton::clicked, this, [this] { set_mode(Print); });
+    connect(buttons_.value(QStringLiteral("계 산")), &QPushButton::clicked, this,
+            [this] { set_mode(Calculate); });
+    connect(buttons_.value(QStringLiteral("인 쇄")), &QPushButton::clicked, this,
+            [this] { set_mode(Print); });
     connect(buttons_.value(QStringLiteral("조 회")), &QPushButton::clicked, this, [this] { set_mode(List); });
-    connect(buttons_.value(QStringLiteral("배합삭제")), &QPushButton::clicked, this, [this] { set_mode(Delete); });
+    connect(buttons_.value(QStringLiteral("배합삭제")), &QPushButton::clicked, this,
+            [this] { set_mode(Delete); });
     connect(buttons_.value(QStringLiteral("배합복사")), &QPushButton::clicked, this,
             [this] { open_mix_copy_dialog(MixCopyDialog::Kind::Copy, this); });
     connect(buttons_.value(QStringLiteral("배합이동")), &QPushButton::clicked, this,
@@ -118,7 +123,8 @@ MdesignScreen::MdesignScreen(QWidget* parent) : MixForm(QStringLiteral("MDESIGN"
     og->addWidget(civil_, 1, 1);
     middle->addWidget(orders);
     auto step = [this](const char* what, auto fn) {
-        return [this, what, fn](bool ticked) { guarded(QString::fromUtf8(what), [&] { (this->*fn)(ticked); }); };
+        return
+            [this, what, fn](bool ticked) { guarded(QString::fromUtf8(what), [&] { (this->*fn)(ticked); }); };
     };
     connect(code_order_, &QCheckBox::clicked, this, step("코드순.Click", &MdesignScreen::click_code_order));
     connect(spec_order_, &QCheckBox::clicked, this, step("규격순.Click", &MdesignScreen::click_spec_order));
@@ -160,7 +166,9 @@ MdesignScreen::MdesignScreen(QWidget* parent) : MixForm(QStringLiteral("MDESIGN"
         rg->addWidget(e, row, col);
         rules_.insert(f, e);
     };
-    auto word = [&](int row, int col, const char* text) { rg->addWidget(new QLabel(QString::fromUtf8(text), rules), row, col); };
+    auto word = [&](int row, int col, const char* text) {
+        rg->addWidget(new QLabel(QString::fromUtf8(text), rules), row, col);
+    };
     word(0, 0, "W/C비가");
     rule(0, 1, "WC1", "99.9");
     word(0, 2, "보다 클때 S/A");
@@ -181,8 +189,9 @@ MdesignScreen::MdesignScreen(QWidget* parent) : MixForm(QStringLiteral("MDESIGN"
     top->addWidget(rules);
     top->addStretch();
 
-    connect(combo_, &QComboBox::activated, this,
-            [this](int i) { guarded(QStringLiteral("Combo1.InteractiveChange"), [&] { choose(combo_->itemText(i)); }); });
+    connect(combo_, &QComboBox::activated, this, [this](int i) {
+        guarded(QStringLiteral("Combo1.InteractiveChange"), [&] { choose(combo_->itemText(i)); });
+    });
     connect(combo_->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { guarded(QStringLiteral("Combo1.Valid"), [&] { choose(combo_->currentText()); }); });
 
@@ -191,7 +200,8 @@ MdesignScreen::MdesignScreen(QWidget* parent) : MixForm(QStringLiteral("MDESIGN"
     set_mode(Calculate);
     first_ = 0;
     const QString msx = g.msx.trimmed();
-    const QString n = valid_number(msx) && text_value(msx) > 1 ? QString::number(int(text_value(msx))) : QStringLiteral("1");
+    const QString n = valid_number(msx) && text_value(msx) > 1 ? QString::number(int(text_value(msx)))
+                                                               : QStringLiteral("1");
     combo_->setCurrentText(n);
     guarded(QStringLiteral("MDESIGN.Init"), [&] {
         engine().db_mix(n);
@@ -304,7 +314,9 @@ void MdesignScreen::choose(const QString& typed)
             break;
         }
         case Delete: {
-            if (!messages().ask(n + QStringLiteral("번 배합을 모두 삭제 합니까?"), QStringLiteral("종료 확인"))) return;
+            if (!messages().ask(n + QStringLiteral("번 배합을 모두 삭제 합니까?"),
+                                QStringLiteral("종료 확인")))
+                return;
             Cursor& m = area(mix_area::MDESIGN);
             select_mix_number(m, n);
             m.go_top();
@@ -377,10 +389,7 @@ void MdesignScreen::click_building(bool ticked)
     }
 }
 
-void MdesignScreen::click_civil(bool ticked)
-{
-    click_building(!ticked);
-}
+void MdesignScreen::click_civil(bool ticked) { click_building(!ticked); }
 
 void MdesignScreen::leave_rule(const QString& field)
 {
@@ -464,8 +473,9 @@ void MdesignScreen::시방배합인쇄()
                 g4 << QList<Value>{Value()};
                 continue;
             }
-            g4 << QList<Value>{Value(100 - (a->to_number() + v.get(QStringLiteral("G2PRO"), {i})->to_number() +
-                                            v.get(QStringLiteral("G3PRO"), {i})->to_number()))};
+            g4 << QList<Value>{
+                Value(100 - (a->to_number() + v.get(QStringLiteral("G2PRO"), {i})->to_number() +
+                             v.get(QStringLiteral("G3PRO"), {i})->to_number()))};
         }
         Q_UNUSED(c);
         v.set_array(QStringLiteral("G4PRO"), g4);
@@ -475,16 +485,18 @@ void MdesignScreen::시방배합인쇄()
         v.set(QStringLiteral("GGUN"), first_row_of(d, n, false) ? d.get(QStringLiteral("GUN")) : Value(0));
         Cursor& t = area(mix_area::TEWCIP);
         v.set(QStringLiteral("TTOM"), first_row_of(t, n, false) ? t.get(QStringLiteral("TOM")) : Value(0));
-        v.set(QStringLiteral("WC_FORMULA"), v.get(QStringLiteral("GGUN"))->to_number() == 1 ? QStringLiteral("건축공식")
-                                                                                           : QStringLiteral("토목공식"));
+        v.set(QStringLiteral("WC_FORMULA"), v.get(QStringLiteral("GGUN"))->to_number() == 1
+                                                ? QStringLiteral("건축공식")
+                                                : QStringLiteral("토목공식"));
     }
     v.set(QStringLiteral("MSX_NO"), Value(n));
 
     // Every specified row: gravel slots into GOL1..GOL4, slump in mm, the type text.
     Cursor& m = area(mix_area::MDESIGN);
     select_mix_number(m, n);
-    const std::array<QString, 4> gf = gravel_fields(m.structure(), {int(g.chg1.to_number()), int(g.chg2.to_number()),
-                                                                    int(g.chg3.to_number()), int(g.chg4.to_number())});
+    const std::array<QString, 4> gf = gravel_fields(
+        m.structure(),
+        {int(g.chg1.to_number()), int(g.chg2.to_number()), int(g.chg3.to_number()), int(g.chg4.to_number())});
     m.set_order({});
     for (m.go_top(); !m.eof(); m.skip(1)) {
         for (int i = 0; i < 4; ++i) m.set(QStringLiteral("GOL%1").arg(i + 1), m.get(gf[i]));

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "screens/mix/mixbrow.h"
 #include "screens/mix/mix_widgets.h"
+#include "screens/mix/mixbrow.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
 #include "shell/mixdesign/mix_copy.h"
@@ -37,7 +37,8 @@ MixCopyDialog::MixCopyDialog(Kind kind, QWidget* parent) : QDialog(parent), kind
     to_ = mix_number_combo(this);
     from_->setCurrentText(QStringLiteral("1"));
     to_->setCurrentText(QStringLiteral("1"));
-    auto* act = new QPushButton(kind == Kind::Copy ? QStringLiteral("배합복사") : QStringLiteral("배합이동"), this);
+    auto* act =
+        new QPushButton(kind == Kind::Copy ? QStringLiteral("배합복사") : QStringLiteral("배합이동"), this);
     h->addWidget(from_);
     h->addWidget(new QLabel(QStringLiteral("번 배합을"), this));
     h->addWidget(to_);
@@ -80,9 +81,10 @@ bool MixCopyDialog::run()
     MixCopyResult r;
     guarded(kind_ == Kind::Copy ? QStringLiteral("배합복사") : QStringLiteral("배합이동"), [&] {
         Shell& s = shell();
-        r = kind_ == Kind::Copy
-                ? copy_mix_number(s.areas, s.program_folder(), from_->currentText().trimmed(), to_->currentText().trimmed())
-                : move_mix_number(s.areas, s.program_folder(), from_->currentText().trimmed(), to_->currentText().trimmed());
+        r = kind_ == Kind::Copy ? copy_mix_number(s.areas, s.program_folder(), from_->currentText().trimmed(),
+                                                  to_->currentText().trimmed())
+                                : move_mix_number(s.areas, s.program_folder(), from_->currentText().trimmed(),
+                                                  to_->currentText().trimmed());
         if (!r.done && !r.error.isEmpty()) messages().warn(r.error);
     });
     if (view_) {

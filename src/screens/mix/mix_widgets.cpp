@@ -1,10 +1,10 @@
 #include "screens/mix/mix_widgets.h"
 
-#include <QFocusEvent>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -169,9 +169,9 @@ void BoundEdit::write()
     else
         v = Value(text());
     const Value old = c->get(pos);
-    if (numeric_type(f.type) ? round_half_away(old.to_number(), f.decimals) ==
-                                   round_half_away(v.to_number(), f.decimals)
-                             : old == v)
+    if (numeric_type(f.type)
+            ? round_half_away(old.to_number(), f.decimals) == round_half_away(v.to_number(), f.decimals)
+            : old == v)
         return;
     c->set(pos, v);
 }
@@ -229,7 +229,10 @@ void CursorGridModel::set_columns(QList<GridColumn> columns)
 int CursorGridModel::recno_of(int row) const { return row >= 0 && row < recnos_.size() ? recnos_[row] : 0; }
 int CursorGridModel::row_of(int recno) const { return int(recnos_.indexOf(recno)); }
 
-int CursorGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(recnos_.size()); }
+int CursorGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(recnos_.size());
+}
 int CursorGridModel::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(columns_.size());

@@ -73,7 +73,11 @@ QComboBox* mix_number_combo(QWidget* parent, int max_chars = 3);
 // One column of a grid over a work area.
 struct GridColumn {
     GridColumn(QString h = {}, QString f = {}, QString m = {}, QString tip = {}, bool edit = true)
-        : header(std::move(h)), field(std::move(f)), mask(std::move(m)), tooltip(std::move(tip)), editable(edit)
+        : header(std::move(h)),
+          field(std::move(f)),
+          mask(std::move(m)),
+          tooltip(std::move(tip)),
+          editable(edit)
     {
     }
     QString header;

@@ -42,18 +42,20 @@ QList<GridColumn> material_columns(const Cursor& c, int adm_width)
     Q_UNUSED(adm_width);
     QList<GridColumn> cols;
     const std::array<QString, 4> g = gravel_fields(c.structure(), read_chg());
-    for (int i = 0; i < 4; ++i) cols << GridColumn{QStringLiteral(" G%1 ").arg(i + 1), g[i]};
-    cols << GridColumn{QStringLiteral(" S1 "), QStringLiteral("SAND")}
-         << GridColumn{QStringLiteral(" S2 "), QStringLiteral("SAND2")}
-         << GridColumn{QStringLiteral(" S3 "), QStringLiteral("SAND3")}
-         << GridColumn{QStringLiteral(" C1 "), QStringLiteral("CEMENT")}
-         << GridColumn{QStringLiteral(" C2 "), QStringLiteral("CEMENT2")}
-         << GridColumn{QStringLiteral(" C3 "), QStringLiteral("CEMENT3")}
-         << GridColumn{QStringLiteral(" W1 "), QStringLiteral("WATER")}
-         << GridColumn{QStringLiteral(" W2 "), QStringLiteral("WATER2")};
+    // Quantities show in the list's five characters: whole kilograms, admixtures to 0.01.
+    const QString kg = QStringLiteral("99999"), adm = QStringLiteral("999.99");
+    for (int i = 0; i < 4; ++i) cols << GridColumn{QStringLiteral(" G%1 ").arg(i + 1), g[i], kg};
+    cols << GridColumn{QStringLiteral(" S1 "), QStringLiteral("SAND"), kg}
+         << GridColumn{QStringLiteral(" S2 "), QStringLiteral("SAND2"), kg}
+         << GridColumn{QStringLiteral(" S3 "), QStringLiteral("SAND3"), kg}
+         << GridColumn{QStringLiteral(" C1 "), QStringLiteral("CEMENT"), kg}
+         << GridColumn{QStringLiteral(" C2 "), QStringLiteral("CEMENT2"), kg}
+         << GridColumn{QStringLiteral(" C3 "), QStringLiteral("CEMENT3"), kg}
+         << GridColumn{QStringLiteral(" W1 "), QStringLiteral("WATER"), kg}
+         << GridColumn{QStringLiteral(" W2 "), QStringLiteral("WATER2"), kg};
     for (int i = 1; i <= 10; ++i)
         cols << GridColumn{QStringLiteral(" A%1 ").arg(i),
-                           i == 1 ? QStringLiteral("ADM") : QStringLiteral("ADM%1").arg(i - 1)};
+                           i == 1 ? QStringLiteral("ADM") : QStringLiteral("ADM%1").arg(i - 1), adm};
     return cols;
 }
 
@@ -75,13 +77,11 @@ void run(MixBrowse& b)
 
 QList<GridColumn> MixBrowse::query_columns(const Cursor& c)
 {
-    QList<GridColumn> cols{{QStringLiteral("종류"), QStringLiteral("MSX")},
-                           {QStringLiteral("코드"), QStringLiteral("CODE")},
-                           {QStringLiteral("골재"), QStringLiteral("GMAX")},
-                           {QStringLiteral("강도"), QStringLiteral("HCGD")},
-                           {QStringLiteral("슬럼"), QStringLiteral("SLMP")},
-                           {QStringLiteral(" W/C% "), QStringLiteral("WC")},
-                           {QStringLiteral(" S/A% "), QStringLiteral("SA")}};
+    QList<GridColumn> cols{
+        {QStringLiteral("종류"), QStringLiteral("MSX")},  {QStringLiteral("코드"), QStringLiteral("CODE")},
+        {QStringLiteral("골재"), QStringLiteral("GMAX")}, {QStringLiteral("강도"), QStringLiteral("HCGD")},
+        {QStringLiteral("슬럼"), QStringLiteral("SLMP")}, {QStringLiteral(" W/C% "), QStringLiteral("WC")},
+        {QStringLiteral(" S/A% "), QStringLiteral("SA")}};
     return cols + material_columns(c, 6);
 }
 
@@ -90,7 +90,7 @@ QList<GridColumn> MixBrowse::direct_columns(const Cursor& c)
     QList<GridColumn> cols = query_columns(c);
     cols[0].editable = false;
     cols << GridColumn{QStringLiteral("KS구분"), QStringLiteral("KS_GU")}
-         << GridColumn{QStringLiteral(" 질량 "), QStringLiteral("UTW")};
+         << GridColumn{QStringLiteral(" 질량 "), QStringLiteral("UTW"), QStringLiteral("99999")};
     return cols;
 }
 
@@ -98,15 +98,16 @@ MixBrowse::MixBrowse(Cursor& mdesign, Kind kind, QWidget* parent) : QDialog(pare
 {
     setObjectName(kind == Kind::Query ? QStringLiteral("mixbrow") : QStringLiteral("mixbrow1"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    const QString number = c_.eof() ? globals().mmsx.to_text().trimmed()
-                                    : c_.get(QStringLiteral("MSX")).to_text().trimmed();
+    const QString number =
+        c_.eof() ? globals().mmsx.to_text().trimmed() : c_.get(QStringLiteral("MSX")).to_text().trimmed();
     if (kind == Kind::Query)
-        setWindowTitle(QStringLiteral(" >   ") + globals().msx.trimmed() + QStringLiteral(" 번 배합재료량 조회 < "));
+        setWindowTitle(QStringLiteral(" >   ") + globals().msx.trimmed() +
+                       QStringLiteral(" 번 배합재료량 조회 < "));
     else
         setWindowTitle(QStringLiteral(" >   ") + number +
                        QStringLiteral(" 번 배합재료량 직접입력   [ F1=규격/코드,종료=ESC키 ]  < "));
-    model_ = new CursorGridModel([this] { return &c_; }, kind == Kind::Query ? query_columns(c_) : direct_columns(c_),
-                                 this);
+    model_ = new CursorGridModel([this] { return &c_; },
+                                 kind == Kind::Query ? query_columns(c_) : direct_columns(c_), this);
     grid_ = new MixGrid(model_, this);
     grid_->horizontalHeader()->setDefaultSectionSize(52);
     grid_->setColumnWidth(0, 40);

@@ -18,7 +18,8 @@ namespace kv {
 
 namespace {
 
-const QString kInsertTip = QStringLiteral("여기서 Insert 키 혹은 마우스  오른쪽을 누르면 공란이 추가 됩니다.!!!");
+const QString kInsertTip =
+    QStringLiteral("여기서 Insert 키 혹은 마우스  오른쪽을 누르면 공란이 추가 됩니다.!!!");
 const QString kBandTip = QStringLiteral("해당값을 할증계수처럼 골재별,강도별로 다르게 입력 할수 있음!!!");
 
 struct WindowDef {
@@ -33,32 +34,50 @@ struct WindowDef {
 QList<WindowDef> window_defs()
 {
     auto col = [](const char* h, const char* f, const char* tip = "", const char* mask = "") {
-        return GridColumn{QString::fromUtf8(h), QString::fromLatin1(f), QString::fromLatin1(mask), QString::fromUtf8(tip)};
+        return GridColumn{QString::fromUtf8(h), QString::fromLatin1(f), QString::fromLatin1(mask),
+                          QString::fromUtf8(tip)};
     };
     return {
-        {"W/C비건축공식", " W/C비공식(건축)", mix_area::DEWCIP,
+        {"W/C비건축공식",
+         " W/C비공식(건축)",
+         mix_area::DEWCIP,
          {col("K강도", "CC", "시멘트 강도를 입력함!!!"),
           col("분모", "AA",
               "예를들면 건축공식에서  W/C= 0.61 / (F/K+0.34)에서 분모는 \"0.34\" , 분자는 0.61을 입력함!!!"),
           col("분자", "BB")},
-         true, true},
-        {"W/C비공식(토목)", "W/C비공식(토목)", mix_area::TEWCIP,
-         {col("-A", "AA", "예를 들면 \"F(28일강도)=-218 +178C/W\"에서 -A는 '-'는 빼고 218만 입력, B는 178을 입력!!"),
+         true,
+         true},
+        {"W/C비공식(토목)",
+         "W/C비공식(토목)",
+         mix_area::TEWCIP,
+         {col("-A", "AA",
+              "예를 들면 \"F(28일강도)=-218 +178C/W\"에서 -A는 '-'는 빼고 218만 입력, B는 178을 입력!!"),
           col("BxC/W", "BB")},
-         true, true},
+         true,
+         true},
         {"표준편차", "표준편차", mix_area::BDGS, {col("할증", "HJGS")}, false, true},
         {"C2,C3사용량", "C2,C3사용량", mix_area::FLY, {col("C2", "FLYC2"), col("C3", "FLYC3")}, true, true},
-        {"G1,G2,G3사용량", "G1,G2,G3사용량", mix_area::TESLW2,
+        {"G1,G2,G3사용량",
+         "G1,G2,G3사용량",
+         mix_area::TESLW2,
          {col("G1", "AA", "여기는 G1,G2,G3,G4사용량을 %로 입력!!!"), col("G2", "BB"), col("G3", "CC"),
           col("G4", "DD", "", "999.9")},
-         true, true},
-        {"공기량보정", "공기량보정", mix_area::DEAIRON,
+         true,
+         true},
+        {"공기량보정",
+         "공기량보정",
+         mix_area::DEAIRON,
          {col("W/SA", "AA", "여기는 공기량 1%당 W및 S/A보정하는 공기량을 입력!!!"),
           col("체적", "BB", "여기는 체적보정용 공기량을 입력함!!!")},
-         true, true},
+         true,
+         true},
         {"온도보정", "온도보정", mix_area::TEAIRON, {col("보정", "AA")}, true, true},
-        {"슬럼프보정", "슬럼프보정", mix_area::DESLW2,
-         {col("보정", "AA", "여기는 호칭 슬럼프에다 슬럼프보정을 더하여 배합 슬럼프를 결정함!!!")}, true, true},
+        {"슬럼프보정",
+         "슬럼프보정",
+         mix_area::DESLW2,
+         {col("보정", "AA", "여기는 호칭 슬럼프에다 슬럼프보정을 더하여 배합 슬럼프를 결정함!!!")},
+         true,
+         true},
         {"WC비 물보정", "WC에의한 물값보정", mix_area::WCWA, {col("보정", "AA")}, false, false},
     };
 }
@@ -86,9 +105,10 @@ DesignDataWindow::DesignDataWindow(int index, QWidget* parent)
     head->addWidget(combo_);
     v->addLayout(head);
 
-    QList<GridColumn> cols{{QStringLiteral("골재"), QStringLiteral("SIZE"), {}, def.insert_tip ? kInsertTip : QString()},
-                           {QStringLiteral("이상"), QStringLiteral("IHGD"), {}, def.band_tips ? kBandTip : QString()},
-                           {QStringLiteral("미만"), QStringLiteral("MHGD"), {}, def.band_tips ? kBandTip : QString()}};
+    QList<GridColumn> cols{
+        {QStringLiteral("골재"), QStringLiteral("SIZE"), {}, def.insert_tip ? kInsertTip : QString()},
+        {QStringLiteral("이상"), QStringLiteral("IHGD"), {}, def.band_tips ? kBandTip : QString()},
+        {QStringLiteral("미만"), QStringLiteral("MHGD"), {}, def.band_tips ? kBandTip : QString()}};
     cols += def.more;
     model_ = new CursorGridModel([this]() -> Cursor* { return shell().areas.area(area_); }, cols, this);
     grid_ = new MixGrid(model_, this);
@@ -129,7 +149,7 @@ DesignDataWindow::DesignDataWindow(int index, QWidget* parent)
         c.go_top();
         model_->reset();
     });
-    resize(360, 250);
+    resize(430, 250);
 }
 
 QString DesignDataWindow::number() const { return combo_->currentText().trimmed(); }
@@ -137,7 +157,10 @@ QString DesignDataWindow::number() const { return combo_->currentText().trimmed(
 Cursor& DesignDataWindow::table()
 {
     Cursor* c = shell().areas.area(area_);
-    if (!c) throw Error(QStringLiteral("작업 영역 %1에 %2이(가) 열려 있지 않습니다").arg(area_).arg(mix_table_of_area(area_)));
+    if (!c)
+        throw Error(QStringLiteral("작업 영역 %1에 %2이(가) 열려 있지 않습니다")
+                        .arg(area_)
+                        .arg(mix_table_of_area(area_)));
     return *c;
 }
 
@@ -221,7 +244,7 @@ QWidget* open_new_pmda(QWidget* parent)
     const QPoint origin = parent ? parent->mapToGlobal(QPoint(10, 40)) : QPoint(10, 40);
     for (int i = 0; i < set.size(); ++i) {
         set[i]->group = set;
-        set[i]->move(origin + QPoint((i % 3) * 366, (i / 3) * 280));
+        set[i]->move(origin + QPoint((i % 3) * 436, (i / 3) * 280));
         if (i > 0) set[i]->show();
     }
     return set.first();

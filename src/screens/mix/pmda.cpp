@@ -41,7 +41,7 @@ struct PanelBox {
     const char* field;
     const char* mask;
 };
-const PanelBox kPanel[] = {{"fmsa", "MFM", "9.9"}, {"slSa", "SSJ", "99.9"}, {"SLWA", "SS", "9.9"},
+const PanelBox kPanel[] = {{"fmsa", "MFM", "9.9"},  {"slSa", "SSJ", "99.9"}, {"SLWA", "SS", "9.9"},
                            {"arsa", "AIR1", "9.9"}, {"arwa", "AIR", "9.9"},  {"wcsa", "MUL", "9.9"},
                            {"sawa", "JAN", "9.9"},  {"cgsa", "NC1", "9.9"},  {"cgwa", "NC", "99.9"},
                            {"cssa", "SC1", "9.9"},  {"cswa", "SC", "99.9"},  {"wosa", "KC1", "9.9"},
@@ -90,15 +90,16 @@ PmdaScreen::PmdaScreen(QWidget* parent) : MixForm(QStringLiteral("PMDA"), parent
     auto* lines = new QGridLayout;
     lines->setHorizontalSpacing(4);
     top->addLayout(lines);
-    const char* heads[][2] = {{"강   도", "이상"},     {"강   도", "미만"},    {"골재종류", "(mm)"},
-                              {"W/C 비", "( % )"},    {"조립율", "(FM)"},      {"잔골재율", "( % )"},
-                              {"단위수량", "(kg/m3)"}, {"슬럼프", "(mm)"},      {"공기량", "(%)"}};
+    const char* heads[][2] = {{"강   도", "이상"},     {"강   도", "미만"}, {"골재종류", "(mm)"},
+                              {"W/C 비", "( % )"},     {"조립율", "(FM)"},  {"잔골재율", "( % )"},
+                              {"단위수량", "(kg/m3)"}, {"슬럼프", "(mm)"},  {"공기량", "(%)"}};
     // The line reads as a sentence: "25 mm 골재로 W/C비를 55 조립율을 2.8 이면 S/A를 45 단위수량이
     // 175 ... 이 된다".
     const char* joins[] = {"", "", "", "mm 골재로 W/C비를", "조립율을", "이면 S/A를", "단위수량이", "", ""};
     for (int j = 0; j < 9; ++j) {
-        auto* h = new QLabel(QStringLiteral("%1\n%2").arg(QString::fromUtf8(heads[j][0]), QString::fromUtf8(heads[j][1])),
-                             this);
+        auto* h = new QLabel(
+            QStringLiteral("%1\n%2").arg(QString::fromUtf8(heads[j][0]), QString::fromUtf8(heads[j][1])),
+            this);
         h->setAlignment(Qt::AlignCenter);
         lines->addWidget(h, 0, j * 2 + 1);
     }
@@ -125,7 +126,8 @@ PmdaScreen::PmdaScreen(QWidget* parent) : MixForm(QStringLiteral("PMDA"), parent
     frame->setFrameShape(QFrame::Box);
     top->addWidget(frame);
     auto* pv = new QVBoxLayout(frame);
-    auto* ph = new QLabel(QStringLiteral("사용재료 또는 콘크리트 품질이 위 조건과 다를 경우 아래 표에 따라 보정 한다"), frame);
+    auto* ph = new QLabel(
+        QStringLiteral("사용재료 또는 콘크리트 품질이 위 조건과 다를 경우 아래 표에 따라 보정 한다"), frame);
     QFont pf = ph->font();
     pf.setBold(true);
     ph->setFont(pf);
@@ -152,8 +154,10 @@ PmdaScreen::PmdaScreen(QWidget* parent) : MixForm(QStringLiteral("PMDA"), parent
     };
     const PanelLine plines[] = {
         {"잔골재조립이 0.1만큼 클(작을)때 마다", 0, "%", "만큼 크게(작게) 한다", -1, "", ""},
-        {"슬럼프값이 1cm 만큼 클(작을)때 마다", 1, "%", "만큼 크게(작게) 한다", 2, "%", "만큼 크게(작게) 한다"},
-        {"공기량이 1% 만큼 클(작을)때 마다", 3, "%", "만큼 작게(크게) 한다", 4, "%", "만큼 작게(크작게) 한다"},
+        {"슬럼프값이 1cm 만큼 클(작을)때 마다", 1, "%", "만큼 크게(작게) 한다", 2, "%",
+         "만큼 크게(작게) 한다"},
+        {"공기량이 1% 만큼 클(작을)때 마다", 3, "%", "만큼 작게(크게) 한다", 4, "%",
+         "만큼 작게(크작게) 한다"},
         {"물시멘트비가 0.5 만큼 클(작을)때 마다", 5, "%", "만큼 크게(작게) 한다", -1, "", ""},
         {"S/a비가 1% 만큼 클(작을)때 마다", -1, "", "", 6, "kg", "만큼 크게(작게) 한다"},
         {"부순 골재 사용시", 7, "%", "만큼 크게 한다", 8, "kg", "만큼 크게 한다"},
@@ -184,9 +188,10 @@ PmdaScreen::PmdaScreen(QWidget* parent) : MixForm(QStringLiteral("PMDA"), parent
         cell(pl.wa, pl.wa_unit, pl.wa_phrase, 4);
         ++r;
     }
-    pv->addWidget(new QLabel(QStringLiteral("부순모래의 미립분이 특히 많을 경우에는 S/a를 1- 2%만큼 작게 한다. 여기서 "
-                                            "미립분이란 0.15mm 체를 통과 하는것을"),
-                             frame));
+    pv->addWidget(
+        new QLabel(QStringLiteral("부순모래의 미립분이 특히 많을 경우에는 S/a를 1- 2%만큼 작게 한다. 여기서 "
+                                  "미립분이란 0.15mm 체를 통과 하는것을"),
+                   frame));
     pv->addWidget(new QLabel(QStringLiteral("말한다."), frame));
     auto* hint = new QLabel(QStringLiteral("Esc키=종료"), this);
     hint->setStyleSheet(QStringLiteral("color:#a00000"));

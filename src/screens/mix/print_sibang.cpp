@@ -40,11 +40,16 @@ ValueResolver print_values()
     ValueResolver shell_values = shell().names.resolver();
     return [shell_values](const QString& name, const QList<int>& idx) -> std::optional<Value> {
         if (std::optional<Value> v = sibang_values().get(name, idx)) return v;
-        return shell_values(name, idx);
+        std::optional<Value> v = shell_values(name, idx);
+        // An approval box the kind does not have holds no title: it prints empty.
+        if (v && v->type() == ValueType::Logical && name.startsWith(QStringLiteral("결재")))
+            return Value(QString());
+        return v;
     };
 }
 
-void run_report(const Layout& layout, RowSource* rows, RowCondition condition, int view, const PrintRequest& req)
+void run_report(const Layout& layout, RowSource* rows, RowCondition condition, int view,
+                const PrintRequest& req)
 {
     ReportSource src;
     src.rows = rows;
@@ -75,7 +80,8 @@ MemoryRows padded_rows(Cursor& c, const QString& alias, const std::function<bool
         if (r.objcode == bandcode::Detail) detail = r.height;
         if (r.objcode == bandcode::PageFooter) footer = r.height;
     }
-    const int per_page = detail > 0 ? std::max(1, int((layout.paper_units().height() - header - footer) / detail)) : 0;
+    const int per_page =
+        detail > 0 ? std::max(1, int((layout.paper_units().height() - header - footer) / detail)) : 0;
     if (per_page > 0) {
         const QList<Value> blank(c.structure().count(), Value());
         while (rows.size() == 0 || rows.size() % per_page != 0) rows.append(blank);
@@ -86,7 +92,10 @@ MemoryRows padded_rows(Cursor& c, const QString& alias, const std::function<bool
 Cursor& area_of(int n, const char* name)
 {
     Cursor* c = shell().areas.area(n);
-    if (!c) throw Error(QStringLiteral("작업 영역 %1에 %2이(가) 열려 있지 않습니다").arg(n).arg(QString::fromLatin1(name)));
+    if (!c)
+        throw Error(QStringLiteral("작업 영역 %1에 %2이(가) 열려 있지 않습니다")
+                        .arg(n)
+                        .arg(QString::fromLatin1(name)));
     return *c;
 }
 
@@ -154,14 +163,17 @@ SibangPrintDialog::SibangPrintDialog(Variant v, QWidget* parent) : QDialog(paren
     connect(prt, &QPushButton::clicked, this, [this] { print(1); });
     connect(pre, &QPushButton::clicked, this, [this] { print(2); });
     connect(can, &QPushButton::clicked, this, [this] { cancel(); });
-    connect(dot_, &QCheckBox::clicked, this, [this] { guarded(QStringLiteral("도 트"), [this] { click_dot(); }); });
-    connect(ink_, &QCheckBox::clicked, this, [this] { guarded(QStringLiteral("잉크젯"), [this] { click_ink(); }); });
+    connect(dot_, &QCheckBox::clicked, this,
+            [this] { guarded(QStringLiteral("도 트"), [this] { click_dot(); }); });
+    connect(ink_, &QCheckBox::clicked, this,
+            [this] { guarded(QStringLiteral("잉크젯"), [this] { click_ink(); }); });
     dot_margin_->set_on_leave([this] { leave_dot_margin(dot_margin_->text()); });
     ink_margin_->set_on_leave([this] { leave_ink_margin(ink_margin_->text()); });
     footer_->set_on_leave([this] { leave_footer(footer_->text()); });
     left_->set_on_leave([this] { leave_left_margin(left_->text()); });
-    connect(printer_, &QComboBox::activated, this,
-            [this](int i) { guarded(QStringLiteral("프린터선택"), [&] { choose_printer(printer_->itemText(i)); }); });
+    connect(printer_, &QComboBox::activated, this, [this](int i) {
+        guarded(QStringLiteral("프린터선택"), [&] { choose_printer(printer_->itemText(i)); });
+    });
 
     // Opening: the kind's print row (made when missing), its margins and printer type, the
     // layout's printer line.
@@ -378,7 +390,8 @@ void prt_mdes1(int view, const PrintRequest& req)
     CursorRows rows(c, QStringLiteral("BCH"));
     // Record 1 alone carries the sheet: it prints only when it belongs to the number.
     Cursor* bch = &c;
-    run_report(layout, &rows, [bch](const RowSource&) { return bch->recno() == 1; }, view, req);
+    run_report(
+        layout, &rows, [bch](const RowSource&) { return bch->recno() == 1; }, view, req);
     c.go_top();
 }
 

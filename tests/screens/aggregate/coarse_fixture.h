@@ -1,9 +1,10 @@
 #pragma once
 // A fresh installation with the coarse-aggregate tables, a started shell, scripted message
 // boxes and pick lists, a fixed today, and three aggregate kinds with their limits.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "framework/field_edit.h"
@@ -42,8 +43,10 @@ protected:
         shell = std::make_unique<Shell>(QDir(tmp.path()).filePath(QStringLiteral("program")));
         shell->start();
         // Kinds: a crushed 25 mm, a 40 mm and a 20 mm gravel.
-        add_kind("0001", "25mm 부순 굵은골재", {0, 100, 100, 0, 60, 0, 10, 5, 0}, {0, 100, 95, 0, 25, 0, 0, 0, 0});
-        add_kind("0002", "40mm 굵은골재", {100, 100, 0, 70, 0, 30, 5, 0, 0}, {100, 95, 0, 35, 0, 10, 0, 0, 0});
+        add_kind("0001", "25mm 부순 굵은골재", {0, 100, 100, 0, 60, 0, 10, 5, 0},
+                 {0, 100, 95, 0, 25, 0, 0, 0, 0});
+        add_kind("0002", "40mm 굵은골재", {100, 100, 0, 70, 0, 30, 5, 0, 0},
+                 {100, 95, 0, 35, 0, 10, 0, 0, 0});
         add_kind("0003", "20mm 굵은골재", {0, 0, 100, 100, 0, 55, 10, 5, 0}, {0, 0, 100, 90, 0, 20, 0, 0, 0});
         msgs->shown.clear();
     }

@@ -5,6 +5,7 @@
 #include <QProcess>
 
 #include "calc/grading/curve.h"
+#include "chart/chart.h"
 #include "coarse_fixture.h"
 #include "framework/lot_header.h"
 #include "screens/aggregate/gr_curve.h"
@@ -107,7 +108,8 @@ TEST_F(Grade25Test, BackCalculationFromTypedPassingPercentages)
     type(sh->통과율(8), QStringLiteral("2"));
     const std::vector<double> want = {0, 0, 300, 0, 5200, 0, 4000, 300, 0, 200};
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(stored("GRADE25", "2024031501", QStringLiteral("JR%1").arg(i + 1)).to_number(), want[size_t(i)])
+        EXPECT_EQ(stored("GRADE25", "2024031501", QStringLiteral("JR%1").arg(i + 1)).to_number(),
+                  want[size_t(i)])
             << i + 1;
     // Recomputed back to the typed percentages.
     EXPECT_EQ(sh->통과율(3)->text(), QStringLiteral("97.0"));
@@ -124,11 +126,17 @@ TEST_F(Grade25Test, ChartDataFollowTheDocument)
     add_doc(QStringLiteral("GRADE25"), QStringLiteral("2024031501"), "0001", "25mm 부순 굵은골재", kExample);
     auto* s = open<Grade25Screen>();
     s->그래프인쇄();
-    EXPECT_EQ(gr_curve_chart_data(),
-              QStringLiteral("\t 1.6\t 1.4\t 1.1\t 0.7\t 0.4\r\n"
-                             "\t100.0\t100.0\t 60.0\t 10.0\t  5.0\r\n"
-                             "\t100.0\t 95.0\t 25.0\t  0.0\t  0.0\r\n"
-                             "\t100.0\t 97.0\t 45.0\t  5.0\t  2.0\r\n"));
+    EXPECT_EQ(gr_curve_chart_data(), QStringLiteral("\t 1.6\t 1.4\t 1.1\t 0.7\t 0.4\r\n"
+                                                    "\t100.0\t100.0\t 60.0\t 10.0\t  5.0\r\n"
+                                                    "\t100.0\t 95.0\t 25.0\t  0.0\t  0.0\r\n"
+                                                    "\t100.0\t 97.0\t 45.0\t  5.0\t  2.0\r\n"));
+    // The chart object's picture, as the printed reports show it.
+    Cursor& chart = gr_curve();
+    chart.go_top();
+    QDir().mkpath(QStringLiteral("/tmp/coarse-look"));
+    Chart::from_bytes(chart.get(QStringLiteral("gen1")).to_binary())
+        .to_image(QSize(1240, 1000))
+        .save(QStringLiteral("/tmp/coarse-look/grading_curve.png"));
     // The chart table holds the stored passing of every sieve.
     Cursor& c = gr_curve();
     c.go_to(3);
@@ -229,9 +237,40 @@ TEST_F(Grade25Test, PrintsToPdfWithItsValuesAndCurve)
     QDir().mkpath(QStringLiteral("/tmp/coarse-look"));
     QFile::remove(QStringLiteral("/tmp/coarse-look/GRADE25.pdf"));
     QFile::copy(pdf, QStringLiteral("/tmp/coarse-look/GRADE25.pdf"));
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
-                                                   QStringLiteral("/tmp/coarse-look/GRADE25-print")});
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
+                       QStringLiteral("/tmp/coarse-look/GRADE25-print")});
     s->grab().save(QStringLiteral("/tmp/coarse-look/GRADE25-screen.png"));
+}
+
+}  // namespace
+
+}  // namespace kv::test
+
+namespace kv::test {
+
+namespace {
+
+TEST_F(Grade25Test, LimitEditsWaitUntilTheFocusLeavesTheSheet)
+{
+    add_doc(QStringLiteral("GRADE25"), QStringLiteral("2024031501"), "0001", "25mm 부순 굵은골재", kExample);
+    auto* s = open<Grade25Screen>();
+    GradingSheet* sh = s->sheet();
+    auto stored_limit = [this] {
+        auto db = Database::open(shell->sdbf->path());
+        Cursor c(db, QStringLiteral("JONG"), QStringLiteral("check"));
+        c.go_top();
+        return c.get(QStringLiteral("SA7")).to_number();
+    };
+    type(sh->상한(7), "4");
+    // No recompute of its own: the verdict stands until the next entry.
+    EXPECT_EQ(s->합부판정->text(), QStringLiteral("합    격"));
+    EXPECT_EQ(stored_limit(), 10);
+    // The next mass takes the new limit from the buffer: 5 % through 5 mm is above 4 %.
+    type(sh->남은량(7), "1900");
+    EXPECT_EQ(s->합부판정->text(), QStringLiteral("불 합 격"));
+    sh->focus_left();
+    EXPECT_EQ(stored_limit(), 4);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ class Gtp2Test : public CoarseTest {};
 
 TEST(Gtp2Verdicts, ShownHiddenBoundsAndTheFinenessLine)
 {
-    QHash<QString, double> v{{"DISP", 1}, {"TEST1", 6.0}, {"GI1", 6.0}, {"GI2", 7.5}, {"TEST1_2", 0},
-                             {"TEST2", 0}, {"GI5", 2.5}, {"TEST3", 1.0}, {"GI6", 3.0}};
+    QHash<QString, double> v{{"DISP", 1},  {"TEST1", 6.0}, {"GI1", 6.0},   {"GI2", 7.5}, {"TEST1_2", 0},
+                             {"TEST2", 0}, {"GI5", 2.5},   {"TEST3", 1.0}, {"GI6", 3.0}};
     auto read = [&v](const QString& f) { return v.value(f); };
     Gtp2Verdicts r = gtp2_verdicts(read, QStringLiteral("25mm"));
     EXPECT_EQ(r.texts[0], QStringLiteral("합    격"));  // a bound passes
@@ -80,8 +80,9 @@ TEST_F(Gtp2Test, PrintsTheSummary)
     EXPECT_TRUE(text.contains(QStringLiteral("굵은골재 시험 성과표")));
     EXPECT_TRUE(text.contains(QStringLiteral("6.85")));
     EXPECT_TRUE(text.contains(QStringLiteral("#57")));
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                                   pdf, QStringLiteral("/tmp/coarse-look/GTP2-print")});
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
+                       QStringLiteral("/tmp/coarse-look/GTP2-print")});
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "screens/aggregate/lot_register.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "coarse_fixture.h"
 
@@ -117,6 +117,39 @@ TEST_F(LotRegisterTest, LotNumberDoubleClickOpensTheRegisterAndTakesTheChosenLot
     EXPECT_EQ(stored("GRADE25", "2024031501", "NAP").to_text(), QStringLiteral("첫째"));
     // The grading stays as it was.
     EXPECT_EQ(stored("GRADE25", "2024031501", "JR5").to_number(), 3200);
+}
+
+}  // namespace
+
+}  // namespace kv::test
+
+namespace kv::test {
+
+namespace {
+
+TEST_F(LotRegisterTest, ProductLotTakesItsSpecificationTypeText)
+{
+    Cursor* m = shell->areas.area(50);
+    ASSERT_NE(m, nullptr);
+    m->append_blank();
+    m->set(QStringLiteral("MSX"), QStringLiteral("1"));
+    m->set(QStringLiteral("CODE"), 3);
+    m->set(QStringLiteral("GMAX"), QStringLiteral("25"));
+    m->set(QStringLiteral("HCGD"), 24);
+    m->set(QStringLiteral("SLMP"), 150);
+    m->set(QStringLiteral("TYPE"), QStringLiteral("25-24-150"));
+    m->commit_all();
+    add_lot("P-01", "현장");
+    auto* reg = new LotRegister(LotRegister::Kind::Product);
+    screens.append(reg);
+    reg->edit(0, 3, QStringLiteral("1"));  // 종류: the mix number
+    reg->edit(0, 4, QStringLiteral("3"));  // S.NO
+    EXPECT_EQ(shell->areas.area(6)->get(QStringLiteral("TYPE")).to_text(), QStringLiteral("25- 24-150"));
+    EXPECT_TRUE(browsed.isEmpty());
+    // A number the mix does not hold: the user picks from its specifications.
+    reg->edit(0, 4, QStringLiteral("9"));
+    ASSERT_EQ(browsed.size(), 1);
+    EXPECT_EQ(shell->areas.area(6)->get(QStringLiteral("SNO")).to_text(), QStringLiteral("3"));
 }
 
 }  // namespace

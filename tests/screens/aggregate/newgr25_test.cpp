@@ -18,12 +18,16 @@ TEST_F(Newgr25Test, GradingVerdictOnFinenessModulusAndLimits)
     } cases[] = {
         {"worked example", kExample, "6.51", QStringLiteral("합  격"), "5.0"},
         // 11 % through 5 mm (limit 0-10) fails although the modulus lies between 6 and 8.
-        {"one sieve out", {0, 0, 300, 2000, 3200, 2100, 1300, 300, 100, 700}, "6.39", QStringLiteral("불합격"), "11.0"},
+        {"one sieve out",
+         {0, 0, 300, 2000, 3200, 2100, 1300, 300, 100, 700},
+         "6.39",
+         QStringLiteral("불합격"),
+         "11.0"},
     };
     int n = 0;
     for (const Case& c : cases) {
-        add_doc(QStringLiteral("NEWGR25"), QStringLiteral("202403150%1").arg(++n), "0001", "25mm 부순 굵은골재",
-                c.masses);
+        add_doc(QStringLiteral("NEWGR25"), QStringLiteral("202403150%1").arg(++n), "0001",
+                "25mm 부순 굵은골재", c.masses);
     }
     auto* s = open<Newgr25Screen>();
     GradingSheet* sh = s->sheet();
@@ -108,8 +112,9 @@ TEST_F(Newgr25Test, PrintsEachDocumentWithItsOwnCurve)
     EXPECT_TRUE(text.contains(QStringLiteral("6.51")));
     EXPECT_TRUE(text.contains(QStringLiteral("11.0")));  // the second document's 5 mm sieve
     EXPECT_TRUE(text.contains(QStringLiteral("불합격")));
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                                   pdf, QStringLiteral("/tmp/coarse-look/NEWGR25-print")});
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
+                       QStringLiteral("/tmp/coarse-look/NEWGR25-print")});
 }
 
 }  // namespace

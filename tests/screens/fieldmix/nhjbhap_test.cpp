@@ -18,6 +18,7 @@
 #include "shell/fieldmix/field_mix_driver.h"
 #include "shell/messages.h"
 #include "shell/mixdesign/mix_tables.h"
+#include "shell/print/prt_docu.h"
 #include "shell/screen_registry.h"
 #include "shell/shell.h"
 
@@ -241,6 +242,12 @@ TEST_F(Nhjbhap, NoFieldMixGivesAMessageAndNoLimits)
     EXPECT_FALSE(s->state().has_value());
     EXPECT_FALSE(s->경고->text().isEmpty());
     EXPECT_TRUE(s->상한[4]->text().isEmpty());
+    EXPECT_TRUE(stored("HJ5").trimmed().isEmpty());
+    // Back to a moisture that has a field mix: the row is computed again.
+    type(s->입도율1->box(QStringLiteral("S1표면수")), QStringLiteral("4"));
+    EXPECT_TRUE(s->state().has_value());
+    EXPECT_TRUE(s->경고->text().isEmpty());
+    EXPECT_FALSE(stored("HJ5").trimmed().isEmpty());
 }
 
 TEST_F(Nhjbhap, PanelsShowTheCurrentRow)
@@ -318,6 +325,49 @@ TEST_F(Nhjbhap, AdmixtureRowsAndContinuedRows)
     s->연속입력단추->click();
     EXPECT_EQ(stored("DOCUNO", 2).trimmed(), QStringLiteral("2024031501"));
     EXPECT_EQ(s->list->row_count(), 2);
+}
+
+// Keeps every copy a print sends.
+class Copies : public PrintSink {
+public:
+    void put(const ReportDocument& doc) override { copies.append(doc); }
+    QList<ReportDocument> copies;
+};
+
+TEST_F(Nhjbhap, PrintsTheRowsOfTheDocumentFiveAPage)
+{
+    for (int i = 0; i < 3; ++i)
+        add_row({{"TIME", QStringLiteral("%1:00").arg(8 + i, 2, 10, QLatin1Char('0'))}, {"PS1", 4.0 + i}});
+    auto* s = open();
+    for (int row = 0; row < 3; ++row) s->list->choose(row);  // each batch recomputed once
+    EXPECT_EQ(int(shell->g.현레코드위치.to_number()), 3);
+    shell->g.빈양식인쇄매수 = 0;
+    shell->g.top_margin = 0;
+    shell->g.hor_margin = 0;
+    PrintRequest req;
+    req.ss_docu = req.ll_docu = QStringLiteral("2024031501");
+    Copies sink;
+    req.sink = &sink;
+    prt_docu(1, req);
+    ASSERT_EQ(sink.copies.size(), 1);
+    const ReportDocument& d = sink.copies[0];
+    ASSERT_EQ(d.pages.size(), 1);
+    EXPECT_EQ(d.pages[0].rows, 5);  // three batches and two blank rows
+    QStringList texts;
+    for (const QString& t : d.texts()) texts << t.trimmed();
+    EXPECT_TRUE(texts.contains(QStringLiteral("852")));  // S1 of the first batch, 4 % moisture
+    // The later batches at 5 % and 6 %: 820 × 1.05 = 861 and 869, less 1.3 kg of sludge solids.
+    EXPECT_TRUE(texts.contains(QStringLiteral("860")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("868")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("09:00")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("4.80")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("현 장 배 합 계 산 표")));
+
+    req.sink = nullptr;
+    req.pdf_path = QStringLiteral("/tmp/fmscr-look/nhjbhap.pdf");
+    QFile::remove(req.pdf_path);
+    prt_docu(1, req);
+    EXPECT_TRUE(QFileInfo(req.pdf_path).size() > 0);
 }
 
 TEST(FieldMixPanels, BoxesAndTheirFields)

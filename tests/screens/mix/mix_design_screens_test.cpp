@@ -6,10 +6,10 @@
 #include <QComboBox>
 
 #include "screens/mix/mda.h"
+#include "screens/mix/mix_screens_fixture.h"
 #include "screens/mix/mixbrow.h"
 #include "screens/mix/new_pmda.h"
 #include "screens/mix/pmda.h"
-#include "screens/mix/mix_screens_fixture.h"
 #include "shell/screen_registry.h"
 
 namespace kv::test {
@@ -72,8 +72,10 @@ TEST_F(DesignScreens, ConditionsOpenOnTheCurrentNumberAndCommitOnClose)
 
 TEST_F(DesignScreens, BaseValuesConvertOldBoundsAndStoreThemAtOnce)
 {
-    const int r1 = seed(mix_area::MIXDATA, {{"MSX", "4"}, {"SIZE", 25}, {"IHGD", 180}, {"MHGD", 210}, {"PWC", 55}});
-    seed(mix_area::MIXDATA, {{"MSX", "4"}, {"SIZE", 25}, {"IHGD", 210}, {"MHGD", 60}, {"PWC", 50}, {"AIR1", 0.7}});
+    const int r1 =
+        seed(mix_area::MIXDATA, {{"MSX", "4"}, {"SIZE", 25}, {"IHGD", 180}, {"MHGD", 210}, {"PWC", 55}});
+    seed(mix_area::MIXDATA,
+         {{"MSX", "4"}, {"SIZE", 25}, {"IHGD", 210}, {"MHGD", 60}, {"PWC", 50}, {"AIR1", 0.7}});
     seed(mix_area::MIXDATA, {{"MSX", "14"}, {"SIZE", 40}, {"IHGD", 18}, {"MHGD", 24}, {"PWC", 99}});
     shell->g.msx = "4";
     auto* s = new PmdaScreen;
@@ -132,11 +134,14 @@ TEST_F(DesignScreens, RangeTableWindowsSeedSwitchAndCloseTogether)
     EXPECT_DOUBLE_EQ(wcwa[0].value("MHGD").to_number(), 50);
     EXPECT_EQ(w1->windowTitle(), "W/C비건축공식");
     EXPECT_EQ(w1->grid()->grid_model()->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), "K강도");
-    EXPECT_TRUE(w1->grid()->grid_model()->data(w1->grid()->grid_model()->index(0, 0), Qt::ToolTipRole)
+    EXPECT_TRUE(w1->grid()
+                    ->grid_model()
+                    ->data(w1->grid()->grid_model()->index(0, 0), Qt::ToolTipRole)
                     .toString()
                     .startsWith("여기서 Insert 키 혹은 마우스  오른쪽"));
     DesignDataWindow* w9 = w1->group[8];
-    EXPECT_FALSE(w9->grid()->grid_model()->data(w9->grid()->grid_model()->index(0, 0), Qt::ToolTipRole).isValid());
+    EXPECT_FALSE(
+        w9->grid()->grid_model()->data(w9->grid()->grid_model()->index(0, 0), Qt::ToolTipRole).isValid());
 
     // A click on window 1 picks 6 for both W/C formula windows; window 3 keeps its number.
     w1->pick("6");

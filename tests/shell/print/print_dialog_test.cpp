@@ -86,6 +86,7 @@ TEST_F(PrintDialogTest, AMissingPrintRowCopiesTheLastRowAndSparesThePrinterRow)
         seo.set(QStringLiteral("T2_MARGIN"), 3000);
     }
     shell->g.finame = QStringLiteral("GRADE5");
+    QFile::remove(master(QStringLiteral("GRADE5")));  // print on the test form, not the shipped one
     QFile::copy(master(QStringLiteral("TESTDOC")), master(QStringLiteral("GRADE5")));
     PrintDialog dlg;
     Cursor& row = print_row_of(QStringLiteral("GRADE5"));
@@ -212,6 +213,7 @@ TEST_F(PrintDialogTest, GradingKindsMakeTheirChartAndTheSpecialFormGoesToItsProg
 {
     add_rows(QStringLiteral("GRADE25"), QStringLiteral("2024031501"), 1);
     open_screen(QStringLiteral("GRADE25"), 1);
+    QFile::remove(master(QStringLiteral("GRADE25")));  // print on the test form, not the shipped one
     QFile::copy(master(QStringLiteral("TESTDOC")), master(QStringLiteral("GRADE25")));
     record(QStringLiteral("prt_docu"));
     PrintDialog(PrintDialog::Variant::Common).print(1);

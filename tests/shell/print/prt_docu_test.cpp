@@ -117,8 +117,10 @@ TEST_F(PrtDocu, ANumberWithAHyphenEndsTheWalkUnprinted)
 TEST_F(PrtDocu, BlankFormsKeepHeaderFieldsOverEveryDocumentOfTheRange)
 {
     // GRADE25 keeps its aggregate too; its chart data is made for every document.
-    QFile::copy(QDir(program()).filePath(QStringLiteral("PRINT/TESTDOC.layout")),
-                QDir(program()).filePath(QStringLiteral("PRINT/GRADE25.layout")));
+    // The installation ships a real GRADE25 form; this test prints on the test form instead.
+    const QString grade25 = QDir(program()).filePath(QStringLiteral("PRINT/GRADE25.layout"));
+    QFile::remove(grade25);
+    ASSERT_TRUE(QFile::copy(QDir(program()).filePath(QStringLiteral("PRINT/TESTDOC.layout")), grade25));
     for (int i = 1; i <= 3; ++i)
         add_rows(QStringLiteral("GRADE25"), QStringLiteral("202403150%1").arg(i), 1, [](Cursor& c, int) {
             c.set(QStringLiteral("AGG"), QStringLiteral("25mm 굵은골재"));

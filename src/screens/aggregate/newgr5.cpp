@@ -1,0 +1,105 @@
+#include "screens/aggregate/newgr5.h"
+
+#include <QButtonGroup>
+
+#include "framework/document_services.h"
+#include "screens/aggregate/grade5.h"
+#include "screens/aggregate/grading_sheet.h"
+#include "shell/error_handler.h"
+#include "shell/shell.h"
+
+namespace kv {
+
+namespace {
+
+const QString kOrder = QStringLiteral("NEWGR5_KIND");
+
+}  // namespace
+
+Newgr5Screen::Newgr5Screen(QWidget* parent)
+    : SandGradingScreen(QStringLiteral("NEWGR5"), Value(false), nipdo5_variant(), parent)
+{
+    sheet_->setGeometry(154, 180, 446, 262);
+
+    auto* group = new QButtonGroup(this);
+    일반모래 = new QRadioButton(QStringLiteral("일반모래"), this);
+    부순모래 = new QRadioButton(QStringLiteral("부순모래"), this);
+    일반모래->setGeometry(160, 450, 100, 24);
+    부순모래->setGeometry(270, 450, 100, 24);
+    group->addButton(일반모래);
+    group->addButton(부순모래);
+    일반모래->setChecked(true);
+    connect(일반모래, &QRadioButton::clicked, this,
+            [this] { guarded(QStringLiteral("Option1.Click"), [this] { choose_kind(false); }); });
+    connect(부순모래, &QRadioButton::clicked, this,
+            [this] { guarded(QStringLiteral("Option2.Click"), [this] { choose_kind(true); }); });
+
+    list_kind();
+    init();
+}
+
+Newgr5Screen::~Newgr5Screen() = default;
+
+void Newgr5Screen::list_kind()
+{
+    Cursor& c = doc();
+    if (c.buffering() != Buffering::Row) c.set_buffering(Buffering::Row);
+    // The filter reads the chosen kind live, so a document whose kind is changed leaves the
+    // list at the next rebuild.
+    QPointer<Newgr5Screen> self(this);
+    c.set_filter([self](const Cursor& r) {
+        const bool crushed = self && self->crushed_;
+        return grading::is_crushed(r.get(QStringLiteral("AGG")).to_text()) == crushed;
+    });
+    c.define_order(kOrder, [](const Cursor& r) { return r.get(QStringLiteral("DOCUNO")).to_text().trimmed(); });
+    c.set_order(kOrder);
+}
+
+void Newgr5Screen::refresh_record_list()
+{
+    list_kind();
+    SandGradingScreen::refresh_record_list();
+}
+
+void Newgr5Screen::choose_kind(bool crushed)
+{
+    crushed_ = crushed;
+    (crushed ? 부순모래 : 일반모래)->setChecked(true);
+    refresh_record_list();
+}
+
+QString Newgr5Screen::grading_verdict(const grading::Grading& g) { return grading::grading_verdict(g.passes); }
+
+void Newgr5Screen::fill_rows(const grading::Grading& g)
+{
+    for (int i = 0; i < int(g.rows.size()); ++i) {
+        const grading::SieveResult& r = g.rows[size_t(i)];
+        GradingSheet::set_number(sheet_->잔류율(i + 1), r.retained_cum);
+        if (QLineEdit* pm = sheet_->통과량(i + 1)) pm->setText(r.passing_mass_text.trimmed());
+    }
+}
+
+void Newgr5Screen::화면계산표시()
+{
+    Cursor& c = locate_document();
+    // After the print dialog the table is back at table-level buffering: the next row
+    // change takes up record-level buffering again.
+    if (c.buffering() != Buffering::Row && !c.has_changes()) c.set_buffering(Buffering::Row);
+    globals().현레코드위치 = Value(c.recno());
+    set_value(QStringLiteral("AAGG"), c.get(QStringLiteral("AGG")));
+    골재그래프표시();
+    store_and_show();
+}
+
+void Newgr5Screen::unload()
+{
+    if (has_shell() && owns_document_area()) {
+        Cursor& c = doc();
+        c.clear_filter();
+        c.set_order(QString());
+        if (!c.has_changes()) c.set_buffering(Buffering::Table);
+    }
+    SandGradingScreen::unload();
+}
+
+}  // namespace kv
