@@ -41,6 +41,37 @@ QString busy_message(const Cursor& c)
 
 bool has_field(const Cursor& c, const char* f) { return c.structure().position(QString::fromLatin1(f)) != 0; }
 
+// 입력 of both bars: the next number of today is formed and stored under the table lock, so
+// that two PCs making a document at the same moment cannot take the same number. fill(c,
+// number) appends the new document and numbers it.
+template <class Fill>
+void make_document(BaseForm* f, Fill fill)
+{
+    Cursor& c = f->doc();
+    PubVar& g = globals();
+    shell().areas.select(1);
+    const QDate today = fw_today();
+    {
+        TableLock lock(c);
+        if (!lock.granted()) {
+            messages().info(busy_message(c));
+            return;
+        }
+        c.refresh();
+        const std::optional<QString> number = next_document_number(c, today);
+        if (!number) {
+            messages().warn(day_full_message(today));
+            return;
+        }
+        fill(c, *number);
+        if (finame_text().startsWith(QLatin1String("NASAT"))) g.finame = Value(QStringLiteral("NASATEST"));
+        commit_document(c, CommitKind::Running, recomputed_fields(c));
+    }
+    shell().areas.select(1);
+    f->refresh_record_list();
+    f->update();
+}
+
 }  // namespace
 
 QIcon bar_icon(const QString& picture)
@@ -94,6 +125,23 @@ QToolButton* ButtonBar::add(const QString& name, const QString& caption, const Q
     buttons_.insert(name, b);
     order_.append(name);
     return b;
+}
+
+void ButtonBar::add_step_buttons(const std::array<QString, 4>& names)
+{
+    add(names[0], {}, QStringLiteral("wztop.bmp"), kFirstTip, [this] { step(Step::First); });
+    add(names[1], {}, QStringLiteral("wzback.bmp"), kBackTip, [this] { step(Step::Previous); });
+    add(names[2], {}, QStringLiteral("wznext.bmp"), kNextTip, [this] { step(Step::Next); });
+    add(names[3], {}, QStringLiteral("wzend.bmp"), kEndTip, [this] { step(Step::Last); });
+}
+
+void ButtonBar::add_reference_button(const QString& name)
+{
+    QToolButton* ref = add(name, QStringLiteral("참고자료"), QStringLiteral("note14.ico"), kNewTip,
+                           [this] { reference_text(); });
+    ref->setFixedSize(66, 50);
+    ref->setVisible(has_shell() && shows_reference(finame_text()));
+    static_cast<QHBoxLayout*>(layout())->addStretch();
 }
 
 BaseForm* ButtonBar::form() const
@@ -193,12 +241,8 @@ ActionBar::ActionBar(QWidget* parent) : ButtonBar(parent)
         [this] { new_document(); });
     add(QStringLiteral("결제"), QStringLiteral("결제"), QStringLiteral("info.ico"), kApprovalTip,
         [this] { approval(); });
-    add(QStringLiteral("Command1"), {}, QStringLiteral("wztop.bmp"), kFirstTip,
-        [this] { step(Step::First); });
-    add(QStringLiteral("Command2"), {}, QStringLiteral("wzback.bmp"), kBackTip,
-        [this] { step(Step::Previous); });
-    add(QStringLiteral("Command3"), {}, QStringLiteral("wznext.bmp"), kNextTip, [this] { step(Step::Next); });
-    add(QStringLiteral("Command4"), {}, QStringLiteral("wzend.bmp"), kEndTip, [this] { step(Step::Last); });
+    add_step_buttons({QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("Command3"),
+                      QStringLiteral("Command4")});
     add(QStringLiteral("종료"), QStringLiteral("종료"), QStringLiteral("exit.ico"), kExitTip,
         [this] { close_screen(); });
     add(QStringLiteral("인쇄"), QStringLiteral("인쇄"), QStringLiteral("wzprint.bmp"), kPrintTip,
@@ -207,47 +251,20 @@ ActionBar::ActionBar(QWidget* parent) : ButtonBar(parent)
         [this] { delete_documents(); });
     add(QStringLiteral("Command5"), QStringLiteral("저장"), QStringLiteral("save.bmp"), kNewTip,
         [this] { save(); });
-    QToolButton* ref = add(QStringLiteral("Command6"), QStringLiteral("참고자료"),
-                           QStringLiteral("note14.ico"), kNewTip, [this] { reference_text(); });
-    ref->setFixedSize(66, 50);
-    ref->setVisible(has_shell() && shows_reference(finame_text()));
-    static_cast<QHBoxLayout*>(layout())->addStretch();
+    add_reference_button(QStringLiteral("Command6"));
 }
 
 void ActionBar::new_document()
 {
-    BaseForm* f = form();
-    Cursor& c = f->doc();
-    PubVar& g = globals();
-    shell().areas.select(1);
-    const QDate today = fw_today();
-    {
-        // The number is formed and stored under the table lock, so that two PCs making a
-        // document at the same moment cannot take the same number.
-        TableLock lock(c);
-        if (!lock.granted()) {
-            messages().info(busy_message(c));
-            return;
-        }
-        c.refresh();
-        const std::optional<QString> number = next_document_number(c, today);
-        if (!number) {
-            messages().warn(day_full_message(today));
-            return;
-        }
+    make_document(form(), [](Cursor& c, const QString& number) {
         // Past the last record there is no document to copy: the new one is blank.
         if (c.eof())
             c.append_blank();
         else
             c.append_copy({QStringLiteral("DOCUNO")});
-        c.set(QStringLiteral("DOCUNO"), *number);
+        c.set(QStringLiteral("DOCUNO"), number);
         if (finame_text() == QLatin1String("WCON") && has_field(c, "HON")) c.set(QStringLiteral("HON"), 1);
-        if (finame_text().startsWith(QLatin1String("NASAT"))) g.finame = Value(QStringLiteral("NASATEST"));
-        commit_document(c, CommitKind::Running, recomputed_fields(c));
-    }
-    shell().areas.select(1);
-    f->refresh_record_list();
-    f->update();
+    });
 }
 
 void ActionBar::print()
@@ -285,44 +302,20 @@ AnalysisBar::AnalysisBar(QWidget* parent) : ButtonBar(parent)
         [this] { new_document(); });
     add(QStringLiteral("결제"), QStringLiteral("결제"), QStringLiteral("info.ico"), kApprovalTip,
         [this] { approval(); });
-    add(QStringLiteral("Command6"), {}, QStringLiteral("wztop.bmp"), kFirstTip,
-        [this] { step(Step::First); });
-    add(QStringLiteral("Command7"), {}, QStringLiteral("wzback.bmp"), kBackTip,
-        [this] { step(Step::Previous); });
-    add(QStringLiteral("Command8"), {}, QStringLiteral("wznext.bmp"), kNextTip, [this] { step(Step::Next); });
-    add(QStringLiteral("Command9"), {}, QStringLiteral("wzend.bmp"), kEndTip, [this] { step(Step::Last); });
+    add_step_buttons({QStringLiteral("Command6"), QStringLiteral("Command7"), QStringLiteral("Command8"),
+                      QStringLiteral("Command9")});
     add(QStringLiteral("Command10"), QStringLiteral("종료"), QStringLiteral("exit.ico"), kExitTip,
         [this] { close_screen(); });
     add(QStringLiteral("Command11"), QStringLiteral("삭제"), QStringLiteral("del.bmp"), kDeleteTip,
         [this] { delete_documents(); });
     add(QStringLiteral("Command12"), QStringLiteral("저장"), QStringLiteral("save.bmp"), kNewTip,
         [this] { save(); });
-    QToolButton* ref = add(QStringLiteral("Command13"), QStringLiteral("참고자료"),
-                           QStringLiteral("note14.ico"), kNewTip, [this] { reference_text(); });
-    ref->setFixedSize(66, 50);
-    ref->setVisible(has_shell() && shows_reference(finame_text()));
-    static_cast<QHBoxLayout*>(layout())->addStretch();
+    add_reference_button(QStringLiteral("Command13"));
 }
 
 void AnalysisBar::new_document()
 {
-    BaseForm* f = form();
-    Cursor& c = f->doc();
-    PubVar& g = globals();
-    shell().areas.select(1);
-    const QDate today = fw_today();
-    {
-        TableLock lock(c);
-        if (!lock.granted()) {
-            messages().info(busy_message(c));
-            return;
-        }
-        c.refresh();
-        const std::optional<QString> number = next_document_number(c, today);
-        if (!number) {
-            messages().warn(day_full_message(today));
-            return;
-        }
+    make_document(form(), [](Cursor& c, const QString& number) {
         // The new chart document is a copy of the newest one, whatever was current; its
         // data rows are not copied.
         c.go_bottom();
@@ -330,13 +323,8 @@ void AnalysisBar::new_document()
             c.append_blank();
         else
             c.append_copy({});
-        c.set(QStringLiteral("DOCUNO"), *number);
-        if (finame_text().startsWith(QLatin1String("NASAT"))) g.finame = Value(QStringLiteral("NASATEST"));
-        commit_document(c, CommitKind::Running, recomputed_fields(c));
-    }
-    shell().areas.select(1);
-    f->refresh_record_list();
-    f->update();
+        c.set(QStringLiteral("DOCUNO"), number);
+    });
 }
 
 void AnalysisBar::save()

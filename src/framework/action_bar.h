@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QToolButton>
 #include <QWidget>
+#include <array>
 
 namespace kv {
 
@@ -37,6 +38,10 @@ protected:
     explicit ButtonBar(QWidget* parent);
     QToolButton* add(const QString& name, const QString& caption, const QString& picture,
                      const QString& tooltip, std::function<void()> action);
+    // The four arrow buttons under these names (first, back, next, end).
+    void add_step_buttons(const std::array<QString, 4>& names);
+    // 참고자료, the last button, shown only on screens with reference texts.
+    void add_reference_button(const QString& name);
     BaseForm* form() const;
 
 private:

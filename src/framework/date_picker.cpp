@@ -351,16 +351,23 @@ void DateBox::after_typing(int caret_pos)
     colour_rule();
 }
 
+bool DateBox::text_to_edit(QString& t, int& p) const
+{
+    t = text();
+    if (value_.is_null() && !typed_) t = blank_text();
+    p = cursorPosition();
+    if (!hasSelectedText()) return false;
+    p = selectionStart();
+    for (int i = p; i < p + selectedText().size() && i < t.size(); ++i)
+        if (!is_separator_pos(i)) t[i] = QLatin1Char(' ');
+    return true;
+}
+
 void DateBox::type_digit(QChar digit)
 {
-    QString t = text();
-    if (value_.is_null() && !typed_) t = blank_text();
-    int p = cursorPosition();
-    if (hasSelectedText()) {
-        p = selectionStart();
-        for (int i = p; i < p + selectedText().size() && i < t.size(); ++i)
-            if (!is_separator_pos(i)) t[i] = QLatin1Char(' ');
-    }
+    QString t;
+    int p = 0;
+    text_to_edit(t, p);
     while (p < t.size() && is_separator_pos(p)) ++p;
     if (p >= t.size()) return;
     t[p] = digit;
@@ -372,14 +379,9 @@ void DateBox::type_digit(QChar digit)
 
 void DateBox::backspace()
 {
-    QString t = text();
-    if (value_.is_null() && !typed_) t = blank_text();
-    int p = cursorPosition();
-    if (hasSelectedText()) {
-        p = selectionStart();
-        for (int i = p; i < p + selectedText().size() && i < t.size(); ++i)
-            if (!is_separator_pos(i)) t[i] = QLatin1Char(' ');
-    } else {
+    QString t;
+    int p = 0;
+    if (!text_to_edit(t, p)) {
         --p;
         while (p >= 0 && is_separator_pos(p)) --p;
         if (p < 0) return;

@@ -113,6 +113,9 @@ private:
     void move_right();
     void move_left();
     void step(int n);
+    // The text to type into (blanks while nothing is typed) and the caret: a selection is
+    // blanked and the caret goes to its start; true when there was one.
+    bool text_to_edit(QString& t, int& p) const;
     void type_digit(QChar digit);
     void backspace();
     void after_typing(int caret_pos);

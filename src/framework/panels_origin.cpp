@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 namespace kv {
 
@@ -19,70 +20,41 @@ const OriginPanelDef& origin_panel_def(OriginGroup group)
         const OriginRow yum{QStringLiteral("염화물량"), QStringLiteral("yum"), {}};
         const OriginRow bi{QStringLiteral("기   타"), QStringLiteral("bi"), {}};
         const QString density = QStringLiteral("9.99");
+        // Every group starts with the product, kind and origin rows.
+        auto rows = [&](std::initializer_list<OriginRow> rest) {
+            QList<OriginRow> r{jep, jon, na, ci, fac};
+            r.append(QList<OriginRow>(rest));
+            return r;
+        };
         QList<OriginPanelDef> d;
-        d.append({QStringLiteral("시멘트"),
-                  QStringLiteral("c_"),
-                  3,
-                  {jep,
-                   jon,
-                   na,
-                   ci,
-                   fac,
-                   {QStringLiteral("밀  도"), QStringLiteral("mil"), {}},
-                   yum,
-                   {QStringLiteral("기       타"), QStringLiteral("bi"), {}}}});
-        d.append({QStringLiteral("잔골재"),
-                  QStringLiteral("s_"),
-                  4,
-                  {jep,
-                   jon,
-                   na,
-                   ci,
-                   fac,
-                   {QStringLiteral("표건"), QStringLiteral("pm"), density},
-                   {QStringLiteral("절건"), QStringLiteral("jm"), density},
-                   {QStringLiteral("조립"), QStringLiteral("fm"), density},
-                   yum,
-                   bi}});
+        d.append({QStringLiteral("시멘트"), QStringLiteral("c_"), 3,
+                  rows({{QStringLiteral("밀  도"), QStringLiteral("mil"), {}},
+                        yum,
+                        {QStringLiteral("기       타"), QStringLiteral("bi"), {}}})});
+        d.append({QStringLiteral("잔골재"), QStringLiteral("s_"), 4,
+                  rows({{QStringLiteral("표건"), QStringLiteral("pm"), density},
+                        {QStringLiteral("절건"), QStringLiteral("jm"), density},
+                        {QStringLiteral("조립"), QStringLiteral("fm"), density},
+                        yum,
+                        bi})});
         // The densities of the coarse aggregates take the fine aggregates' pattern; the
         // solid-volume percentage (about 60) does not fit it and is typed freely.
-        d.append({QStringLiteral("굵은골재"),
-                  QStringLiteral("g_"),
-                  3,
-                  {jep,
-                   jon,
-                   na,
-                   ci,
-                   fac,
-                   {QStringLiteral("표건"), QStringLiteral("pm"), density},
-                   {QStringLiteral("절건"), QStringLiteral("jm"), density},
-                   {QStringLiteral("실적"), QStringLiteral("sil"), {}},
-                   yum,
-                   bi}});
-        d.append({QStringLiteral("혼화재"),
-                  QStringLiteral("f_"),
-                  4,
-                  {jep,
-                   jon,
-                   na,
-                   ci,
-                   fac,
-                   {QStringLiteral("밀 도"), QStringLiteral("mil"), {}},
-                   yum,
-                   bi,
-                   {QStringLiteral("혼화재특성"), QStringLiteral("rem"), {}}}});
-        d.append({QStringLiteral("혼화제"),
-                  QStringLiteral("a_"),
-                  5,
-                  {jep,
-                   jon,
-                   na,
-                   ci,
-                   fac,
-                   {QStringLiteral("표건"), QStringLiteral("pm"), {}},
-                   {QStringLiteral("절건"), QStringLiteral("jm"), {}},
-                   yum,
-                   bi}});
+        d.append({QStringLiteral("굵은골재"), QStringLiteral("g_"), 3,
+                  rows({{QStringLiteral("표건"), QStringLiteral("pm"), density},
+                        {QStringLiteral("절건"), QStringLiteral("jm"), density},
+                        {QStringLiteral("실적"), QStringLiteral("sil"), {}},
+                        yum,
+                        bi})});
+        d.append({QStringLiteral("혼화재"), QStringLiteral("f_"), 4,
+                  rows({{QStringLiteral("밀 도"), QStringLiteral("mil"), {}},
+                        yum,
+                        bi,
+                        {QStringLiteral("혼화재특성"), QStringLiteral("rem"), {}}})});
+        d.append({QStringLiteral("혼화제"), QStringLiteral("a_"), 5,
+                  rows({{QStringLiteral("표건"), QStringLiteral("pm"), {}},
+                        {QStringLiteral("절건"), QStringLiteral("jm"), {}},
+                        yum,
+                        bi})});
         return d;
     }();
     return defs[int(group)];

@@ -22,7 +22,7 @@ struct Kind {
 constexpr Kind kKinds[] = {
     {"env", objtype::Env, "환경"},         {"band", objtype::Band, "밴드"}, {"text", objtype::Text, "텍스트"},
     {"field", objtype::Field, "필드"},     {"line", objtype::Line, "선"},   {"box", objtype::Box, "상자"},
-    {"picture", objtype::Picture, "그림"},
+    {"picture", objtype::Picture, "그림"},  {"approval", objtype::Approval, "결재란"},
 };
 
 const Kind* kind_of_word(const QString& w)

@@ -46,6 +46,10 @@ constexpr int Box = 7;
 constexpr int Field = 8;
 constexpr int Band = 9;
 constexpr int Picture = 17;
+// The approval boxes of the document kind: as many boxes as the value 결재칸수 says (1 to 5),
+// sharing the object's frame, titled 결재nk from the left (k = n) to the right
+// (k = 1), beside a "결 재" column.
+constexpr int Approval = 20;
 }  // namespace objtype
 
 // Band codes (`objcode` of a band record).

@@ -223,7 +223,7 @@ private:
                     warn(p, QStringLiteral("그림의 파일(file)도 값(expr)도 없습니다"));
                 }
             }
-            if (r.objtype == objtype::Text || r.objtype == objtype::Field) {
+            if (r.objtype == objtype::Text || r.objtype == objtype::Field || r.objtype == objtype::Approval) {
                 p.font = report_font(r.font, r.size, r.style);
                 p.flags = qt_align(r.align) | Qt::AlignVCenter | Qt::TextDontClip;
             }
@@ -239,7 +239,7 @@ private:
             const LayoutRecord& r = recs[i];
             if (r.objtype == objtype::Band || r.objtype == objtype::Env) continue;
             if (r.objtype != objtype::Text && r.objtype != objtype::Field && r.objtype != objtype::Line &&
-                r.objtype != objtype::Box && r.objtype != objtype::Picture)
+                r.objtype != objtype::Box && r.objtype != objtype::Picture && r.objtype != objtype::Approval)
                 continue;
             int k = 0;
             for (int b = 0; b < bands_.size(); ++b)
@@ -369,6 +369,9 @@ private:
                             warn(p, QStringLiteral("채움 색 \"%1\"을(를) 읽을 수 없습니다").arg(r.fill));
                     }
                     break;
+                case objtype::Approval:
+                    place_approval(p, QRectF(r.hpos, r.vpos + dy, r.width, r.height), i + 1, page);
+                    continue;
                 case objtype::Picture:
                     it.kind = ReportItem::Kind::Picture;
                     it.stretch = r.stretch;
@@ -379,6 +382,59 @@ private:
                     continue;
             }
             page.items << it;
+        }
+    }
+
+    // The approval block: the box count from 결재칸수 (3 when the kind has none) shares the
+    // frame beside the "결 재" column, so the block keeps its place on the form whatever the count.
+    void place_approval(const Prepared& p, const QRectF& frame, int record, ReportPage& page)
+    {
+        int n = 3;
+        if (src_.values)
+            if (auto v = src_.values(QStringLiteral("결재칸수"), {}))
+                if (v->type() == ValueType::Number && v->to_number() >= 1 && v->to_number() <= 5)
+                    n = int(v->to_number());
+        const double label_w = frame.width() / 10.0;
+        const double box_w = (frame.width() - label_w) / n;
+        const double title_h = frame.height() * 0.3;
+        const double left = frame.left();
+        const double pen = pen_units(p.rec->pen > 0 ? p.rec->pen : 0.8);
+        auto line = [&](double x1, double y1, double x2, double y2) {
+            ReportItem it;
+            it.kind = ReportItem::Kind::Line;
+            it.record = record;
+            it.line = QLineF(x1, y1, x2, y2);
+            it.pen = pen;
+            page.items << it;
+        };
+        auto text = [&](const QRectF& rect, const QString& t) {
+            ReportItem it;
+            it.kind = ReportItem::Kind::Text;
+            it.record = record;
+            it.rect = rect;
+            it.text = t;
+            it.font = p.font;
+            it.flags = Qt::AlignCenter | Qt::TextDontClip;
+            page.items << it;
+        };
+        ReportItem outline;
+        outline.kind = ReportItem::Kind::Box;
+        outline.record = record;
+        outline.rect = QRectF(left, frame.top(), frame.right() - left, frame.height());
+        outline.pen = pen;
+        page.items << outline;
+        const double boxes_left = left + label_w;
+        line(boxes_left, frame.top(), boxes_left, frame.bottom());
+        line(boxes_left, frame.top() + title_h, frame.right(), frame.top() + title_h);
+        text(QRectF(left, frame.top(), label_w, frame.height()), QStringLiteral("결\n\n재"));
+        for (int k = n; k >= 1; --k) {
+            const double x = boxes_left + (n - k) * box_w;
+            if (k != n) line(x, frame.top(), x, frame.bottom());
+            QString title;
+            if (src_.values)
+                if (auto v = src_.values(QStringLiteral("결재%1%2").arg(n).arg(k), {}))
+                    if (v->type() == ValueType::Text) title = v->to_text();
+            text(QRectF(x, frame.top(), box_w, title_h), title);
         }
     }
 

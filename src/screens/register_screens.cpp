@@ -1,6 +1,9 @@
 #include "screens/aggregate/aggregate_screens.h"
+#include "screens/fieldmix/data_read.h"
+#include "screens/fieldmix/hjbhap.h"
 #include "screens/fieldmix/nhjbhap.h"
 #include "screens/mix/mix_screens.h"
+#include "screens/reports/baehapsu.h"
 #include "shell/screen_registry.h"
 
 namespace kv {
@@ -10,6 +13,9 @@ void register_screens()
     register_aggregate_screens();
     register_mix_screens();
     register_fieldmix_screens();
+    register_hjbhap_screens();
+    register_data_read_screen();
+    register_report_screens();
 }
 
 }  // namespace kv

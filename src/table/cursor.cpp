@@ -152,16 +152,20 @@ bool Cursor::Impl::visible(const Probe& p) const
     return eval(p, [&] { return filter(*self); });
 }
 
+bool Cursor::Impl::take_buffered(Probe& p) const
+{
+    auto it = buf.find(p.recno);
+    if (it == buf.end()) return false;
+    p.full = &it->second.values;
+    p.deleted = it->second.deleted;
+    return true;
+}
+
 Probe Cursor::Impl::probe_row(int r) const
 {
     Probe p;
     p.recno = r;
-    auto it = buf.find(r);
-    if (it != buf.end()) {
-        p.full = &it->second.values;
-        p.deleted = it->second.deleted;
-        return p;
-    }
+    if (take_buffered(p)) return p;
     p.loaded = st->read(table, r);
     p.deleted = !p.loaded || p.loaded->deleted;
     return p;
@@ -181,11 +185,7 @@ int Cursor::Impl::walk_records(int from, bool back, const std::function<bool(con
     auto visit_disk = [&](RowScan& sc, int r, bool& missed) {
         Probe p;
         p.recno = r;
-        auto b = buf.find(r);
-        if (b != buf.end()) {
-            p.full = &b->second.values;
-            p.deleted = b->second.deleted;
-        } else {
+        if (!take_buffered(p)) {
             p.scan = &sc;
             p.deleted = !live_only && sc.deleted();
         }
@@ -201,22 +201,27 @@ int Cursor::Impl::walk_records(int from, bool back, const std::function<bool(con
         return fn(p);
     };
 
+    // One scan of the disk rows from pos towards `to`: the row fn took, 0 at the scan's end, or
+    // -1 when fn read a field the scan did not carry (pos is then where to go on with a scan
+    // that carries it).
+    auto scan_disk = [&](int& pos, int to, bool backwards) {
+        auto sc = st->scan(table, pos, to, backwards, hot_list, live_only);
+        while (sc->next()) {
+            const int r = sc->recno();
+            pos = r;
+            bool missed = false;
+            if (visit_disk(*sc, r, missed)) return r;
+            if (missed) return -1;
+        }
+        return 0;
+    };
+
     if (!back) {
         int pos = std::max(from, 0);
         while (pos < disk_max) {
-            auto sc = st->scan(table, pos, disk_max, false, hot_list, live_only);
-            bool restart = false;
-            while (sc->next()) {
-                const int r = sc->recno();
-                pos = r;
-                bool missed = false;
-                if (visit_disk(*sc, r, missed)) return r;
-                if (missed) {
-                    restart = true;  // go on with a scan that carries the field
-                    break;
-                }
-            }
-            if (!restart) break;
+            const int r = scan_disk(pos, disk_max, false);
+            if (r > 0) return r;
+            if (r == 0) break;
         }
         for (auto it = buf.upper_bound(std::max(from, disk_max)); it != buf.end(); ++it)
             if (it->second.is_new && visit_new(it->first, it->second)) return it->first;
@@ -229,19 +234,9 @@ int Cursor::Impl::walk_records(int from, bool back, const std::function<bool(con
     }
     int pos = std::min(from, disk_max + 1);
     while (pos > 1) {
-        auto sc = st->scan(table, pos, 0, true, hot_list, live_only);
-        bool restart = false;
-        while (sc->next()) {
-            const int r = sc->recno();
-            pos = r;
-            bool missed = false;
-            if (visit_disk(*sc, r, missed)) return r;
-            if (missed) {
-                restart = true;
-                break;
-            }
-        }
-        if (!restart) break;
+        const int r = scan_disk(pos, 0, true);
+        if (r > 0) return r;
+        if (r == 0) break;
     }
     return 0;
 }
@@ -254,11 +249,7 @@ int Cursor::Impl::walk_index(int from, bool back, const std::function<bool(const
         // a field is read from the row only when the condition asks for one.
         Probe p;
         p.recno = index[i].recno;
-        auto b = buf.find(p.recno);
-        if (b != buf.end()) {
-            p.full = &b->second.values;
-            p.deleted = b->second.deleted;
-        }
+        take_buffered(p);
         if (fn(p)) {
             index_hint = i;
             return p.recno;
@@ -635,29 +626,21 @@ std::shared_ptr<Database> Cursor::database() const { return d->db; }
 const Structure& Cursor::structure() const { return d->structure; }
 bool Cursor::read_only() const { return d->read_only; }
 
-void Cursor::go_top()
+void Cursor::Impl::go_end(bool back)
 {
-    d->before_move();
+    before_move();
     {
-        ReadScope rs(*d->st);
-        d->sync();
-        const int r = d->first_visible(false);
-        r ? d->land_read(r) : d->land_eof(true);
+        ReadScope rs(*st);
+        sync();
+        const int r = first_visible(back);
+        r ? land_read(r) : land_eof(true);
     }
-    d->notify();
+    notify();
 }
 
-void Cursor::go_bottom()
-{
-    d->before_move();
-    {
-        ReadScope rs(*d->st);
-        d->sync();
-        const int r = d->first_visible(true);
-        r ? d->land_read(r) : d->land_eof(true);
-    }
-    d->notify();
-}
+void Cursor::go_top() { d->go_end(false); }
+
+void Cursor::go_bottom() { d->go_end(true); }
 
 void Cursor::skip(int n)
 {
@@ -874,33 +857,23 @@ void Cursor::append_copy(const QStringList& skip_prefixes)
     d->append_rows({row});
 }
 
-void Cursor::delete_row()
+void Cursor::Impl::set_deleted(bool deleted)
 {
-    d->check_writable();
-    if (d->at_eof || d->probe) return;
-    if (d->buffering == Buffering::None) {
-        d->write_now({}, true);
+    check_writable();
+    if (at_eof || probe) return;
+    if (buffering == Buffering::None) {
+        write_now({}, deleted);
         return;
     }
-    if (Buffered* b = d->buffer_entry()) {
-        b->deleted = true;
-        d->mark_rekey(d->recno);
+    if (Buffered* b = buffer_entry()) {
+        b->deleted = deleted;
+        mark_rekey(recno);
     }
 }
 
-void Cursor::recall()
-{
-    d->check_writable();
-    if (d->at_eof || d->probe) return;
-    if (d->buffering == Buffering::None) {
-        d->write_now({}, false);
-        return;
-    }
-    if (Buffered* b = d->buffer_entry()) {
-        b->deleted = false;
-        d->mark_rekey(d->recno);
-    }
-}
+void Cursor::delete_row() { d->set_deleted(true); }
+
+void Cursor::recall() { d->set_deleted(false); }
 
 bool Cursor::is_deleted() const
 {
@@ -1096,11 +1069,7 @@ bool Cursor::Impl::seek_in_scope(const QString& k)
     for (int i = int(it - index.begin()); i < int(index.size()) && text_begins(index[i].key, k); ++i) {
         Probe p;
         p.recno = index[i].recno;
-        auto b = buf.find(p.recno);
-        if (b != buf.end()) {
-            p.full = &b->second.values;
-            p.deleted = b->second.deleted;
-        }
+        take_buffered(p);
         if (visible(p)) {
             land_read(p.recno);
             index_hint = i;

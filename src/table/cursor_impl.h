@@ -95,6 +95,8 @@ struct Cursor::Impl {
     Value probe_value(const Probe& p, int i) const;
     bool visible(const Probe& p) const;
     bool eval(const Probe& p, const std::function<bool()>& fn) const;
+    // A buffered row p.recno gives p its values and deletion mark; false when it is not buffered.
+    bool take_buffered(Probe& p) const;
     Probe probe_row(int r) const;
 
     // Walking without moving the pointer; each returns the recno where `fn` said yes, or 0.
@@ -118,6 +120,8 @@ struct Cursor::Impl {
     void land_eof(bool bof);
     void notify();
     int first_visible(bool back);
+    // go_top (back false) and go_bottom: the first visible row from that end, else EOF.
+    void go_end(bool back);
     int step_from_current(bool back, const std::function<bool(const Probe&)>& fn);
     void skip_in_scope(int n);
     bool seek_in_scope(const QString& key);
@@ -126,6 +130,8 @@ struct Cursor::Impl {
     void check_writable() const;
     Buffered* buffer_entry();
     void write_now(const QList<std::pair<int, Value>>& changes, std::optional<bool> deleted);
+    // delete_row and recall: the deletion mark of the current row, written or buffered.
+    void set_deleted(bool deleted);
     void append_rows(const QList<QList<Value>>& rows);
     bool commit(bool only_current, bool force);
     bool exclusive_do(const std::function<void()>& fn);

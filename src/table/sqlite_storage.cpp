@@ -246,6 +246,9 @@ Stmt::~Stmt() { s_.give_stmt(sql_, st_); }
 
 void Stmt::bind(int idx, const Value& v, char type)
 {
+    auto bind_text = [&](const QByteArray& t) {
+        return sqlite3_bind_text(st_, idx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    };
     int rc = SQLITE_OK;
     switch (type) {
         case 'N':
@@ -262,16 +265,13 @@ void Stmt::bind(int idx, const Value& v, char type)
             break;
         case 'D': {
             const QDate d = v.to_date();
-            const QByteArray t =
-                d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")).toLatin1() : QByteArray();
-            rc = sqlite3_bind_text(st_, idx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            rc = bind_text(d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")).toLatin1() : QByteArray());
             break;
         }
         case 'T': {
             const QDateTime d = v.to_datetime();
-            const QByteArray t =
-                d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1() : QByteArray();
-            rc = sqlite3_bind_text(st_, idx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            rc = bind_text(d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1()
+                                       : QByteArray());
             break;
         }
         case 'G': {
@@ -279,11 +279,9 @@ void Stmt::bind(int idx, const Value& v, char type)
             rc = sqlite3_bind_blob(st_, idx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
             break;
         }
-        default: {
-            const QByteArray t = v.to_text().toUtf8();
-            rc = sqlite3_bind_text(st_, idx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        default:
+            rc = bind_text(v.to_text().toUtf8());
             break;
-        }
     }
     if (rc != SQLITE_OK) s_.fail(QStringLiteral("값을 묶을 수 없습니다"));
 }
@@ -550,6 +548,26 @@ void SqliteStorage::validate(const TableDef& def) const
     }
 }
 
+namespace {
+
+const QString kInsertField = QStringLiteral(
+    "INSERT INTO _kv_fields(tbl, pos, name, type, width, decimals) VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+
+// One row of the field catalogue through kInsertField: field `f` at position `pos` of table `tbl`.
+void record_field(Stmt& ins, qint64 tbl, int pos, const FieldDef& f)
+{
+    ins.bind_int(1, tbl);
+    ins.bind_int(2, pos);
+    ins.bind(3, Value(f.name.trimmed()), 'C');
+    ins.bind(4, Value(QString(QLatin1Char(f.type))), 'C');
+    ins.bind_int(5, f.width);
+    ins.bind_int(6, f.decimals);
+    ins.step();
+    ins.reset();
+}
+
+}  // namespace
+
 void SqliteStorage::create_in_tx(const TableDef& def)
 {
     const QString name = def.name.trimmed();
@@ -568,25 +586,16 @@ void SqliteStorage::create_in_tx(const TableDef& def)
         st.step();
     }
     const qint64 id = sqlite3_last_insert_rowid(db_);
-    Stmt ins(*this, QStringLiteral("INSERT INTO _kv_fields(tbl, pos, name, type, width, decimals) "
-                                   "VALUES(?1, ?2, ?3, ?4, ?5, ?6)"));
+    Stmt ins(*this, kInsertField);
     for (int i = 0; i < int(def.fields.size()); ++i) {
         const FieldDef& f = def.fields[i];
-        ins.bind_int(1, id);
-        ins.bind_int(2, i + 1);
-        ins.bind(3, Value(f.name.trimmed()), 'C');
-        ins.bind(4, Value(QString(QLatin1Char(f.type))), 'C');
-        ins.bind_int(5, f.width);
-        ins.bind_int(6, f.decimals);
-        ins.step();
-        ins.reset();
+        record_field(ins, id, i + 1, f);
     }
 }
 
 void SqliteStorage::add_fields_in_tx(const TableInfo& t, const QList<FieldDef>& add)
 {
-    Stmt ins(*this, QStringLiteral("INSERT INTO _kv_fields(tbl, pos, name, type, width, decimals) "
-                                   "VALUES(?1, ?2, ?3, ?4, ?5, ?6)"));
+    Stmt ins(*this, kInsertField);
     int pos = int(t.fields.size());
     for (const FieldDef& f : add) {
         const QString sql =
@@ -594,14 +603,7 @@ void SqliteStorage::add_fields_in_tx(const TableInfo& t, const QList<FieldDef>& 
                 .arg(t.quoted, quote_ident(f.name.trimmed()), QLatin1String(sql_type(f.type)));
         if (exec(sql.toUtf8().constData()) != SQLITE_OK)
             fail(QStringLiteral("테이블 '%1'에 필드 '%2'을(를) 더할 수 없습니다").arg(t.name, f.name));
-        ins.bind_int(1, t.id);
-        ins.bind_int(2, ++pos);
-        ins.bind(3, Value(f.name.trimmed()), 'C');
-        ins.bind(4, Value(QString(QLatin1Char(f.type))), 'C');
-        ins.bind_int(5, f.width);
-        ins.bind_int(6, f.decimals);
-        ins.step();
-        ins.reset();
+        record_field(ins, t.id, ++pos, f);
     }
 }
 

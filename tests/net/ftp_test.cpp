@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "file_bytes.h"
 #include "net/loopback_server.h"
 
 namespace kv::test {
@@ -25,11 +26,6 @@ protected:
         ASSERT_TRUE(server.start_ftp(served.path(), QStringLiteral("lab"), QStringLiteral("s3cret")))
             << server.output().toStdString();
         port = QString::number(server.port());
-    }
-    static QByteArray read(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     QTemporaryDir served, local;

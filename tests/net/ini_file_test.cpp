@@ -6,22 +6,10 @@
 #include <QTemporaryDir>
 
 #include "base/cp949.h"
+#include "file_bytes.h"
 
 namespace kv::test {
 namespace {
-
-QByteArray read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 TEST(IniFile, ReadsKeysOfASectionIgnoringCaseBlanksAndQuotes)
 {

@@ -7,23 +7,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "file_bytes.h"
 #include "net/loopback_server.h"
 
 namespace kv::test {
 namespace {
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 TEST(UpdatePackage, VersionText)
 {

@@ -47,6 +47,22 @@ MemoryRows thirteen_rows()
     return rows;
 }
 
+// The usual form over thirteen rows, with yang1 in the values. Not copied: the source points
+// at the rows and the values.
+struct ThirteenRowRun {
+    Layout l = form();
+    MemoryRows rows = thirteen_rows();
+    ValueMap values;
+    ReportSource src;
+    ThirteenRowRun()
+    {
+        values.set(QStringLiteral("yang1"), QStringLiteral("QP-07"));
+        src = ReportSource{&rows, {}, {}, values.resolver()};
+    }
+    ThirteenRowRun(const ThirteenRowRun&) = delete;
+    ThirteenRowRun& operator=(const ThirteenRowRun&) = delete;
+};
+
 // Texts printed by one layout record, in the order they were placed.
 QStringList texts_of(const ReportDocument& doc, int record, int page = -1)
 {
@@ -79,13 +95,8 @@ QString run(const QString& program, const QStringList& args)
 
 TEST(ReportRender, RunOverThirteenRowsPrintsExactlyThoseThatPass)
 {
-    Layout l = form();
-    MemoryRows rows = thirteen_rows();
-    ValueMap values;
-    values.set(QStringLiteral("yang1"), QStringLiteral("QP-07"));
-    ReportSource src;
-    src.rows = &rows;
-    src.values = values.resolver();
+    ThirteenRowRun run;
+    auto& [l, rows, values, src] = run;
     src.condition = [](const RowSource& r) {
         return int(r.field(QStringLiteral("cno"))->to_number()) % 3 != 0;
     };
@@ -113,11 +124,8 @@ TEST(ReportRender, RunOverThirteenRowsPrintsExactlyThoseThatPass)
 
 TEST(ReportRender, RowsPerPageBreakPagesAndHeadersReadThePagesFirstRow)
 {
-    Layout l = form();
-    MemoryRows rows = thirteen_rows();
-    ValueMap values;
-    values.set(QStringLiteral("yang1"), QStringLiteral("QP-07"));
-    ReportSource src{&rows, {}, {}, values.resolver()};
+    ThirteenRowRun run;
+    auto& [l, rows, values, src] = run;
     RenderOptions opt;
     opt.rows_per_page = 5;
     const ReportDocument doc = compose(l, src, opt);
@@ -143,11 +151,8 @@ TEST(ReportRender, RowsPerPageBreakPagesAndHeadersReadThePagesFirstRow)
 
 TEST(ReportRender, BandsPlaceObjectsAndTheMarginShiftMovesTheWholeForm)
 {
-    Layout l = form();
-    MemoryRows rows = thirteen_rows();
-    ValueMap values;
-    values.set(QStringLiteral("yang1"), QStringLiteral("QP-07"));
-    ReportSource src{&rows, {}, {}, values.resolver()};
+    ThirteenRowRun run;
+    auto& [l, rows, values, src] = run;
     RenderOptions opt;
     opt.rows_per_page = 3;
     const ReportDocument doc = compose(l, src, opt);
@@ -377,11 +382,8 @@ text vpos=15500 hpos=6000 width=60000 height=2000 expr="위와 같이 시험하�
 
 TEST(ReportRender, PreviewsOfOnePrintOpenOneAfterAnother)
 {
-    Layout l = form();
-    MemoryRows rows = thirteen_rows();
-    ValueMap values;
-    values.set(QStringLiteral("yang1"), QStringLiteral("QP-07"));
-    ReportSource src{&rows, {}, {}, values.resolver()};
+    ThirteenRowRun run;
+    auto& [l, rows, values, src] = run;
     const ReportDocument doc = compose(l, src);
     int opened = 0;
     QStringList titles;
@@ -430,4 +432,50 @@ TEST(ReportRender, PrintingToAPrinterThatIsNotInstalledIsAnError)
     });
     EXPECT_FALSE(printer_setup());
     EXPECT_EQ(setup_printer(), QString());
+}
+
+// The approval block draws the kind's count of boxes in its frame, titled 결재nk from
+// the left (k = n) to the right (k = 1); without a count it draws three.
+TEST(ReportApproval, DrawsTheKindsBoxesWithTheirTitlesFromTheLeft)
+{
+    const char* text = R"L(env expr="DEVICE=\nPAPERSIZE=9"
+band objcode=1 height=10000 width=80000
+approval vpos=1000 hpos=40000 width=39000 height=6000 size=9
+)L";
+    const Layout l = form(text, "APPROVAL");
+    struct Case {
+        QList<std::pair<QString, Value>> values;
+        QStringList titles;
+    };
+    const QList<Case> cases = {
+        {{{QStringLiteral("결재칸수"), 4},
+          {QStringLiteral("결재44"), QStringLiteral("담  당")},
+          {QStringLiteral("결재43"), QStringLiteral("대  리")},
+          {QStringLiteral("결재42"), QStringLiteral("과  장")},
+          {QStringLiteral("결재41"), QStringLiteral("실  장")}},
+         {QStringLiteral("담  당"), QStringLiteral("대  리"), QStringLiteral("과  장"), QStringLiteral("실  장")}},
+        {{{QStringLiteral("결재칸수"), 1}, {QStringLiteral("결재11"), QStringLiteral("확  인")}},
+         {QStringLiteral("확  인")}},
+        {{}, {QString(), QString(), QString()}},
+    };
+    for (const Case& c : cases) {
+        ValueMap values;
+        for (const auto& [k, v] : c.values) values.set(k, v);
+        ReportSource src{nullptr, {}, {}, values.resolver()};
+        const ReportDocument doc = compose(l, src);
+        ASSERT_EQ(doc.pages.size(), 1);
+        QList<const ReportItem*> titles;
+        double right = 0;
+        for (const ReportItem& it : doc.pages[0].items) {
+            if (it.kind == ReportItem::Kind::Text && it.text != QStringLiteral("결\n\n재")) titles << &it;
+            if (it.kind == ReportItem::Kind::Box) right = it.rect.right();
+        }
+        std::sort(titles.begin(), titles.end(),
+                  [](const ReportItem* a, const ReportItem* b) { return a->rect.left() < b->rect.left(); });
+        QStringList got;
+        for (const ReportItem* t : titles) got << t->text;
+        EXPECT_EQ(got, c.titles);
+        EXPECT_DOUBLE_EQ(right, 79000);  // the block keeps its frame whatever the count
+        EXPECT_TRUE(doc.warnings.isEmpty());
+    }
 }

@@ -1,5 +1,7 @@
 #include "calc/grading/properties.h"
 
+#include <initializer_list>
+
 #include "calc/grading/exact.h"
 #include "calc/grading/grading.h"
 
@@ -36,9 +38,12 @@ PropertyResult judge_property(const PropertySpec& spec, const PropertyReading& r
     return r;
 }
 
-const std::vector<PropertySpec>& sand_properties()
+namespace {
+
+// The properties that sand and coarse aggregate share, first and in this order.
+std::vector<PropertySpec> common_properties()
 {
-    static const std::vector<PropertySpec> specs = {
+    return {
         make_spec("JULGUN", "G_JGUN", Bound::AtLeast, 5, 2, "PAN_JGUN", "jul_pun"),
         make_spec("PYOGUN", "G_PGUN", Bound::AtLeast, 5, 2, "PAN_PGUN", "pyo_pun"),
         make_spec("GUDBOGI", "G_GGUN", Bound::AtLeast, 5, 2, "PAN_GGUN", "gud_pun"),
@@ -47,27 +52,31 @@ const std::vector<PropertySpec>& sand_properties()
         make_spec("TONG", "G_TONG", Bound::AtMost, 5, 2, "PAN_TONG", "ton_pun"),
         make_spec("ANJUNG", "G_AN", Bound::AtMost, 5, 2, "PAN_ANJ", "an_pun"),
         make_spec("JUMTO", "G_JUM", Bound::AtMost, 5, 2, "PAN_JUM", "jum_pun"),
-        make_spec("YUM", "G_YUM", Bound::AtMost, 6, 4, "PAN_yum", "yum_pun"),
-        make_spec("SILJUK", "G_IP", Bound::AtLeast, 5, 2, "PAN_SIL", "sil_pun"),
     };
+}
+
+std::vector<PropertySpec> extended(std::vector<PropertySpec> specs, std::initializer_list<PropertySpec> more)
+{
+    specs.insert(specs.end(), more);
+    return specs;
+}
+
+}  // namespace
+
+const std::vector<PropertySpec>& sand_properties()
+{
+    static const std::vector<PropertySpec> specs = extended(
+        common_properties(), {make_spec("YUM", "G_YUM", Bound::AtMost, 6, 4, "PAN_yum", "yum_pun"),
+                              make_spec("SILJUK", "G_IP", Bound::AtLeast, 5, 2, "PAN_SIL", "sil_pun")});
     return specs;
 }
 
 const std::vector<PropertySpec>& coarse_properties()
 {
-    static const std::vector<PropertySpec> specs = {
-        make_spec("JULGUN", "G_JGUN", Bound::AtLeast, 5, 2, "PAN_JGUN", "jul_pun"),
-        make_spec("PYOGUN", "G_PGUN", Bound::AtLeast, 5, 2, "PAN_PGUN", "pyo_pun"),
-        make_spec("GUDBOGI", "G_GGUN", Bound::AtLeast, 5, 2, "PAN_GGUN", "gud_pun"),
-        make_spec("HUBSU", "G_HUB", Bound::AtMost, 5, 2, "PAN_HUB", "hub_pun"),
-        make_spec("DANWI", "G_DAN", Bound::AtLeast, 6, 3, "PAN_DAN", "dan_pun"),
-        make_spec("TONG", "G_TONG", Bound::AtMost, 5, 2, "PAN_TONG", "ton_pun"),
-        make_spec("ANJUNG", "G_AN", Bound::AtMost, 5, 2, "PAN_ANJ", "an_pun"),
-        make_spec("JUMTO", "G_JUM", Bound::AtMost, 5, 2, "PAN_JUM", "jum_pun"),
-        make_spec("SILJUK", "G_IP", Bound::AtLeast, 5, 2, "PAN_SIL", "sil_pun"),
-        make_spec("MAMO", "G_MA", Bound::AtMost, 5, 2, "PAN_MA", "ma_pun"),
-        make_spec("YUNSUK", "G_YUN", Bound::AtMost, 5, 2, "PAN_YUN", "yun_pun"),
-    };
+    static const std::vector<PropertySpec> specs = extended(
+        common_properties(), {make_spec("SILJUK", "G_IP", Bound::AtLeast, 5, 2, "PAN_SIL", "sil_pun"),
+                              make_spec("MAMO", "G_MA", Bound::AtMost, 5, 2, "PAN_MA", "ma_pun"),
+                              make_spec("YUNSUK", "G_YUN", Bound::AtMost, 5, 2, "PAN_YUN", "yun_pun")});
     return specs;
 }
 

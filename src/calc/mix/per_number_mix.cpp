@@ -5,17 +5,13 @@
 #include <optional>
 
 #include "base/numtext.h"
+#include "calc/mix/mix_steps.h"
 
 namespace kv {
 
 namespace {
 
-// Inputs carry a few decimals, so a sum or quotient of them that lands on a rounding half
-// is a true half: the binary noise is settled first (to nine places, far below any figure
-// kept), so 175 + 6.3 - 23.6 + 0.8 rounds as the 158.5 it is.
-double R(double v, int d) { return round_half_away(round_half_away(v, 9), d); }
-// Whole part of the decimal value as written (14 % of 300 is 42, not 41.999…).
-double cut(double v) { return std::trunc(round_half_away(v, 9)); }
+double R(double v, int d) { return settled_round(v, d); }
 
 // The lookup of the per-number files: a missing row is made from the table's first row of
 // size 25 (else its first row, else a blank one) with the gravel size and the band 0..50;
@@ -40,115 +36,6 @@ Row lookup_or_add(QList<Row>& rows, DesignTable table, double g, double h, PerNu
     out.added.append({table, t, g});
     i = find_band(rows, h);
     return i >= 0 ? rows[i] : Row{};
-}
-
-void take_base(const BaseRow& b, MixWorking& w)
-{
-    w.ppwc = b.pwc;
-    w.ppfm = b.pfm;
-    w.ppsl = b.psl;
-    w.ppsa = b.psa;
-    w.ppwa = b.pwa;
-    w.psa = b.psa;
-    w.pwa = b.pwa;
-    w.sssj = b.ssj;
-    w.sss = b.ss;
-    w.mmfm = b.mfm;
-    w.aair1 = b.air1;
-    w.aair = b.air;
-    w.mmul = b.mul;
-    w.jjan = b.jan;
-    w.nnc1 = b.nc1;
-    w.nnc = b.nc;
-    w.ssc1 = b.sc1;
-    w.ssc = b.sc;
-    w.kkc1 = b.kc1;
-    w.kkc = b.kc;
-}
-
-void take_air(const AirRow& a, double g, MixWorking& w)
-{
-    w.vvv = a.bb;
-    w.aair19 = w.aair25 = w.aair40 = 0;
-    if (g <= 20)
-        w.aair19 = a.aa;
-    else if (g < 40)
-        w.aair25 = a.aa;
-    else
-        w.aair40 = a.aa;
-}
-
-double air_for_corrections(double g, const MixWorking& w)
-{
-    return g == 25 ? w.aair25 : g == 40 ? w.aair40 : w.aair19;
-}
-
-// Binder split by rounding (gaesan11) or by cutting (gaesan2), admixtures, water as batched.
-void binders_and_admixtures(double water, double wc, bool cut_shares, MixWorking& w)
-{
-    w.tcem = R(water / wc * 100, 0);
-    w.fly = cut_shares ? cut(w.tcem * w.hhsy1 / 100) : R(w.tcem * w.hhsy1 / 100, 0);
-    w.fly2 = cut_shares ? cut(w.tcem * w.hhsy2 / 100) : R(w.tcem * w.hhsy2 / 100, 0);
-    w.cem = w.tcem - w.fly - w.fly2;
-    double dilution_water = 0;
-    for (int i = 0; i < 10; ++i) {
-        const double f = dilution(w.mmult[i]);
-        w.adm_pure[i] = R(w.tcem * w.aadq[i] / 100, 2);
-        w.adm[i] = R(w.tcem * w.aadq[i] / 100 * f, 2);
-        dilution_water += w.adm[i] * (f - 1);
-    }
-    w.admp = w.adm[0];
-    w.admj = w.adm[1];
-    w.aemc = w.adm[2];
-    w.ap = w.adm_pure[0];
-    w.aj = w.adm_pure[1];
-    w.ac = w.adm_pure[2];
-    w.bowat = water - dilution_water;
-    w.bowat2 = R(w.bowat * w.ww2 / 100, 0);
-    w.bowat1 = w.bowat - w.bowat2;
-}
-
-void volumes(double water, MixWorking& w)
-{
-    w.cv1 = w.cem / w.ccbij;
-    w.cv2 = w.ccbij2 == 0 ? 0 : w.fly / w.ccbij2;
-    w.cv3 = w.ccbij3 == 0 ? 0 : w.fly2 / w.ccbij3;
-    w.vol = 1000 - w.vvv * 10 - water - w.cv1 - w.cv2 - w.cv3;
-}
-
-int gravel_kind(double g, const MixWorking& w)
-{
-    for (int i = 0; i < 4; ++i)
-        if (w.ggjong[i] == g) return i;
-    return -1;
-}
-
-void sands_and_gravels(double sa, int kind, MixWorking& w)
-{
-    w.ts = R(w.vol * sa * w.ssbiju / 100, 3);
-    for (int i = 0; i < 3; ++i) w.s[i] = w.ts * w.ss_pro[i] / 100;
-    w.gbiju = w.ggbiju[kind];
-    w.tg = R(w.vol * (100 - sa) * w.gbiju / 100, 0);
-    for (int i = 0; i < 4; ++i) w.g[i] = R(w.tg * w.ccsy[i], 0);
-}
-
-SpecifiedMixRow row_of(const MixWorking& w, double water)
-{
-    SpecifiedMixRow r;
-    r.wc = w.wc;
-    r.sa = w.pysa;
-    r.psa = w.psa;
-    r.bdgs = w.hjs;
-    r.hhsy = w.hhsy1;
-    r.gravel = w.g;
-    r.sand = w.s;
-    r.cement = {w.cem, w.fly, w.fly2};
-    r.water = {w.bowat1, w.bowat2};
-    r.adm = w.adm;
-    r.mmult = w.aadq;
-    r.utw = w.s[0] + w.s[1] + w.s[2] + w.g[0] + w.g[1] + w.g[2] + w.g[3] + w.cem + w.fly + w.fly2 + water;
-    r.type = w.ttype;
-    return r;
 }
 
 QString volume_text(double quantity, double density)
@@ -288,12 +175,7 @@ PerNumberOutcome compute_per_number_mix(MixDesignSet& set, const SpecInput& in, 
     const double water = R(w.prwa, 0);
     w.pywa = water;
 
-    const double wc = wcp <= 0 ? 50 : wcp;
-    w.wc = wc;
-    binders_and_admixtures(water, wc, false, w);
-    if (w.ssbiju == 0) w.ssbiju = 2.65;
-    if (w.ccbij == 0) w.ccbij = 3.15;
-    volumes(water, w);
+    designed_binders_and_volumes(water, wcp, w);
     w.ccv1 = volume_text(w.cem, w.ccbij);
     w.ccv2 = volume_text(w.fly, w.ccbij2);
     w.ccv3 = volume_text(w.fly2, w.ccbij3);
@@ -303,9 +185,10 @@ PerNumberOutcome compute_per_number_mix(MixDesignSet& set, const SpecInput& in, 
         out.gravel_missing = true;
         return out;
     }
-    sands_and_gravels(sa, kind, w);
+    sands(sa, w);
+    gravels(sa, kind, w);
     w.ttype = in.ggm + "-" + num_to_text(h, 3, 0) + "-" + num_to_text(slump, 2, 0);
-    out.row = row_of(w, water);
+    out.row = mix_row(w, water);
     w.utw1 = out.row.utw;
     out.written = true;
     return out;
@@ -431,13 +314,14 @@ PerNumberOutcome compute_screen_mix(MixDesignSet& set, const SpecInput& in, doub
         out.gravel_missing = true;
         return out;
     }
-    sands_and_gravels(w.pysa, kind, w);
+    sands(w.pysa, w);
+    gravels(w.pysa, kind, w);
     const std::optional<double> n = msx.trimmed().isEmpty() ? std::optional<double>() : text_value(msx);
     if (n && *n != 0)
         w.ttype = in.ggm + "-" + num_to_text(h, 3, 0) + "-" + num_to_text(slump, 2, 0);
     else
         w.ttype = in.ggm + "-" + num_to_text(h, 4, 2) + "-" + num_to_text(slump, 4, 2);
-    out.row = row_of(w, w.pywa);
+    out.row = mix_row(w, w.pywa);
     w.utw1 = out.row.utw;
     out.written = true;
     return out;

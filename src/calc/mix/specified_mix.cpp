@@ -6,15 +6,13 @@
 
 #include "base/cp949.h"
 #include "base/numtext.h"
+#include "calc/mix/mix_steps.h"
 
 namespace kv {
 
 namespace {
 
-// Inputs carry a few decimals, so a sum or quotient of them that lands on a rounding half
-// is a true half: the binary noise is settled first (to nine places, far below any figure
-// kept), so 175 + 6.3 - 23.6 + 0.8 rounds as the 158.5 it is.
-double R(double v, int d) { return round_half_away(round_half_away(v, 9), d); }
+double R(double v, int d) { return settled_round(v, d); }
 
 // "(25- 24.0- 80)": the tail of every missing-row line.
 QString spec_tail(const SpecInput& in)
@@ -73,26 +71,7 @@ SpecOutcome compute_specified_mix(const MixDesignSet& set, const SpecInput& in, 
     const int ib = find_range(set.mixdata, g, h);
     if (ib < 0) return fail(missing_line(in, "번 설계기본데이타(S/A,물 입력)에"));
     const BaseRow& b = set.mixdata[ib];
-    w.ppwc = b.pwc;
-    w.ppfm = b.pfm;
-    w.ppsl = b.psl;
-    w.ppsa = b.psa;
-    w.ppwa = b.pwa;
-    w.psa = b.psa;
-    w.pwa = b.pwa;
-    w.sssj = b.ssj;
-    w.sss = b.ss;
-    w.mmfm = b.mfm;
-    w.aair1 = b.air1;
-    w.aair = b.air;
-    w.mmul = b.mul;
-    w.jjan = b.jan;
-    w.nnc1 = b.nc1;
-    w.nnc = b.nc;
-    w.ssc1 = b.sc1;
-    w.ssc = b.sc;
-    w.kkc1 = b.kc1;
-    w.kkc = b.kc;
+    take_base(b, w);
 
     // 2. Premium multiplier.
     const int ip = find_range(set.bdgs, g, h);
@@ -174,20 +153,13 @@ SpecOutcome compute_specified_mix(const MixDesignSet& set, const SpecInput& in, 
     // 11. Air: BB for the volume balance, AA filed by gravel-size class.
     const int ia = find_range(set.deairon, g, h);
     if (ia < 0) return fail(missing_line(in, "번 공기량데이타에"));
-    w.vvv = set.deairon[ia].bb;
-    w.aair19 = w.aair25 = w.aair40 = 0;
-    if (g <= 20)
-        w.aair19 = set.deairon[ia].aa;
-    else if (g < 40)
-        w.aair25 = set.deairon[ia].aa;
-    else
-        w.aair40 = set.deairon[ia].aa;
+    take_air(set.deairon[ia], g, w);
 
     // 12. Rule row.
     const WcsaRule rule = set.has_wcsa ? set.wcsa : WcsaRule{};
 
     // 13. Air for the corrections: only 25, 40 and sizes up to 20 have one.
-    const double a = g == 25 ? w.aair25 : g == 40 ? w.aair40 : w.aair19;
+    const double a = air_for_corrections(g, w);
     w.prsair = w.prwair = a;
 
     // 14. S/A terms.
@@ -224,51 +196,14 @@ SpecOutcome compute_specified_mix(const MixDesignSet& set, const SpecInput& in, 
     const double water = R(w.prwa, 0);
     w.pywa = water;
 
-    // 18. A W/C of 0 or below (no formula value) computes as 50.
-    const double wc = wcp <= 0 ? 50 : wcp;
-    w.wc = wc;
-
-    // 19. Binders.
-    w.tcem = R(water / wc * 100, 0);
-    w.fly = R(w.tcem * w.hhsy1 / 100, 0);
-    w.fly2 = R(w.tcem * w.hhsy2 / 100, 0);
-    w.cem = w.tcem - w.fly - w.fly2;
-
-    // 20. Admixtures as dosed (diluted) and undiluted.
-    double dilution_water = 0;
-    for (int i = 0; i < 10; ++i) {
-        const double f = dilution(w.mmult[i]);
-        w.adm_pure[i] = R(w.tcem * w.aadq[i] / 100, 2);
-        w.adm[i] = R(w.tcem * w.aadq[i] / 100 * f, 2);
-        dilution_water += w.adm[i] * (f - 1);
-    }
-    w.admp = w.adm[0];
-    w.admj = w.adm[1];
-    w.aemc = w.adm[2];
-    w.ap = w.adm_pure[0];
-    w.aj = w.adm_pure[1];
-    w.ac = w.adm_pure[2];
-
-    // 21. Water as batched: the dilution water comes off it.
-    w.bowat = water - dilution_water;
-    w.bowat2 = R(w.bowat * w.ww2 / 100, 0);
-    w.bowat1 = w.bowat - w.bowat2;
-
-    // 22. Densities.
-    if (w.ssbiju == 0) w.ssbiju = 2.65;
-    if (w.ccbij == 0) w.ccbij = 3.15;
-    w.cv1 = w.cem / w.ccbij;
-    w.cv2 = w.ccbij2 == 0 ? 0 : w.fly / w.ccbij2;
-    w.cv3 = w.ccbij3 == 0 ? 0 : w.fly2 / w.ccbij3;
-
-    // 23. Aggregate volume in litres.
-    w.vol = 1000 - w.vvv * 10 - water - w.cv1 - w.cv2 - w.cv3;
+    // 18.-23. W/C (50 without a formula value), binders, admixtures, water as batched,
+    // densities, volumes.
+    designed_binders_and_volumes(water, wcp, w);
     if (w.vol < 0)
         return fail(in.msx + "번 골재체적= 0 골재 체적관련 데이타 확인요(단위수량,공기량,시멘트1,2,3 등)!!!");
 
     // 24. Sands.
-    w.ts = R(w.vol * sa * w.ssbiju / 100, 3);
-    for (int i = 0; i < 3; ++i) w.s[i] = w.ts * w.ss_pro[i] / 100;
+    sands(sa, w);
     if (w.s[0] < 0) return fail(in.msx + "번 S1=0 !!!");
     if (w.s[1] < 0) return fail(in.msx + "번 S2=0 !!!");
     if (w.s[2] < 0) return fail(in.msx + "번 S3=0 임!!!");
@@ -280,43 +215,24 @@ SpecOutcome compute_specified_mix(const MixDesignSet& set, const SpecInput& in, 
     }
 
     // 26. Gravel density of the first gravel kind of this size.
-    int kind = -1;
-    for (int i = 0; i < 4 && kind < 0; ++i)
-        if (w.ggjong[i] == g) kind = i;
+    const int kind = gravel_kind(g, w);
     if (kind < 0) return fail(in.msx + "번 설계조건에 " + in.ggm + "미리 골재종류 값이 없슴!!!");
-    w.gbiju = w.ggbiju[kind];
-    w.tg = R(w.vol * (100 - sa) * w.gbiju / 100, 0);
 
-    // 27. Gravel split.
+    // 27. Gravel density, total and split.
+    gravels(sa, kind, w);
     static const char* const gline[4] = {"번 g1= 0 임!!!", "번 g2= 0 임!!!", "번 g3= 0 임!!!",
                                          "번 g4= 0 임!!!"};
-    for (int i = 0; i < 4; ++i) w.g[i] = R(w.tg * w.ccsy[i], 0);
     for (int i = 0; i < 4; ++i)
         if (w.g[i] < 0) return fail(in.msx + QString::fromUtf8(gline[i]));
 
-    // 28. Unit mass: the water before the admixture deduction, no admixtures.
-    w.utw1 = w.s[0] + w.s[1] + w.s[2] + w.g[0] + w.g[1] + w.g[2] + w.g[3] + w.cem + w.fly + w.fly2 + water;
-
-    // 29. Type text.
+    // 28. Type text.
     w.ttype = in.ggm + "-" + num_to_text(h, 4, 2) + "-" + num_to_text(s, 3, 0);
 
-    // 30. The row.
+    // 29. The row, with the unit mass.
     SpecOutcome o;
     o.ok = true;
-    SpecifiedMixRow& r = o.row;
-    r.wc = wc;
-    r.sa = sa;
-    r.psa = b.psa;
-    r.bdgs = w.hjs;
-    r.hhsy = w.hhsy1;
-    r.gravel = w.g;
-    r.sand = w.s;
-    r.cement = {w.cem, w.fly, w.fly2};
-    r.water = {w.bowat1, w.bowat2};
-    r.adm = w.adm;
-    r.mmult = w.aadq;
-    r.utw = w.utw1;
-    r.type = w.ttype;
+    o.row = mix_row(w, water);
+    w.utw1 = o.row.utw;
     return o;
 }
 

@@ -20,8 +20,16 @@ SheetProperty prop(const char* caption, const char* cell, const char* standard, 
 {
     const QString s = QString::fromLatin1(stem);
     const QString c = QString::fromUtf8(cell);
-    return {QString::fromUtf8(caption), c + u'1', c + u'2', QString::fromUtf8(standard), s + u'1', s + u'2',
-            QString::fromLatin1(standard_field), QString::fromUtf8(mean), QString::fromUtf8(verdict), true};
+    return {QString::fromUtf8(caption),
+            c + u'1',
+            c + u'2',
+            QString::fromUtf8(standard),
+            s + u'1',
+            s + u'2',
+            QString::fromLatin1(standard_field),
+            QString::fromUtf8(mean),
+            QString::fromUtf8(verdict),
+            true};
 }
 
 // Where each reading of the report comes from: the test table and its work area, the
@@ -72,13 +80,16 @@ Cursor* test_document(const QString& table, int n, double docuno)
         c->refresh();
     }
     c->go_top();
-    if (!c->locate([docuno](const Cursor& r) { return text_value(r.get(QStringLiteral("DOCUNO")).to_text()) == docuno; }))
+    if (!c->locate([docuno](const Cursor& r) {
+            return text_value(r.get(QStringLiteral("DOCUNO")).to_text()) == docuno;
+        }))
         return nullptr;
     return c;
 }
 
 const QString kCellStyle = QStringLiteral("QLabel { background: #fbfbf2; border: 1px solid #b8b8a8; }");
-const QString kFailStyle = QStringLiteral("QLabel { background: #fbfbf2; border: 1px solid #b8b8a8; color: #c00000; }");
+const QString kFailStyle =
+    QStringLiteral("QLabel { background: #fbfbf2; border: 1px solid #b8b8a8; color: #c00000; }");
 
 }  // namespace
 
@@ -149,6 +160,7 @@ Grade5Screen::Grade5Screen(QWidget* parent)
     connect(불러오기, &QCheckBox::clicked, this,
             [this] { guarded(QStringLiteral("Check1.Click"), [this] { data_load(); }); });
     init();
+    fit_list();
 }
 
 void Grade5Screen::judge_properties()
@@ -157,7 +169,8 @@ void Grade5Screen::judge_properties()
     const auto& specs = grading::sand_properties();
     std::vector<grading::PropertyReading> in;
     for (const grading::PropertySpec& p : specs)
-        in.push_back({c.get(p.stem + u'1').to_number(), c.get(p.stem + u'2').to_number(), c.get(p.standard).to_number()});
+        in.push_back({c.get(p.stem + u'1').to_number(), c.get(p.stem + u'2').to_number(),
+                      c.get(p.standard).to_number()});
     const int colour = int(c.get(QStringLiteral("YU_CODE")).to_number());
     const grading::AcceptanceResult r = grading::judge_sand_acceptance(in, colour);
     for (size_t i = 0; i < specs.size(); ++i) {
@@ -213,8 +226,9 @@ void Grade5Screen::data_load()
         Cursor* all = s.areas.area(26);
         BrowseRequest req;
         req.title = QStringLiteral(" >   잔 골 재 입 도 시 험     < ");
-        req.headers = {QStringLiteral(" 서류번호 "), QStringLiteral(" LOT번호 "), QStringLiteral(" 검사일자 "),
-                       QStringLiteral(" 입고일자 "), QStringLiteral("납 품 처 ")};
+        req.headers = {QStringLiteral(" 서류번호 "), QStringLiteral(" LOT번호 "),
+                       QStringLiteral(" 검사일자 "), QStringLiteral(" 입고일자 "),
+                       QStringLiteral("납 품 처 ")};
         req.widths = {10, 10, 10, 12, 18};
         QList<int> recnos;
         auto date = [](const Value& v) {
@@ -223,8 +237,9 @@ void Grade5Screen::data_load()
         };
         for (all->go_top(); !all->eof(); all->skip()) {
             req.rows.append({all->get(QStringLiteral("DOCUNO")).to_text().trimmed(),
-                             all->get(QStringLiteral("TNO")).to_text().trimmed(), date(all->get(QStringLiteral("TDATE"))),
-                             date(all->get(QStringLiteral("NDATE"))), all->get(QStringLiteral("NAP")).to_text().trimmed()});
+                             all->get(QStringLiteral("TNO")).to_text().trimmed(),
+                             date(all->get(QStringLiteral("TDATE"))), date(all->get(QStringLiteral("NDATE"))),
+                             all->get(QStringLiteral("NAP")).to_text().trimmed()});
             recnos << all->recno();
         }
         req.current = std::max(0, int(recnos.size()) - 1);

@@ -102,10 +102,12 @@ void GradingCurveView::paintEvent(QPaintEvent* e)
                    QString::number(100 - 10 * int(k)));
         p.restore();
     }
-    const double first = std::log10(50.0), last = std::log10(1.25);
-    const double sizes[] = {50, 40, 25, 20, 13, 10, 5, 2.5, 1.25};
-    auto x_of = [&](int i) { return f.left + (first - std::log10(sizes[i])) / (first - last) * f.width; };
-    for (int i = 1; i < 9; ++i) p.drawLine(QPointF(x_of(i), f.top), QPointF(x_of(i), bottom));
+    const int n = int(sieve_sizes.size());
+    const double first = std::log10(sieve_sizes.front()), last = std::log10(sieve_sizes.back());
+    auto x_of = [&](int i) {
+        return f.left + (first - std::log10(sieve_sizes[size_t(i)])) / (first - last) * f.width;
+    };
+    for (int i = 1; i < n; ++i) p.drawLine(QPointF(x_of(i), f.top), QPointF(x_of(i), bottom));
 
     // Sieve labels under the axis, at each sieve's place on the log scale.
     if (!labels_.isEmpty()) {
@@ -113,7 +115,7 @@ void GradingCurveView::paintEvent(QPaintEvent* e)
         QFont small = font;
         small.setPointSizeF(6.5);
         p.setFont(small);
-        for (int i = 0; i < labels_.size() && i < 9; ++i) {
+        for (int i = 0; i < labels_.size() && i < n; ++i) {
             const double x = x_of(i);
             p.drawText(QRectF(x - 14, bottom + 3, 28, 14), Qt::AlignHCenter, labels_[i]);
         }

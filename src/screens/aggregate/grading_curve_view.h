@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "calc/grading/curve.h"
 
@@ -25,6 +26,10 @@ public:
     // last drawing had no scale.
     std::optional<QString> click(QPoint screen_point);
     QString readout() const { return readout_->text(); }
+
+    // The sieves of the grid's vertical lines and labels, coarsest first (the coarse series
+    // unless the screen sets its own).
+    std::vector<double> sieve_sizes = {50, 40, 25, 20, 13, 10, 5, 2.5, 1.25};
 
 protected:
     void paintEvent(QPaintEvent* e) override;

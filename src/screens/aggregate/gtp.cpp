@@ -68,12 +68,13 @@ GtpScreen::GtpScreen(QWidget* parent) : BaseForm(QStringLiteral("GTP"), parent)
     set_window_kind(Window::Modeless);
     maximized = true;
     QPointer<GtpScreen> self(this);
-    shell().names.set_screen_values([self](const QString& name, const QList<int>& idx) -> std::optional<Value> {
-        if (!self || !idx.isEmpty()) return std::nullopt;
-        auto it = self->values_.constFind(name.toUpper());
-        if (it == self->values_.constEnd()) return std::nullopt;
-        return *it;
-    });
+    shell().names.set_screen_values(
+        [self](const QString& name, const QList<int>& idx) -> std::optional<Value> {
+            if (!self || !idx.isEmpty()) return std::nullopt;
+            auto it = self->values_.constFind(name.toUpper());
+            if (it == self->values_.constEnd()) return std::nullopt;
+            return *it;
+        });
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(new HeaderBanner(this));
@@ -120,14 +121,21 @@ GtpScreen::GtpScreen(QWidget* parent) : BaseForm(QStringLiteral("GTP"), parent)
     for (const Row& row : kRows) {
         const int r = ++n;
         g->addWidget(new QLabel(QString::fromUtf8(row.caption), this), r, 0);
-        g->addWidget(box(QStringLiteral("검사일자%1").arg(n), QStringLiteral("DATE%1").arg(n), nullptr), r, 1);
-        g->addWidget(box(QStringLiteral("측정치%1").arg(n), QStringLiteral("TEST%1").arg(n), n == 8 ? "" : row.mask), r, 2);
-        if (row.std1) g->addWidget(box(QStringLiteral("기준치%1").arg(n), QString::fromLatin1(row.std1), row.mask), r, 3);
+        g->addWidget(box(QStringLiteral("검사일자%1").arg(n), QStringLiteral("DATE%1").arg(n), nullptr), r,
+                     1);
+        g->addWidget(
+            box(QStringLiteral("측정치%1").arg(n), QStringLiteral("TEST%1").arg(n), n == 8 ? "" : row.mask),
+            r, 2);
+        if (row.std1)
+            g->addWidget(box(QStringLiteral("기준치%1").arg(n), QString::fromLatin1(row.std1), row.mask), r,
+                         3);
         if (row.std2) {
             g->addWidget(new QLabel(QStringLiteral("~"), this), r, 4);
-            g->addWidget(box(QStringLiteral("기준치%1_2").arg(n), QString::fromLatin1(row.std2), row.mask), r, 5);
+            g->addWidget(box(QStringLiteral("기준치%1_2").arg(n), QString::fromLatin1(row.std2), row.mask), r,
+                         5);
         }
-        g->addWidget(new QLabel(QString::fromUtf8(row.after), this), r, row.std1 ? 6 : 3, 1, row.std1 ? 1 : 4);
+        g->addWidget(new QLabel(QString::fromUtf8(row.after), this), r, row.std1 ? 6 : 3, 1,
+                     row.std1 ? 1 : 4);
         auto* v = new QLabel(this);
         v->setObjectName(QStringLiteral("판정%1").arg(n));
         v->setMinimumWidth(80);

@@ -177,6 +177,7 @@ Gtp2Screen::Gtp2Screen(QWidget* parent) : BaseForm(QStringLiteral("GTP2"), paren
     g->addWidget(new QLabel(QStringLiteral("합부표시 1, 미표시 0"), this), r, 0, 1, 2);
     g->addWidget(box("합부표시", "DISP", "9"), r, 2);
     g->setRowStretch(r + 1, 1);
+    g->setColumnStretch(9, 1);
     middle->addLayout(g, 1);
     top->addLayout(middle, 1);
     top->addWidget(new ActionBar(this));

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 
 #include "framework/document_services.h"
+#include "framework/record_list.h"
 #include "screens/aggregate/grade5.h"
 #include "screens/aggregate/grading_sheet.h"
 #include "shell/error_handler.h"
@@ -34,8 +35,14 @@ Newgr5Screen::Newgr5Screen(QWidget* parent)
     connect(부순모래, &QRadioButton::clicked, this,
             [this] { guarded(QStringLiteral("Option2.Click"), [this] { choose_kind(true); }); });
 
+    // The common load made the newest document of either kind current; the list and the
+    // bound boxes (the number box above all, which renames the current document when it is
+    // left with a number no listed document has) start on the newest natural sand.
     list_kind();
+    list_->initialise();
+    show_current();
     init();
+    fit_list();
 }
 
 Newgr5Screen::~Newgr5Screen() = default;
@@ -51,7 +58,8 @@ void Newgr5Screen::list_kind()
         const bool crushed = self && self->crushed_;
         return grading::is_crushed(r.get(QStringLiteral("AGG")).to_text()) == crushed;
     });
-    c.define_order(kOrder, [](const Cursor& r) { return r.get(QStringLiteral("DOCUNO")).to_text().trimmed(); });
+    c.define_order(kOrder,
+                   [](const Cursor& r) { return r.get(QStringLiteral("DOCUNO")).to_text().trimmed(); });
     c.set_order(kOrder);
 }
 
@@ -68,7 +76,10 @@ void Newgr5Screen::choose_kind(bool crushed)
     refresh_record_list();
 }
 
-QString Newgr5Screen::grading_verdict(const grading::Grading& g) { return grading::grading_verdict(g.passes); }
+QString Newgr5Screen::grading_verdict(const grading::Grading& g)
+{
+    return grading::grading_verdict(g.passes);
+}
 
 void Newgr5Screen::fill_rows(const grading::Grading& g)
 {

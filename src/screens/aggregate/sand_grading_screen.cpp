@@ -59,6 +59,8 @@ SandGradingScreen::SandGradingScreen(const QString& name, const Value& inspectio
 
     sheet_ = new GradingSheet(variant, this);
     curve_ = new GradingCurveView(this, QRect(604, 318, 442, 262));
+    curve_->sieve_sizes.clear();
+    for (const grading::SieveRow& r : grading::sand_series().rows) curve_->sieve_sizes.push_back(r.size_mm);
 
     sheet_->on_mass = [this] { 골재그래프표시(); };
     sheet_->on_passing = [this] { back_calculate(); };
@@ -90,6 +92,18 @@ void SandGradingScreen::install_values()
             if (it == self->values_.constEnd()) return std::nullopt;
             return *it;
         });
+}
+
+void SandGradingScreen::refresh_record_list()
+{
+    BaseForm::refresh_record_list();
+    fit_list();
+}
+
+void SandGradingScreen::fit_list()
+{
+    // The list keeps to its column beside the sheet; its other columns scroll.
+    if (list_) list_->setFixedWidth(146);
 }
 
 Value SandGradingScreen::report_value(const QString& name) const { return values_.value(name.toUpper()); }
@@ -144,10 +158,9 @@ void SandGradingScreen::compute_grading()
     in.agg = agg_;
     grading_ = grading::compute(series, in);
 
-    // Every document printed in a range gets its own curve: the table and the chart follow
-    // each computation, not only the document on screen when printing began.
+    // The curve table follows every computation, so each document the print engine
+    // recomputes gets its own chart from 그래프인쇄.
     write_sa_curve(grading_);
-    feed_sa_curve_chart(grading::chart_data(series, grading_, agg_));
 
     GradingSheet::set_number(sheet_->시료량, grading_.total);
     set_value(QStringLiteral("SIRYO"), Value(grading_.total));
@@ -165,6 +178,10 @@ void SandGradingScreen::compute_grading()
     set_value(QStringLiteral("fm"), grading_.fm_text);
     set_value(QStringLiteral("jjong"), grading_.caption);
     set_value(QStringLiteral("AAGG"), agg_);
+    // The range the grading test holds the modulus against, for the printed form.
+    set_value(QStringLiteral("FMRANGE"),
+              QStringLiteral("%1 ~ %2").arg(num_to_text(grading_.fm_range.low, 4, 2).trimmed(),
+                                            num_to_text(grading_.fm_range.high, 4, 2).trimmed()));
     const QString v = grading_verdict(grading_);
     if (!v.isNull()) set_value(QStringLiteral("PTOT"), v);
 }

@@ -29,6 +29,7 @@ public:
 
     void 골재그래프표시() override;
     void 그래프인쇄() override;
+    void refresh_record_list() override;
 
     // The back-calculation of retained masses from the typed passing percentages
     // (GA_GRADE5 / GA_NEWGR5), ending with 골재그래프표시.
@@ -71,6 +72,8 @@ protected:
     Cursor* locate_kind(const QString& code);
     void set_value(const QString& name, const Value& v) { values_.insert(name.toUpper(), v); }
     void install_values();
+    // The record list at the width of its place on the screen.
+    void fit_list();
 
     void mousePressEvent(QMouseEvent* e) override;
 

@@ -11,9 +11,12 @@ namespace kv {
 void register_sand_screens()
 {
     declare_sand_tables();
-    ScreenRegistry::add(QStringLiteral("GRADE5"), [](QWidget* parent) -> QWidget* { return new Grade5Screen(parent); });
-    ScreenRegistry::add(QStringLiteral("NEWGR5"), [](QWidget* parent) -> QWidget* { return new Newgr5Screen(parent); });
-    ScreenRegistry::add(QStringLiteral("GTP"), [](QWidget* parent) -> QWidget* { return new GtpScreen(parent); });
+    ScreenRegistry::add(QStringLiteral("GRADE5"),
+                        [](QWidget* parent) -> QWidget* { return new Grade5Screen(parent); });
+    ScreenRegistry::add(QStringLiteral("NEWGR5"),
+                        [](QWidget* parent) -> QWidget* { return new Newgr5Screen(parent); });
+    ScreenRegistry::add(QStringLiteral("GTP"),
+                        [](QWidget* parent) -> QWidget* { return new GtpScreen(parent); });
 }
 
 }  // namespace kv

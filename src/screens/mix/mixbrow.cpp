@@ -1,5 +1,6 @@
 #include "screens/mix/mixbrow.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QVBoxLayout>
 
@@ -65,12 +66,23 @@ void order_by_setting(Cursor& c)
     c.set_order(globals().코드순 == 1 ? QStringLiteral("코드순") : QStringLiteral("규격순"));
 }
 
+// The column arrangement the user last gave each list, kept for the run.
+QHash<QString, QByteArray>& column_states()
+{
+    static QHash<QString, QByteArray> s;
+    return s;
+}
+
 void run(MixBrowse& b)
 {
+    QHeaderView* h = b.grid()->horizontalHeader();
+    h->setSectionsMovable(true);
+    if (column_states().contains(b.objectName())) h->restoreState(column_states().value(b.objectName()));
     if (hook())
         hook()(b);
     else
         b.exec();
+    column_states().insert(b.objectName(), h->saveState());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "base/numtext.h"
 #include "shell/error_handler.h"
+#include "shell/messages.h"
 #include "shell/mixdesign/mix_select.h"
 #include "shell/mixdesign/mix_tables.h"
 #include "shell/shell.h"
@@ -131,7 +132,8 @@ DesignDataWindow::DesignDataWindow(int index, QWidget* parent)
 
     // Opening: the current number; an empty table gets a first row of number 1.
     const QString msx = globals().msx.trimmed();
-    combo_->setCurrentText(msx.isEmpty() ? QStringLiteral("1") : msx);
+    number_shown_ = msx.isEmpty() ? QStringLiteral("1") : msx;
+    combo_->setCurrentText(number_shown_);
     guarded(QStringLiteral("NEW_PMDA.Init"), [this] {
         Cursor& c = table();
         c.clear_filter();
@@ -180,6 +182,7 @@ DesignDataWindow* DesignDataWindow::window(int index) const
 
 void DesignDataWindow::pick(const QString& n)
 {
+    number_shown_ = n.trimmed();
     globals().mmsx = n.trimmed();
     combo_->setCurrentText(n.trimmed());
     restrict(n);
@@ -198,15 +201,26 @@ void DesignDataWindow::pick(const QString& n)
     c.commit_all();
 }
 
-void DesignDataWindow::confirm(const QString& n)
+void DesignDataWindow::confirm(const QString& typed)
 {
+    // A number keyed in is one of 1..20 or nothing happens: a row with any other MSX would
+    // belong to no mix number and never be found again.
+    bool ok = false;
+    const int v = typed.trimmed().toInt(&ok);
+    if (!ok || v < 1 || v > 20) {
+        messages().warn(QStringLiteral("배합번호는 1 부터 20 까지 입니다: %1").arg(typed.trimmed()));
+        combo_->setCurrentText(number_shown_);
+        return;
+    }
+    const QString n = QString::number(v);
     DesignDataWindow* target = this;
     if (index_ == 1) {
         target = window(2);
         if (!target) return;
     }
     globals().mmsx = n.trimmed();
-    target->combo_->setCurrentText(n.trimmed());
+    target->combo_->setCurrentText(n);
+    target->number_shown_ = n;
     target->restrict(n);
     Cursor& c = target->table();
     if (c.count_visible() == 0) {

@@ -45,6 +45,7 @@ private:
     CursorGridModel* model_ = nullptr;
     MixGrid* grid_ = nullptr;
     bool closing_ = false;
+    QString number_shown_;
 };
 
 // Opens the nine windows over `parent`; returns the first.

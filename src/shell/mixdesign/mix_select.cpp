@@ -1,5 +1,7 @@
 #include "shell/mixdesign/mix_select.h"
 
+#include <initializer_list>
+
 #include "base/numtext.h"
 #include "calc/mix/mix_number.h"
 
@@ -49,184 +51,152 @@ void each_row(Cursor& c, Fn fn)
     for (c.go_top(); !c.eof(); c.skip(1)) fn();
 }
 
-template <class Row>
-Row keyed(const Cursor& c)
+// Positions the cursor on its first visible row in record order for fn, leaving order and
+// pointer as they were; false (fn not called) on an empty table.
+template <class Fn>
+bool at_first_row(Cursor& c, Fn fn)
 {
-    Row r;
-    r.size = num_field(c, "SIZE");
-    r.ihgd = num_field(c, "IHGD");
-    r.mhgd = num_field(c, "MHGD");
-    r.recno = c.recno();
-    return r;
+    CursorPlace place(c);
+    if (!c.order().isEmpty()) c.set_order(QString());
+    c.go_top();
+    if (c.eof()) return false;
+    fn();
+    return true;
+}
+
+// One numeric column of a range row: the field name and the member it fills.
+template <class Row>
+struct RowField {
+    const char* name;
+    double Row::*member;
+};
+
+// Reads every visible row: the range key, then the listed columns (absent ones read 0).
+template <class Row>
+QList<Row> read_range_rows(Cursor& c, std::initializer_list<RowField<Row>> fields)
+{
+    QList<Row> rows;
+    each_row(c, [&] {
+        Row r;
+        r.size = num_field(c, "SIZE");
+        r.ihgd = num_field(c, "IHGD");
+        r.mhgd = num_field(c, "MHGD");
+        r.recno = c.recno();
+        for (const RowField<Row>& f : fields) r.*f.member = num_field(c, f.name);
+        rows << r;
+    });
+    return rows;
 }
 
 }  // namespace
 
 QList<BaseRow> read_base_rows(Cursor& c)
 {
-    QList<BaseRow> rows;
-    each_row(c, [&] {
-        BaseRow r = keyed<BaseRow>(c);
-        r.pwc = num_field(c, "PWC");
-        r.pfm = num_field(c, "PFM");
-        r.psa = num_field(c, "PSA");
-        r.pwa = num_field(c, "PWA");
-        r.psl = num_field(c, "PSL");
-        r.par = num_field(c, "PAR");
-        r.mfm = num_field(c, "MFM");
-        r.ssj = num_field(c, "SSJ");
-        r.ss = num_field(c, "SS");
-        r.air1 = num_field(c, "AIR1");
-        r.air = num_field(c, "AIR");
-        r.mul = num_field(c, "MUL");
-        r.jan = num_field(c, "JAN");
-        r.nc1 = num_field(c, "NC1");
-        r.nc = num_field(c, "NC");
-        r.sc1 = num_field(c, "SC1");
-        r.sc = num_field(c, "SC");
-        r.kc1 = num_field(c, "KC1");
-        r.kc = num_field(c, "KC");
-        rows << r;
-    });
-    return rows;
+    using R = BaseRow;
+    return read_range_rows<R>(c, {{"PWC", &R::pwc},
+                                  {"PFM", &R::pfm},
+                                  {"PSA", &R::psa},
+                                  {"PWA", &R::pwa},
+                                  {"PSL", &R::psl},
+                                  {"PAR", &R::par},
+                                  {"MFM", &R::mfm},
+                                  {"SSJ", &R::ssj},
+                                  {"SS", &R::ss},
+                                  {"AIR1", &R::air1},
+                                  {"AIR", &R::air},
+                                  {"MUL", &R::mul},
+                                  {"JAN", &R::jan},
+                                  {"NC1", &R::nc1},
+                                  {"NC", &R::nc},
+                                  {"SC1", &R::sc1},
+                                  {"SC", &R::sc},
+                                  {"KC1", &R::kc1},
+                                  {"KC", &R::kc}});
 }
 
 QList<BuildingWcRow> read_building_rows(Cursor& c)
 {
-    QList<BuildingWcRow> rows;
-    each_row(c, [&] {
-        BuildingWcRow r = keyed<BuildingWcRow>(c);
-        r.cc = num_field(c, "CC");
-        r.aa = num_field(c, "AA");
-        r.bb = num_field(c, "BB");
-        r.gun = num_field(c, "GUN");
-        rows << r;
-    });
-    return rows;
+    using R = BuildingWcRow;
+    return read_range_rows<R>(c, {{"CC", &R::cc}, {"AA", &R::aa}, {"BB", &R::bb}, {"GUN", &R::gun}});
 }
 
 QList<CivilWcRow> read_civil_rows(Cursor& c)
 {
-    QList<CivilWcRow> rows;
-    each_row(c, [&] {
-        CivilWcRow r = keyed<CivilWcRow>(c);
-        r.aa = num_field(c, "AA");
-        r.bb = num_field(c, "BB");
-        r.tom = num_field(c, "TOM");
-        rows << r;
-    });
-    return rows;
+    using R = CivilWcRow;
+    return read_range_rows<R>(c, {{"AA", &R::aa}, {"BB", &R::bb}, {"TOM", &R::tom}});
 }
 
 QList<PremiumRow> read_premium_rows(Cursor& c)
 {
-    QList<PremiumRow> rows;
-    each_row(c, [&] {
-        PremiumRow r = keyed<PremiumRow>(c);
-        r.hjgs = num_field(c, "HJGS");
-        rows << r;
-    });
-    return rows;
+    return read_range_rows<PremiumRow>(c, {{"HJGS", &PremiumRow::hjgs}});
 }
 
 QList<BinderShareRow> read_binder_share_rows(Cursor& c)
 {
-    QList<BinderShareRow> rows;
-    each_row(c, [&] {
-        BinderShareRow r = keyed<BinderShareRow>(c);
-        r.flyc2 = num_field(c, "FLYC2");
-        r.flyc3 = num_field(c, "FLYC3");
-        rows << r;
-    });
-    return rows;
+    using R = BinderShareRow;
+    return read_range_rows<R>(c, {{"FLYC2", &R::flyc2}, {"FLYC3", &R::flyc3}});
 }
 
 QList<GravelShareRow> read_gravel_share_rows(Cursor& c)
 {
-    QList<GravelShareRow> rows;
-    each_row(c, [&] {
-        GravelShareRow r = keyed<GravelShareRow>(c);
-        r.aa = num_field(c, "AA");
-        r.bb = num_field(c, "BB");
-        r.cc = num_field(c, "CC");
-        r.dd = num_field(c, "DD");
-        rows << r;
-    });
-    return rows;
+    using R = GravelShareRow;
+    return read_range_rows<R>(c, {{"AA", &R::aa}, {"BB", &R::bb}, {"CC", &R::cc}, {"DD", &R::dd}});
 }
 
 QList<AirRow> read_air_rows(Cursor& c)
 {
-    QList<AirRow> rows;
-    each_row(c, [&] {
-        AirRow r = keyed<AirRow>(c);
-        r.aa = num_field(c, "AA");
-        r.bb = num_field(c, "BB");
-        rows << r;
-    });
-    return rows;
+    return read_range_rows<AirRow>(c, {{"AA", &AirRow::aa}, {"BB", &AirRow::bb}});
 }
 
 QList<CorrectionRow> read_correction_rows(Cursor& c)
 {
-    QList<CorrectionRow> rows;
-    each_row(c, [&] {
-        CorrectionRow r = keyed<CorrectionRow>(c);
-        r.aa = num_field(c, "AA");
-        rows << r;
-    });
-    return rows;
+    return read_range_rows<CorrectionRow>(c, {{"AA", &CorrectionRow::aa}});
 }
 
 MixConditions read_conditions(Cursor& m)
 {
     MixConditions k;
-    CursorPlace place(m);
-    if (!m.order().isEmpty()) m.set_order(QString());
-    m.go_top();
-    if (m.eof()) return k;
-    if (m.structure().position("SDATE")) k.sdate = m.get("SDATE").to_date();
-    if (m.structure().position("S_MAN")) k.s_man = m.get("S_MAN").to_text();
-    for (int i = 0; i < 4; ++i) {
-        k.gjong[i] = num_field(m, "GJONG" + QString::number(i + 1));
-        k.gbiju[i] = num_field(m, "GBIJU" + QString::number(i + 1));
-    }
-    k.sbiju = num_field(m, "SBIJU");
-    k.sfm = num_field(m, "SFM");
-    for (int i = 0; i < 3; ++i) {
-        const QString n = QString::number(i + 1);
-        k.sbiju_n[i] = num_field(m, "SBIJU" + n);
-        k.s_fm[i] = num_field(m, "S" + n + "FM");
-        k.s_pro[i] = num_field(m, "S" + n + "PRO");
-    }
-    k.cbij = {num_field(m, "CBIJ"), num_field(m, "CBIJ2"), num_field(m, "CBIJ3")};
-    k.vv = num_field(m, "VV");
-    k.water2 = num_field(m, "WATER2");
-    for (int i = 0; i < 10; ++i) {
-        const QString n = i == 0 ? QString() : QString::number(i);
-        k.adq[i] = num_field(m, "ADQ" + n);
-        k.mult[i] = num_field(m, "MULT" + n);
-    }
-    k.sv = num_field(m, "SV");
-    k.yj = num_field(m, "YJ");
+    at_first_row(m, [&] {
+        if (m.structure().position("SDATE")) k.sdate = m.get("SDATE").to_date();
+        if (m.structure().position("S_MAN")) k.s_man = m.get("S_MAN").to_text();
+        for (int i = 0; i < 4; ++i) {
+            k.gjong[i] = num_field(m, "GJONG" + QString::number(i + 1));
+            k.gbiju[i] = num_field(m, "GBIJU" + QString::number(i + 1));
+        }
+        k.sbiju = num_field(m, "SBIJU");
+        k.sfm = num_field(m, "SFM");
+        for (int i = 0; i < 3; ++i) {
+            const QString n = QString::number(i + 1);
+            k.sbiju_n[i] = num_field(m, "SBIJU" + n);
+            k.s_fm[i] = num_field(m, "S" + n + "FM");
+            k.s_pro[i] = num_field(m, "S" + n + "PRO");
+        }
+        k.cbij = {num_field(m, "CBIJ"), num_field(m, "CBIJ2"), num_field(m, "CBIJ3")};
+        k.vv = num_field(m, "VV");
+        k.water2 = num_field(m, "WATER2");
+        for (int i = 0; i < 10; ++i) {
+            const QString n = i == 0 ? QString() : QString::number(i);
+            k.adq[i] = num_field(m, "ADQ" + n);
+            k.mult[i] = num_field(m, "MULT" + n);
+        }
+        k.sv = num_field(m, "SV");
+        k.yj = num_field(m, "YJ");
+    });
     return k;
 }
 
 bool read_wcsa(Cursor& c, WcsaRule& rule)
 {
     rule = WcsaRule{};
-    CursorPlace place(c);
-    if (!c.order().isEmpty()) c.set_order(QString());
-    c.go_top();
-    if (c.eof()) return false;
-    rule.wc1 = num_field(c, "WC1");
-    rule.sa1 = num_field(c, "SA1");
-    rule.wa1 = num_field(c, "WA1");
-    rule.wc2 = num_field(c, "WC2");
-    rule.sa2 = num_field(c, "SA2");
-    rule.wa2 = num_field(c, "WA2");
-    rule.slsa = num_field(c, "SLSA");
-    return true;
+    return at_first_row(c, [&] {
+        rule.wc1 = num_field(c, "WC1");
+        rule.sa1 = num_field(c, "SA1");
+        rule.wa1 = num_field(c, "WA1");
+        rule.wc2 = num_field(c, "WC2");
+        rule.sa2 = num_field(c, "SA2");
+        rule.wa2 = num_field(c, "WA2");
+        rule.slsa = num_field(c, "SLSA");
+    });
 }
 
 void define_mdesign_orders(Cursor& c)

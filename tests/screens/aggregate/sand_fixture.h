@@ -15,7 +15,8 @@ protected:
     {
         CoarseTest::SetUp();
         add_kind("0101", "잔골재", {100, 100, 100, 85, 60, 30, 10, 0, 0}, {100, 90, 80, 50, 25, 10, 2, 0, 0});
-        add_kind("0102", "부순 잔골재", {100, 100, 100, 85, 60, 30, 10, 0, 0}, {100, 90, 80, 50, 25, 10, 2, 0, 0});
+        add_kind("0102", "부순 잔골재", {100, 100, 100, 85, 60, 30, 10, 0, 0},
+                 {100, 90, 80, 50, 25, 10, 2, 0, 0});
     }
 
     // A row of a test table committed by another connection.
@@ -50,8 +51,9 @@ inline void keep_look(const QString& pdf, const QString& name, QWidget* screen)
     const QString kept = QStringLiteral("/tmp/sand-look/%1.pdf").arg(name);
     QFile::remove(kept);
     QFile::copy(pdf, kept);
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                                   pdf, QStringLiteral("/tmp/sand-look/%1-print").arg(name)});
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
+                       QStringLiteral("/tmp/sand-look/%1-print").arg(name)});
     if (screen) screen->grab().save(QStringLiteral("/tmp/sand-look/%1-screen.png").arg(name));
 }
 

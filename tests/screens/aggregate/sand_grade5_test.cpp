@@ -1,8 +1,7 @@
-#include "screens/aggregate/grade5.h"
-
 #include "framework/panels.h"
 #include "framework/value_fields.h"
 #include "sand_fixture.h"
+#include "screens/aggregate/grade5.h"
 #include "screens/aggregate/grading_curve_view.h"
 #include "screens/aggregate/grading_sheet.h"
 #include "screens/aggregate/sand_curve.h"
@@ -78,8 +77,8 @@ TEST_F(Grade5Test, PropertyVerdictsAndOverallVerdict)
         int row;
         QString verdict, overall;
     } colours[] = {
-        {2, kPass, QStringLiteral("합    격")},     // 동일색이다
-        {1, kFail, QStringLiteral("불 합 격")},     // 진하다
+        {2, kPass, QStringLiteral("합    격")},      // 동일색이다
+        {1, kFail, QStringLiteral("불 합 격")},      // 진하다
         {5, QString(), QStringLiteral("합    격")},  // 측정 안함: no verdict, counts as passed
     };
     for (const ColourCase& c : colours) {
@@ -131,8 +130,16 @@ TEST_F(Grade5Test, LoadsThePropertyResultsOfTheSameNumber)
     add_doc(QStringLiteral("GRADE5"), no, "0101", "잔골재");
     add_doc(QStringLiteral("NEWGR5"), no, "0101", "잔골재", kSand);
     add_row("SAND", no,
-            {{"BIJUNG1", 2.61}, {"BIJUNG2", 2.63}, {"BIJUNG11", 2.55}, {"BIJUNG12", 2.57}, {"BIJUNG21", 2.68},
-             {"BIJUNG22", 2.7}, {"HUBSU1", 1.2}, {"HUBSU2", 1.4}, {"GIBIJU", 2.5}, {"GIHUB", 3.0}});
+            {{"BIJUNG1", 2.61},
+             {"BIJUNG2", 2.63},
+             {"BIJUNG11", 2.55},
+             {"BIJUNG12", 2.57},
+             {"BIJUNG21", 2.68},
+             {"BIJUNG22", 2.7},
+             {"HUBSU1", 1.2},
+             {"HUBSU2", 1.4},
+             {"GIBIJU", 2.5},
+             {"GIHUB", 3.0}});
     add_row("ANJUNG2", no, {{"ANJUNG", 4.2}, {"HAPBU", 10}});
     add_row("YUM", no, {{"YUMAVE1", 0.0125}, {"YUMAVE2", 0.0131}, {"KIJUN", 0.02}});
     add_row("IPTEST", no, {{"IP", 53}, {"IPAN1", 55.1}, {"IPAN2", 54.7}});
@@ -143,7 +150,7 @@ TEST_F(Grade5Test, LoadsThePropertyResultsOfTheSameNumber)
 
     auto* s = open<Grade5Screen>();
     GradingSheet* sh = s->sheet();
-    s->유기불순물1->유기불순물->choose(3);  // 연하다
+    s->유기불순물1->유기불순물->choose(3);                    // 연하다
     type(sh->property_cell(QStringLiteral("단위1")), "1.7");  // typed, then overwritten by 0
     type(sh->property_cell(QStringLiteral("안정2")), "3.0");
 
@@ -204,7 +211,8 @@ TEST_F(Grade5Test, BackCalculationFromTypedPassingPercentages)
     for (int i = 0; i < typed.size(); ++i) sh->통과율(i + 1)->setText(typed[i]);
     type(sh->통과율(7), QStringLiteral("5"));
     for (size_t i = 0; i < kSand.size(); ++i)
-        EXPECT_EQ(stored("GRADE5", "2024031501", QStringLiteral("JR%1").arg(i + 1)).to_number(), kSand[i]) << i + 1;
+        EXPECT_EQ(stored("GRADE5", "2024031501", QStringLiteral("JR%1").arg(i + 1)).to_number(), kSand[i])
+            << i + 1;
     EXPECT_EQ(sh->조립율->text(), QStringLiteral("3.10"));
     EXPECT_EQ(sh->통과율(2)->text(), QStringLiteral("95.0"));
 }
@@ -212,8 +220,13 @@ TEST_F(Grade5Test, BackCalculationFromTypedPassingPercentages)
 TEST_F(Grade5Test, PrintsToPdfWithItsValuesAndCurve)
 {
     add_doc(QStringLiteral("GRADE5"), QStringLiteral("2024031501"), "0101", "잔골재", kSand);
-    add_row("SAND", QStringLiteral("2024031501"), {{"BIJUNG1", 2.61}, {"BIJUNG11", 2.55}, {"BIJUNG21", 2.68},
-                                                   {"HUBSU1", 1.2}, {"GIBIJU", 2.5}, {"GIHUB", 3.0}});
+    add_row("SAND", QStringLiteral("2024031501"),
+            {{"BIJUNG1", 2.61},
+             {"BIJUNG11", 2.55},
+             {"BIJUNG21", 2.68},
+             {"HUBSU1", 1.2},
+             {"GIBIJU", 2.5},
+             {"GIHUB", 3.0}});
     auto* s = open<Grade5Screen>();
     s->유기불순물1->유기불순물->choose(3);
     s->data_load();
@@ -223,11 +236,10 @@ TEST_F(Grade5Test, PrintsToPdfWithItsValuesAndCurve)
     sh.g.hor_margin = 0;
     sh.g.form_name = s;
     s->그래프인쇄();
-    EXPECT_EQ(sa_curve_chart_data(),
-              QStringLiteral("\t 1.0\t 0.7\t 0.4\t 0.1\t-0.2\t-0.5\t-0.8\r\n"
-                             "\t100.0\t100.0\t100.0\t 85.0\t 60.0\t 30.0\t 10.0\r\n"
-                             "\t100.0\t 90.0\t 80.0\t 50.0\t 25.0\t 10.0\t  2.0\r\n"
-                             "\t100.0\t 95.0\t 80.0\t 60.0\t 35.0\t 15.0\t  5.0\r\n"));
+    EXPECT_EQ(sa_curve_chart_data(), QStringLiteral("\t 1.0\t 0.7\t 0.4\t 0.1\t-0.2\t-0.5\t-0.8\r\n"
+                                                    "\t100.0\t100.0\t100.0\t 85.0\t 60.0\t 30.0\t 10.0\r\n"
+                                                    "\t100.0\t 90.0\t 80.0\t 50.0\t 25.0\t 10.0\t  2.0\r\n"
+                                                    "\t100.0\t 95.0\t 80.0\t 60.0\t 35.0\t 15.0\t  5.0\r\n"));
     const QString pdf = QDir(tmp.path()).filePath(QStringLiteral("GRADE5.pdf"));
     PrintRequest req;
     req.ss_docu = QStringLiteral("2024031501");

@@ -1,7 +1,7 @@
-#include "screens/aggregate/gtp.h"
-
+#include "framework/action_bar.h"
 #include "framework/field_edit.h"
 #include "sand_fixture.h"
+#include "screens/aggregate/gtp.h"
 #include "shell/print/prt_docu.h"
 
 namespace kv::test {
@@ -15,13 +15,14 @@ const QString kFail = QStringLiteral("불 합 격");
 
 TEST(GtpVerdicts, EachItemAgainstItsStandard)
 {
-    QHash<QString, double> n = {{"DISP", 1}, {"TEST1", 2.8},  {"GI1", 2.3},  {"GI2", 3.1},   {"TEST2", 2.55},
-                                {"GI3", 2.5}, {"TEST3", 3.0}, {"GI4", 3.0},  {"TEST4", 1.5}, {"GI5", 1.5},
-                                {"TEST5", 1.2}, {"GI6", 1.0}, {"TEST6", 2},  {"GI7", 3},     {"TEST7", 5},
-                                {"GI8", 10},  {"TEST9", 0.02}, {"GI9", 0.02}};
+    QHash<QString, double> n = {
+        {"DISP", 1},    {"TEST1", 2.8}, {"GI1", 2.3},   {"GI2", 3.1}, {"TEST2", 2.55}, {"GI3", 2.5},
+        {"TEST3", 3.0}, {"GI4", 3.0},   {"TEST4", 1.5}, {"GI5", 1.5}, {"TEST5", 1.2},  {"GI6", 1.0},
+        {"TEST6", 2},   {"GI7", 3},     {"TEST7", 5},   {"GI8", 10},  {"TEST9", 0.02}, {"GI9", 0.02}};
     QString organic = QStringLiteral("연하다");
     auto run = [&] {
-        return gtp_verdicts([&](const QString& f) { return n.value(f); }, [&](const QString&) { return organic; });
+        return gtp_verdicts([&](const QString& f) { return n.value(f); },
+                            [&](const QString&) { return organic; });
     };
     QStringList v = run();
     const QStringList want = {kPass, kPass, kPass, kPass, kFail, kPass, kPass, kPass, kPass};
@@ -31,7 +32,8 @@ TEST(GtpVerdicts, EachItemAgainstItsStandard)
         n["TEST1"] = fm;
         EXPECT_EQ(run()[0], pass ? kPass : kFail) << fm;
     }
-    for (const auto& [word, pass] : {std::pair{"매우연하다", true}, {"동일색이다", false}, {"진하다", false}, {"", false}}) {
+    for (const auto& [word, pass] :
+         {std::pair{"매우연하다", true}, {"동일색이다", false}, {"진하다", false}, {"", false}}) {
         organic = QString::fromUtf8(word);
         EXPECT_EQ(run()[7], pass ? kPass : kFail) << word;
     }
@@ -76,6 +78,11 @@ TEST_F(GtpTest, TypedValuesAreJudgedStoredAndPrinted)
     EXPECT_TRUE(text.contains(QStringLiteral("잔골재 시험 성과표"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("2.85")));
     EXPECT_TRUE(text.contains(QStringLiteral("연하다")));
+
+    // A new document copies the current one, standards and DISP included.
+    s->findChild<ActionBar*>()->new_document();
+    EXPECT_EQ(stored("GTP", "2024031502", "GI9").to_number(), 0.02);
+    EXPECT_EQ(stored("GTP", "2024031502", "DISP").to_number(), 1);
 
     // Verdicts switched off: every label blank.
     type(s->box(QStringLiteral("합부표시")), "0");

@@ -1,9 +1,8 @@
-#include "screens/aggregate/newgr5.h"
-
 #include "framework/action_bar.h"
 #include "framework/record_list.h"
 #include "sand_fixture.h"
 #include "screens/aggregate/grading_sheet.h"
+#include "screens/aggregate/newgr5.h"
 #include "shell/print/prt_docu.h"
 
 namespace kv::test {
@@ -37,17 +36,20 @@ TEST_F(Newgr5Test, VerdictOnTheFinenessModulusRangeOfItsKindAndTheLimits)
     };
     int n = 0;
     for (const Case& c : cases)
-        add_doc(QStringLiteral("NEWGR5"), QStringLiteral("20240315%1").arg(++n, 2, 10, QLatin1Char('0')), c.code,
-                c.agg, c.masses);
+        add_doc(QStringLiteral("NEWGR5"), QStringLiteral("20240315%1").arg(++n, 2, 10, QLatin1Char('0')),
+                c.code, c.agg, c.masses);
     auto* s = open<Newgr5Screen>();
     GradingSheet* sh = s->sheet();
     n = 0;
     for (const Case& c : cases) {
+        // The list shows one kind: a document of the other is reached through its button.
+        s->choose_kind(QByteArray(c.code) == "0102");
         shell->g.ddocuno = QStringLiteral("20240315%1").arg(++n, 2, 10, QLatin1Char('0'));
         s->recompute();
         EXPECT_EQ(sh->조립율->text(), c.fm) << c.name;
         EXPECT_EQ(s->ptot(), c.ptot) << c.name;
     }
+    s->choose_kind(false);
     shell->g.ddocuno = QStringLiteral("2024031505");
     s->recompute();
     EXPECT_EQ(sh->통과율(7)->text(), QStringLiteral("10.1"));
@@ -62,7 +64,8 @@ TEST_F(Newgr5Test, VerdictOnTheFinenessModulusRangeOfItsKindAndTheLimits)
 
 TEST_F(Newgr5Test, EmptySheetAndAllOnThePan)
 {
-    add_doc(QStringLiteral("NEWGR5"), QStringLiteral("2024031501"), "0101", "잔골재", {0, 0, 0, 0, 0, 0, 0, 500});
+    add_doc(QStringLiteral("NEWGR5"), QStringLiteral("2024031501"), "0101", "잔골재",
+            {0, 0, 0, 0, 0, 0, 0, 500});
     add_doc(QStringLiteral("NEWGR5"), QStringLiteral("2024031502"), "0101", "잔골재");
     auto* s = open<Newgr5Screen>();
     GradingSheet* sh = s->sheet();
@@ -105,7 +108,8 @@ TEST_F(Newgr5Test, KindButtonsListOneKindAndNewNumbersStayUniqueOverTheTable)
     int twos = 0;
     auto db = Database::open(shell->kdbf->path());
     Cursor all(db, QStringLiteral("NEWGR5"), QStringLiteral("check"));
-    for (all.go_top(); !all.eof(); all.skip()) twos += all.get(QStringLiteral("DOCUNO")).to_text() == QLatin1String("2024031502");
+    for (all.go_top(); !all.eof(); all.skip())
+        twos += all.get(QStringLiteral("DOCUNO")).to_text() == QLatin1String("2024031502");
     EXPECT_EQ(twos, 1);
 }
 

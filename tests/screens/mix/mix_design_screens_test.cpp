@@ -153,6 +153,16 @@ TEST_F(DesignScreens, RangeTableWindowsSeedSwitchAndCloseTogether)
     EXPECT_DOUBLE_EQ(dew[0].value("SIZE").to_number(), 25);
     EXPECT_EQ(stored("TEWCIP", "6").size(), 1);  // a bare row
 
+    // A number keyed in outside 1..20 is refused: no row with a stray MSX appears.
+    DesignDataWindow* w3 = w1->group[2];
+    const int shown = int(msgs->shown.size());
+    w3->confirm("abc");
+    w3->confirm("21");
+    EXPECT_EQ(int(msgs->shown.size()), shown + 2);
+    EXPECT_EQ(w3->number(), "1");
+    Cursor peek(shell->mdbf, "BDGS", "peek");
+    EXPECT_EQ(peek.count_visible(), 1);
+
     // Insert adds a pending row of the window's number; closing one window commits all nine.
     DesignDataWindow* fly = w1->group[3];
     fly->pick("5");
@@ -172,6 +182,18 @@ TEST_F(DesignScreens, RangeTableWindowsSeedSwitchAndCloseTogether)
     EXPECT_EQ(stored("FLY", "5").size(), 3);
     EXPECT_DOUBLE_EQ(stored("FLY", "5")[1].value("FLYC2").to_number(), 20);
     for (const QPointer<DesignDataWindow>& w : group) EXPECT_TRUE(w.isNull());  // all nine closed
+}
+
+TEST_F(DesignScreens, TheMenuOpensTheNineWindowsTogether)
+{
+    QWidget* w = open_screen("NEW_PMDA", Window::Modeless);
+    auto* first = qobject_cast<DesignDataWindow*>(w);
+    ASSERT_NE(first, nullptr);
+    for (const QPointer<DesignDataWindow>& x : first->group) EXPECT_TRUE(x && x->isVisible());
+    first->close();
+    QWidget* m = open_screen("MDESIGN", Window::Modeless);
+    EXPECT_EQ(m->windowTitle(), "시방배합설계");
+    m->close();
 }
 
 TEST(TypeTextSplit, HyphensAndTheFlexuralMark)

@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "file_bytes.h"
 #include "shell/periphery/periphery_settings.h"
 #include "shell/shell_fixture.h"
 
@@ -31,11 +32,6 @@ protected:
         s.setValue(key, value);
     }
     PeripherySettings settings() const { return PeripherySettings::load(program(), local_file()); }
-    static QByteArray read(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     QStringList texts() const
     {
         QStringList r;

@@ -1,0 +1,723 @@
+#include "screens/reports/sengsan.h"
+
+#include <QFont>
+#include <QMap>
+#include <QPointer>
+#include <algorithm>
+
+#include "base/error.h"
+#include "base/numtext.h"
+#include "framework/action_bar.h"
+#include "framework/banner.h"
+#include "framework/commits.h"
+#include "framework/date_picker.h"
+#include "framework/document_number.h"
+#include "framework/document_services.h"
+#include "framework/mix_lookup.h"
+#include "framework/panels.h"
+#include "framework/record_list.h"
+#include "framework/search_box.h"
+#include "framework/value_fields.h"
+#include "report/render.h"
+#include "report/source.h"
+#include "screens/fieldmix/grading_ratio_panel.h"
+#include "screens/reports/report_widgets.h"
+#include "shell/db_open.h"
+#include "shell/error_handler.h"
+#include "shell/fieldmix/field_mix_driver.h"
+#include "shell/print/print_dialog.h"
+#include "shell/print/print_output.h"
+#include "shell/print/prt_docu.h"
+#include "shell/schemas.h"
+#include "shell/screen_registry.h"
+#include "shell/shell.h"
+
+namespace kv {
+
+namespace ledger {
+namespace {
+const char* const kReceipt[count] = {"I5",  "I4",  "I19", "I13", "IS",  "IS1", "IS2", "IC",
+                                     "IC1", "IC2", "IA",  "IA1", "IA2", "IA3", "IA4", "IA5"};
+const char* const kOpening[count] = {"J5",  "J4",  "J19", "J13", "JS",  "JS1", "JS2", "JC",
+                                     "JC1", "JC2", "JA",  "JA1", "JA2", "JA3", "JA4", "JA5"};
+const char* const kIssue[count] = {"OJ", "SJ",  "M19", "M13", "MJ",  "MS",  "MS1", "CJ",
+                                   "CS", "CC2", "AJ",  "BJ",  "CA3", "CA4", "CA5", "CA6"};
+const char* const kClosing[count] = {"B51", "B41", "B19", "B13", "BM1", "BM2", "BM3", "BC1",
+                                     "BC2", "BC3", "BA1", "BA2", "BA3", "BA4", "BA5", "BA6"};
+const char* const kUnit[aggregates] = {"U2", "U4", "U19", "U13", "US", "US1", "US2"};
+const char* const kCaption[count] = {"G1", "G2", "G3", "G4", "S1", "S2", "S3", "C1",
+                                     "C2", "C3", "A1", "A2", "A3", "A4", "A5", "A6"};
+const char* const kSuffix[count] = {"25", "40", "19", "13", "S1", "S2", "S3", "C1",
+                                    "C2", "C3", "A1", "A2", "A3", "A4", "A5", "A6"};
+}  // namespace
+QString receipt(int m) { return QString::fromLatin1(kReceipt[m]); }
+QString opening(int m) { return QString::fromLatin1(kOpening[m]); }
+QString issue(int m) { return QString::fromLatin1(kIssue[m]); }
+QString closing(int m) { return QString::fromLatin1(kClosing[m]); }
+QString unit_mass(int m) { return m < aggregates ? QString::fromLatin1(kUnit[m]) : QString(); }
+QString caption(int m) { return QString::fromLatin1(kCaption[m]); }
+QString suffix(int m) { return QString::fromLatin1(kSuffix[m]); }
+}  // namespace ledger
+
+namespace {
+
+const QString kName = QStringLiteral("SENGSAN");
+const QString kPrintTable = QStringLiteral("PDBF\\SENGSAN");
+const QString kPrintAlias = QStringLiteral("SENGSAN_PRT");
+const QString kMonthTable = QStringLiteral("PDBF\\IMPAN");
+const QString kSummaryTable = QStringLiteral("PDBF\\MPAN");
+constexpr int kPrintArea = 7;
+constexpr int kMonthArea = 10;
+constexpr int kSummaryArea = 11;
+constexpr double kDefaultUnitMass = 1500;
+
+// A value as the report's number texts leave it: written with `dec` decimals in `width`
+// characters and read back.
+double as_text(double v, int width, int dec) { return text_value(num_to_text(v, width, dec)); }
+
+QString docuno_of(const Cursor& c) { return c.get(QStringLiteral("DOCUNO")).to_text().trimmed(); }
+QDate date_of(const Cursor& c) { return c.get(QStringLiteral("TDATE")).to_date(); }
+
+Amounts read(const Cursor& c, QString (*field)(int))
+{
+    Amounts a{};
+    for (int m = 0; m < ledger::count; ++m) a[m] = c.get(field(m)).to_number();
+    return a;
+}
+void write(Cursor& c, QString (*field)(int), const Amounts& a)
+{
+    for (int m = 0; m < ledger::count; ++m) set_field(c, field(m), a[m]);
+}
+void add(Amounts& to, const Amounts& a)
+{
+    for (int m = 0; m < ledger::count; ++m) to[m] += a[m];
+}
+
+// The rows of the table in table order (visible rows only).
+QList<int> all_rows(Cursor& c)
+{
+    QList<int> r;
+    for (c.go_top(); !c.eof(); c.skip(1)) r.append(c.recno());
+    return r;
+}
+
+}  // namespace
+
+Amounts production_issues(const Amounts& per_m3, double m3,
+                          const std::array<double, ledger::aggregates>& unit)
+{
+    Amounts out{};
+    const double q = as_text(m3, 8, 2);
+    for (int m = 0; m < ledger::count; ++m) {
+        if (m < ledger::aggregates) {
+            const double mass = as_text(round_half_away(per_m3[m] * q, 2), 8, 0);
+            out[m] = mass == 0 || unit[m] == 0 ? 0 : round_half_away(mass / unit[m], 2);
+        } else if (m < 10) {
+            out[m] = as_text(round_half_away(per_m3[m] * q, 2), 8, 0);
+        } else {
+            out[m] = as_text(round_half_away(per_m3[m] * q, 2), 8, 2);
+        }
+    }
+    return out;
+}
+
+QString ratio_text(double numerator, double divisor)
+{
+    if (divisor == 0) return QString();
+    return num_to_text(numerator / divisor, 6, 3);
+}
+
+TableDef sengsan_table()
+{
+    QList<FieldDef> f{{"DOCUNO", 'C', 10, 0}, {"USE_CHK", 'N', 1, 0}, {"TDATE", 'D', 8, 0},
+                      {"NAP", 'C', 40, 0},    {"TYPE", 'C', 20, 0},   {"H", 'N', 6, 2},
+                      {"V", 'N', 10, 1},      {"NH", 'N', 10, 2},     {"NW", 'N', 12, 1},
+                      {"MM1", 'C', 6, 0}};
+    for (FieldDef d : field_mix_input_fields()) {
+        // A day's production runs to hundreds of m³, beyond a batch's width.
+        if (d.name == QLatin1String("M3")) d = {"M3", 'N', 8, 2};
+        f.append(d);
+    }
+    for (int m = 0; m < ledger::aggregates; ++m) f.append({ledger::unit_mass(m), 'N', 6, 0});
+    for (auto field : {&ledger::receipt, &ledger::opening, &ledger::issue, &ledger::closing})
+        for (int m = 0; m < ledger::count; ++m) f.append({field(m), 'N', 12, m >= 7 && m < 10 ? 0 : 2});
+    return {kName, f};
+}
+
+TableDef mpan_table()
+{
+    QList<FieldDef> f{{"DOCUNO", 'C', 10, 0}, {"TDATE", 'D', 8, 0}, {"MSX", 'C', 2, 0},
+                      {"SNO", 'N', 4, 0},     {"TYPE", 'C', 20, 0}, {"M3", 'N', 10, 2}};
+    for (int m = 0; m < ledger::count; ++m) f.append({ledger::issue(m), 'N', 12, 2});
+    return {QStringLiteral("MPAN"), f};
+}
+
+SengsanScreen::SengsanScreen(QWidget* parent) : BaseForm(kName, parent)
+{
+    PubVar& g = globals();
+    g.입도계산안함 = 0;
+    g.특별양식 = 0;
+    load(2, 2);
+    setWindowTitle(QStringLiteral("생산일보/월보"));
+    set_window_kind(Window::Modeless);
+    maximized = true;
+    struct WorkTable {
+        int area;
+        QString path, alias;
+        bool empty;
+    };
+    for (const WorkTable& w : {WorkTable{kPrintArea, kPrintTable, kPrintAlias, true},
+                               WorkTable{kMonthArea, kMonthTable, QStringLiteral("IMPAN"), true},
+                               WorkTable{kSummaryArea, kSummaryTable, QStringLiteral("MPAN"), false}}) {
+        guarded(QStringLiteral("USE %1 IN %2 EXCLUSIVE").arg(w.path).arg(w.area), [&w] {
+            const QString table = w.path.mid(w.path.lastIndexOf(QLatin1Char('\\')) + 1);
+            Cursor& c = shell().areas.use(w.area, shell().open_free_table(w.path), table, w.alias,
+                                          OpenMode::Exclusive);
+            c.set_buffering(Buffering::None);
+            if (w.empty) c.zap();
+        });
+    }
+    shell().areas.select(1);
+    build();
+    install_values();
+    init();
+}
+
+SengsanScreen::~SengsanScreen()
+{
+    if (has_shell() && globals().form_name == this) shell().names.clear_screen_values();
+}
+
+void SengsanScreen::build()
+{
+    auto* banner = new HeaderBanner(this);
+    banner->setGeometry(0, 0, 1050, 34);
+    auto* heading = new QLabel(QStringLiteral("생산일보 / 생산월보"), this);
+    QFont hf = heading->font();
+    hf.setPointSize(15);
+    hf.setBold(true);
+    heading->setFont(hf);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setGeometry(300, 36, 450, 30);
+    search = new SearchBox(this);
+    search->setGeometry(4, 36, 240, 30);
+    number = new NumberBox(this);
+    number->setGeometry(800, 36, 246, 30);
+    list = new RecordList(this);
+    list->setGeometry(4, 70, 270, 250);
+    입도율1 = new GradingRatioPanel(this);
+    입도율1->setObjectName(QStringLiteral("입도율1"));
+    입도율1->setGeometry(4, 326, 340, 314);
+
+    const int x = 280, h = 24;
+    report_label(this, QStringLiteral("일 자"), QRect(x, 70, 50, h));
+    auto* 일자 = new DateBox(this);
+    일자->setObjectName(QStringLiteral("일자"));
+    일자->bind_field(QStringLiteral("TDATE"));
+    일자->setGeometry(x + 50, 70, 110, h);
+    일자->set_on_leave([this] { recompute(); });
+    report_label(this, QStringLiteral("생 산 량"), QRect(x + 166, 70, 56, h));
+    report_box(this, QStringLiteral("생산량"), QStringLiteral("M3"), QRect(x + 222, 70, 70, h),
+               QStringLiteral("99999.99"));
+    report_label(this, QStringLiteral("운전시간"), QRect(x + 298, 70, 56, h));
+    report_box(this, QStringLiteral("운전시간"), QStringLiteral("H"), QRect(x + 354, 70, 60, h),
+               QStringLiteral("999.99"));
+    report_label(this, QStringLiteral("소비전력"), QRect(x + 420, 70, 56, h));
+    report_box(this, QStringLiteral("소비전력"), QStringLiteral("V"), QRect(x + 476, 70, 80, h),
+               QStringLiteral("99999999.9"));
+    report_label(this, QStringLiteral("년월"), QRect(x + 562, 70, 34, h));
+    년월 = report_box(this, QStringLiteral("년월"), QStringLiteral("MM1"), QRect(x + 596, 70, 70, h),
+                      QStringLiteral("999999"));
+
+    배합명 = new MixLookup(this);
+    배합명->setGeometry(x, 100, 500, 26);
+    표면수1 = new SurfaceWaterPanel(this);
+    표면수1->setObjectName(QStringLiteral("표면수1"));
+    표면수1->setGeometry(x + 510, 100, 250, 26);
+
+    연속입력단추 = new QPushButton(QStringLiteral("연속입력"), this);
+    연속입력단추->setToolTip(QStringLiteral("여기를 누르면 계속 입력 됩니다.!!"));
+    연속입력단추->setGeometry(360, 356, 100, 28);
+    connect(연속입력단추, &QPushButton::clicked, this,
+            [this] { guarded(QStringLiteral("연속입력.Click"), [this] { 연속입력(); }); });
+    생산월보단추 = new QPushButton(QStringLiteral("생산월보"), this);
+    생산월보단추->setGeometry(466, 356, 100, 28);
+    connect(생산월보단추, &QPushButton::clicked, this,
+            [this] { guarded(QStringLiteral("생산월보.Click"), [this] { monthly_button(); }); });
+
+    // The ledger: a caption column and one column per material.
+    const int cap_w = 66, col_w = 50, y0 = 128, row_h = 24;
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() - 1);
+    QLabel* unit_caption =
+        report_label(this, QStringLiteral("단위질량(kg/㎥)"), QRect(x, y0 + row_h, cap_w, row_h - 2));
+    unit_caption->setFont(small);
+    unit_caption->setWordWrap(true);
+    const char* blocks[] = {"금일입고", "전일재고", "금일출고", "입고누계", "출고누계", "금일재고"};
+    for (int b = 0; b < 6; ++b)
+        report_label(this, QString::fromUtf8(blocks[b]), QRect(x, y0 + (b + 2) * row_h, cap_w, row_h - 2));
+    for (int m = 0; m < ledger::shown; ++m) {
+        const int bx = x + cap_w + m * col_w;
+        report_label(this, ledger::caption(m), QRect(bx, y0, col_w - 2, row_h - 2));
+        auto place = [&](QLineEdit* e, int row) {
+            e->setFont(small);
+            e->setTextMargins(0, 0, 0, 0);
+            e->setGeometry(bx, y0 + row * row_h, col_w - 2, row_h - 2);
+        };
+        if (m < ledger::aggregates) {
+            단위질량[m] =
+                report_box(this, QStringLiteral("단위") + ledger::caption(m), ledger::unit_mass(m), {});
+            place(단위질량[m], 1);
+        }
+        금일입고[m] = report_box(this, QStringLiteral("입고") + ledger::caption(m), ledger::receipt(m), {});
+        place(금일입고[m], 2);
+        // The opening stock leaves the current work area as it is.
+        전일재고[m] = new ValueBox(ledger::opening(m), this);
+        전일재고[m]->setObjectName(QStringLiteral("전일") + ledger::caption(m));
+        전일재고[m]->set_on_leave([this] { recompute(); });
+        place(전일재고[m], 3);
+        금일출고[m] = report_box(this, QStringLiteral("출고") + ledger::caption(m), ledger::issue(m), {});
+        place(금일출고[m], 4);
+        입고누계[m] = shown_box(this, QStringLiteral("입고누계") + ledger::caption(m), {});
+        place(입고누계[m], 5);
+        출고누계[m] = shown_box(this, QStringLiteral("출고누계") + ledger::caption(m), {});
+        place(출고누계[m], 6);
+        금일재고[m] = report_box(this, QStringLiteral("재고") + ledger::caption(m), ledger::closing(m), {});
+        place(금일재고[m], 7);
+    }
+
+    경고 = new QLabel(this);
+    경고->setObjectName(QStringLiteral("경고"));
+    경고->setStyleSheet(QStringLiteral("color: rgb(200,0,0);"));
+    경고->setWordWrap(true);
+    경고->setGeometry(360, 390, 686, 60);
+
+    bar = new ActionBar(this);
+    bar->setGeometry(4, 646, 1042, 50);
+    resize(1050, 700);
+}
+
+QStringList SengsanScreen::computed_fields() const
+{
+    QStringList f{QStringLiteral("WC"), QStringLiteral("SA")};
+    for (int m = 0; m < ledger::count; ++m) f << ledger::issue(m) << ledger::closing(m);
+    return f;
+}
+
+void SengsanScreen::put_group(const char* prefix, const Amounts& a)
+{
+    for (int m = 0; m < ledger::shown; ++m) set_value(QString::fromLatin1(prefix) + ledger::suffix(m), a[m]);
+}
+
+void SengsanScreen::소모량계산()
+{
+    Shell& s = shell();
+    PubVar& g = s.g;
+    Cursor& c = doc();
+    const QString no = g.ddocuno.to_text().trimmed();
+    double CHSR = 0, H1 = 0, V1 = 0;
+    QStringList failures;
+    QList<int> rows;
+    for (int r : all_rows(c)) {
+        c.go_to(r);
+        if (docuno_of(c) == no) rows.append(r);
+    }
+    for (int r : rows) {
+        c.go_to(r);
+        std::array<double, ledger::aggregates> unit{};
+        for (int m = 0; m < ledger::aggregates; ++m) {
+            if (c.get(ledger::unit_mass(m)).to_number() == 0)
+                set_field(c, ledger::unit_mass(m), kDefaultUnitMass);
+            unit[m] = c.get(ledger::unit_mass(m)).to_number();
+        }
+        // No recovered water and the record's own cross-grading on this screen.
+        g.ssusu = 0;
+        g.sslug = 0;
+        Amounts per_m3{};
+        try {
+            const FieldMixState st = run_field_mix(s.areas, DriverSettings{0, 0, 0, 0});
+            for (int m = 0; m < ledger::aggregates; ++m) per_m3[m] = st.H1_Sibang[m];
+            for (int m = 7; m < 10; ++m) per_m3[m] = st.O_Sibang[m];
+            // Admixtures leave the stock as delivered product: the specified quantity of the
+            // product per m³, whatever water it is diluted with before weighing.
+            for (int m = 10; m < ledger::count; ++m) per_m3[m] = st.O_Sibang[slot::AD1 + (m - 10)];
+        } catch (const Error& e) {
+            // No field mix for this row: it issues nothing rather than another row's values.
+            failures << QStringLiteral("%1: %2").arg(c.get(QStringLiteral("TYPE")).to_text().trimmed(),
+                                                     e.message());
+        }
+        s.areas.select(1);
+        c.go_to(r);
+        const double m3 = c.get(QStringLiteral("M3")).to_number();
+        CHSR += m3;
+        H1 += c.get(QStringLiteral("H")).to_number();
+        V1 += c.get(QStringLiteral("V")).to_number();
+        write(c, &ledger::issue, production_issues(per_m3, m3, unit));
+    }
+    commit_document_now(this);
+    if (!rows.isEmpty()) c.go_to(rows.first());
+    set_value(QStringLiteral("CHSR"), CHSR);
+    set_value(QStringLiteral("H1"), H1);
+    set_value(QStringLiteral("V1"), V1);
+    경고->setText(failures.join(QStringLiteral("\n")));
+}
+
+void SengsanScreen::화면계산표시()
+{
+    Shell& s = shell();
+    PubVar& g = s.g;
+    Cursor& c = doc();
+    const int at = int(g.현레코드위치.to_number());
+    if (at >= 1 && at <= c.reccount() && at != c.recno()) c.go_to(at);
+    if (c.eof()) {
+        show_current();
+        return;
+    }
+    const int here = c.recno();
+    QString no = g.ddocuno.to_text().trimmed();
+    if (no.isEmpty()) no = docuno_of(c);
+    const QList<int> rows = all_rows(c);
+
+    // 1. The document's first row and date.
+    int first = 0;
+    for (int r : rows) {
+        c.go_to(r);
+        if (docuno_of(c) == no) {
+            first = r;
+            break;
+        }
+    }
+    if (!first) {
+        first = here;
+        c.go_to(here);
+        no = docuno_of(c);
+    }
+    g.ddocuno = no;
+    c.go_to(first);
+    const QDate date = date_of(c);
+
+    // 2. Opening stock: the closing stock of the last row of the latest earlier day. Rows
+    // stand in the order they were typed, not by date, and documents of one date are one day.
+    int previous = 0;
+    QDate previous_date;
+    for (int r : rows) {
+        c.go_to(r);
+        const QDate d = date_of(c);
+        if (!d.isValid() || !date.isValid() || d >= date) continue;
+        if (!previous || d >= previous_date) {
+            previous = r;
+            previous_date = d;
+        }
+    }
+    Amounts opening{};
+    if (previous) {
+        c.go_to(previous);
+        opening = read(c, &ledger::closing);
+        c.go_to(first);
+        write(c, &ledger::opening, opening);
+    } else {
+        c.go_to(first);
+        opening = read(c, &ledger::opening);
+    }
+    put_group("JU", opening);
+    for (int i = rows.indexOf(first) + 1; i < rows.size(); ++i) {
+        c.go_to(rows[i]);
+        if (date_of(c) != date) break;
+        write(c, &ledger::opening, Amounts{});
+    }
+
+    // 3. The issues of the document's rows.
+    소모량계산();
+
+    // 4. To date; 5. the day.
+    Amounts in_to_date{}, out_to_date{}, in_day{}, out_day{};
+    for (int r : rows) {
+        c.go_to(r);
+        const QDate d = date_of(c);
+        if (date.isValid() && d.isValid() && d > date) break;
+        add(in_to_date, read(c, &ledger::receipt));
+        add(out_to_date, read(c, &ledger::issue));
+    }
+    bool in_day_run = false;
+    for (int r : rows) {
+        c.go_to(r);
+        if (date_of(c) == date) {
+            in_day_run = true;
+            add(in_day, read(c, &ledger::receipt));
+            add(out_day, read(c, &ledger::issue));
+        } else if (in_day_run) {
+            break;
+        }
+    }
+    put_group("IB", in_to_date);
+    put_group("CU", out_to_date);
+    put_group("DI", in_day);
+    put_group("DO", out_day);
+    for (int m = 0; m < ledger::shown; ++m) {
+        const int dec = m >= ledger::aggregates && m < 10 ? 0 : 2;
+        입고누계[m]->setText(num_to_text(in_to_date[m], 12, dec).trimmed());
+        출고누계[m]->setText(num_to_text(out_to_date[m], 12, dec).trimmed());
+    }
+
+    // 6. Closing stock, on the row that was current.
+    Amounts closing{};
+    for (int m = 0; m < ledger::count; ++m)
+        closing[m] = round_half_away(in_day[m] - out_day[m] + opening[m], 2);
+    c.go_to(here);
+    write(c, &ledger::closing, closing);
+    put_group("JE", closing);
+
+    // 7. The day's figures.
+    const double P = as_text(values_.value(QStringLiteral("CHSR")).to_number(), 8, 2);
+    const double H1 = values_.value(QStringLiteral("H1")).to_number();
+    const double V1 = values_.value(QStringLiteral("V1")).to_number();
+    set_value(QStringLiteral("mh"), ratio_text(P, H1));
+    set_value(QStringLiteral("wh"), ratio_text(V1, P));
+
+    // 8. Month to date; 9. year to date, both up to the document's date.
+    auto sums = [&](auto in_period) {
+        double hh = 0, vv = 0, mm3 = 0;
+        bool started = false;
+        for (int r : rows) {
+            c.go_to(r);
+            const QDate d = date_of(c);
+            if (d.isValid() && date.isValid() && in_period(d)) {
+                started = true;
+                hh += c.get(QStringLiteral("H")).to_number();
+                vv += c.get(QStringLiteral("V")).to_number();
+                mm3 += c.get(QStringLiteral("M3")).to_number();
+            } else if (started) {
+                break;
+            }
+        }
+        return std::array<double, 3>{hh, vv, mm3};
+    };
+    const auto month = sums([&](const QDate& d) {
+        return d.year() == date.year() && d.month() == date.month() && d.day() <= date.day();
+    });
+    const auto year = sums([&](const QDate& d) { return d.year() == date.year() && d <= date; });
+    set_value(QStringLiteral("hh"), month[0]);
+    set_value(QStringLiteral("vv"), month[1]);
+    set_value(QStringLiteral("mm3"), month[2]);
+    set_value(QStringLiteral("mmh"), ratio_text(month[2], month[0]));
+    set_value(QStringLiteral("wwh"), ratio_text(month[1], month[2]));
+    set_value(QStringLiteral("yh"), year[0]);
+    set_value(QStringLiteral("yv"), year[1]);
+    set_value(QStringLiteral("ym3"), year[2]);
+    set_value(QStringLiteral("ymh"), ratio_text(year[2], year[0]));
+    set_value(QStringLiteral("ywh"), ratio_text(year[1], year[2]));
+    set_value(QStringLiteral("DOC_DATE"), date.isValid() ? Value(date) : Value());
+
+    // 10. The row that was current, stored and shown.
+    s.areas.select(1);
+    c.go_to(here);
+    g.현레코드위치 = here;
+    set_field(c, QStringLiteral("USE_CHK"), 1);
+    commit_document_now(this);
+    c.go_to(here);
+    show_current();
+}
+
+void SengsanScreen::생산월보()
+{
+    Shell& s = shell();
+    Cursor& c = doc();
+    const int here = c.recno();
+    const QString ym = c.eof() ? 년월->text() : c.get(QStringLiteral("MM1")).to_text().trimmed();
+    const int year = int(text_value(ym.left(4)));
+    const int mo = int(text_value(ym.size() >= 2 ? ym.right(2) : QString()));
+    set_value(QStringLiteral("MO"), mo);
+    set_value(QStringLiteral("YY"), year);
+    auto in_month = [&](const Cursor& r) {
+        const QDate d = date_of(r);
+        return d.isValid() && d.year() == year && d.month() == mo;
+    };
+    const QList<int> rows = all_rows(c);
+
+    Amounts opening{}, in{}, out{};
+    double hh = 0, vv = 0, mm3 = 0;
+    bool started = false;
+    for (int r : rows) {
+        c.go_to(r);
+        if (in_month(c)) {
+            if (!started) opening = read(c, &ledger::opening);
+            started = true;
+            add(in, read(c, &ledger::receipt));
+            add(out, read(c, &ledger::issue));
+            hh += c.get(QStringLiteral("H")).to_number();
+            vv += c.get(QStringLiteral("V")).to_number();
+            mm3 += c.get(QStringLiteral("M3")).to_number();
+        } else if (started) {
+            break;
+        }
+    }
+    put_group("JU", opening);
+    put_group("IB", in);
+    put_group("CU", out);
+    Amounts closing{};
+    for (int m = 0; m < ledger::count; ++m) closing[m] = round_half_away(in[m] - out[m] + opening[m], 2);
+    put_group("JE", closing);
+    set_value(QStringLiteral("hh"), hh);
+    set_value(QStringLiteral("vv"), vv);
+    set_value(QStringLiteral("mm3"), mm3);
+    set_value(QStringLiteral("mmh"), ratio_text(mm3, hh));
+    set_value(QStringLiteral("wwh"), ratio_text(vv, mm3));
+
+    // The month's rows, and one summary row per mix number and type: rows of one mix stand
+    // wherever they were typed in the month, and each mix belongs in one line of the report.
+    Cursor* month = s.areas.area(kMonthArea);
+    Cursor* summary = s.areas.area(kSummaryArea);
+    if (!month || !summary) throw Error(QStringLiteral("생산월보 작업 테이블이 열려 있지 않습니다"));
+    month->zap();
+    summary->zap();
+    struct Group {
+        double msx = 0, sno = 0;
+        QString msx_text, type;
+        QDate last;
+        double m3 = 0;
+        Amounts issues{};
+    };
+    QList<Group> groups;
+    for (int r : rows) {
+        c.go_to(r);
+        if (!in_month(c)) continue;
+        month->append_blank();
+        for (const FieldDef& f : c.structure().fields())
+            if (month->structure().position(f.name)) month->set(f.name, c.get(f.name));
+        const QString msx = c.get(QStringLiteral("MSX")).to_text().trimmed();
+        const QString type = c.get(QStringLiteral("TYPE")).to_text().trimmed();
+        auto it = std::find_if(groups.begin(), groups.end(),
+                               [&](const Group& g) { return g.msx == text_value(msx) && g.type == type; });
+        if (it == groups.end()) {
+            groups.append({text_value(msx), c.get(QStringLiteral("SNO")).to_number(), msx, type, {}, 0, {}});
+            it = groups.end() - 1;
+        }
+        const QDate d = date_of(c);
+        if (!it->last.isValid() || d > it->last) it->last = d;
+        it->sno = std::min(it->sno, c.get(QStringLiteral("SNO")).to_number());
+        it->m3 += c.get(QStringLiteral("M3")).to_number();
+        add(it->issues, read(c, &ledger::issue));
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
+        if (a.msx != b.msx) return a.msx < b.msx;
+        if (a.sno != b.sno) return a.sno < b.sno;
+        return a.type < b.type;
+    });
+    for (const Group& gr : groups) {
+        summary->append_blank();
+        summary->set(QStringLiteral("TDATE"), Value(gr.last));
+        summary->set(QStringLiteral("MSX"), gr.msx_text);
+        summary->set(QStringLiteral("SNO"), gr.sno);
+        summary->set(QStringLiteral("TYPE"), gr.type);
+        summary->set(QStringLiteral("M3"), round_half_away(gr.m3, 2));
+        for (int m = 0; m < ledger::count; ++m)
+            summary->set(ledger::issue(m), round_half_away(gr.issues[m], 2));
+    }
+    summary->go_top();
+    month->go_top();
+    s.areas.select(1);
+    if (here >= 1 && here <= c.reccount()) c.go_to(here);
+}
+
+void SengsanScreen::연속입력()
+{
+    Cursor& c = doc();
+    if (c.eof()) return;
+    yun_input();
+    // The copy is a further mix of the same day: the goods received were booked on the
+    // row it was copied from, and would count twice if the copy kept them.
+    Cursor& d = doc();
+    d.go_bottom();
+    write(d, &ledger::receipt, Amounts{});
+    write(d, &ledger::opening, Amounts{});
+    commit_document_now(this);
+    globals().현레코드위치 = d.recno();
+    recompute();
+    if (DocumentList* l = document_list()) l->take_focus();
+}
+
+void SengsanScreen::monthly_button()
+{
+    생산월보();
+    인쇄대화상자1(this);
+    show_current();
+}
+
+std::optional<Value> SengsanScreen::report_value(const QString& name) const
+{
+    auto it = values_.constFind(name.trimmed().toUpper());
+    if (it == values_.constEnd()) return std::nullopt;
+    return *it;
+}
+
+void SengsanScreen::install_values()
+{
+    QPointer<SengsanScreen> self(this);
+    shell().names.set_screen_values(
+        [self](const QString& name, const QList<int>& idx) -> std::optional<Value> {
+            if (!self || !idx.isEmpty()) return std::nullopt;
+            return self->report_value(name);
+        });
+}
+
+void prt_seng(int mode, const PrintRequest& req)
+{
+    Shell& s = shell();
+    PubVar& g = s.g;
+    const Layout layout = prepare_print_layout(QStringLiteral("MSENGSAN"));
+    Cursor* work = s.areas.area(kPrintArea);
+    Cursor* summary = s.areas.area(kSummaryArea);
+    if (!work || !summary)
+        throw Error(QStringLiteral("작업 영역 7, 11에 생산월보의 인쇄용 테이블이 열려 있지 않습니다"));
+    struct Cleanup {
+        Shell& s;
+        Cursor& work;
+        ~Cleanup()
+        {
+            try {
+                work.zap();
+                clear_picture_cache();
+                s.areas.select(1);
+                if (Cursor* doc = s.areas.area(1)) {
+                    const QString no = s.g.ddocuno.to_text().trimmed();
+                    doc->locate([&no](const Cursor& c) { return docuno_of(c) == no; });
+                }
+            } catch (...) {
+            }
+        }
+    } cleanup{s, *work};
+    work->zap();
+    for (summary->go_top(); !summary->eof(); summary->skip(1)) {
+        work->append_blank();
+        for (const FieldDef& f : summary->structure().fields())
+            if (work->structure().position(f.name)) work->set(f.name, summary->get(f.name));
+    }
+    constexpr int kRows = 10;
+    while (work->count_visible() < kRows) work->append_blank();
+    if (work->buffering() != Buffering::None) work->commit_all();
+    work->go_top();
+    CursorRows rows(*work, work->alias());
+    ReportSource src;
+    src.rows = &rows;
+    src.values = s.names.resolver();
+    RenderOptions options;
+    options.rows_per_page = kRows;
+    PrintOutput out(mode, req, g.form_name.data());
+    out.put(compose(layout, src, options));
+    out.finish();
+}
+
+void register_sengsan_screen()
+{
+    declare_fieldmix_tables(Schemas::instance());
+    Schemas::instance().add(Store::KDBF, sengsan_table());
+    TableDef work = sengsan_table();
+    Schemas::instance().add_free({kPrintTable, work, {}});
+    Schemas::instance().add_free({kMonthTable, {QStringLiteral("IMPAN"), work.fields}, {}});
+    Schemas::instance().add_free({kSummaryTable, mpan_table(), {}});
+    ScreenRegistry::add(kName, [](QWidget* parent) -> QWidget* { return new SengsanScreen(parent); });
+    set_print_program(QStringLiteral("prt_seng"),
+                      [](int mode, const PrintRequest& req) { prt_seng(mode, req); });
+}
+
+}  // namespace kv

@@ -1,0 +1,111 @@
+#pragma once
+// SENGSAN: the plant's production daily report and the material stock ledger that follows
+// from it. A document is one production day, one row per mix produced; each row's issues
+// are its field mix times its volume, and the day's opening stock, receipts, issues and
+// closing stock, the sums to date and the production per running hour and power per m³
+// of the day, the month and the year are worked out for the printed report. The same
+// screen builds the monthly summary and prints both reports.
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+#include <optional>
+
+#include "base/value.h"
+#include "framework/base_form.h"
+#include "table/table.h"
+
+namespace kv {
+
+class ActionBar;
+class RecordList;
+class SearchBox;
+class NumberBox;
+class MixLookup;
+class SurfaceWaterPanel;
+class GradingRatioPanel;
+class ValueBox;
+struct PrintRequest;
+
+// The 16 materials of the ledger: G1-G4, S1-S3, C1-C3, A1-A6; the first 14 are shown.
+namespace ledger {
+constexpr int count = 16;
+constexpr int shown = 14;
+constexpr int aggregates = 7;  // counted in m³ of bulk volume; the rest in kg
+// The row fields of material m (0-based).
+QString receipt(int m);
+QString opening(int m);
+QString issue(int m);
+QString closing(int m);
+QString unit_mass(int m);  // empty for binders and admixtures
+// The screen's caption of material m ("G1" ... "A6") and the suffix of its report values
+// ("25", "40", "19", "13", "S1" ... "A4").
+QString caption(int m);
+QString suffix(int m);
+}  // namespace ledger
+
+using Amounts = std::array<double, ledger::count>;
+
+// What one production row issues (the issue step): per-m³ quantities `per_m3` (field
+// quantities for aggregates, specified ones for binders and admixtures) for the volume `m3`
+// and the aggregates' unit masses (kg/m³).
+Amounts production_issues(const Amounts& per_m3, double m3,
+                          const std::array<double, ledger::aggregates>& unit);
+
+// A quotient of the report as a text of width 6 with 3 decimals; blank with a divisor of 0.
+QString ratio_text(double numerator, double divisor);
+
+TableDef sengsan_table();
+// The monthly summary work table PDBF\MPAN.
+TableDef mpan_table();
+
+class SengsanScreen : public BaseForm {
+public:
+    explicit SengsanScreen(QWidget* parent = nullptr);
+    ~SengsanScreen() override;
+
+    void 화면계산표시() override;
+    QStringList computed_fields() const override;
+    // The issue step over the rows of the document ddocuno.
+    void 소모량계산();
+    // The monthly summary of the year and month in "년월".
+    void 생산월보();
+    // "연속입력": one more row of the current document.
+    void 연속입력();
+    // "생산월보" button: the summary, the monthly print dialog, a refresh.
+    void monthly_button();
+
+    RecordList* list = nullptr;
+    ActionBar* bar = nullptr;
+    SearchBox* search = nullptr;
+    NumberBox* number = nullptr;
+    MixLookup* 배합명 = nullptr;
+    SurfaceWaterPanel* 표면수1 = nullptr;
+    GradingRatioPanel* 입도율1 = nullptr;
+    ValueBox* 년월 = nullptr;
+    QPushButton* 연속입력단추 = nullptr;
+    QPushButton* 생산월보단추 = nullptr;
+    QLabel* 경고 = nullptr;
+    std::array<ValueBox*, ledger::aggregates> 단위질량{};
+    std::array<ValueBox*, ledger::shown> 금일입고{}, 전일재고{}, 금일출고{}, 금일재고{};
+    std::array<QLineEdit*, ledger::shown> 입고누계{}, 출고누계{};
+
+    // A report value by name (IB25, JEA4, mh, ...).
+    std::optional<Value> report_value(const QString& name) const;
+
+private:
+    void build();
+    void install_values();
+    void set_value(const QString& name, const Value& v) { values_.insert(name.toUpper(), v); }
+    void put_group(const char* prefix, const Amounts& a);
+
+    QHash<QString, Value> values_;
+};
+
+// prt_seng: the monthly report from PDBF\MPAN on the layout MSENGSAN (mode 2 previews).
+void prt_seng(int mode, const PrintRequest& req);
+
+void register_sengsan_screen();
+
+}  // namespace kv

@@ -1,0 +1,121 @@
+// Reading the tables of an older installation: DBF files made by an independent tool
+// (python3-dbf) refill the tables of the same name, fields matched by name, with a backup
+// of every table emptied; the installation's own folder is refused.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "base/error.h"
+#include "shell/fieldmix/older_installation.h"
+#include "shell/schemas.h"
+#include "table/table.h"
+
+namespace kv::test {
+namespace {
+
+class OlderInstallation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        program = QDir(tmp.path()).filePath(QStringLiteral("program"));
+        older = QDir(tmp.path()).filePath(QStringLiteral("OLDQC"));
+        for (const char* f : {"TDBF", "SDBF", "KDBF", "MDBF", "MDBF1"}) QDir().mkpath(program + "/" + f);
+        QDir().mkpath(older + "/TDBF");
+        QDir().mkpath(older + "/sdbf");  // folder names compare without case
+        // This installation: TDBF\ALPHA (with a field the older one lacks), TDBF\MINE (only
+        // here), TDBF\FOXUSER (never read), SDBF\EMPTIED.
+        table(QStringLiteral("TDBF/ALPHA"), {{"CODE", 'C', 4, 0}, {"NAME", 'C', 20, 0}, {"NEWF", 'N', 5, 1}},
+              {{"9999", "지워질 행", 1.0}});
+        table(QStringLiteral("TDBF/MINE"), {{"CODE", 'C', 4, 0}}, {{"0001"}});
+        table(QStringLiteral("TDBF/FOXUSER"), {{"CODE", 'C', 4, 0}}, {{"0001"}});
+        table(QStringLiteral("SDBF/EMPTIED"), {{"CODE", 'C', 4, 0}}, {{"0001"}, {"0002"}});
+        // The older installation's files.
+        python(QStringLiteral(
+            "import dbf,sys\n"
+            "t=dbf.Table(sys.argv[1]+'/TDBF/ALPHA.DBF','CODE C(4); NAME C(20); OLDF C(5)',codepage='cp949')\n"
+            "t.open(dbf.READ_WRITE)\n"
+            "t.append(('0001','한빛 현장','x'))\n"
+            "t.append(('0002','두번째','y'))\n"
+            "t.close()\n"
+            "for n in ['FOXUSER','ONLYOLD']:\n"
+            "  t=dbf.Table(sys.argv[1]+'/TDBF/'+n+'.DBF','CODE C(4)',codepage='cp949'); t.open(dbf.READ_WRITE)\n"
+            "  t.append(('0007',)); t.close()\n"
+            "t=dbf.Table(sys.argv[1]+'/sdbf/emptied.dbf','CODE C(4)',codepage='cp949'); t.open(dbf.READ_WRITE); t.close()\n"));
+    }
+    void table(const QString& rel, const QList<FieldDef>& fields, const QList<QList<Value>>& rows)
+    {
+        auto db = Database::open(QDir(program).filePath(rel + kTableFileExt), true);
+        const QString name = QFileInfo(rel).fileName();
+        db->ensure(TableDef{name, fields});
+        Cursor c(db, name, QStringLiteral("seed"));
+        c.set_buffering(Buffering::None);
+        for (const auto& r : rows) {
+            c.append_blank();
+            for (int i = 0; i < r.size(); ++i) c.set(fields[i].name, r[i]);
+        }
+    }
+    void python(const QString& script)
+    {
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, older});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    QList<QStringList> rows(const QString& rel, const QStringList& fields)
+    {
+        auto db = Database::open(QDir(program).filePath(rel + kTableFileExt), false);
+        Cursor c(db, QFileInfo(rel).fileName(), QStringLiteral("check"));
+        QList<QStringList> out;
+        for (c.go_top(); !c.eof(); c.skip()) {
+            QStringList r;
+            for (const QString& f : fields) r << c.get(f).to_text().trimmed();
+            out << r;
+        }
+        return out;
+    }
+
+    QTemporaryDir tmp;
+    QString program, older;
+};
+
+TEST_F(OlderInstallation, RefillsTheTablesBothHaveAndKeepsABackup)
+{
+    QString asked;
+    // A trailing blank reaches the same folder.
+    const OlderReadResult r = read_older_installation(program, older + QStringLiteral(" "), [&](const QString& f) {
+        asked = f;
+        return true;
+    });
+    EXPECT_EQ(asked, QFileInfo(older).canonicalFilePath());
+    EXPECT_EQ(r.read, (QStringList{QStringLiteral("TDBF\\ALPHA"), QStringLiteral("SDBF\\EMPTIED")}));
+    // Fields by name: NEWF empty in every row read, OLDF dropped.
+    EXPECT_EQ(rows(QStringLiteral("TDBF/ALPHA"), {"CODE", "NAME", "NEWF"}),
+              (QList<QStringList>{{"0001", "한빛 현장", "0"}, {"0002", "두번째", "0"}}));
+    EXPECT_EQ(rows(QStringLiteral("TDBF/MINE"), {"CODE"}), (QList<QStringList>{{"0001"}}));
+    EXPECT_EQ(rows(QStringLiteral("TDBF/FOXUSER"), {"CODE"}), (QList<QStringList>{{"0001"}}));
+    EXPECT_TRUE(rows(QStringLiteral("SDBF/EMPTIED"), {"CODE"}).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QDir(program).filePath(QStringLiteral("TDBF/ONLYOLD") + kTableFileExt)));
+    // The backups hold the rows as they were.
+    ASSERT_EQ(r.backups.size(), 2);
+    auto b = Database::open(r.backups[0], false);
+    Cursor c(b, b->tables().first(), QStringLiteral("b"));
+    c.go_top();
+    EXPECT_EQ(c.get(QStringLiteral("NAME")).to_text().trimmed(), QStringLiteral("지워질 행"));
+    // Progress of the first folder: KDBF has no tables; TDBF three, the first of them.
+    EXPECT_TRUE(r.progress.contains(QStringLiteral("No2\n총 DATA개수  3중  1개 읽음")));
+}
+
+TEST_F(OlderInstallation, RefusesItsOwnFolderAndReadsNothingWithoutConsent)
+{
+    EXPECT_THROW(read_older_installation(program, program, [](const QString&) { return true; }), Error);
+    EXPECT_THROW(read_older_installation(program, older + QStringLiteral("/없음"), {}), Error);
+    const OlderReadResult r = read_older_installation(program, older, [](const QString&) { return false; });
+    EXPECT_TRUE(r.read.isEmpty());
+    EXPECT_EQ(rows(QStringLiteral("TDBF/ALPHA"), {"CODE"}), (QList<QStringList>{{"9999"}}));
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,320 @@
+// The field-mix design sheet on a fresh installation: a known mix corrected to the field mix,
+// the admixture list, the export into the workbook read back by an independent reader, and
+// the special print of a range, each document with its own computed values.
+#include "screens/fieldmix/hjbhap.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "framework/services.h"
+#include "screens/fieldmix/panel_boxes.h"
+#include "sheet/workbook.h"
+#include "shell/error_handler.h"
+#include "shell/fieldmix/field_mix_driver.h"
+#include "shell/messages.h"
+#include "shell/mixdesign/mix_tables.h"
+#include "shell/print/print_output.h"
+#include "shell/screen_registry.h"
+#include "shell/shell.h"
+
+namespace kv::test {
+namespace {
+
+using Fields = QList<QPair<QString, Value>>;
+
+class Hjbhap : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        auto scripted = std::make_unique<ScriptedMessages>();
+        previous_messages = set_messages(std::move(scripted));
+        previous_end = set_end_handler([this](int code) {
+            if (shell) shell->close_all();
+            throw ProgramEnd{code};
+        });
+        reset_framework_services();
+        framework_services().today = [] { return QDate(2024, 3, 15); };
+        framework_services().browse = [](const BrowseRequest&) { return -1; };
+        HjbhapScreen::open_workbook() = [this](const QString& p) { opened.append(p); };
+        register_hjbhap_screens();
+        install(tmp.path(), resources_folder());
+        shell = std::make_unique<Shell>(QDir(tmp.path()).filePath(QStringLiteral("program")));
+        shell->start();
+        // Mix 1, code 2: G1 600, G2 400, S1 800, C1 320, W1 175, AD1 3.2, AD6 0.8.
+        Cursor& md = *shell->areas.area(mix_area::MDESIGN);
+        md.append_blank();
+        set(md, {{"MSX", "1"}, {"CODE", 1}, {"GMAX", "25"}, {"HCGD", 21}, {"SLMP", 120}, {"G25", 1000},
+                 {"SAND", 800}, {"CEMENT", 300}, {"WATER", 170}});
+        md.append_blank();
+        set(md, {{"MSX", "1"}, {"CODE", 2}, {"GMAX", "25"}, {"HCGD", 24}, {"SLMP", 150}, {"WC", 50}, {"SA", 45},
+                 {"G25", 600}, {"G40", 400}, {"SAND", 800}, {"CEMENT", 320}, {"WATER", 175}, {"ADM", 3.2},
+                 {"ADM5", 0.8}});
+        md.commit_all();
+    }
+    void TearDown() override
+    {
+        delete screen.data();
+        shell.reset();
+        reset_framework_services();
+        set_end_handler(previous_end);
+        set_messages(std::move(previous_messages));
+    }
+    static void set(Cursor& c, const Fields& values)
+    {
+        for (const auto& [f, v] : values) c.set(f, v);
+    }
+    void add_doc(const QString& docuno, const Fields& values = {})
+    {
+        shell->kdbf->ensure(hjbhap_table());
+        Cursor c(shell->kdbf, QStringLiteral("HJBHAP"), QStringLiteral("seed"));
+        c.append_blank();
+        set(c, {{"DOCUNO", docuno}, {"MSX", "1"}, {"SNO", 2}, {"HON", 1}, {"HMULT", 1.5}, {"G1S1", 6},
+                {"G2S1", 4}, {"S1G1", 7}, {"S1G2", 5}, {"PG1", 1.0}, {"PG2", 0.5}, {"PS1", 4.0}, {"UTW", 20},
+                {"SLUG", 5}, {"NAP", "한빛 아파트 현장"}, {"MAN", "김 민 수"}, {"TYPE", "25-24-150"},
+                {"ADJONG", "고성능감수제"}, {"JDATE", QDate(2024, 3, 5)}});
+        set(c, values);
+        c.commit_all();
+    }
+    HjbhapScreen* open()
+    {
+        screen = new HjbhapScreen;
+        return screen.data();
+    }
+    void grab(const QString& name)
+    {
+        QDir().mkpath(QStringLiteral("/tmp/hjbhap-look"));
+        screen->grab().save(QStringLiteral("/tmp/hjbhap-look/%1.png").arg(name));
+    }
+
+    QTemporaryDir tmp;
+    std::unique_ptr<MessageService> previous_messages;
+    EndHandler previous_end;
+    std::unique_ptr<Shell> shell;
+    QPointer<HjbhapScreen> screen;
+    QStringList opened;
+};
+
+TEST_F(Hjbhap, OpensAsTheSheetOfItsMenuName)
+{
+    shell->g.특별양식 = 1;  // left by another screen
+    add_doc(QStringLiteral("2024031501"));
+    auto* s = open();
+    EXPECT_TRUE(ScreenRegistry::has(QStringLiteral("HJBHAP")));
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("현장배합보고서1"));
+    EXPECT_EQ(s->window_kind(), Window::Modeless);
+    EXPECT_EQ(shell->g.특별양식, 0);
+    EXPECT_FALSE(s->특별양식인쇄->isChecked());
+    EXPECT_EQ(shell->g.prt_jong, Value(1));
+    EXPECT_EQ(shell->g.검사종류, Value(2));
+    EXPECT_NE(shell->areas.area(8), nullptr);
+    EXPECT_NE(shell->areas.area(fieldmix_area::PYO1), nullptr);
+}
+
+// The worked mix (pairwise): S1 800 → 852, G1 600 → 599 (598.9); binders as specified; AD1
+// 3.20 diluted × 1.5 = 4.80; AD6 0.80 × its multiplier 1 (stored 0, read as 1).
+TEST_F(Hjbhap, ShowsTheSpecifiedAndFieldQuantitiesAndTheAdmixtureList)
+{
+    add_doc(QStringLiteral("2024031501"));
+    auto* s = open();
+    ASSERT_TRUE(s->state());
+    struct Expect {
+        int slot;
+        const char *si, *hj;
+    } cases[] = {{1, "  600", "  599"}, {5, "  800", "  852"}, {8, "  320", "  320"}, {13, " 3.20", " 4.80"},
+                 {18, " 0.80", " 0.80"}};
+    for (const Expect& e : cases) {
+        SCOPED_TRACE(e.slot);
+        EXPECT_EQ(s->시방[e.slot - 1]->text(), QString::fromLatin1(e.si));
+        EXPECT_EQ(s->현장[e.slot - 1]->text(), QString::fromLatin1(e.hj));
+    }
+    EXPECT_EQ(s->현장[10]->text(), QString::number(qRound(s->state()->H1_Sibang[slot::W1])).rightJustified(4));
+    const AdmixtureList& a = s->admixtures();
+    EXPECT_EQ(a.P_AT[0], QStringLiteral("AD1"));
+    EXPECT_EQ(a.P_AD1[0], 4.8);
+    EXPECT_EQ(a.P_AT[1], QStringLiteral("AD6"));
+    EXPECT_EQ(a.P_AD[1], 0.8);
+    EXPECT_EQ(a.P_AT[2], QStringLiteral("AD"));
+    EXPECT_EQ(a.P_AD[2], 0);
+    Cursor c(shell->kdbf, QStringLiteral("HJBHAP"), QStringLiteral("check"));
+    c.go_top();
+    EXPECT_EQ(c.get(QStringLiteral("WC")).to_number(), 50);
+    EXPECT_EQ(c.get(QStringLiteral("USE_CHK")).to_number(), 1);
+    EXPECT_EQ(c.get(QStringLiteral("HMULT5")).to_number(), 1);  // a zero multiplier is stored as 1
+    grab(QStringLiteral("sheet"));
+}
+
+TEST_F(Hjbhap, NoCrossGradingWhenBpIsOneKeepsTheTypedRatios)
+{
+    add_doc(QStringLiteral("2024031501"), {{"BP", 1}});
+    auto* s = open();
+    ASSERT_TRUE(s->state());
+    EXPECT_EQ(s->state()->GG[0][0], 0);
+    Cursor c(shell->kdbf, QStringLiteral("HJBHAP"), QStringLiteral("check"));
+    c.go_top();
+    EXPECT_EQ(c.get(QStringLiteral("G1S1")).to_number(), 6);  // stays stored
+    EXPECT_EQ(c.get(QStringLiteral("S1G2")).to_number(), 5);
+}
+
+TEST_F(Hjbhap, ExportWritesTheCellMapIntoTheTemplate)
+{
+    add_doc(QStringLiteral("2024031501"));
+    auto* s = open();
+    const QString path = HjbhapScreen::workbook_path();
+    ASSERT_TRUE(QFileInfo::exists(path)) << "the installation ships the template";
+    s->엑셀->click();
+    ASSERT_EQ(opened, QStringList{path});
+    const FieldMixState& st = *s->state();
+
+    Workbook w = Workbook::open(path);
+    const QString sh = QStringLiteral("sheet1");
+    EXPECT_EQ(w.get(sh, QStringLiteral("E3")).to_text(), QStringLiteral("한빛 아파트 현장"));
+    EXPECT_EQ(w.get(sh, QStringLiteral("E4")).to_text(), QStringLiteral("품질관리 실장"));
+    EXPECT_EQ(w.get(sh, QStringLiteral("Z4")).to_text(), QStringLiteral("2024- 3- 5"));
+    EXPECT_EQ(w.get(sh, QStringLiteral("E5")).to_text(), QStringLiteral("25-24-150 ( 고성능감수제 )"));
+    EXPECT_EQ(w.get(sh, QStringLiteral("W10")).to_number(), st.H1_Sibang[slot::S1]);
+    EXPECT_EQ(w.get(sh, QStringLiteral("A1")).to_text(), QString());  // captions stay: K1 is the title
+    EXPECT_EQ(w.get(sh, QStringLiteral("K1")).to_text(), QStringLiteral("현 장 배 합 설 계 표"));
+
+    // The independent reader sees the same cells.
+    const QString script = QStringLiteral(
+        "import openpyxl,sys\n"
+        "ws=openpyxl.load_workbook(sys.argv[1])['sheet1']\n"
+        "for c in ['E3','Z4','G9','I9','K9','AA9','W9','AG9','AI9','K10','W10','AA10','AG10','AI10','B13','L13',"
+        "'V13','B15','L15','AA15','AF15','Z32','Q9']:\n"
+        "  print(c, ws[c].value)\n");
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
+    ASSERT_TRUE(py.waitForFinished(30000));
+    ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    QHash<QString, QString> got;
+    for (const QString& line : QString::fromUtf8(py.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        got.insert(line.section(QLatin1Char(' '), 0, 0), line.section(QLatin1Char(' '), 1));
+    EXPECT_EQ(got.value(QStringLiteral("E3")), QStringLiteral("한빛 아파트 현장"));
+    EXPECT_EQ(got.value(QStringLiteral("Z4")), QStringLiteral("2024- 3- 5"));
+    EXPECT_EQ(got.value(QStringLiteral("G9")).toDouble(), 50);
+    EXPECT_EQ(got.value(QStringLiteral("I9")).toDouble(), 45);
+    EXPECT_EQ(got.value(QStringLiteral("K9")).toDouble(), 320);
+    EXPECT_EQ(got.value(QStringLiteral("AA9")).toDouble(), 600);
+    EXPECT_EQ(got.value(QStringLiteral("W9")).toDouble(), 800);
+    EXPECT_EQ(got.value(QStringLiteral("AG9")).toDouble(), 3.2);
+    EXPECT_EQ(got.value(QStringLiteral("AI9")).toDouble(), 0.8);  // AD6, the second of the list
+    EXPECT_EQ(got.value(QStringLiteral("K10")).toDouble(), 320);
+    EXPECT_NEAR(got.value(QStringLiteral("W10")).toDouble(), 852, 0.5);
+    EXPECT_NEAR(got.value(QStringLiteral("AA10")).toDouble(), 598.9, 0.05);
+    EXPECT_EQ(got.value(QStringLiteral("AG10")).toDouble(), 4.8);
+    EXPECT_EQ(got.value(QStringLiteral("B13")).toDouble(), 6);
+    EXPECT_EQ(got.value(QStringLiteral("L13")).toDouble(), 7);
+    EXPECT_EQ(got.value(QStringLiteral("V13")).toDouble(), 5);
+    EXPECT_EQ(got.value(QStringLiteral("B15")).toDouble(), 4);
+    EXPECT_EQ(got.value(QStringLiteral("L15")).toDouble(), 1);
+    EXPECT_EQ(got.value(QStringLiteral("AA15")).toDouble(), 5);
+    EXPECT_EQ(got.value(QStringLiteral("AF15")).toDouble(), 20);
+    EXPECT_EQ(got.value(QStringLiteral("Q9")).toDouble(), 0);
+    EXPECT_NEAR(got.value(QStringLiteral("Z32")).toDouble(), st.v_susu, 1e-9);
+
+    // A second export leaves the second document's values in the same file.
+    Cursor& d = *shell->areas.area(1);
+    d.set(QStringLiteral("NAP"), QStringLiteral("두번째 현장"));
+    s->엑셀->click();
+    EXPECT_EQ(Workbook::open(path).get(sh, QStringLiteral("E3")).to_text(), QStringLiteral("두번째 현장"));
+}
+
+TEST_F(Hjbhap, SpecialPrintRecomputesEachDocumentOfTheRange)
+{
+    add_doc(QStringLiteral("2024031501"));
+    add_doc(QStringLiteral("2024031502"), {{"PS1", 0.0}, {"NAP", "둘째 현장"}});
+    auto* s = open();
+    Cursor& d = *shell->areas.area(1);
+    s->특별양식인쇄->click();
+    ASSERT_EQ(shell->g.특별양식, 1);
+    // The field sand of each document as the special form's method computes it.
+    d.go_to(2);
+    s->화면계산표시();
+    const QString second_s1 = s->현장[slot::S1]->text();
+    d.go_top();
+    s->화면계산표시();
+    const QString first_s1 = s->현장[slot::S1]->text();
+    ASSERT_NE(first_s1, second_s1);
+    ASSERT_EQ(s->state()->method, CorrectionMethod::Simultaneous);
+    QDir().mkpath(QStringLiteral("/tmp/hjbhap-look"));
+    const QString pdf = QStringLiteral("/tmp/hjbhap-look/special.pdf");
+    QFile::remove(pdf);
+    PrintRequest req;
+    req.ss_docu = QStringLiteral("2024031501");
+    req.ll_docu = QStringLiteral("2024031502");
+    req.pdf_path = pdf;
+    shell->g.finame = QStringLiteral("HJBHAP1");
+    run_print_program(QStringLiteral("prt_hjb"), 1, req);
+    EXPECT_EQ(shell->g.특별양식, 0);
+    EXPECT_EQ(shell->g.finame.to_text(), QStringLiteral("HJBHAP"));
+    EXPECT_TRUE(s->특별양식인쇄->isChecked());
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    QProcess t;
+    t.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(t.waitForFinished(30000));
+    const QString text = QString::fromUtf8(t.readAllStandardOutput());
+    const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 2);
+    // Each page carries its own document's field quantities, never those of the document
+    // that was on the screen.
+    auto field_row = [](const QString& page) {
+        for (const QString& line : page.split(QLatin1Char('\n')))
+            if (line.contains(QStringLiteral("현장(kg")) && line.contains(QStringLiteral("320"))) return line;
+        return QString();
+    };
+    EXPECT_TRUE(field_row(pages[0]).contains(first_s1.trimmed())) << pages[0].toStdString();
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("둘째 현장")));
+    EXPECT_TRUE(field_row(pages[1]).contains(second_s1.trimmed())) << pages[1].toStdString();
+    EXPECT_FALSE(field_row(pages[1]).contains(first_s1.trimmed())) << pages[1].toStdString();
+    // The screen stands on the document it started from.
+    EXPECT_EQ(d.get(QStringLiteral("DOCUNO")).to_text().trimmed(), QStringLiteral("2024031501"));
+}
+
+TEST_F(Hjbhap, NormalPrintCarriesTheSheetsValues)
+{
+    add_doc(QStringLiteral("2024031501"));
+    open();
+    QDir().mkpath(QStringLiteral("/tmp/hjbhap-look"));
+    const QString pdf = QStringLiteral("/tmp/hjbhap-look/normal.pdf");
+    QFile::remove(pdf);
+    PrintRequest req;
+    req.ss_docu = req.ll_docu = QStringLiteral("2024031501");
+    req.pdf_path = pdf;
+    shell->g.finame = QStringLiteral("HJBHAP");
+    run_print_program(QStringLiteral("prt_docu"), 1, req);
+    QProcess t;
+    t.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(t.waitForFinished(30000));
+    const QString text = QString::fromUtf8(t.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("현장배합설계표")) || text.contains(QStringLiteral("현 장 배 합 설 계 표")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("한빛 아파트 현장")));
+    EXPECT_TRUE(text.contains(QStringLiteral("852")));
+    EXPECT_TRUE(text.contains(QStringLiteral("4.80")));
+}
+
+// The template the installation ships is made by its generator; KVQC_WRITE_TEMPLATE=1 writes
+// it into resources/excel.
+TEST(HjbhapTemplate, GeneratorWritesTheCaptionsAroundTheCellMap)
+{
+    QTemporaryDir tmp;
+    const bool ship = qEnvironmentVariableIsSet("KVQC_WRITE_TEMPLATE");
+    const QString path = ship ? QDir(resources_folder()).filePath(QStringLiteral("excel/현장배합.xlsx"))
+                              : QDir(tmp.path()).filePath(QStringLiteral("현장배합.xlsx"));
+    make_field_mix_template(path);
+    Workbook w = Workbook::open(path);
+    EXPECT_EQ(w.sheets(), QStringList{QStringLiteral("sheet1")});
+    EXPECT_EQ(w.get(QStringLiteral("sheet1"), QStringLiteral("K1")).to_text(), QStringLiteral("현 장 배 합 설 계 표"));
+    EXPECT_EQ(w.style(QStringLiteral("sheet1"), QStringLiteral("W10")), 2);
+    EXPECT_TRUE(w.get(QStringLiteral("sheet1"), QStringLiteral("W10")).is_null());
+    EXPECT_TRUE(QFileInfo::exists(QDir(resources_folder()).filePath(QStringLiteral("excel/현장배합.xlsx"))));
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,457 @@
+// The mix report and the production daily and monthly reports on a fresh installation: a
+// known mix gives the report's specified mix and designated items, three production days
+// give their issues and stock ledger, the month its summary, and each prints to PDF.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "framework/record_list.h"
+#include "framework/services.h"
+#include "framework/value_fields.h"
+#include "report/render.h"
+#include "screens/reports/baehap.h"
+#include "screens/reports/baehapsu.h"
+#include "screens/reports/sengsan.h"
+#include "shell/db_open.h"
+#include "shell/error_handler.h"
+#include "shell/messages.h"
+#include "shell/mixdesign/mix_tables.h"
+#include "shell/print/print_output.h"
+#include "shell/print/prt_docu.h"
+#include "shell/screen_registry.h"
+#include "shell/shell.h"
+
+namespace kv::test {
+namespace {
+
+using Fields = QList<QPair<QString, Value>>;
+const QString kLook = QStringLiteral("/tmp/sengsan-look");
+
+class Copies : public PrintSink {
+public:
+    void put(const ReportDocument& doc) override { copies.append(doc); }
+    QList<ReportDocument> copies;
+};
+
+QStringList trimmed_texts(const ReportDocument& d)
+{
+    QStringList t;
+    for (const QString& s : d.texts()) t << s.trimmed();
+    return t;
+}
+
+QString pdf_text(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class Reports : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        auto scripted = std::make_unique<ScriptedMessages>();
+        previous_messages = set_messages(std::move(scripted));
+        previous_end = set_end_handler([this](int code) {
+            if (shell) shell->close_all();
+            throw ProgramEnd{code};
+        });
+        reset_framework_services();
+        framework_services().today = [] { return QDate(2024, 3, 15); };
+        register_report_screens();
+        install(tmp.path(), resources_folder());
+        shell = std::make_unique<Shell>(QDir(tmp.path()).filePath(QStringLiteral("program")));
+        shell->start();
+        QDir().mkpath(kLook);
+        shell->g.빈양식인쇄매수 = 0;
+        shell->g.top_margin = 0;
+        shell->g.hor_margin = 0;
+
+        // Mix 1, code 2: G1 600, G2 400, S1 800, C1 300, C2 60, W1 170, AD1 3.2, AD6 0.8
+        // (the mix of the field-mix tests with a second binder); code 3 without admixtures.
+        Cursor& md = *shell->areas.area(mix_area::MDESIGN);
+        md.append_blank();
+        set(md, {{"MSX", "1"},
+                 {"CODE", 2},
+                 {"GMAX", "25"},
+                 {"HCGD", 24},
+                 {"SLMP", 150},
+                 {"WC", 47.2},
+                 {"SA", 45},
+                 {"G25", 600},
+                 {"G40", 400},
+                 {"SAND", 800},
+                 {"CEMENT", 300},
+                 {"CEMENT2", 60},
+                 {"WATER", 170},
+                 {"ADM", 3.2},
+                 {"ADM5", 0.8}});
+        md.append_blank();
+        set(md, {{"MSX", "1"},
+                 {"CODE", 3},
+                 {"GMAX", "25"},
+                 {"HCGD", 21},
+                 {"SLMP", 120},
+                 {"WC", 55},
+                 {"SA", 47},
+                 {"G25", 1000},
+                 {"SAND", 820},
+                 {"CEMENT", 310},
+                 {"WATER", 175}});
+        md.commit_all();
+    }
+    void TearDown() override
+    {
+        delete screen.data();
+        shell.reset();
+        reset_framework_services();
+        set_end_handler(previous_end);
+        set_messages(std::move(previous_messages));
+    }
+    static void set(Cursor& c, const Fields& values)
+    {
+        for (const auto& [f, v] : values) c.set(f, v);
+    }
+    void add_row(const TableDef& def, const Fields& values)
+    {
+        shell->kdbf->ensure(def);
+        Cursor c(shell->kdbf, def.name, QStringLiteral("seed"));
+        c.append_blank();
+        set(c, values);
+    }
+    Value stored(const QString& table, const char* field, int recno)
+    {
+        Cursor c(shell->kdbf, table, QStringLiteral("check"));
+        c.go_to(recno);
+        return c.get(QString::fromLatin1(field));
+    }
+    void grab(const QString& name) { screen->grab().save(QStringLiteral("%1/%2.png").arg(kLook, name)); }
+
+    QTemporaryDir tmp;
+    std::unique_ptr<MessageService> previous_messages;
+    EndHandler previous_end;
+    std::unique_ptr<Shell> shell;
+    QPointer<QWidget> screen;
+};
+
+// The worked example: WATER 170, HSUSU 30: W2 51, W1 119; C1 300, C2 60: SANGWC 56.667,
+// SANGWC1 47.222, SANGCE 300, wwc1 56.7, wwc2 the specification's W/C 47.2.
+TEST_F(Reports, MixReportReadsTheSpecifiedMixAndSplitsTheWater)
+{
+    add_row(baehapsu_table(), {{"DOCUNO", "2024031501"},
+                               {"MSX", "1"},
+                               {"SNO", 2},
+                               {"HSUSU", 30},
+                               {"GMC", "한빛 물류센터 신축공사"},
+                               {"NAP", "한빛건설(주)"},
+                               {"TYPE", "25-24-150"}});
+    auto* s = new BaehapsuScreen;
+    screen = s;
+    EXPECT_TRUE(ScreenRegistry::has(QStringLiteral("BAEHAPSU")));
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("배합보고서"));
+    EXPECT_EQ(shell->g.prt_jong, Value(1));
+    const MixReportValues& v = s->values();
+    EXPECT_EQ(v.SIW2, 51);
+    EXPECT_EQ(v.SIW1, 119);
+    EXPECT_DOUBLE_EQ(v.wwc1, 56.7);
+    EXPECT_DOUBLE_EQ(v.wwc2, 47.2);
+    EXPECT_EQ(v.UUTW, 600 + 400 + 800 + 300 + 60 + 170);  // no admixture counted
+    EXPECT_EQ(v.P_AT[0], QStringLiteral("AD1"));
+    EXPECT_EQ(v.P_AT[1], QStringLiteral("AD6"));
+    EXPECT_EQ(v.P_AT[2], QStringLiteral("AD"));
+    EXPECT_NEAR(stored("BAEHAPSU", "SANGWC", 1).to_number(), 56.6667, 1e-4);
+    EXPECT_NEAR(stored("BAEHAPSU", "SANGWC1", 1).to_number(), 47.2222, 1e-4);
+    EXPECT_EQ(stored("BAEHAPSU", "SANGCE", 1).to_number(), 300);
+    EXPECT_EQ(stored("BAEHAPSU", "UWET", 1).to_number(), 2330);
+    EXPECT_EQ(stored("BAEHAPSU", "WC", 1).to_number(), 47.2);
+    EXPECT_EQ(shell->areas.area(mix_area::MDESIGN)->get(QStringLiteral("UTW")).to_number(), 2330);
+    EXPECT_EQ(s->시방.value(QStringLiteral("W1"))->text(), QStringLiteral("119"));
+    EXPECT_EQ(s->시방.value(QStringLiteral("A1"))->text(), QStringLiteral("3.2"));
+    grab(QStringLiteral("baehapsu"));
+
+    // Designated items not printed: cleared and kept so through recomputes.
+    s->set_designated_off(true);
+    EXPECT_EQ(stored("BAEHAPSU", "UWET", 1).to_number(), 0);
+    EXPECT_EQ(stored("BAEHAPSU", "SANGCE", 1).to_number(), 0);
+    EXPECT_NEAR(stored("BAEHAPSU", "SANGWC_1", 1).to_number(), 56.6667, 1e-4);
+    s->set_designated_off(false);
+    EXPECT_EQ(stored("BAEHAPSU", "UWET", 1).to_number(), 2330);
+
+    PrintRequest req;
+    req.ss_docu = req.ll_docu = QStringLiteral("2024031501");
+    req.pdf_path = kLook + QStringLiteral("/baehapsu.pdf");
+    QFile::remove(req.pdf_path);
+    prt_docu(1, req);
+    const QString text = pdf_text(req.pdf_path);
+    EXPECT_TRUE(text.contains(QStringLiteral("레미콘 배합 보고서")));
+    EXPECT_TRUE(text.contains(QStringLiteral("한빛 물류센터 신축공사")));
+    EXPECT_TRUE(text.contains(QStringLiteral("119")));
+    EXPECT_TRUE(text.contains(QStringLiteral("56.7")));
+    EXPECT_TRUE(text.contains(QStringLiteral("AD6")));
+}
+
+TEST(MixReportValuesTable, EdgeCases)
+{
+    SpecRow row;
+    row.WC = 50;
+    auto q = [&](int slot, double v) { row.qty[slot] = v; };
+    q(slot::W1, 170);
+    q(slot::W2, 20);
+    q(slot::C1, 300);
+    // HSUSU 100 with a second water: W2 = WATER, W1 = WATER2.
+    MixReportValues v = mix_report_values(row, 100);
+    EXPECT_EQ(v.SIW2, 170);
+    EXPECT_EQ(v.SIW1, 20);
+    // C2 = C3 = 0: wwc1 is the specification's W/C.
+    EXPECT_EQ(v.wwc1, 50);
+    // No cement at all, a second binder only: no division by zero.
+    q(slot::C1, 0);
+    q(slot::C2, 50);
+    v = mix_report_values(row, 0);
+    EXPECT_EQ(v.SIW1, 190);
+    EXPECT_EQ(v.wwc1, 50);
+    // Five admixtures in use: the first four take the slots.
+    for (int n : {1, 2, 4, 7, 9}) q(slot::AD(n), n);
+    v = mix_report_values(row, 0);
+    EXPECT_EQ(v.P_AT[3], QStringLiteral("AD7"));
+    EXPECT_EQ(v.P_AD[3], 7);
+    // The older report keeps the waters as specified.
+    v = mix_report_values(row, 30, false);
+    EXPECT_EQ(v.SIW1, 170);
+    EXPECT_EQ(v.SIW2, 20);
+    EXPECT_FALSE(mix_report_values(std::nullopt, 30).found);
+}
+
+TEST_F(Reports, OlderMixReportSumsTheBinders)
+{
+    add_row(baehap_table(), {{"DOCUNO", "2024031501"}, {"MSX", "1"}, {"SNO", 2}});
+    auto* s = new BaehapScreen;
+    screen = s;
+    EXPECT_EQ(s->values().SIW1, 170);
+    EXPECT_EQ(s->values().SIW2, 0);
+    EXPECT_EQ(stored("BAEHAP", "SANGCE", 1).to_number(), 360);
+    EXPECT_EQ(stored("BAEHAP", "SANGWC", 1).to_number(), 47.2);
+    EXPECT_EQ(s->시방.value(QStringLiteral("G2"))->text(), QStringLiteral("400"));
+    s->clear_designated();
+    EXPECT_EQ(s->단위질량->text(), QStringLiteral("0"));
+    grab(QStringLiteral("baehap"));
+}
+
+// The issue step by hand: S1 412.6 kg/m³ × 6 m³ = 2475.6 → 2476 kg, ÷ 1500 = 1.65 m³;
+// binders to whole kilograms; admixtures to 0.01 kg.
+TEST(ProductionIssues, RoundsAsTheReportDoes)
+{
+    Amounts per{};
+    per[4] = 412.6;
+    per[7] = 300.4;
+    per[10] = 3.333;
+    const Amounts out = production_issues(per, 6, {1500, 1500, 1500, 1500, 1500, 1500, 1500});
+    EXPECT_DOUBLE_EQ(out[4], 1.65);
+    EXPECT_DOUBLE_EQ(out[7], 1802);
+    EXPECT_DOUBLE_EQ(out[10], 20.0);
+    EXPECT_EQ(out[0], 0);
+    EXPECT_EQ(ratio_text(10, 0), QString());
+    EXPECT_EQ(ratio_text(100, 8), QStringLiteral("12.500"));
+}
+
+class Production : public Reports {
+protected:
+    // Mix 1 code 3 without surface water or cross-grading: the field mix is the
+    // specified one: G1 1000, S1 820, C1 310 per m³.
+    Fields day(const char* docuno, QDate date, double m3)
+    {
+        return {{"DOCUNO", docuno},
+                {"TDATE", Value(date)},
+                {"MSX", "1"},
+                {"SNO", 3},
+                {"TYPE", "25-21-120"},
+                {"HON", 1},
+                {"M3", m3},
+                {"H", 8},
+                {"V", 400},
+                {"U2", 1600},
+                {"US", 1640}};
+    }
+};
+
+// Three days. Day 1 (typed opening G1 100 m³, S1 80 m³, C1 20000 kg; receipts G1 50, C1 30000):
+// 100 m³ issues G1 100000 kg / 1600 = 62.5 m³, S1 82000 / 1640 = 50 m³, C1 31000 kg;
+// closing G1 87.5, S1 30, C1 19000. Day 2 (50 m³, receipts S1 40): G1 31.25, S1 25, C1 15500;
+// closing G1 56.25, S1 45, C1 3500. Day 3 takes day 2's closing.
+TEST_F(Production, DailyLedgerOverThreeDays)
+{
+    Fields d1 = day("2024031101", QDate(2024, 3, 11), 100);
+    d1 << QPair<QString, Value>{"J5", 100} << QPair<QString, Value>{"JS", 80}
+       << QPair<QString, Value>{"JC", 20000} << QPair<QString, Value>{"I5", 50}
+       << QPair<QString, Value>{"IC", 30000};
+    add_row(sengsan_table(), d1);
+    Fields d2 = day("2024031201", QDate(2024, 3, 12), 50);
+    d2 << QPair<QString, Value>{"IS", 40} << QPair<QString, Value>{"JS", 999};
+    add_row(sengsan_table(), d2);
+    add_row(sengsan_table(), day("2024031301", QDate(2024, 3, 13), 20));
+
+    auto* s = new SengsanScreen;
+    screen = s;
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("생산일보/월보"));
+    EXPECT_EQ(shell->g.prt_jong, Value(2));
+    for (int row = 0; row < 3; ++row) s->list->choose(row);
+    const QString T = QStringLiteral("SENGSAN");
+    EXPECT_DOUBLE_EQ(stored(T, "OJ", 1).to_number(), 62.5);
+    EXPECT_DOUBLE_EQ(stored(T, "MJ", 1).to_number(), 50);
+    EXPECT_DOUBLE_EQ(stored(T, "CJ", 1).to_number(), 31000);
+    EXPECT_DOUBLE_EQ(stored(T, "B51", 1).to_number(), 87.5);
+    EXPECT_DOUBLE_EQ(stored(T, "BM1", 1).to_number(), 30);
+    EXPECT_DOUBLE_EQ(stored(T, "BC1", 1).to_number(), 19000);
+    // Day 2: the typed opening is replaced by day 1's closing.
+    EXPECT_DOUBLE_EQ(stored(T, "JS", 2).to_number(), 30);
+    EXPECT_DOUBLE_EQ(stored(T, "OJ", 2).to_number(), 31.25);
+    EXPECT_DOUBLE_EQ(stored(T, "B51", 2).to_number(), 56.25);
+    EXPECT_DOUBLE_EQ(stored(T, "BM1", 2).to_number(), 45);
+    EXPECT_DOUBLE_EQ(stored(T, "BC1", 2).to_number(), 3500);
+    // Day 3 (the current one): 20 m³ issue G1 12.5, S1 10, C1 6200.
+    EXPECT_DOUBLE_EQ(stored(T, "J5", 3).to_number(), 56.25);
+    EXPECT_DOUBLE_EQ(stored(T, "B51", 3).to_number(), 43.75);
+    EXPECT_DOUBLE_EQ(stored(T, "BC1", 3).to_number(), -2700);
+    EXPECT_EQ(s->report_value(QStringLiteral("IB25")), Value(50.0));
+    EXPECT_EQ(s->report_value(QStringLiteral("CU25")), Value(106.25));
+    EXPECT_EQ(s->report_value(QStringLiteral("mh")), Value(QStringLiteral(" 2.500")));  // 20 m³ / 8 h
+    EXPECT_EQ(s->report_value(QStringLiteral("wh")), Value(QStringLiteral("20.000")));  // 400 / 20
+    EXPECT_EQ(s->report_value(QStringLiteral("mm3")), Value(170.0));
+    EXPECT_EQ(s->금일재고[0]->text().trimmed(), QStringLiteral("43.75"));
+    grab(QStringLiteral("sengsan"));
+
+    // The year to date ends at the document's date, not at the end of its month.
+    s->list->choose(1);
+    EXPECT_EQ(s->report_value(QStringLiteral("ym3")), Value(150.0));
+
+    PrintRequest req;
+    req.ss_docu = req.ll_docu = QStringLiteral("2024031201");
+    Copies sink;
+    req.sink = &sink;
+    prt_docu(1, req);
+    ASSERT_EQ(sink.copies.size(), 1);
+    EXPECT_EQ(sink.copies[0].pages[0].rows, 7);
+    const QStringList texts = trimmed_texts(sink.copies[0]);
+    EXPECT_TRUE(texts.contains(QStringLiteral("생 산 일 보")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("31.25")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("56.25")));
+    req.sink = nullptr;
+    req.pdf_path = kLook + QStringLiteral("/sengsan.pdf");
+    QFile::remove(req.pdf_path);
+    prt_docu(1, req);
+    EXPECT_TRUE(pdf_text(req.pdf_path).contains(QStringLiteral("56.25")));
+}
+
+// A copied row does not carry the receipts over; the admixture issue is the specified
+// quantity of product whatever the dilution.
+TEST_F(Production, ContinuedRowAndAdmixtures)
+{
+    Fields d = day("2024031101", QDate(2024, 3, 11), 10);
+    d << QPair<QString, Value>{"SNO", 2} << QPair<QString, Value>{"IA", 500}
+      << QPair<QString, Value>{"HMULT", 2};
+    add_row(sengsan_table(), d);
+    auto* s = new SengsanScreen;
+    screen = s;
+    const QString T = QStringLiteral("SENGSAN");
+    EXPECT_DOUBLE_EQ(stored(T, "AJ", 1).to_number(), 32);   // 3.2 × 10
+    EXPECT_DOUBLE_EQ(stored(T, "CA6", 1).to_number(), 8);   // 0.8 × 10
+    EXPECT_DOUBLE_EQ(stored(T, "CS", 1).to_number(), 600);  // C2 60 × 10
+    s->연속입력단추->click();
+    EXPECT_EQ(stored(T, "DOCUNO", 2).to_text().trimmed(), QStringLiteral("2024031101"));
+    EXPECT_EQ(stored(T, "IA", 2).to_number(), 0);
+    EXPECT_EQ(s->report_value(QStringLiteral("IBA1")), Value(500.0));
+    EXPECT_EQ(s->report_value(QStringLiteral("CUA1")), Value(64.0));
+    EXPECT_EQ(s->report_value(QStringLiteral("JEA1")), Value(436.0));
+}
+
+// The month: rows of March 2024 of two mixes in the order A, A, B, A and a row of March 2023;
+// one summary line per mix, printed with blank rows to ten.
+TEST_F(Production, MonthlySummaryGroupsByMix)
+{
+    Fields old = day("2023031501", QDate(2023, 3, 15), 99);
+    add_row(sengsan_table(), old);
+    add_row(sengsan_table(), day("2024030401", QDate(2024, 3, 4), 10));
+    add_row(sengsan_table(), day("2024030501", QDate(2024, 3, 5), 20));
+    Fields b = day("2024030601", QDate(2024, 3, 6), 30);
+    b << QPair<QString, Value>{"SNO", 2} << QPair<QString, Value>{"TYPE", "25-24-150"};
+    add_row(sengsan_table(), b);
+    add_row(sengsan_table(), day("2024030701", QDate(2024, 3, 7), 40));
+    auto* s = new SengsanScreen;
+    screen = s;
+    for (int row = 0; row < 5; ++row) s->list->choose(row);
+    shell->areas.area(1)->set(QStringLiteral("MM1"), QStringLiteral("202403"));
+    s->생산월보();
+    Cursor& mpan = *shell->areas.area(11);
+    ASSERT_EQ(mpan.count_visible(), 2);
+    mpan.go_top();
+    EXPECT_EQ(mpan.get(QStringLiteral("TYPE")).to_text().trimmed(), QStringLiteral("25-24-150"));
+    EXPECT_EQ(mpan.get(QStringLiteral("M3")).to_number(), 30);
+    mpan.skip(1);
+    EXPECT_EQ(mpan.get(QStringLiteral("TYPE")).to_text().trimmed(), QStringLiteral("25-21-120"));
+    EXPECT_EQ(mpan.get(QStringLiteral("M3")).to_number(), 70);
+    EXPECT_EQ(mpan.get(QStringLiteral("TDATE")).to_date(), QDate(2024, 3, 7));
+    EXPECT_EQ(mpan.get(QStringLiteral("OJ")).to_number(), 43.75);  // 70 m³ × 1000 / 1600
+    EXPECT_EQ(s->report_value(QStringLiteral("mm3")), Value(100.0));
+    EXPECT_EQ(s->report_value(QStringLiteral("MO")), Value(3));
+    EXPECT_EQ(shell->areas.area(10)->count_visible(), 4);
+
+    shell->g.ddocuno = QStringLiteral("2024030701");
+    PrintRequest req;
+    Copies sink;
+    req.sink = &sink;
+    prt_seng(1, req);
+    ASSERT_EQ(sink.copies.size(), 1);
+    EXPECT_EQ(sink.copies[0].pages[0].rows, 10);
+    EXPECT_TRUE(trimmed_texts(sink.copies[0]).contains(QStringLiteral("생 산 월 보")));
+    EXPECT_EQ(shell->areas.area(7)->count_visible(), 0);
+    EXPECT_EQ(shell->areas.area(1)->get(QStringLiteral("DOCUNO")).to_text().trimmed(),
+              QStringLiteral("2024030701"));
+    req.sink = nullptr;
+    req.pdf_path = kLook + QStringLiteral("/msengsan.pdf");
+    QFile::remove(req.pdf_path);
+    prt_seng(1, req);
+    const QString text = pdf_text(req.pdf_path);
+    EXPECT_TRUE(text.contains(QStringLiteral("43.75")));
+    EXPECT_TRUE(text.contains(QStringLiteral("25-24-150")));
+
+    // A blank form: one copy, the form's own texts and none of the month's values.
+    shell->g.빈양식인쇄매수 = 2;
+    req.pdf_path.clear();
+    Copies blank;
+    req.sink = &blank;
+    prt_seng(1, req);
+    ASSERT_EQ(blank.copies.size(), 1);
+    const QStringList blank_texts = trimmed_texts(blank.copies[0]);
+    EXPECT_TRUE(blank_texts.contains(QStringLiteral("생 산 월 보")));
+    EXPECT_FALSE(blank_texts.contains(QStringLiteral("25-24-150")));
+    EXPECT_FALSE(blank_texts.contains(QStringLiteral("43.75")));
+}
+
+// A day of nine mixes prints on pages of 14 rows with five blank ones.
+TEST_F(Production, LongDayPrintsOnTwoPageSizes)
+{
+    for (int i = 0; i < 9; ++i) add_row(sengsan_table(), day("2024031101", QDate(2024, 3, 11), 1 + i));
+    auto* s = new SengsanScreen;
+    screen = s;
+    s->list->choose(0);
+    EXPECT_EQ(s->report_value(QStringLiteral("CHSR")), Value(45.0));
+    PrintRequest req;
+    req.ss_docu = req.ll_docu = QStringLiteral("2024031101");
+    Copies sink;
+    req.sink = &sink;
+    prt_docu(1, req);
+    ASSERT_EQ(sink.copies.size(), 1);
+    EXPECT_EQ(shell->areas.area(7)->count_visible(), 14);
+    // Every row of the day issues its own volume: 9 m³ × 1000 / 1600 = 5.63 m³ of G1.
+    EXPECT_DOUBLE_EQ(stored(QStringLiteral("SENGSAN"), "OJ", 9).to_number(), 5.63);
+}
+
+}  // namespace
+}  // namespace kv::test
