@@ -13,11 +13,14 @@ HmanKind hman_kind(const QString& kind)
 {
     const QString k = kind.trimmed();
     if (k == QStringLiteral("채취장소"))
-        return {5, QStringLiteral("SANJI"), QStringLiteral("채취장소번호"), QStringLiteral("채취장소"), QStringLiteral("NAME")};
+        return {5, QStringLiteral("SANJI"), QStringLiteral("채취장소번호"), QStringLiteral("채취장소"),
+                QStringLiteral("NAME")};
     if (k == QStringLiteral("납품처"))
-        return {2, QStringLiteral("GORAE"), QStringLiteral("납품처번호"), QStringLiteral("납품처"), QStringLiteral("GONAME")};
+        return {2, QStringLiteral("GORAE"), QStringLiteral("납품처번호"), QStringLiteral("납품처"),
+                QStringLiteral("GONAME")};
     if (k == QStringLiteral("규격"))
-        return {4, QStringLiteral("JONG"), QStringLiteral("규격번호"), QStringLiteral("규격"), QStringLiteral("NAME")};
+        return {4, QStringLiteral("JONG"), QStringLiteral("규격번호"), QStringLiteral("규격"),
+                QStringLiteral("NAME")};
     for (const char* who : {"시험자", "채취자", "확인자"})
         if (k == QString::fromUtf8(who))
             return {3, QStringLiteral("MAN"), k + QStringLiteral("번호"), k, QStringLiteral("NAME")};
@@ -67,7 +70,8 @@ void hman_input(int key, QWidget* form, const QString& kind)
     Shell& s = shell();
     s.areas.select(k.area);
     Cursor* t = s.areas.area(k.area);
-    if (!t) throw Error(QStringLiteral("작업 영역 %1에 %2이(가) 열려 있지 않습니다").arg(k.area).arg(k.table));
+    if (!t)
+        throw Error(QStringLiteral("작업 영역 %1에 %2이(가) 열려 있지 않습니다").arg(k.area).arg(k.table));
     QString typed;
     if (form)
         if (QWidget* title = form->findChild<QWidget*>(QStringLiteral("TITLE1")))

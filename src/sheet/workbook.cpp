@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <cstdio>
 #include <QTemporaryFile>
+#include <cstdio>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -86,7 +86,7 @@ QString column_letters(int column)
 
 struct Workbook::Data {
     QString path;
-    QStringList order;                // archive entries in their order
+    QStringList order;                 // archive entries in their order
     QHash<QString, QByteArray> parts;  // entries not parsed
     QStringList sheet_names;
     QHash<QString, QString> sheet_part;  // sheet name -> entry
@@ -118,11 +118,13 @@ struct Workbook::Data {
             if (!create) return {};
             // sheetData follows the sheet's view and format settings, before everything else.
             pugi::xml_node before;
-            for (const char* n : {"sheetCalcPr", "sheetProtection", "protectedRanges", "scenarios",
-                                  "autoFilter", "sortState", "dataConsolidate", "customSheetViews",
-                                  "mergeCells", "phoneticPr", "conditionalFormatting", "dataValidations",
-                                  "hyperlinks", "printOptions", "pageMargins", "pageSetup", "headerFooter",
-                                  "drawing", "legacyDrawing", "tableParts", "extLst"})
+            for (const char* n :
+                 {"sheetCalcPr",  "sheetProtection", "protectedRanges",       "scenarios",
+                  "autoFilter",   "sortState",       "dataConsolidate",       "customSheetViews",
+                  "mergeCells",   "phoneticPr",      "conditionalFormatting", "dataValidations",
+                  "hyperlinks",   "printOptions",    "pageMargins",           "pageSetup",
+                  "headerFooter", "drawing",         "legacyDrawing",         "tableParts",
+                  "extLst"})
                 if ((before = ws.child(n))) break;
             data = before ? ws.insert_child_before("sheetData", before) : ws.append_child("sheetData");
         }
@@ -208,7 +210,8 @@ Workbook Workbook::open(const QString& path)
         d->sheet_part.insert(name, targets.value(QString::fromUtf8(s.attribute("r:id").value())));
     }
     if (d->parts.contains(QStringLiteral("xl/sharedStrings.xml"))) {
-        const pugi::xml_document sst = parse(d->parts.value(QStringLiteral("xl/sharedStrings.xml")), "strings");
+        const pugi::xml_document sst =
+            parse(d->parts.value(QStringLiteral("xl/sharedStrings.xml")), "strings");
         for (pugi::xml_node si : sst.child("sst").children("si")) d->shared.append(cell_text_of(si));
     }
     return Workbook(std::move(d));
@@ -222,7 +225,8 @@ Workbook Workbook::create(const QString& path, const QStringList& sheets)
     QString types = QStringLiteral(
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
         "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+        "<Default Extension=\"rels\" "
+        "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
         "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
         "<Override PartName=\"/xl/workbook.xml\" "
         "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
@@ -237,10 +241,11 @@ Workbook Workbook::create(const QString& path, const QStringList& sheets)
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">");
     for (int i = 0; i < sheets.size(); ++i) {
         const QString part = QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1);
-        types += QStringLiteral(
-                     "<Override PartName=\"/%1\" "
-                     "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>")
-                     .arg(part);
+        types +=
+            QStringLiteral(
+                "<Override PartName=\"/%1\" "
+                "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>")
+                .arg(part);
         book += QStringLiteral("<sheet name=\"%1\" sheetId=\"%2\" r:id=\"rId%2\"/>")
                     .arg(sheets[i].toHtmlEscaped())
                     .arg(i + 1);
@@ -249,10 +254,11 @@ Workbook Workbook::create(const QString& path, const QStringList& sheets)
                     "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
                     "Target=\"worksheets/sheet%1.xml\"/>")
                     .arg(i + 1);
-        d->parts.insert(part, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-                                             "<worksheet xmlns=\"%1\" xmlns:r=\"%2\"><sheetData/></worksheet>")
-                                  .arg(QString::fromLatin1(kMainNs), QString::fromLatin1(kRelNs))
-                                  .toUtf8());
+        d->parts.insert(part,
+                        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                                       "<worksheet xmlns=\"%1\" xmlns:r=\"%2\"><sheetData/></worksheet>")
+                            .arg(QString::fromLatin1(kMainNs), QString::fromLatin1(kRelNs))
+                            .toUtf8());
         d->sheet_names.append(sheets[i]);
         d->sheet_part.insert(sheets[i], part);
     }
@@ -265,42 +271,48 @@ Workbook Workbook::create(const QString& path, const QStringList& sheets)
                 "Target=\"styles.xml\"/></Relationships>")
                 .arg(sheets.size() + 1);
     // Styles: 0 plain, 1 bold, 2 thin frame, 3 bold centred in a frame, 4 title (bold, 16 pt).
-    const QString styles = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-        "<styleSheet xmlns=\"%1\">"
-        "<fonts count=\"3\"><font><sz val=\"10\"/><name val=\"NanumGothic\"/></font>"
-        "<font><b/><sz val=\"10\"/><name val=\"NanumGothic\"/></font>"
-        "<font><b/><sz val=\"16\"/><name val=\"NanumGothic\"/></font></fonts>"
-        "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
-        "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
-        "<borders count=\"2\"><border><left/><right/><top/><bottom/><diagonal/></border>"
-        "<border><left style=\"thin\"/><right style=\"thin\"/><top style=\"thin\"/><bottom style=\"thin\"/>"
-        "<diagonal/></border></borders>"
-        "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
-        "<cellXfs count=\"5\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
-        "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyFont=\"1\"/>"
-        "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"1\" xfId=\"0\" applyBorder=\"1\"/>"
-        "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"1\" xfId=\"0\" applyFont=\"1\" "
-        "applyBorder=\"1\" applyAlignment=\"1\"><alignment horizontal=\"center\"/></xf>"
-        "<xf numFmtId=\"0\" fontId=\"2\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyFont=\"1\"/></cellXfs>"
-        "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
-        "</styleSheet>")
-                               .arg(QString::fromLatin1(kMainNs));
+    const QString styles =
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+            "<styleSheet xmlns=\"%1\">"
+            "<fonts count=\"3\"><font><sz val=\"10\"/><name val=\"NanumGothic\"/></font>"
+            "<font><b/><sz val=\"10\"/><name val=\"NanumGothic\"/></font>"
+            "<font><b/><sz val=\"16\"/><name val=\"NanumGothic\"/></font></fonts>"
+            "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
+            "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
+            "<borders count=\"2\"><border><left/><right/><top/><bottom/><diagonal/></border>"
+            "<border><left style=\"thin\"/><right style=\"thin\"/><top style=\"thin\"/><bottom "
+            "style=\"thin\"/>"
+            "<diagonal/></border></borders>"
+            "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" "
+            "borderId=\"0\"/></cellStyleXfs>"
+            "<cellXfs count=\"5\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+            "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyFont=\"1\"/>"
+            "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"1\" xfId=\"0\" applyBorder=\"1\"/>"
+            "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"1\" xfId=\"0\" applyFont=\"1\" "
+            "applyBorder=\"1\" applyAlignment=\"1\"><alignment horizontal=\"center\"/></xf>"
+            "<xf numFmtId=\"0\" fontId=\"2\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+            "applyFont=\"1\"/></cellXfs>"
+            "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
+            "</styleSheet>")
+            .arg(QString::fromLatin1(kMainNs));
     d->parts.insert(QStringLiteral("[Content_Types].xml"), types.toUtf8());
-    d->parts.insert(QStringLiteral("_rels/.rels"),
-                    QByteArrayLiteral(
-                        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-                        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                        "<Relationship Id=\"rId1\" "
-                        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
-                        "Target=\"xl/workbook.xml\"/></Relationships>"));
+    d->parts.insert(
+        QStringLiteral("_rels/.rels"),
+        QByteArrayLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+            "<Relationship Id=\"rId1\" "
+            "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+            "Target=\"xl/workbook.xml\"/></Relationships>"));
     d->parts.insert(QStringLiteral("xl/workbook.xml"), book.toUtf8());
     d->parts.insert(QStringLiteral("xl/_rels/workbook.xml.rels"), rels.toUtf8());
     d->parts.insert(QStringLiteral("xl/styles.xml"), styles.toUtf8());
     d->order = {QStringLiteral("[Content_Types].xml"), QStringLiteral("_rels/.rels"),
                 QStringLiteral("xl/workbook.xml"), QStringLiteral("xl/_rels/workbook.xml.rels"),
                 QStringLiteral("xl/styles.xml")};
-    for (int i = 0; i < sheets.size(); ++i) d->order.append(QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1));
+    for (int i = 0; i < sheets.size(); ++i)
+        d->order.append(QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1));
     Workbook w(std::move(d));
     w.save();
     return w;
@@ -323,30 +335,30 @@ void Workbook::set(const QString& sheet, const QString& cell, const Value& v)
     c.remove_attribute("t");
     while (pugi::xml_node ch = c.first_child()) c.remove_child(ch);
     switch (v.type()) {
-    case ValueType::Null:
-        return;
-    case ValueType::Number:
-    case ValueType::Logical: {
-        const double n = v.type() == ValueType::Logical ? (v.to_bool() ? 1 : 0) : v.to_number();
-        c.append_child("v").text() = QString::number(n, 'g', 17).toStdString().c_str();
-        return;
-    }
-    case ValueType::Date: {
-        const QDate d = v.to_date();
-        c.append_attribute("t") = "inlineStr";
-        pugi::xml_node t = c.append_child("is").append_child("t");
-        t.text() = d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")).toUtf8().constData() : "";
-        return;
-    }
-    default: {
-        const QString text = v.to_text();
-        c.append_attribute("t") = "inlineStr";
-        pugi::xml_node t = c.append_child("is").append_child("t");
-        // Leading and trailing blanks are part of the text (" 3" of a right-aligned day).
-        if (text != text.trimmed()) t.append_attribute("xml:space") = "preserve";
-        t.text() = text.toUtf8().constData();
-        return;
-    }
+        case ValueType::Null:
+            return;
+        case ValueType::Number:
+        case ValueType::Logical: {
+            const double n = v.type() == ValueType::Logical ? (v.to_bool() ? 1 : 0) : v.to_number();
+            c.append_child("v").text() = QString::number(n, 'g', 17).toStdString().c_str();
+            return;
+        }
+        case ValueType::Date: {
+            const QDate d = v.to_date();
+            c.append_attribute("t") = "inlineStr";
+            pugi::xml_node t = c.append_child("is").append_child("t");
+            t.text() = d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")).toUtf8().constData() : "";
+            return;
+        }
+        default: {
+            const QString text = v.to_text();
+            c.append_attribute("t") = "inlineStr";
+            pugi::xml_node t = c.append_child("is").append_child("t");
+            // Leading and trailing blanks are part of the text (" 3" of a right-aligned day).
+            if (text != text.trimmed()) t.append_attribute("xml:space") = "preserve";
+            t.text() = text.toUtf8().constData();
+            return;
+        }
     }
 }
 
@@ -423,7 +435,8 @@ void Workbook::save()
     for (const QString& name : d_->order) {
         const QByteArray& bytes = d_->parts[name];  // stays alive until zip_close
         zip_source_t* src = zip_source_buffer(z, bytes.constData(), zip_uint64_t(bytes.size()), 0);
-        if (!src || zip_file_add(z, name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+        if (!src ||
+            zip_file_add(z, name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
             if (src) zip_source_free(src);
             ok = false;
             break;
@@ -438,13 +451,17 @@ void Workbook::save()
         throw Error(QStringLiteral("통합 문서를 저장할 수 없습니다: ") + d_->path);
     }
     // rename(2) replaces the old file in one step.
-    if (std::rename(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(d_->path).constData()) != 0)
+    if (std::rename(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(d_->path).constData()) !=
+        0)
         throw Error(QStringLiteral("통합 문서를 저장할 수 없습니다: ") + d_->path);
-    QFile::setPermissions(d_->path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                        QFileDevice::ReadOther);
+    QFile::setPermissions(d_->path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
-void register_sheet_macro(const QString& name, SheetMacro macro) { macros().insert(name.toLower(), std::move(macro)); }
+void register_sheet_macro(const QString& name, SheetMacro macro)
+{
+    macros().insert(name.toLower(), std::move(macro));
+}
 bool has_sheet_macro(const QString& name) { return macros().contains(name.toLower()); }
 
 void run_sheet_macro(const QString& name, Workbook& book)

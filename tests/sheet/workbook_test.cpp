@@ -57,10 +57,13 @@ TEST(Workbook, CellsSetAreReadBackAfterReopening)
     EXPECT_EQ(r.get(QStringLiteral("sheet1"), QStringLiteral("B2")).type(), ValueType::Number);
     EXPECT_EQ(r.get(QStringLiteral("sheet1"), QStringLiteral("B2")).to_number(), 600);
     EXPECT_EQ(r.style(QStringLiteral("sheet1"), QStringLiteral("B2")), 2);  // the style stayed
-    EXPECT_EQ(r.get(QStringLiteral("sheet1"), QStringLiteral("E3")).to_text(), QStringLiteral("한빛 아파트 현장"));
+    EXPECT_EQ(r.get(QStringLiteral("sheet1"), QStringLiteral("E3")).to_text(),
+              QStringLiteral("한빛 아파트 현장"));
     EXPECT_EQ(r.get(QStringLiteral("sheet1"), QStringLiteral("Z4")).to_text(), QStringLiteral("2024- 3- 5"));
-    EXPECT_EQ(r.get(QStringLiteral("sheet1"), QStringLiteral("A1")).to_text(), QStringLiteral("  앞뒤 공백 "));
-    EXPECT_EQ(r.get(QStringLiteral("sheet1"), QStringLiteral("C2")).to_number(), 1.0 / 3.0);  // full precision
+    EXPECT_EQ(r.get(QStringLiteral("sheet1"), QStringLiteral("A1")).to_text(),
+              QStringLiteral("  앞뒤 공백 "));
+    EXPECT_EQ(r.get(QStringLiteral("sheet1"), QStringLiteral("C2")).to_number(),
+              1.0 / 3.0);  // full precision
     EXPECT_EQ(r.get(QStringLiteral("두번째"), QStringLiteral("A1")).to_number(), 7);
     EXPECT_TRUE(r.get(QStringLiteral("sheet1"), QStringLiteral("D4")).is_null());
 
@@ -76,7 +79,8 @@ TEST(Workbook, CellsSetAreReadBackAfterReopening)
     r.set(QStringLiteral("sheet1"), QStringLiteral("B2"), Value());
     r.save();
     Workbook again = Workbook::open(path);
-    EXPECT_EQ(again.get(QStringLiteral("sheet1"), QStringLiteral("AG10")).to_text(), QStringLiteral("두번째 값"));
+    EXPECT_EQ(again.get(QStringLiteral("sheet1"), QStringLiteral("AG10")).to_text(),
+              QStringLiteral("두번째 값"));
     EXPECT_TRUE(again.get(QStringLiteral("sheet1"), QStringLiteral("B2")).is_null());
     EXPECT_EQ(again.style(QStringLiteral("sheet1"), QStringLiteral("B2")), 2);
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
@@ -91,13 +95,15 @@ TEST(Workbook, SharedStringsOfATemplateAreRead)
     zip_t* z = zip_open(QFile::encodeName(path).constData(), 0, nullptr);
     ASSERT_TRUE(z);
     static const char sheet[] =
-        "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<?xml version=\"1.0\"?><worksheet "
+        "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
         "<sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c><c r=\"B1\"><f>1+1</f><v>2</v></c></row>"
         "</sheetData></worksheet>";
     static const char sst[] =
         "<?xml version=\"1.0\"?><sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
         "<si><t>첫째</t></si><si><r><t>둘</t></r><r><t>째</t></r></si></sst>";
-    zip_file_add(z, "xl/worksheets/sheet1.xml", zip_source_buffer(z, sheet, sizeof sheet - 1, 0), ZIP_FL_OVERWRITE);
+    zip_file_add(z, "xl/worksheets/sheet1.xml", zip_source_buffer(z, sheet, sizeof sheet - 1, 0),
+                 ZIP_FL_OVERWRITE);
     zip_file_add(z, "xl/sharedStrings.xml", zip_source_buffer(z, sst, sizeof sst - 1, 0), ZIP_FL_OVERWRITE);
     ASSERT_EQ(zip_close(z), 0);
 
@@ -144,7 +150,8 @@ TEST(Workbook, Addresses)
 TEST(Workbook, NamedMacrosRunOnTheWorkbook)
 {
     QTemporaryDir tmp;
-    Workbook w = Workbook::create(QDir(tmp.path()).filePath(QStringLiteral("m.xlsx")), {QStringLiteral("sheet1")});
+    Workbook w =
+        Workbook::create(QDir(tmp.path()).filePath(QStringLiteral("m.xlsx")), {QStringLiteral("sheet1")});
     register_sheet_macro(QStringLiteral("합계"), [](Workbook& b) {
         b.set(QStringLiteral("sheet1"), QStringLiteral("C1"),
               b.get(QStringLiteral("sheet1"), QStringLiteral("A1")).to_number() +

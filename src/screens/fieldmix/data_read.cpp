@@ -49,10 +49,10 @@ void DataReadScreen::data_read()
         read_older_installation(
             s.program_folder(), folder,
             [](const QString& from) {
-                return messages().ask(
-                    QStringLiteral("%1 의 테이블로 현재 테이블을 모두 바꿉니다.\n(바꾸기 전의 테이블은 BACKUP 폴더에 보관됩니다)\n계속할까요?")
-                        .arg(from),
-                    QStringLiteral("데이터 읽음"), Answer::No);
+                return messages().ask(QStringLiteral("%1 의 테이블로 현재 테이블을 모두 바꿉니다.\n(바꾸기 "
+                                                     "전의 테이블은 BACKUP 폴더에 보관됩니다)\n계속할까요?")
+                                          .arg(from),
+                                      QStringLiteral("데이터 읽음"), Answer::No);
             },
             [this](const QString& line) {
                 진행->setText(line);
@@ -65,7 +65,8 @@ void DataReadScreen::data_read()
 
 void register_data_read_screen()
 {
-    ScreenRegistry::add(QStringLiteral("DATA_READ"), [](QWidget* parent) -> QWidget* { return new DataReadScreen(parent); });
+    ScreenRegistry::add(QStringLiteral("DATA_READ"),
+                        [](QWidget* parent) -> QWidget* { return new DataReadScreen(parent); });
 }
 
 }  // namespace kv

@@ -20,6 +20,7 @@
 #include "framework/panels.h"
 #include "framework/record_list.h"
 #include "framework/search_box.h"
+#include "framework/services.h"
 #include "framework/value_fields.h"
 #include "report/render.h"
 #include "report/source.h"
@@ -69,17 +70,44 @@ QString field_text(const FieldMixState& st, int i)
     return num_to_text(st.H1_Sibang[i], 5, 0);
 }
 
+// The log row to take when none carries the document's number: the user picks one.
+bool pick_surface_log_row(Cursor& log, int minutes)
+{
+    const bool morning = minutes <= 720;
+    BrowseRequest r;
+    r.title = QStringLiteral(" >  표면수 및 입도 관리 일보  < ");
+    r.headers = {QStringLiteral(" 서류번호 "), QStringLiteral(" 일    자 "), QStringLiteral(" G1표면수 "),
+                 QStringLiteral(" G2표면수 "), QStringLiteral(" G3표면수 "), QStringLiteral(" S1표면수 "),
+                 QStringLiteral(" S2표면수 ")};
+    r.widths = {15, 15, 10, 10, 10, 10, 10};
+    const QStringList cols =
+        morning ? QStringList{"GP1", "GP3", "GP5", "P1", "P3"} : QStringList{"GP2", "GP4", "GP6", "P2", "P4"};
+    QList<int> recnos;
+    for (log.go_top(); !log.eof(); log.skip()) {
+        QStringList row{log.get(QStringLiteral("DOCUNO")).to_text().trimmed(),
+                        log.get(QStringLiteral("NDATE")).to_text().trimmed()};
+        for (const QString& f : cols) row << num_to_text(log.get(f).to_number(), 10, 1).trimmed();
+        r.rows.append(row);
+        recnos.append(log.recno());
+    }
+    log.go_top();
+    if (r.rows.isEmpty() || !framework_services().browse) return false;
+    const int chosen = framework_services().browse(r);
+    if (chosen < 0 || chosen >= recnos.size()) return false;
+    log.go_to(recnos[chosen]);
+    return true;
+}
+
 }  // namespace
 
 TableDef hjbhap_table()
 {
-    QList<FieldDef> f{{"DOCUNO", 'C', 10, 0},  {"USE_CHK", 'N', 1, 0}, {"JDATE", 'D', 8, 0},
-                      {"NAP_CODE", 'C', 4, 0}, {"NAP", 'C', 40, 0},    {"M_CODE", 'C', 4, 0},
-                      {"MAN", 'C', 20, 0},     {"H_CODE", 'C', 4, 0},  {"HMAN", 'C', 20, 0},
-                      {"TNO", 'C', 20, 0},     {"TYPE", 'C', 20, 0},   {"SAIR", 'N', 4, 1},
-                      {"HAIR", 'N', 4, 1},     {"HW_CODE", 'C', 4, 0}, {"ADJONG", 'C', 30, 0},
-                      {"T_HH", 'C', 2, 0},     {"T_MM", 'C', 2, 0},    {"BIGO", 'C', 60, 0},
-                      {"BIGO1", 'C', 60, 0}};
+    QList<FieldDef> f{
+        {"DOCUNO", 'C', 10, 0}, {"USE_CHK", 'N', 1, 0}, {"JDATE", 'D', 8, 0},   {"NAP_CODE", 'C', 4, 0},
+        {"NAP", 'C', 40, 0},    {"M_CODE", 'C', 4, 0},  {"MAN", 'C', 20, 0},    {"H_CODE", 'C', 4, 0},
+        {"HMAN", 'C', 20, 0},   {"TNO", 'C', 20, 0},    {"TYPE", 'C', 20, 0},   {"SAIR", 'N', 4, 1},
+        {"HAIR", 'N', 4, 1},    {"HW_CODE", 'C', 4, 0}, {"ADJONG", 'C', 30, 0}, {"T_HH", 'C', 2, 0},
+        {"T_MM", 'C', 2, 0},    {"BIGO", 'C', 60, 0},   {"BIGO1", 'C', 60, 0}};
     f.append(field_mix_input_fields());
     return {kName, f};
 }
@@ -109,8 +137,8 @@ HjbhapScreen::HjbhapScreen(QWidget* parent) : BaseForm(kName, parent)
     set_window_kind(Window::Modeless);
     maximized = true;
     guarded(QStringLiteral("USE HONHWA IN 8"), [] {
-        Cursor& h = shell().areas.use(kHonhwaArea, shell().sdbf, QStringLiteral("HONHWA"),
-                                      QStringLiteral("HONHWA"));
+        Cursor& h =
+            shell().areas.use(kHonhwaArea, shell().sdbf, QStringLiteral("HONHWA"), QStringLiteral("HONHWA"));
         h.define_order(QStringLiteral("코드별"),
                        [](const Cursor& c) { return c.get(QStringLiteral("CODE")).to_text().trimmed(); });
         h.set_order(QStringLiteral("코드별"));
@@ -194,14 +222,16 @@ void HjbhapScreen::build()
         ratio_boxes.append(b);
         return b;
     };
-    for (int k = 1; k <= 3; ++k) label(this, QStringLiteral("S%1").arg(k), QRect(x0 + 170 + (k - 1) * 48, ry, 44, 20));
+    for (int k = 1; k <= 3; ++k)
+        label(this, QStringLiteral("S%1").arg(k), QRect(x0 + 170 + (k - 1) * 48, ry, 44, 20));
     for (int j = 1; j <= 4; ++j) {
         label(this, QStringLiteral("잔류율(잔골재속의G%1%)").arg(j), QRect(x0, ry + 22 * j, 168, 20),
               Qt::AlignLeft | Qt::AlignVCenter);
         for (int k = 1; k <= 3; ++k) ratio(gs_field(j, k), x0 + 170 + (k - 1) * 48, ry + 22 * j);
     }
     const int px = x0 + 330;
-    for (int j = 1; j <= 4; ++j) label(this, QStringLiteral("G%1").arg(j), QRect(px + 170 + (j - 1) * 48, ry, 44, 20));
+    for (int j = 1; j <= 4; ++j)
+        label(this, QStringLiteral("G%1").arg(j), QRect(px + 170 + (j - 1) * 48, ry, 44, 20));
     for (int k = 1; k <= 3; ++k) {
         label(this, QStringLiteral("통과율(굵은골재속의S%1%)").arg(k), QRect(px, ry + 22 * k, 168, 20),
               Qt::AlignLeft | Qt::AlignVCenter);
@@ -222,7 +252,8 @@ void HjbhapScreen::build()
     표면수1 = new SurfaceWaterPanel(this);
     표면수1->setObjectName(QStringLiteral("표면수1"));
     표면수1->setGeometry(x0 + 440, sy, 250, 26);
-    label(this, QStringLiteral("표면수측정시간"), QRect(x0, sy + 28, 96, 22), Qt::AlignLeft | Qt::AlignVCenter);
+    label(this, QStringLiteral("표면수측정시간"), QRect(x0, sy + 28, 96, 22),
+          Qt::AlignLeft | Qt::AlignVCenter);
     시간 = new ValueBox(QStringLiteral("T_HH"), this);
     시간->setGeometry(x0 + 98, sy + 28, 30, 22);
     label(this, QStringLiteral(":"), QRect(x0 + 128, sy + 28, 10, 22));
@@ -249,7 +280,8 @@ void HjbhapScreen::build()
         return b;
     };
     회수수비 = num(QStringLiteral("회수수비"), QStringLiteral("UTW"), QStringLiteral("99.9"), x0, 60);
-    회수수농도 = num(QStringLiteral("회수수농도"), QStringLiteral("SLUG"), QStringLiteral("99.9"), x0 + 106, 70);
+    회수수농도 =
+        num(QStringLiteral("회수수농도"), QStringLiteral("SLUG"), QStringLiteral("99.9"), x0 + 106, 70);
     입도계산 = num(QStringLiteral("입도계산"), QStringLiteral("BP"), QStringLiteral("9"), x0 + 222, 60);
     label(this, QStringLiteral("공기량"), QRect(x0 + 330, oy, 46, 22));
     시방공기 = num(QStringLiteral("시방"), QStringLiteral("SAIR"), QStringLiteral("99.9"), x0 + 376, 30);
@@ -291,12 +323,12 @@ void HjbhapScreen::build()
     });
     입도율자동 = new QCheckBox(QStringLiteral("입도율자동계산"), this);
     입도율자동->setGeometry(x0 + 140, cy, 130, 22);
-    connect(입도율자동, &QCheckBox::clicked, this, [this] {
-        guarded(QStringLiteral("입도율자동계산.Click"), [this] { 입도율자동계산(); });
-    });
+    connect(입도율자동, &QCheckBox::clicked, this,
+            [this] { guarded(QStringLiteral("입도율자동계산.Click"), [this] { 입도율자동계산(); }); });
     엑셀 = new QCheckBox(QStringLiteral("엑셀인쇄"), this);
     엑셀->setGeometry(x0 + 280, cy, 100, 22);
-    connect(엑셀, &QCheckBox::clicked, this, [this] { guarded(QStringLiteral("엑셀인쇄.Click"), [this] { 엑셀인쇄(); }); });
+    connect(엑셀, &QCheckBox::clicked, this,
+            [this] { guarded(QStringLiteral("엑셀인쇄.Click"), [this] { 엑셀인쇄(); }); });
 
     bar = new ActionBar(this);
     bar->setGeometry(4, 658, 1042, 50);
@@ -311,7 +343,8 @@ void HjbhapScreen::fill_admixture_codes()
     const int at = h->recno();
     for (h->go_top(); !h->eof(); h->skip()) {
         const QString code = h->get(QStringLiteral("CODE")).to_text().trimmed();
-        혼화제종류->addItem(code + QStringLiteral("  ") + h->get(QStringLiteral("NAME")).to_text().trimmed(), code);
+        혼화제종류->addItem(code + QStringLiteral("  ") + h->get(QStringLiteral("NAME")).to_text().trimmed(),
+                            code);
     }
     if (at >= 1 && at <= h->reccount()) h->go_to(at);
 }
@@ -373,7 +406,8 @@ void HjbhapScreen::화면계산표시()
     values_.insert(QStringLiteral("T_MM1"), t_mm1);
     // The measurement time as the forms print it ("10:30"; nothing when none was typed).
     const QString hh = t_hh1.trimmed(), mm = t_mm1.trimmed();
-    values_.insert(QStringLiteral("TTIME"), hh.isEmpty() && mm.isEmpty() ? QString() : hh + QLatin1Char(':') + mm);
+    values_.insert(QStringLiteral("TTIME"),
+                   hh.isEmpty() && mm.isEmpty() ? QString() : hh + QLatin1Char(':') + mm);
     values_.insert(QStringLiteral("입도보정"), 0);
     values_.insert(QStringLiteral("HONTEXT"), surface_water_word(c.get(QStringLiteral("HON")).to_number()));
     store_and_show();
@@ -389,10 +423,11 @@ std::optional<Value> HjbhapScreen::report_value(const QString& name) const
 void HjbhapScreen::install_values()
 {
     QPointer<HjbhapScreen> self(this);
-    shell().names.set_screen_values([self](const QString& name, const QList<int>& idx) -> std::optional<Value> {
-        if (!self || !idx.isEmpty()) return std::nullopt;
-        return self->report_value(name);
-    });
+    shell().names.set_screen_values(
+        [self](const QString& name, const QList<int>& idx) -> std::optional<Value> {
+            if (!self || !idx.isEmpty()) return std::nullopt;
+            return self->report_value(name);
+        });
 }
 
 void HjbhapScreen::표면수불러오기()
@@ -401,12 +436,13 @@ void HjbhapScreen::표면수불러오기()
     Cursor& c = doc();
     if (!c.eof()) {
         // The time of the last recompute, as the sheet's loading has always taken it.
-        const int minutes = int(t_hh1.trimmed().left(2).toDouble() * 60 + t_mm1.trimmed().right(2).toDouble());
+        const int minutes =
+            int(t_hh1.trimmed().left(2).toDouble() * 60 + t_mm1.trimmed().right(2).toDouble());
         Cursor* log = s.areas.area(fieldmix_area::PYO1);
         if (!log) log = &open_surface_log(s.areas, s.kdbf);
         const AggregateInputs current = state_ ? working_aggregates(*state_) : read_aggregates(c);
         표면수입력(c, *log, c.get(QStringLiteral("DOCUNO")).to_text().trimmed(), minutes, current,
-                   [](Cursor&, int) { return false; });
+                   pick_surface_log_row);
         s.areas.select(1);
     }
     표면수불러오기단추->setChecked(false);
@@ -431,7 +467,9 @@ void HjbhapScreen::choose_admixture(const QString& code)
     Cursor& c = doc();
     if (!h || c.eof()) return;
     h->set_order(QStringLiteral("코드별"));
-    if (!h->locate([code](const Cursor& r) { return r.get(QStringLiteral("CODE")).to_text().trimmed() == code.trimmed(); }))
+    if (!h->locate([code](const Cursor& r) {
+            return r.get(QStringLiteral("CODE")).to_text().trimmed() == code.trimmed();
+        }))
         return;
     set_field(c, QStringLiteral("ADJONG"), h->get(QStringLiteral("NAME")).to_text().trimmed());
     set_field(c, QStringLiteral("HW_CODE"), code.trimmed());
@@ -445,8 +483,9 @@ void HjbhapScreen::rename_admixture(const QString& name)
     Cursor& c = doc();
     if (c.eof()) return;
     const QString code = c.get(QStringLiteral("HW_CODE")).to_text().trimmed();
-    if (h && !code.isEmpty() &&
-        h->locate([code](const Cursor& r) { return r.get(QStringLiteral("CODE")).to_text().trimmed() == code; })) {
+    if (h && !code.isEmpty() && h->locate([code](const Cursor& r) {
+            return r.get(QStringLiteral("CODE")).to_text().trimmed() == code;
+        })) {
         h->set(QStringLiteral("NAME"), name);
         if (h->buffering() != Buffering::None) h->commit_all();
     }
@@ -482,7 +521,8 @@ void HjbhapScreen::fill_workbook(Workbook& book) const
     put("E3", text("NAP"));
     put("E4", QStringLiteral("품질관리 실장"));
     const QDate d = c.get(QStringLiteral("JDATE")).to_date();
-    put("Z4", d.isValid() ? QStringLiteral("%1-%2-%3").arg(d.year(), 4).arg(d.month(), 2).arg(d.day(), 2) : QString());
+    put("Z4", d.isValid() ? QStringLiteral("%1-%2-%3").arg(d.year(), 4).arg(d.month(), 2).arg(d.day(), 2)
+                          : QString());
     put("Z5", text("MAN"));
     put("E5", text("TYPE") + QStringLiteral(" ( ") + text("ADJONG") + QStringLiteral(" )"));
     put("G9", num("WC"));
@@ -584,7 +624,9 @@ void prt_hjb(int mode, const PrintRequest& req)
             s.areas.select(1);
             if (Cursor* d = s.areas.area(1)) {
                 const QString no = docuno.to_text().trimmed();
-                d->locate([no](const Cursor& c) { return c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == no; });
+                d->locate([no](const Cursor& c) {
+                    return c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == no;
+                });
             }
         }
     } restore{s, start_docuno};
@@ -630,7 +672,9 @@ void prt_hjb(int mode, const PrintRequest& req)
     g.finame = QStringLiteral("HJBHAP");
     g.특별양식 = 0;
     s.areas.select(1);
-    if (doc.locate([start](const Cursor& c) { return c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == start; })) {
+    if (doc.locate([start](const Cursor& c) {
+            return c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == start;
+        })) {
         g.ddocuno = start_docuno;
         if (ScreenHooks* screen = hooks_of(g.form_name.data())) screen->화면계산표시();
     }

@@ -66,7 +66,7 @@ public:
     DilutionPanel* 희석율 = nullptr;
     SurfaceWaterPanel* 표면수1 = nullptr;
     std::array<DisplayBox*, 22> 시방{}, 현장{};
-    QList<PanelBox*> ratio_boxes;  // G1S1 ... G4S3, S1G1 ... S3G4
+    QList<PanelBox*> ratio_boxes;       // G1S1 ... G4S3, S1G1 ... S3G4
     std::array<PanelBox*, 7> 표면수{};  // PG1-PG4, PS1-PS3
     PanelBox *회수수비 = nullptr, *회수수농도 = nullptr, *입도계산 = nullptr, *시방공기 = nullptr,
              *현장공기 = nullptr;

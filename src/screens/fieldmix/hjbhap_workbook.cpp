@@ -22,13 +22,14 @@ void make_field_mix_template(const QString& path)
     cap("V5", "시 험 자");
     cap("AC6", "단위용적질량");
     cap("A8", "구  분", 3);
-    const char* heads[][2] = {{"G8", "W/C"}, {"I8", "S/A"}, {"K8", "C1"},  {"M8", "C2"},  {"O8", "C3"},
-                              {"Q8", "C4"},  {"S8", "W1"},  {"U8", "W2"},  {"W8", "S1"},  {"Y8", "S2"},
+    const char* heads[][2] = {{"G8", "W/C"}, {"I8", "S/A"}, {"K8", "C1"},  {"M8", "C2"},   {"O8", "C3"},
+                              {"Q8", "C4"},  {"S8", "W1"},  {"U8", "W2"},  {"W8", "S1"},   {"Y8", "S2"},
                               {"AA8", "G1"}, {"AC8", "G2"}, {"AE8", "G3"}, {"AG8", "AD1"}, {"AI8", "AD2"}};
     for (const auto& h : heads) cap(h[0], h[1], 3);
     cap("A9", "시방배합(kg/㎥)", 2);
     cap("A10", "현장배합(kg/㎥)", 2);
-    const char* filled9[] = {"G9", "I9", "K9", "M9", "O9", "Q9", "S9", "U9", "W9", "Y9", "AA9", "AC9", "AE9", "AG9", "AI9"};
+    const char* filled9[] = {"G9", "I9", "K9",  "M9",  "O9",  "Q9",  "S9", "U9",
+                             "W9", "Y9", "AA9", "AC9", "AE9", "AG9", "AI9"};
     for (const char* c : filled9) {
         w.set_style(s, QString::fromLatin1(c), 2);
         QString c10 = QString::fromLatin1(c);

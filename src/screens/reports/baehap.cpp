@@ -85,17 +85,17 @@ void BaehapScreen::build()
     number = new NumberBox(this);
     number->setGeometry(800, 36, 246, 30);
     list = new RecordList(this);
-    list->setGeometry(4, 70, 300, 570);
+    list->setGeometry(4, 70, 340, 570);
 
-    const int x = 310, h = 24, cw = 86;
+    const int x = 350, h = 24, cw = 86;
     auto* 시험일자 = new TestDateField(this);
     시험일자->setGeometry(x, 70, 200, 26);
     auto* 현장명 = new SiteLookup(this);
-    현장명->setGeometry(x + 206, 70, 530, 26);
+    현장명->setGeometry(x + 206, 70, 490, 26);
     auto* 확인자 = new CheckerLookup(this);
     확인자->setGeometry(x, 100, 300, 26);
     auto* 배합명 = new MixLookup(this);
-    배합명->setGeometry(x + 306, 100, 430, 26);
+    배합명->setGeometry(x + 306, 100, 390, 26);
     auto* 로트번호 = new LotNumberField(this);
     로트번호->setGeometry(x, 130, 300, 26);
     auto* 염화물량 = new ChlorideField(this);
@@ -146,11 +146,12 @@ void BaehapScreen::build()
     const int y = 162;
     for (const Line& l : lines) {
         const QString cap = QString::fromUtf8(l.caption);
-        const int lx = x + l.col, ly = y + l.row * 28;
+        // The block is drawn on a grid of 736 points and fits the 696 beside the list.
+        const int lx = x + l.col * 189 / 200, ly = y + l.row * 28, lw = l.w * 189 / 200;
         const int c = cap.isEmpty() ? 0 : cw;
         if (c) report_label(this, cap, QRect(lx, ly, cw, h));
         report_box(this, QString::fromUtf8(l.name), QString::fromLatin1(l.field),
-                   QRect(lx + c, ly, l.w - c, h), QString::fromLatin1(l.mask), false);
+                   QRect(lx + c, ly, lw - c, h), QString::fromLatin1(l.mask), false);
     }
 
     const int y3 = y + 12 * 28 + 4;
@@ -169,7 +170,7 @@ void BaehapScreen::build()
     QStringList caps{"G1", "G2", "G3", "G4", "S1", "S2", "S3", "C1", "C2", "C3", "W1", "W2"};
     for (int i = 1; i <= 10; ++i) caps << QStringLiteral("A%1").arg(i);
     caps << QStringLiteral("SA") << QStringLiteral("WC");
-    const int y4 = y3 + 30, bw = 56;
+    const int y4 = y3 + 30, bw = 52;
     for (int i = 0; i < caps.size(); ++i) {
         const int bx = x + (i % 12) * (bw + 5), by = y4 + (i / 12) * 46;
         report_label(this, caps[i], QRect(bx, by, bw, 18));

@@ -46,11 +46,13 @@ OlderReadResult read_older_installation(const QString& program, const QString& s
     QString source = source_text.trimmed();
     source.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QFileInfo src(source);
-    if (source.isEmpty() || !src.isDir()) throw Error(QStringLiteral("읽어올 디렉토리가 없습니다: ") + source_text.trimmed());
+    if (source.isEmpty() || !src.isDir())
+        throw Error(QStringLiteral("읽어올 디렉토리가 없습니다: ") + source_text.trimmed());
     const QString own = QFileInfo(program).canonicalFilePath();
     // Emptying a table and filling it from itself would lose every row.
     if (src.canonicalFilePath() == own)
-        throw Error(QStringLiteral("현재 프로그램의 디렉토리에서는 읽을 수 없습니다: ") + source_text.trimmed());
+        throw Error(QStringLiteral("현재 프로그램의 디렉토리에서는 읽을 수 없습니다: ") +
+                    source_text.trimmed());
     if (confirm && !confirm(src.canonicalFilePath())) return out;
 
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));

@@ -3,13 +3,19 @@
 // of every table emptied; the installation's own folder is refused.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "base/error.h"
+#include "screens/fieldmix/data_read.h"
 #include "shell/fieldmix/older_installation.h"
+#include "shell/messages.h"
 #include "shell/schemas.h"
+#include "shell/shell.h"
 #include "table/table.h"
 
 namespace kv::test {
@@ -41,9 +47,11 @@ protected:
             "t.append(('0002','두번째','y'))\n"
             "t.close()\n"
             "for n in ['FOXUSER','ONLYOLD']:\n"
-            "  t=dbf.Table(sys.argv[1]+'/TDBF/'+n+'.DBF','CODE C(4)',codepage='cp949'); t.open(dbf.READ_WRITE)\n"
+            "  t=dbf.Table(sys.argv[1]+'/TDBF/'+n+'.DBF','CODE C(4)',codepage='cp949'); "
+            "t.open(dbf.READ_WRITE)\n"
             "  t.append(('0007',)); t.close()\n"
-            "t=dbf.Table(sys.argv[1]+'/sdbf/emptied.dbf','CODE C(4)',codepage='cp949'); t.open(dbf.READ_WRITE); t.close()\n"));
+            "t=dbf.Table(sys.argv[1]+'/sdbf/emptied.dbf','CODE C(4)',codepage='cp949'); "
+            "t.open(dbf.READ_WRITE); t.close()\n"));
     }
     void table(const QString& rel, const QList<FieldDef>& fields, const QList<QList<Value>>& rows)
     {
@@ -85,10 +93,11 @@ TEST_F(OlderInstallation, RefillsTheTablesBothHaveAndKeepsABackup)
 {
     QString asked;
     // A trailing blank reaches the same folder.
-    const OlderReadResult r = read_older_installation(program, older + QStringLiteral(" "), [&](const QString& f) {
-        asked = f;
-        return true;
-    });
+    const OlderReadResult r =
+        read_older_installation(program, older + QStringLiteral(" "), [&](const QString& f) {
+            asked = f;
+            return true;
+        });
     EXPECT_EQ(asked, QFileInfo(older).canonicalFilePath());
     EXPECT_EQ(r.read, (QStringList{QStringLiteral("TDBF\\ALPHA"), QStringLiteral("SDBF\\EMPTIED")}));
     // Fields by name: NEWF empty in every row read, OLDF dropped.
@@ -115,6 +124,64 @@ TEST_F(OlderInstallation, RefusesItsOwnFolderAndReadsNothingWithoutConsent)
     const OlderReadResult r = read_older_installation(program, older, [](const QString&) { return false; });
     EXPECT_TRUE(r.read.isEmpty());
     EXPECT_EQ(rows(QStringLiteral("TDBF/ALPHA"), {"CODE"}), (QList<QStringList>{{"9999"}}));
+}
+
+// The screen on a running installation: Enter reads after the question and closes; every
+// table of the program is let go first, so the shared tables can be emptied.
+TEST(DataReadScreen, EnterReadsAndEscReadsNothing)
+{
+    QTemporaryDir tmp;
+    auto scripted = std::make_unique<ScriptedMessages>();
+    ScriptedMessages* msgs = scripted.get();
+    auto previous = set_messages(std::move(scripted));
+    const QString program = install(tmp.path(), resources_folder());
+    {
+        auto db = Database::open(QDir(program).filePath(QStringLiteral("TDBF/ALPHA") + kTableFileExt), true);
+        db->ensure(TableDef{QStringLiteral("ALPHA"), {{"CODE", 'C', 4, 0}}});
+    }
+    const QString older = QDir(tmp.path()).filePath(QStringLiteral("OLDQC"));
+    QDir().mkpath(older + QStringLiteral("/TDBF"));
+    QProcess p;
+    p.start(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral(
+             "import dbf,sys\nt=dbf.Table(sys.argv[1]+'/TDBF/ALPHA.DBF','CODE C(4)');t.open(dbf.READ_WRITE)\n"
+             "t.append(('0042',));t.close()\n"),
+         older});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    auto shell = std::make_unique<Shell>(program);
+    shell->start();
+    msgs->shown.clear();
+
+    auto* esc = new DataReadScreen;
+    esc->setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(esc->windowTitle(), QStringLiteral("데이터 읽음"));
+    EXPECT_EQ(esc->SelDrive, QStringLiteral("C:\\OLDQC "));
+    esc->show();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(esc, &key);
+    EXPECT_FALSE(esc->isVisible());
+    delete esc;
+
+    DataReadScreen screen;
+    screen.show();
+    screen.디렉토리->setText(older + QStringLiteral(" "));
+    msgs->push(Answer::Yes);
+    emit screen.디렉토리->returnPressed();
+    EXPECT_FALSE(screen.isVisible());
+    ASSERT_GE(msgs->shown.size(), 1);
+    EXPECT_TRUE(msgs->shown.last().text.contains(QStringLiteral("BACKUP")));  // asked before emptying
+    EXPECT_EQ(screen.SelDrive, older + QStringLiteral(" "));
+    auto db = Database::open(QDir(program).filePath(QStringLiteral("TDBF/ALPHA") + kTableFileExt), false);
+    Cursor c(db, QStringLiteral("ALPHA"), QStringLiteral("check"));
+    c.go_top();
+    ASSERT_FALSE(c.eof());
+    EXPECT_EQ(c.get(QStringLiteral("CODE")).to_text().trimmed(), QStringLiteral("0042"));
+    EXPECT_EQ(shell->areas.area(1), nullptr);  // every table of the program closed
+    shell.reset();
+    set_messages(std::move(previous));
 }
 
 }  // namespace

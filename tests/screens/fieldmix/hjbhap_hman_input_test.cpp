@@ -1,13 +1,12 @@
 // The key handler of the earlier code-lookup name boxes: Insert, Enter and Delete on the
 // code tables of the fixed work areas.
-#include "framework/hman_input.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include "framework/hman_input.h"
 #include "shell/messages.h"
 #include "shell/shell.h"
 
@@ -42,7 +41,8 @@ protected:
         c.set_order(QString());  // record order
         QStringList out;
         for (c.go_top(); !c.eof(); c.skip())
-            out << c.get(QStringLiteral("CODE")).to_text().trimmed() + QLatin1Char('=') + c.get(field).to_text().trimmed();
+            out << c.get(QStringLiteral("CODE")).to_text().trimmed() + QLatin1Char('=') +
+                       c.get(field).to_text().trimmed();
         c.set_order(order);
         return out;
     }
@@ -60,7 +60,8 @@ TEST_F(HmanInput, InsertRenameAndDeleteCodes)
     name->setText(QStringLiteral("한빛 현장"));
     hman_input(hman_key::Insert, &form, QStringLiteral("납품처"));
     EXPECT_EQ(shell->areas.selected(), 2);
-    EXPECT_EQ(codes(2, QStringLiteral("GONAME")), QStringList{QStringLiteral("0001=한빛 현장")});  // empty table
+    EXPECT_EQ(codes(2, QStringLiteral("GONAME")),
+              QStringList{QStringLiteral("0001=한빛 현장")});  // empty table
     name->setText(QStringLiteral("둘째"));
     hman_input(hman_key::Insert, &form, QStringLiteral("납품처"));
     EXPECT_EQ(codes(2, QStringLiteral("GONAME")).last(), QStringLiteral("0002=둘째"));

@@ -49,11 +49,29 @@ protected:
         // Mix 1, code 2: G1 600, G2 400, S1 800, C1 320, W1 175, AD1 3.2, AD6 0.8.
         Cursor& md = *shell->areas.area(mix_area::MDESIGN);
         md.append_blank();
-        set(md, {{"MSX", "1"}, {"CODE", 1}, {"GMAX", "25"}, {"HCGD", 21}, {"SLMP", 120}, {"G25", 1000},
-                 {"SAND", 800}, {"CEMENT", 300}, {"WATER", 170}});
+        set(md, {{"MSX", "1"},
+                 {"CODE", 1},
+                 {"GMAX", "25"},
+                 {"HCGD", 21},
+                 {"SLMP", 120},
+                 {"G25", 1000},
+                 {"SAND", 800},
+                 {"CEMENT", 300},
+                 {"WATER", 170}});
         md.append_blank();
-        set(md, {{"MSX", "1"}, {"CODE", 2}, {"GMAX", "25"}, {"HCGD", 24}, {"SLMP", 150}, {"WC", 50}, {"SA", 45},
-                 {"G25", 600}, {"G40", 400}, {"SAND", 800}, {"CEMENT", 320}, {"WATER", 175}, {"ADM", 3.2},
+        set(md, {{"MSX", "1"},
+                 {"CODE", 2},
+                 {"GMAX", "25"},
+                 {"HCGD", 24},
+                 {"SLMP", 150},
+                 {"WC", 50},
+                 {"SA", 45},
+                 {"G25", 600},
+                 {"G40", 400},
+                 {"SAND", 800},
+                 {"CEMENT", 320},
+                 {"WATER", 175},
+                 {"ADM", 3.2},
                  {"ADM5", 0.8}});
         md.commit_all();
     }
@@ -74,10 +92,25 @@ protected:
         shell->kdbf->ensure(hjbhap_table());
         Cursor c(shell->kdbf, QStringLiteral("HJBHAP"), QStringLiteral("seed"));
         c.append_blank();
-        set(c, {{"DOCUNO", docuno}, {"MSX", "1"}, {"SNO", 2}, {"HON", 1}, {"HMULT", 1.5}, {"G1S1", 6},
-                {"G2S1", 4}, {"S1G1", 7}, {"S1G2", 5}, {"PG1", 1.0}, {"PG2", 0.5}, {"PS1", 4.0}, {"UTW", 20},
-                {"SLUG", 5}, {"NAP", "한빛 아파트 현장"}, {"MAN", "김 민 수"}, {"TYPE", "25-24-150"},
-                {"ADJONG", "고성능감수제"}, {"JDATE", QDate(2024, 3, 5)}});
+        set(c, {{"DOCUNO", docuno},
+                {"MSX", "1"},
+                {"SNO", 2},
+                {"HON", 1},
+                {"HMULT", 1.5},
+                {"G1S1", 6},
+                {"G2S1", 4},
+                {"S1G1", 7},
+                {"S1G2", 5},
+                {"PG1", 1.0},
+                {"PG2", 0.5},
+                {"PS1", 4.0},
+                {"UTW", 20},
+                {"SLUG", 5},
+                {"NAP", "한빛 아파트 현장"},
+                {"MAN", "김 민 수"},
+                {"TYPE", "25-24-150"},
+                {"ADJONG", "고성능감수제"},
+                {"JDATE", QDate(2024, 3, 5)}});
         set(c, values);
         c.commit_all();
     }
@@ -126,14 +159,18 @@ TEST_F(Hjbhap, ShowsTheSpecifiedAndFieldQuantitiesAndTheAdmixtureList)
     struct Expect {
         int slot;
         const char *si, *hj;
-    } cases[] = {{1, "  600", "  599"}, {5, "  800", "  852"}, {8, "  320", "  320"}, {13, " 3.20", " 4.80"},
+    } cases[] = {{1, "  600", "  599"},
+                 {5, "  800", "  852"},
+                 {8, "  320", "  320"},
+                 {13, " 3.20", " 4.80"},
                  {18, " 0.80", " 0.80"}};
     for (const Expect& e : cases) {
         SCOPED_TRACE(e.slot);
         EXPECT_EQ(s->시방[e.slot - 1]->text(), QString::fromLatin1(e.si));
         EXPECT_EQ(s->현장[e.slot - 1]->text(), QString::fromLatin1(e.hj));
     }
-    EXPECT_EQ(s->현장[10]->text(), QString::number(qRound(s->state()->H1_Sibang[slot::W1])).rightJustified(4));
+    EXPECT_EQ(s->현장[10]->text(),
+              QString::number(qRound(s->state()->H1_Sibang[slot::W1])).rightJustified(4));
     const AdmixtureList& a = s->admixtures();
     EXPECT_EQ(a.P_AT[0], QStringLiteral("AD1"));
     EXPECT_EQ(a.P_AD1[0], 4.8);
@@ -185,7 +222,8 @@ TEST_F(Hjbhap, ExportWritesTheCellMapIntoTheTemplate)
     const QString script = QStringLiteral(
         "import openpyxl,sys\n"
         "ws=openpyxl.load_workbook(sys.argv[1])['sheet1']\n"
-        "for c in ['E3','Z4','G9','I9','K9','AA9','W9','AG9','AI9','K10','W10','AA10','AG10','AI10','B13','L13',"
+        "for c in "
+        "['E3','Z4','G9','I9','K9','AA9','W9','AG9','AI9','K10','W10','AA10','AG10','AI10','B13','L13',"
         "'V13','B15','L15','AA15','AF15','Z32','Q9']:\n"
         "  print(c, ws[c].value)\n");
     QProcess py;
@@ -193,7 +231,8 @@ TEST_F(Hjbhap, ExportWritesTheCellMapIntoTheTemplate)
     ASSERT_TRUE(py.waitForFinished(30000));
     ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
     QHash<QString, QString> got;
-    for (const QString& line : QString::fromUtf8(py.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    for (const QString& line :
+         QString::fromUtf8(py.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         got.insert(line.section(QLatin1Char(' '), 0, 0), line.section(QLatin1Char(' '), 1));
     EXPECT_EQ(got.value(QStringLiteral("E3")), QStringLiteral("한빛 아파트 현장"));
     EXPECT_EQ(got.value(QStringLiteral("Z4")), QStringLiteral("2024- 3- 5"));
@@ -276,6 +315,28 @@ TEST_F(Hjbhap, SpecialPrintRecomputesEachDocumentOfTheRange)
     EXPECT_EQ(d.get(QStringLiteral("DOCUNO")).to_text().trimmed(), QStringLiteral("2024031501"));
 }
 
+// The day's log: the time of the last recompute picks the afternoon columns (14:00), so S1
+// gets P2 = 5 % and G1 GP2 = 2 %; the box clears its tick.
+TEST_F(Hjbhap, SurfaceWaterComesFromTheLogAtTheTimeOfTheLastRecompute)
+{
+    add_doc(QStringLiteral("2024031501"), {{"T_HH", "14"}, {"T_MM", "00"}});
+    {
+        shell->kdbf->ensure(pyo1_table());
+        Cursor log(shell->kdbf, QStringLiteral("PYO1"), QStringLiteral("seed"));
+        log.append_blank();
+        set(log, {{"DOCUNO", "2024031501"}, {"P1", 3.0}, {"P2", 5.0}, {"GP1", 1.5}, {"GP2", 2.0}});
+        log.commit_all();
+    }
+    auto* s = open();
+    s->표면수불러오기단추->click();
+    EXPECT_FALSE(s->표면수불러오기단추->isChecked());
+    Cursor c(shell->kdbf, QStringLiteral("HJBHAP"), QStringLiteral("check"));
+    c.go_top();
+    EXPECT_EQ(c.get(QStringLiteral("PS1")).to_number(), 5);
+    EXPECT_EQ(c.get(QStringLiteral("PG1")).to_number(), 2);
+    EXPECT_EQ(s->state()->PPS[0], 5);
+}
+
 TEST_F(Hjbhap, NormalPrintCarriesTheSheetsValues)
 {
     add_doc(QStringLiteral("2024031501"));
@@ -292,7 +353,8 @@ TEST_F(Hjbhap, NormalPrintCarriesTheSheetsValues)
     t.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(t.waitForFinished(30000));
     const QString text = QString::fromUtf8(t.readAllStandardOutput());
-    EXPECT_TRUE(text.contains(QStringLiteral("현장배합설계표")) || text.contains(QStringLiteral("현 장 배 합 설 계 표")))
+    EXPECT_TRUE(text.contains(QStringLiteral("현장배합설계표")) ||
+                text.contains(QStringLiteral("현 장 배 합 설 계 표")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("한빛 아파트 현장")));
     EXPECT_TRUE(text.contains(QStringLiteral("852")));
@@ -310,7 +372,8 @@ TEST(HjbhapTemplate, GeneratorWritesTheCaptionsAroundTheCellMap)
     make_field_mix_template(path);
     Workbook w = Workbook::open(path);
     EXPECT_EQ(w.sheets(), QStringList{QStringLiteral("sheet1")});
-    EXPECT_EQ(w.get(QStringLiteral("sheet1"), QStringLiteral("K1")).to_text(), QStringLiteral("현 장 배 합 설 계 표"));
+    EXPECT_EQ(w.get(QStringLiteral("sheet1"), QStringLiteral("K1")).to_text(),
+              QStringLiteral("현 장 배 합 설 계 표"));
     EXPECT_EQ(w.style(QStringLiteral("sheet1"), QStringLiteral("W10")), 2);
     EXPECT_TRUE(w.get(QStringLiteral("sheet1"), QStringLiteral("W10")).is_null());
     EXPECT_TRUE(QFileInfo::exists(QDir(resources_folder()).filePath(QStringLiteral("excel/현장배합.xlsx"))));

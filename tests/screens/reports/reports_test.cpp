@@ -239,9 +239,14 @@ TEST_F(Reports, OlderMixReportSumsTheBinders)
     EXPECT_EQ(stored("BAEHAP", "SANGCE", 1).to_number(), 360);
     EXPECT_EQ(stored("BAEHAP", "SANGWC", 1).to_number(), 47.2);
     EXPECT_EQ(s->시방.value(QStringLiteral("G2"))->text(), QStringLiteral("400"));
+    grab(QStringLiteral("baehap"));
     s->clear_designated();
     EXPECT_EQ(s->단위질량->text(), QStringLiteral("0"));
-    grab(QStringLiteral("baehap"));
+    EXPECT_EQ(shell->areas.area(1)->get(QStringLiteral("SANGCE")).to_number(), 0);
+    // The next recompute puts the values back and unticks the box.
+    s->list->choose(0);
+    EXPECT_EQ(stored("BAEHAP", "SANGCE", 1).to_number(), 360);
+    EXPECT_FALSE(s->지정사항->isChecked());
 }
 
 // The issue step by hand: S1 412.6 kg/m³ × 6 m³ = 2475.6 → 2476 kg, ÷ 1500 = 1.65 m³;
