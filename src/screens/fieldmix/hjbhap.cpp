@@ -409,6 +409,18 @@ void HjbhapScreen::화면계산표시()
     values_.insert(QStringLiteral("TTIME"),
                    hh.isEmpty() && mm.isEmpty() ? QString() : hh + QLatin1Char(':') + mm);
     values_.insert(QStringLiteral("입도보정"), 0);
+    // G1-G4: the MDESIGN fields the column map puts in the gravel slots (G25, G19 ...).
+    if (Cursor* pp = s.areas.area(88))
+        if (Cursor* md = s.areas.area(50)) {
+            const ColumnMap map = read_column_map(*pp);
+            for (int j = 0; j < 4; ++j) {
+                const int pos = map[slot::G1 + j];
+                const QString name =
+                    pos >= 1 && pos <= md->structure().count() ? md->structure().field(pos).name : QString();
+                values_.insert(QStringLiteral("G%1").arg(j + 1), name);
+            }
+            s.areas.select(1);
+        }
     values_.insert(QStringLiteral("HONTEXT"), surface_water_word(c.get(QStringLiteral("HON")).to_number()));
     store_and_show();
 }

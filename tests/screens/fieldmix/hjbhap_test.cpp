@@ -183,6 +183,7 @@ TEST_F(Hjbhap, ShowsTheSpecifiedAndFieldQuantitiesAndTheAdmixtureList)
     EXPECT_EQ(c.get(QStringLiteral("WC")).to_number(), 50);
     EXPECT_EQ(c.get(QStringLiteral("USE_CHK")).to_number(), 1);
     EXPECT_EQ(c.get(QStringLiteral("HMULT5")).to_number(), 1);  // a zero multiplier is stored as 1
+    EXPECT_EQ(s->report_value(QStringLiteral("G1")).value_or(Value()).to_text(), QStringLiteral("G25"));
     grab(QStringLiteral("sheet"));
 }
 
