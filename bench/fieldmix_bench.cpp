@@ -10,8 +10,11 @@ using namespace fieldmix_test;
 
 RecordBuilder sample(int special)
 {
-    RecordBuilder b(row_of({{kv::slot::G1, 600}, {kv::slot::G2, 400}, {kv::slot::S1, 800},
-                            {kv::slot::C1, 320}, {kv::slot::W1, 175}}));
+    RecordBuilder b(row_of({{kv::slot::G1, 600},
+                            {kv::slot::G2, 400},
+                            {kv::slot::S1, 800},
+                            {kv::slot::C1, 320},
+                            {kv::slot::W1, 175}}));
     b.G(1, 1, 3).G(2, 1, 2).S(1, 1, 4).PG(1, 0.6).PG(2, 0.8).PS(1, 4.5).recovered(20, 5).special(special);
     return b;
 }

@@ -20,9 +20,10 @@ struct Kind {
     const char* korean;
 };
 constexpr Kind kKinds[] = {
-    {"env", objtype::Env, "환경"},         {"band", objtype::Band, "밴드"}, {"text", objtype::Text, "텍스트"},
-    {"field", objtype::Field, "필드"},     {"line", objtype::Line, "선"},   {"box", objtype::Box, "상자"},
-    {"picture", objtype::Picture, "그림"},  {"approval", objtype::Approval, "결재란"},
+    {"env", objtype::Env, "환경"},         {"band", objtype::Band, "밴드"},
+    {"text", objtype::Text, "텍스트"},     {"field", objtype::Field, "필드"},
+    {"line", objtype::Line, "선"},         {"box", objtype::Box, "상자"},
+    {"picture", objtype::Picture, "그림"}, {"approval", objtype::Approval, "결재란"},
 };
 
 const Kind* kind_of_word(const QString& w)

@@ -31,7 +31,8 @@ public:
 protected:
     [[noreturn]] void missing(const char* method) const
     {
-        throw Error(QString::fromUtf8("화면 %1에 %2 이(가) 없습니다").arg(screen_name(), QString::fromUtf8(method)));
+        throw Error(
+            QString::fromUtf8("화면 %1에 %2 이(가) 없습니다").arg(screen_name(), QString::fromUtf8(method)));
     }
 };
 

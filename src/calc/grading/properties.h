@@ -28,7 +28,7 @@ struct PropertyReading {
 struct PropertyResult {
     bool passes = false;
     QString verdict;  // "합   격" / "불합격"
-    QString average;  // text of the spec's width and decimals
+    QString average;  // text in the property's own width and decimals
 };
 
 // A second value of 0 means a single measurement: the first alone is judged; otherwise
