@@ -28,7 +28,7 @@ QString trimmed(const Value& v) { return v.to_text().trimmed(); }
 
 CoarseGradingScreen::CoarseGradingScreen(const QString& name, const QString& heading,
                                          const SheetVariant& variant, QWidget* parent)
-    : BaseForm(name, parent), upp_(20, 0.0), low_(20, 0.0)
+    : AggregateGradingScreen(name, parent)
 {
     load(1, 1);
     setWindowTitle(QStringLiteral("골재입도시험"));
@@ -38,83 +38,14 @@ CoarseGradingScreen::CoarseGradingScreen(const QString& name, const QString& hea
 
     // The surface is laid out as the lab's forms are: fixed places on a 1050 x 700 screen,
     // the curve where its scale puts it.
-    auto* banner = new HeaderBanner(this);
-    banner->setGeometry(0, 0, 1050, 34);
-    heading_ = new QLabel(heading, this);
-    QFont hf = heading_->font();
-    hf.setPointSize(15);
-    hf.setBold(true);
-    heading_->setFont(hf);
-    heading_->setAlignment(Qt::AlignCenter);
-    heading_->setGeometry(250, 36, 550, 30);
+    build_surface(heading, variant, QRect(604, 180, 340, 134));
 
-    search_ = new SearchBox(this);
-    search_->setGeometry(4, 36, 240, 30);
-    title_ = new LotHeader(this);
-    title_->setGeometry(4, 68, 1042, 108);
-
-    list_ = new RecordList(this);
-    list_->setGeometry(604, 180, 340, 134);
-
-    sheet_ = new GradingSheet(variant, this);
-    curve_ = new GradingCurveView(this, QRect(604, 318, 442, 262));
-
-    sheet_->on_mass = [this] { 골재그래프표시(); };
     sheet_->on_passing = [this] { back_calculate(); };
-    sheet_->on_property = [this] { recompute(); };
-
-    bar_ = new ActionBar(this);
-    bar_->setGeometry(4, 646, 1042, 50);
-    resize(1050, 700);
 }
 
 CoarseGradingScreen::~CoarseGradingScreen()
 {
     if (has_shell() && globals().form_name == this) shell().names.clear_screen_values();
-}
-
-void CoarseGradingScreen::install_values()
-{
-    QPointer<CoarseGradingScreen> self(this);
-    shell().names.set_screen_values(
-        [self](const QString& name, const QList<int>& idx) -> std::optional<Value> {
-            if (!self) return std::nullopt;
-            const QString k = name.toUpper();
-            if (k == QLatin1String("UPP") || k == QLatin1String("LOW")) {
-                if (idx.size() != 1 || idx[0] < 1 || idx[0] > 20) return std::nullopt;
-                return Value((k == QLatin1String("UPP") ? self->upp_ : self->low_)[size_t(idx[0] - 1)]);
-            }
-            if (!idx.isEmpty()) return std::nullopt;
-            auto it = self->values_.constFind(k);
-            if (it == self->values_.constEnd()) return std::nullopt;
-            return *it;
-        });
-}
-
-Value CoarseGradingScreen::report_value(const QString& name) const { return values_.value(name.toUpper()); }
-
-Cursor& CoarseGradingScreen::locate_document()
-{
-    Cursor& c = doc();
-    const double want = text_value(globals().ddocuno.to_text());
-    if (c.eof() || text_value(c.get(QStringLiteral("DOCUNO")).to_text()) != want) {
-        c.go_top();
-        c.locate([want](const Cursor& r) {
-            return text_value(r.get(QStringLiteral("DOCUNO")).to_text()) == want;
-        });
-    }
-    return c;
-}
-
-Cursor* CoarseGradingScreen::locate_kind(const QString& code)
-{
-    Cursor* jong = shell().areas.area(4);
-    if (!jong) return nullptr;
-    if (!jong->eof() && trimmed(jong->get(QStringLiteral("CODE"))) == code) return jong;
-    jong->go_top();
-    jong->locate(
-        [code](const Cursor& r) { return r.get(QStringLiteral("CODE")).to_text().trimmed() == code; });
-    return jong;
 }
 
 void CoarseGradingScreen::show_fifth_sieve(const QString& agg)
@@ -133,20 +64,7 @@ void CoarseGradingScreen::골재그래프표시()
     const bool kind_found = jong && !jong->eof();
 
     const grading::Series& series = grading::coarse_series();
-    grading::GradingInput in;
-    for (int i = 1; i <= series.mass_count(); ++i)
-        in.retained.push_back(c.get(QStringLiteral("JR%1").arg(i)).to_number());
-    std::fill(upp_.begin(), upp_.end(), 0.0);
-    std::fill(low_.begin(), low_.end(), 0.0);
-    for (int i = 1; i <= series.sieve_count(); ++i) {
-        const double up = kind_found ? jong->get(QStringLiteral("SA%1").arg(i)).to_number() : 0;
-        const double lo = kind_found ? jong->get(QStringLiteral("HA%1").arg(i)).to_number() : 0;
-        in.upper.push_back(up);
-        in.lower.push_back(lo);
-        upp_[size_t(i - 1)] = up;
-        low_[size_t(i - 1)] = lo;
-    }
-    in.kind_name = kind_found ? jong->get(QStringLiteral("NAME")).to_text() : QString();
+    grading::GradingInput in = grading_input(series, c, kind_found ? jong : nullptr);
     in.agg = c.get(QStringLiteral("AGG")).to_text();
     grading_ = grading::compute(series, in);
 
@@ -198,45 +116,8 @@ void CoarseGradingScreen::그래프인쇄()
 
 void CoarseGradingScreen::back_calculate()
 {
-    Shell& s = shell();
-    if (screen_name() == QLatin1String("NEWGR25")) s.g.finame = QStringLiteral("NEWGR25");
-    Cursor& c = locate_document();
-    const QString code = trimmed(c.get(QStringLiteral("J_CODE")));
-    Cursor* jong = locate_kind(code);
-    const bool kind_found = jong && !jong->eof();
-    const grading::Series& series = grading::coarse_series();
-
-    grading::BackCalcInput in;
-    in.total = text_value(sheet_->시료량->text());
-    for (int i = 1; i <= series.sieve_count(); ++i) {
-        in.typed_passing.push_back(text_value(sheet_->통과율(i)->text()));
-        in.upper.push_back(kind_found ? jong->get(QStringLiteral("SA%1").arg(i)).to_number() : 0);
-        in.lower.push_back(kind_found ? jong->get(QStringLiteral("HA%1").arg(i)).to_number() : 0);
-    }
-    const grading::BackCalcResult r = grading::retained_from_passing(series, in);
-    // The tidied limits go into the kind's buffer through their cells' fields; they are
-    // stored with the kind's other limit edits.
-    if (kind_found) {
-        for (int i = 0; i < series.sieve_count(); ++i) {
-            if (r.upper_changed[size_t(i)]) jong->set(QStringLiteral("SA%1").arg(i + 1), r.upper[size_t(i)]);
-            if (r.lower_changed[size_t(i)]) jong->set(QStringLiteral("HA%1").arg(i + 1), r.lower[size_t(i)]);
-        }
-    }
-    for (int i = 0; i < int(r.retained.size()); ++i)
-        set_field(c, QStringLiteral("JR%1").arg(i + 1), r.retained[size_t(i)]);
-    s.areas.select(1);
-    골재그래프표시();
-}
-
-void CoarseGradingScreen::surface_click(QPoint p) { curve_->click(p); }
-
-void CoarseGradingScreen::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::LeftButton) {
-        surface_click(e->position().toPoint());
-        return;
-    }
-    BaseForm::mousePressEvent(e);
+    if (screen_name() == QLatin1String("NEWGR25")) shell().g.finame = QStringLiteral("NEWGR25");
+    back_calculate_over(grading::coarse_series(), false);
 }
 
 }  // namespace kv

@@ -1,95 +1,29 @@
 #include "screens/aggregate/gr_curve.h"
 
-#include "chart/chart.h"
 #include "screens/aggregate/aggregate_tables.h"
-#include "shell/shell.h"
+#include "screens/aggregate/family_curve.h"
 
 namespace kv {
 
 namespace {
 
-const QString kSize = QStringLiteral("체크기");
-const QString kUpper = QStringLiteral("상한");
-const QString kLower = QStringLiteral("하한");
-const QString kPassing = QStringLiteral("통과율");
-const QString kChart = QStringLiteral("gen1");
-
-void complete(Cursor& c)
+const aggregate_family::CurveSpec& spec()
 {
-    const QList<double> sizes = gr_curve_sizes();
-    c.go_top();
-    int n = 0;
-    while (!c.eof() && n < sizes.size()) {
-        if (c.get(kSize).to_number() != sizes[n]) c.set(kSize, sizes[n]);
-        ++n;
-        c.skip();
-    }
-    for (; n < sizes.size(); ++n) {
-        c.append_blank();
-        c.set(kSize, sizes[n]);
-    }
-    c.go_top();
-    if (!Chart::is_chart(c.get(kChart).to_binary())) c.set(kChart, Value::binary(default_grading_chart()));
-    if (c.has_changes()) c.commit_all();
-    c.go_top();
+    static const aggregate_family::CurveSpec s{kGrCurvePath, QStringLiteral("GR_CURVE"), gr_curve_table,
+                                               gr_curve_sizes, default_grading_chart};
+    return s;
 }
 
 }  // namespace
 
-Cursor& open_gr_curve()
-{
-    Shell& s = shell();
-    const int was = s.areas.selected();
-    std::shared_ptr<Database> db = s.open_free_table(kGrCurvePath);
-    if (!db->has_table(QStringLiteral("GR_CURVE"))) db->ensure(gr_curve_table());
-    Cursor& c = s.areas.use(area::CHART, db, QStringLiteral("GR_CURVE"), QStringLiteral("GR_CURVE"),
-                            OpenMode::Exclusive);
-    complete(c);
-    s.areas.select(was);
-    return c;
-}
+Cursor& open_gr_curve() { return aggregate_family::open_curve(spec()); }
 
-Cursor& gr_curve()
-{
-    Cursor* c = shell().areas.area(area::CHART);
-    if (c && c->alias().compare(QLatin1String("GR_CURVE"), Qt::CaseInsensitive) == 0) return *c;
-    return open_gr_curve();
-}
+Cursor& gr_curve() { return aggregate_family::curve(spec()); }
 
-void write_gr_curve(const grading::Grading& g)
-{
-    Cursor& c = gr_curve();
-    c.go_top();
-    for (const grading::SieveResult& r : g.rows) {
-        if (c.eof()) break;
-        if (c.get(kUpper).to_number() != r.upper) c.set(kUpper, r.upper);
-        if (c.get(kLower).to_number() != r.lower) c.set(kLower, r.lower);
-        if (c.get(kPassing).to_number() != r.stored_passing) c.set(kPassing, r.stored_passing);
-        c.skip();
-    }
-    if (c.has_changes()) c.commit_all();
-    c.go_top();
-}
+void write_gr_curve(const grading::Grading& g) { aggregate_family::write_curve(spec(), g); }
 
-void feed_gr_curve_chart(const QString& tsv)
-{
-    Cursor& c = gr_curve();
-    c.go_top();
-    Chart chart;
-    const QByteArray bytes = c.get(kChart).to_binary();
-    chart = Chart::is_chart(bytes) ? Chart::from_bytes(bytes) : Chart::from_bytes(default_grading_chart());
-    chart.set_data_tsv(tsv);
-    c.set(kChart, Value::binary(chart.to_bytes()));
-    if (c.has_changes()) c.commit_all();
-    c.go_top();
-}
+void feed_gr_curve_chart(const QString& tsv) { aggregate_family::feed_curve_chart(spec(), tsv); }
 
-QString gr_curve_chart_data()
-{
-    Cursor& c = gr_curve();
-    c.go_top();
-    const QByteArray bytes = c.get(kChart).to_binary();
-    return Chart::is_chart(bytes) ? Chart::from_bytes(bytes).data_tsv() : QString();
-}
+QString gr_curve_chart_data() { return aggregate_family::curve_chart_data(spec()); }
 
 }  // namespace kv

@@ -7,6 +7,7 @@
 #include "framework/lot_header.h"
 #include "framework/services.h"
 #include "framework/value_fields.h"
+#include "screens/aggregate/family_docs.h"
 #include "screens/aggregate/grading_curve_view.h"
 #include "screens/aggregate/grading_sheet.h"
 #include "shell/error_handler.h"
@@ -41,28 +42,7 @@ const Source kSources[] = {
     {"IPTEST", 27, "IPAN1", "IPAN2", "IP", "SILJUK"},
 };
 
-// The test table `table` of the documents database in work area `n`, on the document
-// numbered like `docuno` (read as a number); null when it has none.
-Cursor* test_document(const QString& table, int n, double docuno)
-{
-    Shell& s = shell();
-    Cursor* c = s.areas.area(n);
-    if (!c || c->table().compare(table, Qt::CaseInsensitive) != 0) {
-        // A screen of the test may hold the table under its own name elsewhere.
-        QString alias = table;
-        const int held = s.areas.area_of(alias);
-        if (held != 0 && held != n) alias = table + QStringLiteral("_L");
-        c = &s.areas.use(n, s.kdbf, table, alias);
-    } else {
-        c->refresh();
-    }
-    c->go_top();
-    if (!c->locate([docuno](const Cursor& r) {
-            return text_value(r.get(QStringLiteral("DOCUNO")).to_text()) == docuno;
-        }))
-        return nullptr;
-    return c;
-}
+using aggregate_family::test_document;
 
 }  // namespace
 

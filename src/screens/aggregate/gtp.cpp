@@ -11,6 +11,7 @@
 #include "framework/record_list.h"
 #include "framework/search_box.h"
 #include "framework/value_fields.h"
+#include "screens/aggregate/family_docs.h"
 #include "shell/shell.h"
 
 namespace kv {
@@ -67,23 +68,11 @@ GtpScreen::GtpScreen(QWidget* parent) : BaseForm(QStringLiteral("GTP"), parent)
     setWindowTitle(QStringLiteral("Quarnel"));
     set_window_kind(Window::Modeless);
     maximized = true;
-    QPointer<GtpScreen> self(this);
-    shell().names.set_screen_values(
-        [self](const QString& name, const QList<int>& idx) -> std::optional<Value> {
-            if (!self || !idx.isEmpty()) return std::nullopt;
-            auto it = self->values_.constFind(name.toUpper());
-            if (it == self->values_.constEnd()) return std::nullopt;
-            return *it;
-        });
+    aggregate_family::install_named_values(this, &values_);
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(new HeaderBanner(this));
-    auto* heading = new QLabel(QStringLiteral("잔골재 시험 성과표"), this);
-    QFont hf = heading->font();
-    hf.setPointSize(16);
-    hf.setBold(true);
-    heading->setFont(hf);
-    heading->setAlignment(Qt::AlignCenter);
+    auto* heading = aggregate_family::make_heading(QStringLiteral("잔골재 시험 성과표"), this);
     top->addWidget(heading);
     top->addWidget(new SearchBox(this));
     title_ = new LotHeader(this);
@@ -160,12 +149,7 @@ GtpScreen::~GtpScreen()
     if (has_shell() && globals().form_name == this) shell().names.clear_screen_values();
 }
 
-FieldEdit* GtpScreen::box(const QString& name) const
-{
-    for (FieldEdit* e : findChildren<FieldEdit*>())
-        if (e->objectName() == name) return e;
-    return nullptr;
-}
+FieldEdit* GtpScreen::box(const QString& name) const { return aggregate_family::find_field_edit(this, name); }
 
 void GtpScreen::화면계산표시()
 {

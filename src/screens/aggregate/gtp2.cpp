@@ -12,6 +12,7 @@
 #include "framework/record_list.h"
 #include "framework/search_box.h"
 #include "framework/value_fields.h"
+#include "screens/aggregate/family_docs.h"
 #include "shell/shell.h"
 
 namespace kv {
@@ -103,23 +104,11 @@ Gtp2Screen::Gtp2Screen(QWidget* parent) : BaseForm(QStringLiteral("GTP2"), paren
     setWindowTitle(QStringLiteral("Quarnel(주)"));
     set_window_kind(Window::Modeless);
     maximized = true;
-    QPointer<Gtp2Screen> self(this);
-    shell().names.set_screen_values(
-        [self](const QString& name, const QList<int>& idx) -> std::optional<Value> {
-            if (!self || !idx.isEmpty()) return std::nullopt;
-            auto it = self->values_.constFind(name.toUpper());
-            if (it == self->values_.constEnd()) return std::nullopt;
-            return *it;
-        });
+    aggregate_family::install_named_values(this, &values_);
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(new HeaderBanner(this));
-    auto* heading = new QLabel(QStringLiteral("굵은골재 시험 성과표"), this);
-    QFont hf = heading->font();
-    hf.setPointSize(16);
-    hf.setBold(true);
-    heading->setFont(hf);
-    heading->setAlignment(Qt::AlignCenter);
+    auto* heading = aggregate_family::make_heading(QStringLiteral("굵은골재 시험 성과표"), this);
     top->addWidget(heading);
     auto* search = new SearchBox(this);
     top->addWidget(search);
@@ -192,9 +181,7 @@ Gtp2Screen::~Gtp2Screen()
 
 FieldEdit* Gtp2Screen::box(const QString& name) const
 {
-    for (FieldEdit* e : findChildren<FieldEdit*>())
-        if (e->objectName() == name) return e;
-    return nullptr;
+    return aggregate_family::find_field_edit(this, name);
 }
 
 void Gtp2Screen::화면계산표시()

@@ -29,7 +29,7 @@ QString trimmed(const Value& v) { return v.to_text().trimmed(); }
 
 SandGradingScreen::SandGradingScreen(const QString& name, const Value& inspection,
                                      const SheetVariant& variant, QWidget* parent)
-    : BaseForm(name, parent), upp_(20, 0.0), low_(20, 0.0)
+    : AggregateGradingScreen(name, parent)
 {
     load(1, inspection);
     setWindowTitle(QStringLiteral("잔골재입도시험"));
@@ -39,59 +39,16 @@ SandGradingScreen::SandGradingScreen(const QString& name, const Value& inspectio
     install_values();
 
     // Fixed places on a 1050 x 700 screen, the curve where its scale puts it.
-    auto* banner = new HeaderBanner(this);
-    banner->setGeometry(0, 0, 1050, 34);
-    heading_ = new QLabel(QStringLiteral("잔 골 재 인수검사 성적서"), this);
-    QFont hf = heading_->font();
-    hf.setPointSize(15);
-    hf.setBold(true);
-    heading_->setFont(hf);
-    heading_->setAlignment(Qt::AlignCenter);
-    heading_->setGeometry(250, 36, 550, 30);
-
-    search_ = new SearchBox(this);
-    search_->setGeometry(4, 36, 240, 30);
-    title_ = new LotHeader(this);
-    title_->setGeometry(4, 68, 1042, 108);
-
-    list_ = new RecordList(this);
-    list_->setGeometry(4, 180, 146, 462);
-
-    sheet_ = new GradingSheet(variant, this);
-    curve_ = new GradingCurveView(this, QRect(604, 318, 442, 262));
+    build_surface(QStringLiteral("잔 골 재 인수검사 성적서"), variant, QRect(4, 180, 146, 462));
     curve_->sieve_sizes.clear();
     for (const grading::SieveRow& r : grading::sand_series().rows) curve_->sieve_sizes.push_back(r.size_mm);
 
-    sheet_->on_mass = [this] { 골재그래프표시(); };
     sheet_->on_passing = [this] { back_calculate(); };
-    sheet_->on_property = [this] { recompute(); };
-
-    bar_ = new ActionBar(this);
-    bar_->setGeometry(4, 646, 1042, 50);
-    resize(1050, 700);
 }
 
 SandGradingScreen::~SandGradingScreen()
 {
     if (has_shell() && globals().form_name == this) shell().names.clear_screen_values();
-}
-
-void SandGradingScreen::install_values()
-{
-    QPointer<SandGradingScreen> self(this);
-    shell().names.set_screen_values(
-        [self](const QString& name, const QList<int>& idx) -> std::optional<Value> {
-            if (!self) return std::nullopt;
-            const QString k = name.toUpper();
-            if (k == QLatin1String("UPP") || k == QLatin1String("LOW")) {
-                if (idx.size() != 1 || idx[0] < 1 || idx[0] > 20) return std::nullopt;
-                return Value((k == QLatin1String("UPP") ? self->upp_ : self->low_)[size_t(idx[0] - 1)]);
-            }
-            if (!idx.isEmpty()) return std::nullopt;
-            auto it = self->values_.constFind(k);
-            if (it == self->values_.constEnd()) return std::nullopt;
-            return *it;
-        });
 }
 
 void SandGradingScreen::refresh_record_list()
@@ -106,32 +63,6 @@ void SandGradingScreen::fit_list()
     if (list_) list_->setFixedWidth(146);
 }
 
-Value SandGradingScreen::report_value(const QString& name) const { return values_.value(name.toUpper()); }
-
-Cursor& SandGradingScreen::locate_document()
-{
-    Cursor& c = doc();
-    const double want = text_value(globals().ddocuno.to_text());
-    if (c.eof() || text_value(c.get(QStringLiteral("DOCUNO")).to_text()) != want) {
-        c.go_top();
-        c.locate([want](const Cursor& r) {
-            return text_value(r.get(QStringLiteral("DOCUNO")).to_text()) == want;
-        });
-    }
-    return c;
-}
-
-Cursor* SandGradingScreen::locate_kind(const QString& code)
-{
-    Cursor* jong = shell().areas.area(4);
-    if (!jong) return nullptr;
-    if (!jong->eof() && trimmed(jong->get(QStringLiteral("CODE"))) == code) return jong;
-    jong->go_top();
-    jong->locate(
-        [code](const Cursor& r) { return r.get(QStringLiteral("CODE")).to_text().trimmed() == code; });
-    return jong;
-}
-
 void SandGradingScreen::compute_grading()
 {
     Cursor& c = locate_document();
@@ -140,20 +71,7 @@ void SandGradingScreen::compute_grading()
     const bool kind_found = !code.isEmpty() && jong && !jong->eof();
 
     const grading::Series& series = grading::sand_series();
-    grading::GradingInput in;
-    for (int i = 1; i <= series.mass_count(); ++i)
-        in.retained.push_back(c.get(QStringLiteral("JR%1").arg(i)).to_number());
-    std::fill(upp_.begin(), upp_.end(), 0.0);
-    std::fill(low_.begin(), low_.end(), 0.0);
-    for (int i = 1; i <= series.sieve_count(); ++i) {
-        const double up = kind_found ? jong->get(QStringLiteral("SA%1").arg(i)).to_number() : 0;
-        const double lo = kind_found ? jong->get(QStringLiteral("HA%1").arg(i)).to_number() : 0;
-        in.upper.push_back(up);
-        in.lower.push_back(lo);
-        upp_[size_t(i - 1)] = up;
-        low_[size_t(i - 1)] = lo;
-    }
-    in.kind_name = kind_found ? jong->get(QStringLiteral("NAME")).to_text() : QString();
+    grading::GradingInput in = grading_input(series, c, kind_found ? jong : nullptr);
     agg_ = c.get(QStringLiteral("AGG")).to_text();
     in.agg = agg_;
     grading_ = grading::compute(series, in);
@@ -216,46 +134,6 @@ void SandGradingScreen::그래프인쇄()
     shell().areas.select(area::CHART);
 }
 
-void SandGradingScreen::back_calculate()
-{
-    Shell& s = shell();
-    Cursor& c = locate_document();
-    const QString code = trimmed(c.get(QStringLiteral("J_CODE")));
-    Cursor* jong = locate_kind(code);
-    const bool kind_found = !code.isEmpty() && jong && !jong->eof();
-    const grading::Series& series = grading::sand_series();
-
-    grading::BackCalcInput in;
-    in.total = text_value(sheet_->시료량->text());
-    for (int i = 1; i <= series.sieve_count(); ++i) {
-        in.typed_passing.push_back(text_value(sheet_->통과율(i)->text()));
-        in.upper.push_back(kind_found ? jong->get(QStringLiteral("SA%1").arg(i)).to_number() : 0);
-        in.lower.push_back(kind_found ? jong->get(QStringLiteral("HA%1").arg(i)).to_number() : 0);
-    }
-    const grading::BackCalcResult r = grading::retained_from_passing(series, in);
-    // The tidied limits go into the kind's buffer; they are stored with the kind's other
-    // limit edits when the focus leaves the sheet.
-    if (kind_found) {
-        for (int i = 0; i < series.sieve_count(); ++i) {
-            if (r.upper_changed[size_t(i)]) jong->set(QStringLiteral("SA%1").arg(i + 1), r.upper[size_t(i)]);
-            if (r.lower_changed[size_t(i)]) jong->set(QStringLiteral("HA%1").arg(i + 1), r.lower[size_t(i)]);
-        }
-    }
-    for (int i = 0; i < int(r.retained.size()); ++i)
-        set_field(c, QStringLiteral("JR%1").arg(i + 1), r.retained[size_t(i)]);
-    s.areas.select(1);
-    골재그래프표시();
-}
-
-void SandGradingScreen::surface_click(QPoint p) { curve_->click(p); }
-
-void SandGradingScreen::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::LeftButton) {
-        surface_click(e->position().toPoint());
-        return;
-    }
-    BaseForm::mousePressEvent(e);
-}
+void SandGradingScreen::back_calculate() { back_calculate_over(grading::sand_series(), true); }
 
 }  // namespace kv

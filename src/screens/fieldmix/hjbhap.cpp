@@ -11,7 +11,6 @@
 #include "base/error.h"
 #include "base/numtext.h"
 #include "framework/action_bar.h"
-#include "framework/banner.h"
 #include "framework/code_lookup.h"
 #include "framework/commits.h"
 #include "framework/document_services.h"
@@ -24,7 +23,9 @@
 #include "framework/value_fields.h"
 #include "report/render.h"
 #include "report/source.h"
+#include "screens/fieldmix/form_header.h"
 #include "screens/fieldmix/panel_boxes.h"
+#include "screens/fieldmix/surface_log_pick.h"
 #include "sheet/workbook.h"
 #include "shell/error_handler.h"
 #include "shell/fieldmix/field_mix_driver.h"
@@ -68,34 +69,6 @@ QString field_text(const FieldMixState& st, int i)
     if (i >= slot::C1 && i <= slot::C3) return num_to_text(st.O_Sibang[i], 5, 0);  // binders as specified
     if (i == slot::W1 || i == slot::W2) return num_to_text(st.H1_Sibang[i], 4, 0);
     return num_to_text(st.H1_Sibang[i], 5, 0);
-}
-
-// The log row to take when none carries the document's number: the user picks one.
-bool pick_surface_log_row(Cursor& log, int minutes)
-{
-    const bool morning = minutes <= 720;
-    BrowseRequest r;
-    r.title = QStringLiteral(" >  표면수 및 입도 관리 일보  < ");
-    r.headers = {QStringLiteral(" 서류번호 "), QStringLiteral(" 일    자 "), QStringLiteral(" G1표면수 "),
-                 QStringLiteral(" G2표면수 "), QStringLiteral(" G3표면수 "), QStringLiteral(" S1표면수 "),
-                 QStringLiteral(" S2표면수 ")};
-    r.widths = {15, 15, 10, 10, 10, 10, 10};
-    const QStringList cols =
-        morning ? QStringList{"GP1", "GP3", "GP5", "P1", "P3"} : QStringList{"GP2", "GP4", "GP6", "P2", "P4"};
-    QList<int> recnos;
-    for (log.go_top(); !log.eof(); log.skip()) {
-        QStringList row{log.get(QStringLiteral("DOCUNO")).to_text().trimmed(),
-                        log.get(QStringLiteral("NDATE")).to_text().trimmed()};
-        for (const QString& f : cols) row << num_to_text(log.get(f).to_number(), 10, 1).trimmed();
-        r.rows.append(row);
-        recnos.append(log.recno());
-    }
-    log.go_top();
-    if (r.rows.isEmpty() || !framework_services().browse) return false;
-    const int chosen = framework_services().browse(r);
-    if (chosen < 0 || chosen >= recnos.size()) return false;
-    log.go_to(recnos[chosen]);
-    return true;
 }
 
 }  // namespace
@@ -153,28 +126,12 @@ HjbhapScreen::HjbhapScreen(QWidget* parent) : BaseForm(kName, parent)
     init();
 }
 
-HjbhapScreen::~HjbhapScreen()
-{
-    if (has_shell() && globals().form_name == this) shell().names.clear_screen_values();
-}
+HjbhapScreen::~HjbhapScreen() { release_screen_values(this); }
 
 void HjbhapScreen::build()
 {
-    auto* banner = new HeaderBanner(this);
-    banner->setGeometry(0, 0, 1050, 34);
-    auto* heading = new QLabel(QStringLiteral("현 장 배 합 설 계 표"), this);
-    QFont hf = heading->font();
-    hf.setPointSize(15);
-    hf.setBold(true);
-    heading->setFont(hf);
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setGeometry(300, 36, 450, 30);
-    search = new SearchBox(this);
-    search->setGeometry(4, 36, 240, 30);
-    number = new NumberBox(this);
-    number->setGeometry(800, 36, 246, 30);
-    list = new RecordList(this);
-    list->setGeometry(4, 70, 300, 580);
+    build_form_header(this, QStringLiteral("현 장 배 합 설 계 표"), QRect(4, 70, 300, 580), search, number,
+                      list);
 
     const int x0 = 310;
     auto* 현장명 = new SiteLookup(this);

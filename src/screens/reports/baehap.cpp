@@ -1,11 +1,9 @@
 #include "screens/reports/baehap.h"
 
-#include <QFont>
 #include <QPointer>
 
 #include "base/numtext.h"
 #include "framework/action_bar.h"
-#include "framework/banner.h"
 #include "framework/code_lookup.h"
 #include "framework/commits.h"
 #include "framework/document_number.h"
@@ -14,6 +12,7 @@
 #include "framework/record_list.h"
 #include "framework/search_box.h"
 #include "framework/value_fields.h"
+#include "screens/fieldmix/form_header.h"
 #include "screens/reports/report_widgets.h"
 #include "shell/db_open.h"
 #include "shell/error_handler.h"
@@ -64,28 +63,12 @@ BaehapScreen::BaehapScreen(QWidget* parent) : BaseForm(kName, parent)
     지정사항->setChecked(false);
 }
 
-BaehapScreen::~BaehapScreen()
-{
-    if (has_shell() && globals().form_name == this) shell().names.clear_screen_values();
-}
+BaehapScreen::~BaehapScreen() { release_screen_values(this); }
 
 void BaehapScreen::build()
 {
-    auto* banner = new HeaderBanner(this);
-    banner->setGeometry(0, 0, 1050, 34);
-    auto* heading = new QLabel(QStringLiteral("레미콘 배합 보고서"), this);
-    QFont hf = heading->font();
-    hf.setPointSize(15);
-    hf.setBold(true);
-    heading->setFont(hf);
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setGeometry(300, 36, 450, 30);
-    search = new SearchBox(this);
-    search->setGeometry(4, 36, 240, 30);
-    number = new NumberBox(this);
-    number->setGeometry(800, 36, 246, 30);
-    list = new RecordList(this);
-    list->setGeometry(4, 70, 340, 570);
+    build_form_header(this, QStringLiteral("레미콘 배합 보고서"), QRect(4, 70, 340, 570), search, number,
+                      list);
 
     const int x = 350, h = 24, cw = 86;
     auto* 시험일자 = new TestDateField(this);
@@ -252,23 +235,7 @@ void BaehapScreen::화면계산표시()
 
 std::optional<Value> BaehapScreen::report_value(const QString& name) const
 {
-    const QString n = name.trimmed().toUpper();
-    const MixReportValues& v = values_;
-    if (n == QLatin1String("WWC")) return Value(v.WWC);
-    if (n == QLatin1String("SSA")) return Value(v.SSA);
-    if (n == QLatin1String("UUTW")) return Value(v.UUTW);
-    if (n == QLatin1String("SIW1")) return Value(v.SIW1);
-    if (n == QLatin1String("SIW2")) return Value(v.SIW2);
-    for (int i = 1; i <= 4; ++i) {
-        if (n == QStringLiteral("SIG%1").arg(i)) return Value(v.SIG[i - 1]);
-        if (n == QStringLiteral("P_AT%1").arg(i)) return Value(v.P_AT[i - 1]);
-        if (n == QStringLiteral("P_AD%1").arg(i)) return Value(v.P_AD[i - 1]);
-    }
-    for (int i = 1; i <= 3; ++i) {
-        if (n == QStringLiteral("SIS%1").arg(i)) return Value(v.SIS[i - 1]);
-        if (n == QStringLiteral("SIC%1").arg(i)) return Value(v.SIC[i - 1]);
-    }
-    return std::nullopt;
+    return mix_report_value(values_, name);
 }
 
 void register_baehap_screen()

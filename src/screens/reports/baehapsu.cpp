@@ -1,12 +1,10 @@
 #include "screens/reports/baehapsu.h"
 
-#include <QFont>
 #include <QPointer>
 
 #include "base/error.h"
 #include "base/numtext.h"
 #include "framework/action_bar.h"
-#include "framework/banner.h"
 #include "framework/code_lookup.h"
 #include "framework/commits.h"
 #include "framework/document_number.h"
@@ -16,6 +14,7 @@
 #include "framework/record_list.h"
 #include "framework/search_box.h"
 #include "framework/value_fields.h"
+#include "screens/fieldmix/form_header.h"
 #include "screens/reports/baehap.h"
 #include "screens/reports/report_widgets.h"
 #include "screens/reports/sengsan.h"
@@ -135,29 +134,13 @@ BaehapsuScreen::BaehapsuScreen(QWidget* parent) : BaseForm(kName, parent)
     지정사항인쇄안함->setChecked(false);
 }
 
-BaehapsuScreen::~BaehapsuScreen()
-{
-    if (has_shell() && globals().form_name == this) shell().names.clear_screen_values();
-}
+BaehapsuScreen::~BaehapsuScreen() { release_screen_values(this); }
 
 void BaehapsuScreen::build()
 {
-    auto* banner = new HeaderBanner(this);
-    banner->setGeometry(0, 0, 1050, 34);
-    auto* heading = new QLabel(QStringLiteral("레미콘 배합 보고서"), this);
-    QFont hf = heading->font();
-    hf.setPointSize(15);
-    hf.setBold(true);
-    heading->setFont(hf);
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setGeometry(300, 36, 450, 30);
-    search = new SearchBox(this);
-    search->setGeometry(4, 36, 240, 30);
-    number = new NumberBox(this);
+    build_form_header(this, QStringLiteral("레미콘 배합 보고서"), QRect(4, 70, 340, 400), search, number,
+                      list);
     number->setObjectName(QStringLiteral("서류번호"));
-    number->setGeometry(800, 36, 246, 30);
-    list = new RecordList(this);
-    list->setGeometry(4, 70, 340, 400);
 
     const int x = 350;
     auto* 시험일자 = new TestDateField(this);
@@ -392,18 +375,14 @@ void BaehapsuScreen::화면계산표시()
     store_and_show();
 }
 
-std::optional<Value> BaehapsuScreen::report_value(const QString& name) const
+std::optional<Value> mix_report_value(const MixReportValues& v, const QString& name)
 {
     const QString n = name.trimmed().toUpper();
-    const MixReportValues& v = values_;
     if (n == QLatin1String("WWC")) return Value(v.WWC);
     if (n == QLatin1String("SSA")) return Value(v.SSA);
     if (n == QLatin1String("UUTW")) return Value(v.UUTW);
     if (n == QLatin1String("SIW1")) return Value(v.SIW1);
     if (n == QLatin1String("SIW2")) return Value(v.SIW2);
-    if (n == QLatin1String("WWC1")) return Value(v.wwc1);
-    if (n == QLatin1String("WWC2")) return Value(v.wwc2);
-    if (n == QStringLiteral("지정사항")) return Value(designated_off_);
     for (int i = 1; i <= 4; ++i) {
         if (n == n_at("SIG", i)) return Value(v.SIG[i - 1]);
         if (n == n_at("P_AT", i)) return Value(v.P_AT[i - 1]);
@@ -413,6 +392,17 @@ std::optional<Value> BaehapsuScreen::report_value(const QString& name) const
         if (n == n_at("SIS", i)) return Value(v.SIS[i - 1]);
         if (n == n_at("SIC", i)) return Value(v.SIC[i - 1]);
     }
+    return std::nullopt;
+}
+
+std::optional<Value> BaehapsuScreen::report_value(const QString& name) const
+{
+    if (auto shared = mix_report_value(values_, name)) return shared;
+    const QString n = name.trimmed().toUpper();
+    const MixReportValues& v = values_;
+    if (n == QLatin1String("WWC1")) return Value(v.wwc1);
+    if (n == QLatin1String("WWC2")) return Value(v.wwc2);
+    if (n == QStringLiteral("지정사항")) return Value(designated_off_);
     for (int i = 1; i <= 10; ++i)
         if (n == n_at("SIAD", i)) return Value(v.siad[i - 1]);
     return std::nullopt;

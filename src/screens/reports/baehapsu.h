@@ -46,6 +46,9 @@ void fill_admixture_slots(MixReportValues& v);
 // `hsusu` in % of the first water: W2 := round(WATER × hsusu / 100), W1 := the rest.
 // `split` false (the older report) keeps W1 and W2 as specified and gives no wwc1, wwc2.
 MixReportValues mix_report_values(const std::optional<SpecRow>& row, double hsusu, bool split = true);
+// The report's values by the names the printed forms ask for (WWC, SSA, UUTW, SIW1-2,
+// SIG1-4, P_AT1-4, P_AD1-4, SIS1-3, SIC1-3), whatever their case; none for any other name.
+std::optional<Value> mix_report_value(const MixReportValues& v, const QString& name);
 
 // The document table of the screen.
 TableDef baehapsu_table();

@@ -8,7 +8,6 @@
 #include "base/error.h"
 #include "base/numtext.h"
 #include "framework/action_bar.h"
-#include "framework/banner.h"
 #include "framework/commits.h"
 #include "framework/date_picker.h"
 #include "framework/document_number.h"
@@ -20,6 +19,7 @@
 #include "framework/value_fields.h"
 #include "report/render.h"
 #include "report/source.h"
+#include "screens/fieldmix/form_header.h"
 #include "screens/fieldmix/grading_ratio_panel.h"
 #include "screens/reports/report_widgets.h"
 #include "shell/db_open.h"
@@ -183,28 +183,12 @@ SengsanScreen::SengsanScreen(QWidget* parent) : BaseForm(kName, parent)
     init();
 }
 
-SengsanScreen::~SengsanScreen()
-{
-    if (has_shell() && globals().form_name == this) shell().names.clear_screen_values();
-}
+SengsanScreen::~SengsanScreen() { release_screen_values(this); }
 
 void SengsanScreen::build()
 {
-    auto* banner = new HeaderBanner(this);
-    banner->setGeometry(0, 0, 1050, 34);
-    auto* heading = new QLabel(QStringLiteral("생산일보 / 생산월보"), this);
-    QFont hf = heading->font();
-    hf.setPointSize(15);
-    hf.setBold(true);
-    heading->setFont(hf);
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setGeometry(300, 36, 450, 30);
-    search = new SearchBox(this);
-    search->setGeometry(4, 36, 240, 30);
-    number = new NumberBox(this);
-    number->setGeometry(800, 36, 246, 30);
-    list = new RecordList(this);
-    list->setGeometry(4, 70, 270, 250);
+    build_form_header(this, QStringLiteral("생산일보 / 생산월보"), QRect(4, 70, 270, 250), search, number,
+                      list);
     입도율1 = new GradingRatioPanel(this);
     입도율1->setObjectName(QStringLiteral("입도율1"));
     입도율1->setGeometry(4, 326, 340, 314);

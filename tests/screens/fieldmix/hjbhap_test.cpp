@@ -13,6 +13,7 @@
 
 #include "framework/services.h"
 #include "screens/fieldmix/panel_boxes.h"
+#include "screens/screen_fixture.h"
 #include "sheet/workbook.h"
 #include "shell/error_handler.h"
 #include "shell/fieldmix/field_mix_driver.h"
@@ -25,87 +26,24 @@
 namespace kv::test {
 namespace {
 
-using Fields = QList<QPair<QString, Value>>;
-
-class Hjbhap : public ::testing::Test {
+class Hjbhap : public ScreenTest<HjbhapScreen> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(tmp.isValid());
-        auto scripted = std::make_unique<ScriptedMessages>();
-        previous_messages = set_messages(std::move(scripted));
-        previous_end = set_end_handler([this](int code) {
-            if (shell) shell->close_all();
-            throw ProgramEnd{code};
-        });
-        reset_framework_services();
-        framework_services().today = [] { return QDate(2024, 3, 15); };
+        ASSERT_NO_FATAL_FAILURE(begin());
         framework_services().browse = [](const BrowseRequest&) { return -1; };
         HjbhapScreen::open_workbook() = [this](const QString& p) { opened.append(p); };
         register_hjbhap_screens();
-        install(tmp.path(), resources_folder());
-        shell = std::make_unique<Shell>(QDir(tmp.path()).filePath(QStringLiteral("program")));
-        shell->start();
-        // Mix 1, code 2: G1 600, G2 400, S1 800, C1 320, W1 175, AD1 3.2, AD6 0.8.
-        Cursor& md = *shell->areas.area(mix_area::MDESIGN);
-        md.append_blank();
-        set(md, {{"MSX", "1"},
-                 {"CODE", 1},
-                 {"GMAX", "25"},
-                 {"HCGD", 21},
-                 {"SLMP", 120},
-                 {"G25", 1000},
-                 {"SAND", 800},
-                 {"CEMENT", 300},
-                 {"WATER", 170}});
-        md.append_blank();
-        set(md, {{"MSX", "1"},
-                 {"CODE", 2},
-                 {"GMAX", "25"},
-                 {"HCGD", 24},
-                 {"SLMP", 150},
-                 {"WC", 50},
-                 {"SA", 45},
-                 {"G25", 600},
-                 {"G40", 400},
-                 {"SAND", 800},
-                 {"CEMENT", 320},
-                 {"WATER", 175},
-                 {"ADM", 3.2},
-                 {"ADM5", 0.8}});
-        md.commit_all();
-    }
-    void TearDown() override
-    {
-        delete screen.data();
-        shell.reset();
-        reset_framework_services();
-        set_end_handler(previous_end);
-        set_messages(std::move(previous_messages));
-    }
-    static void set(Cursor& c, const Fields& values)
-    {
-        for (const auto& [f, v] : values) c.set(f, v);
+        start_shell();
+        seed_field_mix_design();
     }
     void add_doc(const QString& docuno, const Fields& values = {})
     {
         shell->kdbf->ensure(hjbhap_table());
         Cursor c(shell->kdbf, QStringLiteral("HJBHAP"), QStringLiteral("seed"));
         c.append_blank();
+        set(c, field_mix_inputs());
         set(c, {{"DOCUNO", docuno},
-                {"MSX", "1"},
-                {"SNO", 2},
-                {"HON", 1},
-                {"HMULT", 1.5},
-                {"G1S1", 6},
-                {"G2S1", 4},
-                {"S1G1", 7},
-                {"S1G2", 5},
-                {"PG1", 1.0},
-                {"PG2", 0.5},
-                {"PS1", 4.0},
-                {"UTW", 20},
-                {"SLUG", 5},
                 {"NAP", "한빛 아파트 현장"},
                 {"MAN", "김 민 수"},
                 {"TYPE", "25-24-150"},
@@ -125,11 +63,6 @@ protected:
         screen->grab().save(QStringLiteral("/tmp/hjbhap-look/%1.png").arg(name));
     }
 
-    QTemporaryDir tmp;
-    std::unique_ptr<MessageService> previous_messages;
-    EndHandler previous_end;
-    std::unique_ptr<Shell> shell;
-    QPointer<HjbhapScreen> screen;
     QStringList opened;
 };
 

@@ -14,6 +14,7 @@
 #include "framework/services.h"
 #include "screens/fieldmix/admixture_panels.h"
 #include "screens/fieldmix/grading_ratio_panel.h"
+#include "screens/screen_fixture.h"
 #include "shell/error_handler.h"
 #include "shell/fieldmix/field_mix_driver.h"
 #include "shell/messages.h"
@@ -25,72 +26,18 @@
 namespace kv::test {
 namespace {
 
-using Fields = QList<QPair<QString, Value>>;
-
-class Nhjbhap : public ::testing::Test {
+class Nhjbhap : public ScreenTest<NhjbhapScreen> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(tmp.isValid());
-        auto scripted = std::make_unique<ScriptedMessages>();
-        msgs = scripted.get();
-        previous_messages = set_messages(std::move(scripted));
-        previous_end = set_end_handler([this](int code) {
-            if (shell) shell->close_all();
-            throw ProgramEnd{code};
-        });
-        reset_framework_services();
-        framework_services().today = [] { return QDate(2024, 3, 15); };
+        ASSERT_NO_FATAL_FAILURE(begin());
         framework_services().browse = [this](const BrowseRequest& r) {
             browsed.append(r);
             return r.rows.isEmpty() ? -1 : 0;
         };
         register_fieldmix_screens();
-        install(tmp.path(), resources_folder());
-        shell = std::make_unique<Shell>(QDir(tmp.path()).filePath(QStringLiteral("program")));
-        shell->start();
-
-        // Mix 1, code 2: G1 600, G2 400, S1 800, C1 320, W1 175, AD1 3.2, AD6 0.8.
-        Cursor& md = *shell->areas.area(mix_area::MDESIGN);
-        md.append_blank();
-        set(md, {{"MSX", "1"},
-                 {"CODE", 1},
-                 {"GMAX", "25"},
-                 {"HCGD", 21},
-                 {"SLMP", 120},
-                 {"G25", 1000},
-                 {"SAND", 800},
-                 {"CEMENT", 300},
-                 {"WATER", 170}});
-        md.append_blank();
-        set(md, {{"MSX", "1"},
-                 {"CODE", 2},
-                 {"GMAX", "25"},
-                 {"HCGD", 24},
-                 {"SLMP", 150},
-                 {"WC", 50},
-                 {"SA", 45},
-                 {"G25", 600},
-                 {"G40", 400},
-                 {"SAND", 800},
-                 {"CEMENT", 320},
-                 {"WATER", 175},
-                 {"ADM", 3.2},
-                 {"ADM5", 0.8}});
-        md.commit_all();
-    }
-    void TearDown() override
-    {
-        delete screen.data();
-        shell.reset();
-        reset_framework_services();
-        set_end_handler(previous_end);
-        set_messages(std::move(previous_messages));
-    }
-
-    static void set(Cursor& c, const Fields& values)
-    {
-        for (const auto& [f, v] : values) c.set(f, v);
+        start_shell();
+        seed_field_mix_design();
     }
     // A batch row written as another PC would have committed it.
     void add_row(const Fields& values)
@@ -98,21 +45,9 @@ protected:
         shell->kdbf->ensure(nhjbhap_table());
         Cursor c(shell->kdbf, QStringLiteral("NHJBHAP"), QStringLiteral("seed"));
         c.append_blank();
+        set(c, field_mix_inputs());
         set(c, {{"DOCUNO", "2024031501"},
-                {"MSX", "1"},
-                {"SNO", 2},
-                {"HON", 1},
                 {"M3", 2.5},
-                {"HMULT", 1.5},
-                {"G1S1", 6},
-                {"G2S1", 4},
-                {"S1G1", 7},
-                {"S1G2", 5},
-                {"PG1", 1.0},
-                {"PG2", 0.5},
-                {"PS1", 4.0},
-                {"UTW", 20},
-                {"SLUG", 5},
                 {"AR1", 1},
                 {"AR5", 2},
                 {"AR8", 1},
@@ -144,12 +79,6 @@ protected:
         screen->grab().save(QStringLiteral("/tmp/fmscr-look/%1.png").arg(name));
     }
 
-    QTemporaryDir tmp;
-    ScriptedMessages* msgs = nullptr;
-    std::unique_ptr<MessageService> previous_messages;
-    EndHandler previous_end;
-    std::unique_ptr<Shell> shell;
-    QPointer<NhjbhapScreen> screen;
     QList<BrowseRequest> browsed;
 };
 

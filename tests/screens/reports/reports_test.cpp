@@ -16,6 +16,7 @@
 #include "screens/reports/baehap.h"
 #include "screens/reports/baehapsu.h"
 #include "screens/reports/sengsan.h"
+#include "screens/screen_fixture.h"
 #include "shell/db_open.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
@@ -28,7 +29,6 @@
 namespace kv::test {
 namespace {
 
-using Fields = QList<QPair<QString, Value>>;
 const QString kLook = QStringLiteral("/tmp/sengsan-look");
 
 class Copies : public PrintSink {
@@ -52,23 +52,13 @@ QString pdf_text(const QString& path)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-class Reports : public ::testing::Test {
+class Reports : public ScreenTest<QWidget> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(tmp.isValid());
-        auto scripted = std::make_unique<ScriptedMessages>();
-        previous_messages = set_messages(std::move(scripted));
-        previous_end = set_end_handler([this](int code) {
-            if (shell) shell->close_all();
-            throw ProgramEnd{code};
-        });
-        reset_framework_services();
-        framework_services().today = [] { return QDate(2024, 3, 15); };
+        ASSERT_NO_FATAL_FAILURE(begin());
         register_report_screens();
-        install(tmp.path(), resources_folder());
-        shell = std::make_unique<Shell>(QDir(tmp.path()).filePath(QStringLiteral("program")));
-        shell->start();
+        start_shell();
         QDir().mkpath(kLook);
         shell->g.빈양식인쇄매수 = 0;
         shell->g.top_margin = 0;
@@ -107,18 +97,6 @@ protected:
                  {"WATER", 175}});
         md.commit_all();
     }
-    void TearDown() override
-    {
-        delete screen.data();
-        shell.reset();
-        reset_framework_services();
-        set_end_handler(previous_end);
-        set_messages(std::move(previous_messages));
-    }
-    static void set(Cursor& c, const Fields& values)
-    {
-        for (const auto& [f, v] : values) c.set(f, v);
-    }
     void add_row(const TableDef& def, const Fields& values)
     {
         shell->kdbf->ensure(def);
@@ -133,12 +111,6 @@ protected:
         return c.get(QString::fromLatin1(field));
     }
     void grab(const QString& name) { screen->grab().save(QStringLiteral("%1/%2.png").arg(kLook, name)); }
-
-    QTemporaryDir tmp;
-    std::unique_ptr<MessageService> previous_messages;
-    EndHandler previous_end;
-    std::unique_ptr<Shell> shell;
-    QPointer<QWidget> screen;
 };
 
 // The worked example: WATER 170, HSUSU 30: W2 51, W1 119; C1 300, C2 60: SANGWC 56.667,

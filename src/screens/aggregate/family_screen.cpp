@@ -1,0 +1,173 @@
+#include "screens/aggregate/family_screen.h"
+
+#include <QMouseEvent>
+
+#include "base/numtext.h"
+#include "calc/grading/back_calc.h"
+#include "framework/action_bar.h"
+#include "framework/banner.h"
+#include "framework/document_services.h"
+#include "framework/field_edit.h"
+#include "framework/lot_header.h"
+#include "framework/record_list.h"
+#include "framework/search_box.h"
+#include "framework/value_fields.h"
+#include "screens/aggregate/grading_curve_view.h"
+#include "screens/aggregate/grading_sheet.h"
+#include "shell/shell.h"
+
+namespace kv {
+
+namespace {
+
+QString trimmed(const Value& v) { return v.to_text().trimmed(); }
+
+}  // namespace
+
+AggregateGradingScreen::AggregateGradingScreen(const QString& name, QWidget* parent)
+    : BaseForm(name, parent), upp_(20, 0.0), low_(20, 0.0)
+{
+}
+
+void AggregateGradingScreen::build_surface(const QString& heading, const SheetVariant& variant,
+                                           QRect list_place)
+{
+    auto* banner = new HeaderBanner(this);
+    banner->setGeometry(0, 0, 1050, 34);
+    heading_ = new QLabel(heading, this);
+    QFont hf = heading_->font();
+    hf.setPointSize(15);
+    hf.setBold(true);
+    heading_->setFont(hf);
+    heading_->setAlignment(Qt::AlignCenter);
+    heading_->setGeometry(300, 36, 450, 30);
+
+    search_ = new SearchBox(this);
+    search_->setGeometry(4, 36, 296, 30);  // room for the hint beside the box
+    title_ = new LotHeader(this);
+    title_->setGeometry(4, 68, 1042, 108);
+
+    list_ = new RecordList(this);
+    list_->setGeometry(list_place);
+
+    sheet_ = new GradingSheet(variant, this);
+    curve_ = new GradingCurveView(this, QRect(604, 318, 442, 262));
+
+    sheet_->on_mass = [this] { 골재그래프표시(); };
+    sheet_->on_property = [this] { recompute(); };
+
+    bar_ = new ActionBar(this);
+    bar_->setGeometry(4, 646, 1042, 50);
+    resize(1050, 700);
+}
+
+void AggregateGradingScreen::install_values()
+{
+    QPointer<AggregateGradingScreen> self(this);
+    shell().names.set_screen_values(
+        [self](const QString& name, const QList<int>& idx) -> std::optional<Value> {
+            if (!self) return std::nullopt;
+            const QString k = name.toUpper();
+            if (k == QLatin1String("UPP") || k == QLatin1String("LOW")) {
+                if (idx.size() != 1 || idx[0] < 1 || idx[0] > 20) return std::nullopt;
+                return Value((k == QLatin1String("UPP") ? self->upp_ : self->low_)[size_t(idx[0] - 1)]);
+            }
+            if (!idx.isEmpty()) return std::nullopt;
+            auto it = self->values_.constFind(k);
+            if (it == self->values_.constEnd()) return std::nullopt;
+            return *it;
+        });
+}
+
+Value AggregateGradingScreen::report_value(const QString& name) const
+{
+    return values_.value(name.toUpper());
+}
+
+Cursor& AggregateGradingScreen::locate_document()
+{
+    Cursor& c = doc();
+    const double want = text_value(globals().ddocuno.to_text());
+    if (c.eof() || text_value(c.get(QStringLiteral("DOCUNO")).to_text()) != want) {
+        c.go_top();
+        c.locate([want](const Cursor& r) {
+            return text_value(r.get(QStringLiteral("DOCUNO")).to_text()) == want;
+        });
+    }
+    return c;
+}
+
+Cursor* AggregateGradingScreen::locate_kind(const QString& code)
+{
+    Cursor* jong = shell().areas.area(4);
+    if (!jong) return nullptr;
+    if (!jong->eof() && trimmed(jong->get(QStringLiteral("CODE"))) == code) return jong;
+    jong->go_top();
+    jong->locate(
+        [code](const Cursor& r) { return r.get(QStringLiteral("CODE")).to_text().trimmed() == code; });
+    return jong;
+}
+
+grading::GradingInput AggregateGradingScreen::grading_input(const grading::Series& series, Cursor& c,
+                                                            Cursor* jong)
+{
+    const bool kind_found = jong != nullptr;
+    grading::GradingInput in;
+    for (int i = 1; i <= series.mass_count(); ++i)
+        in.retained.push_back(c.get(QStringLiteral("JR%1").arg(i)).to_number());
+    std::fill(upp_.begin(), upp_.end(), 0.0);
+    std::fill(low_.begin(), low_.end(), 0.0);
+    for (int i = 1; i <= series.sieve_count(); ++i) {
+        const double up = kind_found ? jong->get(QStringLiteral("SA%1").arg(i)).to_number() : 0;
+        const double lo = kind_found ? jong->get(QStringLiteral("HA%1").arg(i)).to_number() : 0;
+        in.upper.push_back(up);
+        in.lower.push_back(lo);
+        upp_[size_t(i - 1)] = up;
+        low_[size_t(i - 1)] = lo;
+    }
+    in.kind_name = kind_found ? jong->get(QStringLiteral("NAME")).to_text() : QString();
+    return in;
+}
+
+void AggregateGradingScreen::back_calculate_over(const grading::Series& series, bool need_code)
+{
+    Shell& s = shell();
+    Cursor& c = locate_document();
+    const QString code = trimmed(c.get(QStringLiteral("J_CODE")));
+    Cursor* jong = locate_kind(code);
+    const bool kind_found = (!need_code || !code.isEmpty()) && jong && !jong->eof();
+
+    grading::BackCalcInput in;
+    in.total = text_value(sheet_->시료량->text());
+    for (int i = 1; i <= series.sieve_count(); ++i) {
+        in.typed_passing.push_back(text_value(sheet_->통과율(i)->text()));
+        in.upper.push_back(kind_found ? jong->get(QStringLiteral("SA%1").arg(i)).to_number() : 0);
+        in.lower.push_back(kind_found ? jong->get(QStringLiteral("HA%1").arg(i)).to_number() : 0);
+    }
+    const grading::BackCalcResult r = grading::retained_from_passing(series, in);
+    // The tidied limits go into the kind's buffer through their cells' fields; they are
+    // stored with the kind's other limit edits.
+    if (kind_found) {
+        for (int i = 0; i < series.sieve_count(); ++i) {
+            if (r.upper_changed[size_t(i)]) jong->set(QStringLiteral("SA%1").arg(i + 1), r.upper[size_t(i)]);
+            if (r.lower_changed[size_t(i)]) jong->set(QStringLiteral("HA%1").arg(i + 1), r.lower[size_t(i)]);
+        }
+    }
+    for (int i = 0; i < int(r.retained.size()); ++i)
+        set_field(c, QStringLiteral("JR%1").arg(i + 1), r.retained[size_t(i)]);
+    s.areas.select(1);
+    골재그래프표시();
+}
+
+void AggregateGradingScreen::surface_click(QPoint p) { curve_->click(p); }
+
+void AggregateGradingScreen::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) {
+        surface_click(e->position().toPoint());
+        return;
+    }
+    BaseForm::mousePressEvent(e);
+}
+
+}  // namespace kv

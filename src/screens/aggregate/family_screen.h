@@ -1,0 +1,82 @@
+#pragma once
+// What the coarse and sand document screens have in common: the screen values the printed
+// forms read (UPP, LOW and the named report values), the surface laid out on fixed places,
+// locating the document and its kind, the back-calculation of retained masses from typed
+// passing percentages, and the curve's readout. The sieve series and captions are the
+// variant's data.
+#include <QHash>
+#include <QLabel>
+#include <QRect>
+#include <QString>
+#include <vector>
+
+#include "base/value.h"
+#include "calc/grading/grading.h"
+#include "framework/base_form.h"
+
+namespace kv {
+
+class ActionBar;
+class GradingCurveView;
+class GradingSheet;
+class LotHeader;
+class RecordList;
+class SearchBox;
+struct SheetVariant;
+
+class AggregateGradingScreen : public BaseForm {
+public:
+    GradingSheet* sheet() const { return sheet_; }
+    GradingCurveView* curve() const { return curve_; }
+    LotHeader* lot_header() const { return title_; }
+    RecordList* record_list() const { return list_; }
+    ActionBar* action_bar() const { return bar_; }
+
+    // The last computation.
+    const grading::Grading& grading() const { return grading_; }
+    QString ptot() const { return values_.value(QStringLiteral("PTOT")).to_text(); }
+    // A report value by name (t1, j3, fm, ptot, PAN_JGUN ...); empty when there is none.
+    Value report_value(const QString& name) const;
+
+    // A press of the left button on the screen's surface: the curve's readout.
+    void surface_click(QPoint p);
+
+protected:
+    AggregateGradingScreen(const QString& name, QWidget* parent);
+
+    // Lays out the surface as the lab's forms are: fixed places on a 1050 x 700 screen, the
+    // record list at `list_place`, the curve where its scale puts it, the action bar below. A
+    // mass edit recomputes the grading, a property edit the screen.
+    void build_surface(const QString& heading, const SheetVariant& variant, QRect list_place);
+
+    // Locates the document ddocuno names in work area 1 (when the current row is not it).
+    Cursor& locate_document();
+    // JONG on the kind `code`; null or at the end when there is none.
+    Cursor* locate_kind(const QString& code);
+    // The back-calculation of retained masses over `series`, ending with 골재그래프표시;
+    // with `need_code` a document without a kind code reads no limits.
+    void back_calculate_over(const grading::Series& series, bool need_code);
+
+    // The masses of the document `c` and the limits of the kind `jong` (none: null) over
+    // `series`; the limits also go to UPP and LOW.
+    grading::GradingInput grading_input(const grading::Series& series, Cursor& c, Cursor* jong);
+
+    void set_value(const QString& name, const Value& v) { values_.insert(name.toUpper(), v); }
+    void install_values();
+
+    void mousePressEvent(QMouseEvent* e) override;
+
+    GradingSheet* sheet_ = nullptr;
+    GradingCurveView* curve_ = nullptr;
+    LotHeader* title_ = nullptr;
+    RecordList* list_ = nullptr;
+    SearchBox* search_ = nullptr;
+    ActionBar* bar_ = nullptr;
+    QLabel* heading_ = nullptr;
+
+    grading::Grading grading_;
+    std::vector<double> upp_, low_;  // UPP and LOW, 20 each
+    QHash<QString, Value> values_;
+};
+
+}  // namespace kv

@@ -1,0 +1,38 @@
+#include "screens/fieldmix/form_header.h"
+
+#include <QFont>
+#include <QLabel>
+
+#include "framework/banner.h"
+#include "framework/record_list.h"
+#include "framework/search_box.h"
+#include "shell/shell.h"
+
+namespace kv {
+
+void build_form_header(QWidget* form, const QString& heading, const QRect& list_at, SearchBox*& search,
+                       NumberBox*& number, RecordList*& list)
+{
+    auto* banner = new HeaderBanner(form);
+    banner->setGeometry(0, 0, 1050, 34);
+    auto* title = new QLabel(heading, form);
+    QFont hf = title->font();
+    hf.setPointSize(15);
+    hf.setBold(true);
+    title->setFont(hf);
+    title->setAlignment(Qt::AlignCenter);
+    title->setGeometry(300, 36, 450, 30);
+    search = new SearchBox(form);
+    search->setGeometry(4, 36, 296, 30);  // room for the hint beside the box
+    number = new NumberBox(form);
+    number->setGeometry(800, 36, 246, 30);
+    list = new RecordList(form);
+    list->setGeometry(list_at);
+}
+
+void release_screen_values(const QWidget* form)
+{
+    if (has_shell() && globals().form_name == form) shell().names.clear_screen_values();
+}
+
+}  // namespace kv

@@ -1,0 +1,23 @@
+#pragma once
+// The top of the field-mix and report screens: the banner, the centred heading, the search
+// box, the document number and the record list, always at the same places but the list.
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+namespace kv {
+
+class NumberBox;
+class RecordList;
+class SearchBox;
+
+// Builds the header on `form` in tab order (banner, heading, search, number, list) into the
+// screen's own members; only the record list's place differs from screen to screen.
+void build_form_header(QWidget* form, const QString& heading, const QRect& list_at, SearchBox*& search,
+                       NumberBox*& number, RecordList*& list);
+
+// A screen that installed the named screen values takes them away when it goes, unless
+// another screen has become the current one since.
+void release_screen_values(const QWidget* form);
+
+}  // namespace kv
