@@ -85,8 +85,8 @@ FrameworkServices defaults()
     s.인쇄_ynasa = not_available(QStringLiteral("인쇄"));
     install_print_services(s);
     s.관련규격1 = [](QWidget* screen) {
-        open_reference_text(screen,
-                            hooks_of(screen) ? hooks_of(screen)->screen_name() : globals().finame.to_text());
+        const ScreenHooks* h = hooks_of(screen);
+        open_reference_text(screen, h ? h->screen_name() : globals().finame.to_text());
     };
     s.browse = default_browse;
     s.ask_picture = default_ask_picture;

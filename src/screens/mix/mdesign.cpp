@@ -347,29 +347,21 @@ void MdesignScreen::enter_first_code()
 
 void MdesignScreen::click_code_order(bool ticked)
 {
-    PubVar& g = globals();
-    if (ticked) {
-        spec_order_->setChecked(false);
-        g.코드순 = 1;
-        규격순 = 0;
-    } else {
-        g.코드순 = 0;
-        규격순 = 1;
-    }
-    show_codes(false);
+    if (ticked) spec_order_->setChecked(false);
+    set_list_order(ticked);
 }
 
 void MdesignScreen::click_spec_order(bool ticked)
 {
-    PubVar& g = globals();
-    if (ticked) {
-        code_order_->setChecked(false);
-        g.코드순 = 0;
-        규격순 = 1;
-    } else {
-        g.코드순 = 1;
-        규격순 = 0;
-    }
+    if (ticked) code_order_->setChecked(false);
+    set_list_order(!ticked);
+}
+
+// The list in code order or in specification order; the two boxes exclude each other.
+void MdesignScreen::set_list_order(bool by_code)
+{
+    globals().코드순 = by_code ? 1 : 0;
+    규격순 = by_code ? 0 : 1;
     show_codes(false);
 }
 

@@ -49,6 +49,7 @@ private:
     void show_rules();
     void show_codes(bool range_too);
     void apply_order();
+    void set_list_order(bool by_code);
     QString number() const;
 
     int mode_ = Calculate;
