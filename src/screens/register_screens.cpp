@@ -1,10 +1,11 @@
+#include "screens/register_screens.h"
+
 #include "screens/aggregate/aggregate_screens.h"
 #include "screens/fieldmix/data_read.h"
 #include "screens/fieldmix/hjbhap.h"
 #include "screens/fieldmix/nhjbhap.h"
 #include "screens/mix/mix_screens.h"
 #include "screens/reports/baehapsu.h"
-#include "shell/screen_registry.h"
 
 namespace kv {
 
