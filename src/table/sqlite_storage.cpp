@@ -479,16 +479,16 @@ void SqliteStorage::load_catalog(bool force)
         d.decimals = sqlite3_column_int(f.get(), 4);
         it->fields.append(d);
     }
-    for (TableInfo& t : catalog_) {
+    for (TableInfo& info : catalog_) {
         QString cols, vals = QStringLiteral("?1, 1");
-        for (int i = 0; i < int(t.fields.size()); ++i) {
-            cols += QStringLiteral(", ") + quote_ident(t.fields[i].name);
+        for (int i = 0; i < int(info.fields.size()); ++i) {
+            cols += QStringLiteral(", ") + quote_ident(info.fields[i].name);
             vals += QStringLiteral(", ?%1").arg(i + 2);
         }
-        t.read_sql = QStringLiteral("SELECT _kv_recno, _kv_del, _kv_ver%1 FROM %2 WHERE _kv_recno=?1")
-                         .arg(cols, t.quoted);
-        t.insert_sql =
-            QStringLiteral("INSERT INTO %1(_kv_del, _kv_ver%2) VALUES(%3)").arg(t.quoted, cols, vals);
+        info.read_sql = QStringLiteral("SELECT _kv_recno, _kv_del, _kv_ver%1 FROM %2 WHERE _kv_recno=?1")
+                            .arg(cols, info.quoted);
+        info.insert_sql =
+            QStringLiteral("INSERT INTO %1(_kv_del, _kv_ver%2) VALUES(%3)").arg(info.quoted, cols, vals);
     }
     schema_version_ = version;
 }

@@ -156,15 +156,15 @@ Mda1Screen::Mda1Screen(QWidget* parent) : MixForm(QStringLiteral("MDA"), parent)
     top->addLayout(base);
     const QString tip = QStringLiteral("여기서 Insert 키를 치면 빈칸이 추가 됩니다.!!!");
     CursorGrid* g1 = make_grid(QStringLiteral("Grid1"), 2,
-                            {{QStringLiteral("골재mm"), QStringLiteral("SIZE"), {}, tip},
-                             {QStringLiteral("이상(강도)"), QStringLiteral("IHGD")},
-                             {QStringLiteral("미만(강도)"), QStringLiteral("MHGD")},
-                             {QStringLiteral("W/C%"), QStringLiteral("PWC")},
-                             {QStringLiteral("조립율"), QStringLiteral("PFM")},
-                             {QStringLiteral("S/A%"), QStringLiteral("PSA")},
-                             {QStringLiteral("단위수량"), QStringLiteral("PWA")},
-                             {QStringLiteral("슬럼프"), QStringLiteral("PSL")}},
-                            QStringLiteral("기준 데이타 입력"), base, 0, 0, false, {});
+                               {{QStringLiteral("골재mm"), QStringLiteral("SIZE"), {}, tip},
+                                {QStringLiteral("이상(강도)"), QStringLiteral("IHGD")},
+                                {QStringLiteral("미만(강도)"), QStringLiteral("MHGD")},
+                                {QStringLiteral("W/C%"), QStringLiteral("PWC")},
+                                {QStringLiteral("조립율"), QStringLiteral("PFM")},
+                                {QStringLiteral("S/A%"), QStringLiteral("PSA")},
+                                {QStringLiteral("단위수량"), QStringLiteral("PWA")},
+                                {QStringLiteral("슬럼프"), QStringLiteral("PSL")}},
+                               QStringLiteral("기준 데이타 입력"), base, 0, 0, false, {});
     QList<GridColumn> c2{{QStringLiteral("골재mm"), QStringLiteral("SIZE"), {}, tip}};
     for (auto [h, f] :
          std::initializer_list<std::pair<const char*, const char*>>{{"슬럼프1CM S/A%", "SSJ"},

@@ -143,24 +143,24 @@ void BaehapsuScreen::build()
     number->setObjectName(QStringLiteral("서류번호"));
 
     const int x = 350;
-    auto* 시험일자 = new TestDateField(this);
-    시험일자->setObjectName(QStringLiteral("시험일자"));
-    시험일자->setGeometry(x, 70, 200, 26);
-    auto* 현장명 = new SiteLookup(this);
-    현장명->setObjectName(QStringLiteral("현장명"));
-    현장명->setGeometry(x + 206, 70, 490, 26);
-    auto* 확인자 = new CheckerLookup(this);
-    확인자->setObjectName(QStringLiteral("확인자"));
-    확인자->setGeometry(x, 100, 300, 26);
+    auto* 시험일자칸 = new TestDateField(this);
+    시험일자칸->setObjectName(QStringLiteral("시험일자"));
+    시험일자칸->setGeometry(x, 70, 200, 26);
+    auto* 현장명칸 = new SiteLookup(this);
+    현장명칸->setObjectName(QStringLiteral("현장명"));
+    현장명칸->setGeometry(x + 206, 70, 490, 26);
+    auto* 확인자칸 = new CheckerLookup(this);
+    확인자칸->setObjectName(QStringLiteral("확인자"));
+    확인자칸->setGeometry(x, 100, 300, 26);
     배합명 = new MixLookup(this);
     배합명->setObjectName(QStringLiteral("배합명"));
     배합명->setGeometry(x + 306, 100, 390, 26);
-    auto* 로트번호 = new LotNumberField(this);
-    로트번호->setObjectName(QStringLiteral("로트번호"));
-    로트번호->setGeometry(x, 130, 300, 26);
-    auto* 염화물량 = new ChlorideField(this);
-    염화물량->setObjectName(QStringLiteral("염화물량"));
-    염화물량->setGeometry(x + 306, 130, 260, 26);
+    auto* 로트번호칸 = new LotNumberField(this);
+    로트번호칸->setObjectName(QStringLiteral("로트번호"));
+    로트번호칸->setGeometry(x, 130, 300, 26);
+    auto* 염화물량칸 = new ChlorideField(this);
+    염화물량칸->setObjectName(QStringLiteral("염화물량"));
+    염화물량칸->setGeometry(x + 306, 130, 260, 26);
 
     // Site and delivery.
     struct Line {
