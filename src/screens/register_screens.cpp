@@ -1,4 +1,5 @@
 #include "screens/aggregate/aggregate_screens.h"
+#include "screens/binder/binder_screen.h"
 #include "screens/fieldmix/data_read.h"
 #include "screens/fieldmix/hjbhap.h"
 #include "screens/fieldmix/nhjbhap.h"
@@ -16,6 +17,7 @@ void register_screens()
     register_hjbhap_screens();
     register_data_read_screen();
     register_report_screens();
+    register_binder_screens();
 }
 
 }  // namespace kv

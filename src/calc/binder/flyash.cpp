@@ -37,7 +37,9 @@ Outcome admixture_strength(const Record& r)
                     age == 0 ? QString::number(n) : QStringLiteral("%1_%2").arg(age + 1).arg(n);
                 const double load = reading(r, QString::fromLatin1(loads[g]) + suffix);
                 const std::optional<double> s = cylinder_strength(load, d);
-                o.store.insert(QString::fromLatin1(strengths[g]) + suffix, s ? Value(*s) : Value());
+                const QString name = QString::fromLatin1(strengths[g]) + suffix;
+                o.store.insert(name, s ? Value(*s) : Value());
+                o.values.insert(name, s ? num_to_text(*s, 4, 1) : QString());
                 if (load > 0) {
                     ++made;
                     load_sum += load;
