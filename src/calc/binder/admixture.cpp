@@ -109,6 +109,12 @@ Outcome admixture(const Record& r)
     o.values.insert(QStringLiteral("sx6"), QStringLiteral("%1").arg(lim.s7, 3));
     o.values.insert(QStringLiteral("sx7"), QStringLiteral("%1").arg(lim.s28, 3));
     o.values.insert(QStringLiteral("gi"), QStringLiteral("기준 (3+/-0.5)"));
+    // The limits with their sense, as the printed form shows them.
+    for (const char* n : {"sx1", "sx5", "sx6", "sx7"})
+        o.values.insert(QString::fromLatin1(n) + u't',
+                        o.values.value(QString::fromLatin1(n)).trimmed() + QStringLiteral(" 이상"));
+    o.values.insert(QStringLiteral("sx2t"),
+                    o.values.value(QStringLiteral("sx2")).trimmed() + QStringLiteral(" 이하"));
 
     for (const char* sec : {"CHSEC1", "CHSEC2", "JHSEC1", "JHSEC2"})
         if (f(sec) == 0) o.store.insert(QString::fromLatin1(sec), QStringLiteral("00"));
@@ -150,6 +156,17 @@ Outcome admixture(const Record& r)
     const int ci1 = secs("CH1", "CHSEC1"), ci2 = secs("CH2", "CHSEC2");
     const int cf1 = secs("JH1", "JHSEC1"), cf2 = secs("JH2", "JHSEC2");
     const int d1 = ci2 - ci1, d2 = cf2 - cf1;
+    // The set times as read, minutes:seconds, for the printed form.
+    auto typed_time = [&](const char* m, const char* s) {
+        const QString sec = o.store.contains(QString::fromLatin1(s))
+                                ? o.store.value(QString::fromLatin1(s)).to_text()
+                                : text(s).trimmed();
+        return text(m).trimmed().isEmpty() ? QString() : text(m).trimmed() + u':' + sec;
+    };
+    o.values.insert(QStringLiteral("ch1t"), typed_time("CH1", "CHSEC1"));
+    o.values.insert(QStringLiteral("ch2t"), typed_time("CH2", "CHSEC2"));
+    o.values.insert(QStringLiteral("jh1t"), typed_time("JH1", "JHSEC1"));
+    o.values.insert(QStringLiteral("jh2t"), typed_time("JH2", "JHSEC2"));
     o.values.insert(QStringLiteral("k3"), minutes_seconds(d1));
     o.values.insert(QStringLiteral("k4"), minutes_seconds(d2));
     if (ci1 != 0 && ci2 != 0) p[2] = initial_set_passes(kind, type, d1) ? w.pass : w.fail;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/numtext.h"
 #include "framework/action_bar.h"
 #include "framework/banner.h"
 #include "framework/commits.h"
@@ -243,12 +244,24 @@ void BinderScreen::화면계산표시()
 
 void BinderScreen::fill_print_rows(Cursor& work)
 {
-    // Each printed row carries its own verdicts (the fields R + the value's name).
+    // Each printed row shows its own results and verdicts, worked out from its own readings,
+    // as texts (fields R + the name), so the blank rows that fill the page stay blank.
+    const Structure& st = work.structure();
     for (work.go_top(); !work.eof(); work.skip()) {
-        const binder::Outcome o = spec_.compute(record_of(work));
-        for (auto it = o.values.constBegin(); it != o.values.constEnd(); ++it) {
-            const QString f = QStringLiteral("R") + it.key().toUpper();
-            if (work.structure().position(f)) work.set(f, it.value());
+        binder::Record r = record_of(work);
+        const binder::Outcome o = spec_.compute(r);
+        for (auto it = o.store.constBegin(); it != o.store.constEnd(); ++it) r.insert(it.key(), it.value());
+        for (const FieldDef& f : st.fields()) {
+            if (!f.name.startsWith(u'R') || f.type != 'C') continue;
+            const QString of = f.name.mid(1).toUpper();
+            if (o.values.contains(of)) {
+                work.set(f.name, o.values.value(of));
+            } else if (const int pos = st.position(of); pos > 0) {
+                const FieldDef& d = st.field(pos);
+                const Value v = r.value(of);
+                work.set(f.name,
+                         v.is_null() ? QString() : num_to_text(v.to_number(), d.width, d.decimals).trimmed());
+            }
         }
     }
     work.go_top();

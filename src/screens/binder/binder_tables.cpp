@@ -152,7 +152,9 @@ TableDef gang_table()
 TableDef gang_print_table()
 {
     TableDef t = gang_table();
-    t.fields << C("RPAN1", 6) << C("RPAN2", 6);
+    for (const char* f : {"WEI1", "CWEI1", "HWEI1", "SUB1", "GI1", "PAN1", "GWEI1", "BWEI1", "GHWEI1",
+                          "GANG1", "GI2", "PAN2"})
+        t.fields << C(QStringLiteral("R") + QString::fromLatin1(f), 10);
     return t;
 }
 
