@@ -97,7 +97,7 @@ DialPage::DialPage(PhoneBookWindow& w) : w_(w)
 bool DialPage::eventFilter(QObject* o, QEvent* e)
 {
     for (int g = 1; g <= 3; ++g) {
-        if (o == name_lists[g - 1] && e->type() == QEvent::FocusOut && name_lists[g - 1]->isVisible() &&
+        if (o == name_lists[g - 1] && e->type() == QEvent::FocusOut && !name_lists[g - 1]->isHidden() &&
             !name_lists[g - 1]->view()->isVisible())
             name_list_chosen(g);
         if (o == titles[g - 1] && e->type() == QEvent::MouseButtonPress &&
@@ -222,7 +222,7 @@ void DialPage::store(int g, const QString& field, const QString& value)
 void DialPage::name_box_left(int g)
 {
     QLineEdit* box = name_boxes[g - 1];
-    if (!box->isVisible()) return;
+    if (box->isHidden()) return;
     const int i = editor_button_[g - 1];
     const QString typed = box->text().trimmed();
     Cursor& c = w_.tables().contacts();
@@ -251,7 +251,7 @@ void DialPage::name_box_left(int g)
 
 void DialPage::name_list_chosen(int g)
 {
-    if (!name_lists[g - 1]->isVisible()) return;
+    if (name_lists[g - 1]->isHidden()) return;
     const int i = editor_button_[g - 1];
     const QString text = name_lists[g - 1]->currentText().trimmed();
     buttons[g - 1][i - 1]->setText(text);

@@ -15,12 +15,12 @@ namespace kv::phone {
 enum class CallKind { Telephone = 1, Mobile = 2, Pager = 3 };
 
 struct Call {
-    QString number;
+    QString number{};
     CallKind kind = CallKind::Telephone;
     bool vms = false;
-    QString callback;
-    QString name;  // the contact dialled: copied into the call log
-    QString company;
+    QString callback{};
+    QString name{};  // the contact dialled: copied into the call log
+    QString company{};
 };
 
 // Settings read at the moment of dialling: port 1..5 (COM1..COM5), speaker volume 1..4

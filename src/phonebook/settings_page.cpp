@@ -133,7 +133,10 @@ int SettingsPage::port() const { return std::max(port_group->checkedId(), 1); }
 
 int SettingsPage::volume() const { return std::max(volume_group->checkedId(), 1); }
 
-QString SettingsPage::prefix() const { return (line1->isEnabled() ? line1 : line2)->text().trimmed(); }
+QString SettingsPage::prefix() const
+{
+    return (line_group->checkedId() == 2 ? line2 : line1)->text().trimmed();
+}
 
 void SettingsPage::store(const QString& field, const Value& v)
 {
