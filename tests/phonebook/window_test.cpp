@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include "fakes.h"
@@ -13,6 +14,7 @@
 #include "phonebook/contacts_page.h"
 #include "phonebook/dial_page.h"
 #include "phonebook/dial_panel.h"
+#include "phonebook/logo.h"
 #include "phonebook/main_window.h"
 #include "phonebook/settings_page.h"
 
@@ -483,6 +485,38 @@ TEST_F(PhoneWindow, QuitAsksAndOnlyYesEndsWithItsSound)
     EXPECT_EQ(sounds->played, QStringList{QStringLiteral("/snd/end.wav")});
     EXPECT_EQ(prompts->asked.last(),
               QStringLiteral("종료 확인|전화 번호부 관리 프로그램 1.0\n을 모두 종료하시겠습니까?"));
+}
+
+}  // namespace
+}  // namespace kv::phone
+
+namespace kv::phone {
+namespace {
+
+TEST_F(PhoneWindow, TheBannerPlaysItsSoundFlashesAndOpensTheMainWindowOnce)
+{
+    set_conf(QStringLiteral("startwav"), QStringLiteral("/snd/start.wav"));
+    PhoneServices s;
+    s.sounds = sounds;
+    int opened = 0;
+    LogoWindow logo(dir.path(), s, [&] { ++opened; });
+    EXPECT_EQ(sounds->played, QStringList{QStringLiteral("/snd/start.wav")});
+    logo.show();
+    // Each step switches every label between its resting and its bright look.
+    for (int step = 0; step < 3; ++step) {
+        logo.flash();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(logo.labels[i]->property("flash").value<QColor>(),
+                      step % 2 == 0 ? LogoWindow::kLooks[i].bright : LogoWindow::kLooks[i].rest);
+    }
+    EXPECT_EQ(next_flash(LogoWindow::kLooks[0], QColor(1, 2, 3)), LogoWindow::kLooks[0].rest);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QApplication::sendEvent(&logo, &key);
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&logo, &click);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(logo.isVisible());
 }
 
 }  // namespace
