@@ -20,6 +20,7 @@ DialPanel::DialPanel(PhoneBookWindow& w) : QFrame(&w), w_(w)
     setObjectName(QStringLiteral("info"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
+    setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("#info { background:#eef3fb; }"));
     auto* grid = new QGridLayout(this);
@@ -76,7 +77,9 @@ void DialPanel::dial(const Call& call)
     vms->setChecked(call.kind == CallKind::Pager && call.vms);
     callback->setText(call.kind == CallKind::Pager ? call.callback.trimmed() : QString());
     w_.contacts->set_dial_keys(false);
+    // The window takes no other input while a call is dialled.
     w_.pages->setEnabled(false);
+    w_.quit_button->setEnabled(false);
     show();
     raise();
     setEnabled(true);
@@ -134,6 +137,7 @@ void DialPanel::finished(const DialResult&)
     setEnabled(false);
     hide();
     w_.pages->setEnabled(true);
+    w_.quit_button->setEnabled(true);
     w_.contacts->set_dial_keys(true);
     w_.contacts->refresh();
     if (w_.calllog) w_.calllog->refresh();

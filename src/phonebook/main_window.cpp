@@ -27,6 +27,7 @@ PhoneBookWindow::PhoneBookWindow(const QString& folder, PhoneServices services)
     setWindowTitle(QStringLiteral("전화번호부"));
     setWindowIcon(QIcon(QDir(folder).filePath(QStringLiteral("bmpico/dyktel.ico"))));
     resize(900, 640);
+    if (QScreen* scr = screen()) move(scr->availableGeometry().center() - rect().center());
     auto* box = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
     auto* title = new QLabel(QStringLiteral("전화 번호부 관리 프로그램"));

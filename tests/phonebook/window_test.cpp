@@ -242,6 +242,7 @@ TEST_F(PhoneWindow, ContactCallsAreLoggedWithTheContactAndTheCallsOwnFlags)
     w->contacts->vms->setChecked(true);  // ticked on the page, not stored: the call's own flag
     w->contacts->dial_pager();
     EXPECT_FALSE(w->contacts->dial_keys->isVisible());
+    EXPECT_FALSE(w->quit_button->isEnabled()) << "no other input while dialling";
     finish_call();
     EXPECT_EQ(port->log.commands.last(), QStringLiteral("ATDT9,012-345-6789,,,,,1,02-765-4567*,*"));
     EXPECT_TRUE(w->contacts->dial_keys->isVisible());
