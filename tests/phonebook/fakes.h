@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "phonebook/dial_session.h"
@@ -126,7 +127,12 @@ struct ScriptedPrompts : Prompts {
     {
         stops << title + QLatin1Char('|') + text;
     }
-    void notice(QWidget*, const QString& text, qint64) override { notices << text; }
+    std::function<void()> dismiss_notice;  // what a click on the last notice does
+    void notice(QWidget*, const QString& text, qint64, std::function<void()> dismissed) override
+    {
+        notices << text;
+        dismiss_notice = std::move(dismissed);
+    }
     void notice_over() override {}
 };
 

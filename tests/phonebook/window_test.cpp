@@ -310,6 +310,25 @@ TEST_F(PhoneWindow, EscCancelsAndLogsNothing)
     EXPECT_TRUE(log_rows().isEmpty());
 }
 
+TEST_F(PhoneWindow, AClickOnTheNoticeConfirmsTheCallSooner)
+{
+    open();
+    w->dialpad->number->setText(QStringLiteral("114"));
+    w->dialpad->call();
+    for (int i = 0; i < 120; ++i) {
+        w->panel->tick();
+        clock.advance(100);
+    }
+    ASSERT_EQ(w->panel->session()->step(), DialSession::Step::Notice);
+    EXPECT_TRUE(port->is_open()) << "the line is held while the user lifts the handset";
+    ASSERT_TRUE(prompts->dismiss_notice);
+    prompts->dismiss_notice();
+    EXPECT_FALSE(w->panel->dialling());
+    EXPECT_TRUE(w->panel->isHidden());
+    EXPECT_FALSE(port->is_open());
+    EXPECT_EQ(log_rows(), QStringList{QStringLiteral("114|||0|")});
+}
+
 TEST_F(PhoneWindow, CallLogRedialsByItsKindDeletesAndPurges)
 {
     seed({});
