@@ -8,21 +8,11 @@
 #include <QVBoxLayout>
 
 #include "phonebook/main_window.h"
+#include "phonebook/rules.h"
 
 namespace kv::phone {
 
 const char* const kSoundFields[4] = {"defwav", "startwav", "endwav", "pagewav"};
-
-QColor colour_of(const QString& digits)
-{
-    const qint64 n = digits.trimmed().toLongLong();
-    return QColor(int(n % 256), int(n / 256 % 256), int(n / 65536 % 256));
-}
-
-QString colour_number(const QColor& c)
-{
-    return QString::number(qint64(c.red()) + 256 * qint64(c.green()) + 65536 * qint64(c.blue()));
-}
 
 namespace {
 

@@ -46,8 +46,4 @@ private:
 
 extern const char* const kSoundFields[4];
 
-// The colour of a colour number: red + 256 × green + 65536 × blue.
-QColor colour_of(const QString& digits);
-QString colour_number(const QColor& c);
-
 }  // namespace kv::phone
