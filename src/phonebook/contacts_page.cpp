@@ -63,7 +63,9 @@ ContactsPage::ContactsPage(PhoneBookWindow& w) : w_(w), binder_(w, [this]() -> C
     auto line = [&](QLineEdit*& box, const QString& label, const QString& field, bool dial) {
         box = new QLineEdit;
         form->addRow(label, box);
-        binder_.text(box, field, dial);
+        // The list shows the name and the firm: it follows their edits.
+        const bool listed = field == kName || field == kCompany;
+        binder_.text(box, field, dial, listed ? std::function<void()>([this] { refresh(); }) : nullptr);
     };
     line(name, QStringLiteral("성명"), kName, false);
     line(company, QStringLiteral("회사"), kCompany, false);

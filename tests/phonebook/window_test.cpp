@@ -221,6 +221,10 @@ TEST_F(PhoneWindow, NumberBoxesRefuseWhatIsNotDialText)
     EXPECT_EQ(prompts->stops.size(), 3);
     EXPECT_EQ(contacts().get(QStringLiteral("tel")).to_text(), QStringLiteral("02-1"));
     EXPECT_EQ(w->contacts->tel->text(), QStringLiteral("02-1"));
+    w->contacts->name->setText(QStringLiteral("강민호2"));
+    emit w->contacts->name->editingFinished();
+    EXPECT_EQ(w->contacts->list->item(0, 0)->text(), QStringLiteral("강민호2"))
+        << "the list follows the edit";
     w->contacts->tel->setText(QStringLiteral("031-123-4567,010-1"));
     emit w->contacts->tel->editingFinished();
     EXPECT_EQ(contacts().get(QStringLiteral("tel")).to_text(), QStringLiteral("031-123-4567,010-1"));
