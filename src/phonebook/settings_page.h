@@ -39,6 +39,7 @@ private:
     void store(const QString& field, const Value& v);
     void show_colour();
     void show_picture();
+    bool fits(const QString& field, const QString& path);
 
     PhoneBookWindow& w_;
     Binder binder_;

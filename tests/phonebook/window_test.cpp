@@ -450,6 +450,22 @@ TEST_F(PhoneWindow, SettingsStoreTheirChoicesAndTheDiallingReadsThem)
     EXPECT_EQ(w->contacts->palette().color(QPalette::Window), QColor(255, 0, 0));
 }
 
+TEST_F(PhoneWindow, SoundRowsStoreTheirOwnFieldAndRefuseAPathTheFieldWouldCut)
+{
+    open();
+    QString picked = QStringLiteral("/snd/start.wav");
+    w->services().pick_file = [&](QWidget*, const QString&) { return picked; };
+    w->settings->browse_sound(1);
+    Cursor& conf = w->tables().conf();
+    EXPECT_EQ(conf.get(QStringLiteral("startwav")).to_text(), picked);
+    EXPECT_EQ(conf.get(QStringLiteral("defwav")).to_text(), QString());
+    picked = QStringLiteral("/") + QString(300, QLatin1Char('a')) + QStringLiteral(".wav");
+    w->settings->browse_sound(0);
+    EXPECT_EQ(prompts->stops.size(), 1);
+    EXPECT_EQ(conf.get(QStringLiteral("defwav")).to_text(), QString());
+    EXPECT_EQ(w->settings->sound_boxes[0]->text(), QString());
+}
+
 TEST_F(PhoneWindow, SpeedDialButtonsHintDialAndRegister)
 {
     seed({{"강민호", "", "02-111,02-222"}, {"나영수", "가나", "02-333"}});
