@@ -129,8 +129,18 @@ TEST_F(PhoneWindow, InstallationMakesTheTablesEmptyAndTheProgramCreatesNone)
         EXPECT_EQ(t.conf().reccount(), 1) << "the one settings row";
         for (int g = 1; g <= 3; ++g) EXPECT_EQ(t.group(g).reccount(), 1);
     }
+    // Installing again completes and touches nothing stored.
+    seed({{"강민호", "", "02-1"}});
+    set_conf(QStringLiteral("tone"), 3);
+    install_phonebook(dir.path());
+    {
+        PhoneTables t(dir.path());
+        EXPECT_EQ(t.contacts().reccount(), 1);
+        EXPECT_EQ(t.conf().reccount(), 1);
+        EXPECT_EQ(t.conf().get(QStringLiteral("tone")).to_number(), 3);
+    }
     open();
-    EXPECT_EQ(w->status->text(), QStringLiteral("총 0 건"));
+    EXPECT_EQ(w->status->text(), QStringLiteral("총 1 건"));
     w.reset();
     const QString rec = table_path(dir.path(), QStringLiteral("TLRrec"));
     ASSERT_TRUE(QFile::remove(rec));
