@@ -189,11 +189,11 @@ void ChartStatsScreen::build()
     for (int i = 0; i < labels.size(); ++i) {
         const QString shown = labels[i] == QLatin1String("R U C L") ? QStringLiteral("U C L:") : labels[i];
         auto* e = new QLineEdit(this);
-        e->setReadOnly(labels[i] != QLatin1String("계급수"));
-        e->setFixedWidth(labels[i] == QLatin1String("공정능력") ? 170 : 90);
+        e->setReadOnly(labels[i] != QStringLiteral("계급수"));
+        e->setFixedWidth(labels[i] == QStringLiteral("공정능력") ? 170 : 90);
         values->addWidget(new QLabel(shown, this), i / 5, (i % 5) * 2);
         values->addWidget(e, i / 5, (i % 5) * 2 + 1);
-        boxes_.insert(labels[i] == QLatin1String("X 값  합:") ? QStringLiteral("X값 합:") : labels[i], e);
+        boxes_.insert(labels[i] == QStringLiteral("X 값  합:") ? QStringLiteral("X값 합:") : labels[i], e);
     }
     class_count = boxes_.value(QStringLiteral("계급수"));
     class_count->setValidator(nullptr);
