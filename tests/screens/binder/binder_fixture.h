@@ -9,6 +9,7 @@
 #include "../screen_fixture.h"
 #include "framework/field_edit.h"
 #include "screens/binder/binder_screen.h"
+#include "screens/register_screens.h"
 #include "shell/print/print_services.h"
 #include "shell/print/prt_docu.h"
 #include "shell/screen_registry.h"

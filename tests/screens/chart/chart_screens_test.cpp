@@ -14,6 +14,7 @@
 #include "screens/chart/chart_stats.h"
 #include "screens/chart/xrschart.h"
 #include "screens/mix/print_sibang.h"
+#include "screens/register_screens.h"
 #include "screens/screen_fixture.h"
 #include "shell/menu_table.h"
 #include "shell/print/print_dialog.h"
