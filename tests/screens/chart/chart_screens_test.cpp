@@ -251,10 +251,11 @@ TEST_F(ChartScreens, StatisticsScreenComputesDrawsAndWritesBack)
     EXPECT_EQ(st->value(QStringLiteral("공정능력")), QStringLiteral("넘칠 정도로 충분하다"));
     EXPECT_EQ(st->value(QStringLiteral("계급수")), QStringLiteral("1"));
     EXPECT_TRUE(shown_texts().join(u'\n').contains(QStringLiteral("계급수는 2부터 30까지")));
-    // Two panels, centre lines, limits, the X line of two segments, the R line from the
-    // third point (none for three points) and a grid line per point in each panel.
+    // Two panels, centre lines, the X line of two segments, the R line from the third point
+    // (none for three points) and a grid line per point in each panel; the limits lie
+    // beyond the panel's span (80 ± 2.66 × 0.9 × 70 pixels) and are not drawn.
     const ChartDrawing& d = st->surface()->drawing();
-    EXPECT_EQ(d.lines.size(), 4u + 2 + 2 + 2 + 0 + 6);
+    EXPECT_EQ(d.lines.size(), 4u + 2 + 0 + 2 + 0 + 6);
     EXPECT_TRUE(d.bars.empty());
 
     // Two classes typed: w = (25 - 24) / 1 = 1.00, L0 = 24 - 0.5 + 0.05 = 23.55:
@@ -442,6 +443,7 @@ TEST_F(ChartPrints, HistogramPageOfTheCurrentDocument)
     ChartStatsScreen* st = prepared(QStringLiteral("XRSCHART"));
     st->buttons.value(QStringLiteral("그래프표시"))->click();
     st->leave_class_count(QStringLiteral("3"));
+    st->grab().save(kLook + QStringLiteral("/관리도인쇄.png"));
     capture(QStringLiteral("prt_xgra"), spc::Family::XRs);
     st->buttons.value(QStringLiteral("히스토그래프인쇄"))->click();
     ASSERT_EQ(copies.copies.size(), 1);
