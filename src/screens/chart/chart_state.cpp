@@ -175,7 +175,7 @@ void recompute_points(const ChartState& st, Cursor& working)
         if (!st.rules().moving_range)
             set_field(working, QStringLiteral("RR"), spc::chart_range(st.NUM, chart_values(working)));
         else if (k >= 2)
-            set_field(working, QStringLiteral("RR"), std::fabs(x - previous));
+            set_field(working, QStringLiteral("RR"), spc::moving_range(st.NUM, x, previous));
         previous = x;
     }
     working.go_top();
@@ -193,15 +193,15 @@ QString statistics_step(ChartState& st, Cursor& header, Cursor& working, Cursor&
         if (!st.rules().moving_range)
             set_field(working, QStringLiteral("RR"), spc::chart_range(st.NUM, chart_values(working)));
         else if (!x.empty())
-            set_field(working, QStringLiteral("RR"), std::fabs(v - x.back()));
+            set_field(working, QStringLiteral("RR"), spc::moving_range(st.NUM, v, x.back()));
         x.push_back(v);
         rr.push_back(working.get(QStringLiteral("RR")).to_number());
     }
     working.go_top();
     if (x.empty()) return {};
     QStringList msgs;
-    st.stats =
-        spc::statistics(st.rules(), st.NUM, x, spc::counted_ranges(st.rules(), x, rr), st.계수1, st.계수2);
+    st.stats = spc::statistics(st.rules(), st.NUM, x, spc::counted_ranges(st.rules(), st.NUM, x, rr),
+                               st.계수1, st.계수2);
     if (!st.stats.message.isEmpty()) msgs << st.stats.message;
     if (recount) st.구간수 = spc::default_class_count(int(x.size()));
     st.hist = spc::histogram(st.NUM, x, st.구간수);
