@@ -283,6 +283,11 @@ TEST_F(ChartScreens, StatisticsScreenComputesDrawsAndWritesBack)
             EXPECT_EQ(c.get(QStringLiteral("NO")).to_number(), n);
         }
     EXPECT_EQ(n, 4);
+    // The typed value is the row's strength too: the next derivation keeps it.
+    s->grid_click();
+    ASSERT_EQ(s->grid->row_count(), 4);
+    EXPECT_EQ(s->grid->text(3, 4), QStringLiteral("24.600"));
+    EXPECT_EQ(s->grid->text(3, 7), QStringLiteral("24.600"));
 }
 
 TEST_F(ChartScreens, ChartStepAsksForLimitsWithoutBlocking)
