@@ -469,6 +469,26 @@ TEST_F(ChartPrints, DataListOfThePeriod)
     expect_golden(QStringLiteral("XRSCHART"), page_text(copies.copies));
 }
 
+TEST_F(ChartPrints, BlankFormKeepsTheChartsAndPrintsOnce)
+{
+    ChartStatsScreen* st = prepared(QStringLiteral("XRSCHART"));
+    capture(QStringLiteral("prt_xgra"), spc::Family::XRs);
+    set_chart_dialog_hook([](PrintDialog& d) {
+        d.set_blank_forms(QStringLiteral("3"));
+        d.print(1);
+    });
+    st->buttons.value(QStringLiteral("그래프 인쇄"))->click();
+    ASSERT_EQ(copies.copies.size(), 1);
+    const ReportDocument& doc = copies.copies.first();
+    ASSERT_EQ(doc.pages.size(), 1);
+    int pictures = 0;
+    for (const ReportItem& i : doc.pages.first().items)
+        pictures += i.kind == ReportItem::Kind::Picture ? 1 : 0;
+    EXPECT_EQ(pictures, 2);
+    EXPECT_FALSE(doc.texts().join(u' ').contains(QStringLiteral("2024031502")));
+    EXPECT_TRUE(doc.texts().contains(QStringLiteral("X - Rs  관 리 도")));
+}
+
 TEST_F(ChartPrints, ThirtyTwoPointsGiveTwoPages)
 {
     add_document(QStringLiteral("XRSCHART"), QStringLiteral("2024031501"), 4, 6, QStringLiteral("2521"));
