@@ -1006,6 +1006,75 @@ bool Cursor::continue_locate()
     return r != 0;
 }
 
+bool Cursor::locate_indexed(const QString& narrowing, const QList<Value>& params, const RowPredicate& pred)
+{
+    d->before_move();
+    int r = 0;
+    {
+        ReadScope rs(*d->st);
+        d->sync();
+        const std::optional<std::vector<int>> rows = d->st->rows_where(d->table, narrowing, params);
+        if (rows) {
+            // The stored rows the condition selects, and every buffered row, whose values
+            // may differ from the stored ones; each is judged as locate() judges it.
+            std::set<int> candidates(rows->begin(), rows->end());
+            for (const auto& e : d->buf) candidates.insert(e.first);
+            auto passes = [&](int x) {
+                const Probe p = d->probe_row(x);
+                return d->visible(p) && (!pred || d->eval(p, [&] { return pred(*this); }));
+            };
+            d->locate_pred = pred;
+            if (!d->key) {
+                for (int x : candidates)
+                    if (passes(x)) {
+                        r = x;
+                        break;
+                    }
+            } else {
+                d->ensure_index();
+                int best = INT_MAX;
+                for (int x : candidates) {
+                    const int pos = d->index_pos(x);
+                    if (pos >= 0 && pos < best && passes(x)) {
+                        best = pos;
+                        r = x;
+                    }
+                }
+            }
+            r ? d->land_read(r) : d->land_eof(false);
+        }
+        if (!rows) r = -1;
+    }
+    if (r < 0) return locate(pred);  // rows held in memory: no index to ask
+    d->notify();
+    return r != 0;
+}
+
+void Cursor::visit(int from, bool back, const std::function<bool(const Cursor& row)>& fn)
+{
+    ReadScope rs(*d->st);
+    d->sync();
+    d->walk(back, from, from == 0, [&](const Probe& p) {
+        if (!d->visible(p)) return false;
+        bool more = true;
+        d->eval(p, [&] {
+            more = fn(*this);
+            return false;
+        });
+        return !more;
+    });
+}
+
+QList<Value> Cursor::pending_values(const QString& field) const
+{
+    const int pos = d->structure.position(field);
+    if (!pos) throw Error(QStringLiteral("필드 '%1'이(가) '%2'에 없습니다").arg(field, d->alias));
+    QList<Value> out;
+    for (const auto& e : d->buf)
+        if (!e.second.deleted) out.append(e.second.values[pos - 1]);
+    return out;
+}
+
 void Cursor::set_filter(const RowPredicate& pred) { d->filter = pred; }
 void Cursor::clear_filter() { d->filter = nullptr; }
 bool Cursor::has_filter() const { return bool(d->filter); }

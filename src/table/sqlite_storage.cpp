@@ -636,14 +636,18 @@ void SqliteStorage::create_in_tx(const TableDef& def)
 
 void SqliteStorage::ensure_indexes_in_tx(const QString& table, const QList<QStringList>& indexes)
 {
-    // The write sequence is looked up by its rows changed after a known point.
+    // The write sequence is looked up by its rows changed after a known point. A declared
+    // index carries the deleted mark too, so that a select over the rows not deleted can
+    // be answered from the index alone.
     QList<QStringList> all = indexes;
     all.prepend({QStringLiteral("_kv_seq")});
-    for (const QStringList& exprs : std::as_const(all)) {
+    for (int i = 0; i < int(all.size()); ++i) {
+        const QStringList& exprs = all[i];
         if (exprs.isEmpty()) continue;
+        const QString cols =
+            exprs.join(QStringLiteral(", ")) + (i > 0 ? QStringLiteral(", _kv_del") : QString());
         const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS main.%1 ON %2(%3)")
-                                .arg(quote_ident(index_name(table, exprs)), quote_ident(table),
-                                     exprs.join(QStringLiteral(", ")));
+                                .arg(quote_ident(index_name(table, exprs)), quote_ident(table), cols);
         if (exec(sql.toUtf8().constData()) != SQLITE_OK)
             fail(QStringLiteral("테이블 '%1'의 색인을 만들 수 없습니다").arg(table));
     }
