@@ -190,6 +190,14 @@ TEST_F(ChartScreens, ImportTakesThePeriodAndTheGroupingAndReplacesTheRows)
     h.set(QStringLiteral("GY"), QStringLiteral("2"));
     s->제품검사1->click();
     EXPECT_EQ(stored_rows(QStringLiteral("XBAR"), QStringLiteral("2024031501")).size(), 4);
+
+    // The inspection item is compared as a text, never run: nothing matches, nothing breaks.
+    h.set(QStringLiteral("GY"), QStringLiteral("2'); DELETE FROM XBAR; --"));
+    const qsizetype shown = msgs->shown.size();
+    s->제품검사1->click();
+    EXPECT_TRUE(stored_rows(QStringLiteral("XBAR"), QStringLiteral("2024031501")).isEmpty());
+    EXPECT_EQ(stored_rows(QStringLiteral("XBAR"), QStringLiteral("2024031401")).size(), 1);
+    EXPECT_EQ(msgs->shown.size(), shown);
 }
 
 TEST_F(ChartScreens, XbarRKeepsRowsWithoutStrengthAndTakesTheTypeAsWritten)
