@@ -46,6 +46,22 @@ void commit_rows(Cursor& rows)
 
 }  // namespace
 
+QStringList edited_reading_fields(const spc::FamilyRules& r, int kind, int grouping)
+{
+    if (grouping < 2 || grouping > 7) return {};
+    switch (kind) {
+        case spc::Strength:
+            return {QStringLiteral("S281"), QStringLiteral("S282"), QStringLiteral("S283")};
+        case spc::Air:
+            return {r.first_air, QStringLiteral("A2"), QStringLiteral("A3")};
+        case spc::Slump:
+            return {r.first_slump, QStringLiteral("S2"), QStringLiteral("S3")};
+        case spc::Fineness:
+            if (grouping == 3) return {QStringLiteral("FM1"), QStringLiteral("FM2"), QStringLiteral("FM3")};
+    }
+    return {};
+}
+
 void 작업선택(ChartState& st, Cursor& header)
 {
     if (header.eof()) return;
@@ -156,9 +172,13 @@ void write_back(const ChartState& st, Cursor& working, Cursor& rows)
 {
     if (st.ddocuno.isEmpty()) return;
     rows.delete_where([&](const Cursor& c) { return docuno_of(c) == st.ddocuno; });
+    const QStringList readings = edited_reading_fields(st.rules(), st.NUM, st.NUM1);
+    static const char* const ss[] = {"SS281", "SS282", "SS283"};
     for (working.go_top(); !working.eof(); working.skip()) {
         rows.append_blank();
         copy_shared(working, rows);
+        for (int i = 0; i < readings.size(); ++i)
+            rows.set(readings[i], working.get(QString::fromLatin1(ss[i])));
     }
     working.go_top();
 }
