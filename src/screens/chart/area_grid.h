@@ -4,11 +4,11 @@
 // reported, as the chart document screen writes an edited row back then.
 #include <functional>
 
-#include "screens/mix/mix_widgets.h"
+#include "framework/cursor_grid.h"
 
 namespace kv {
 
-class AreaGrid : public MixGrid {
+class AreaGrid : public CursorGrid {
     Q_OBJECT
 public:
     AreaGrid(int area, const QList<GridColumn>& columns, const QList<int>& widths, QWidget* parent);
