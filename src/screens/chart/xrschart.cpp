@@ -127,7 +127,8 @@ void ChartDocumentScreen::build()
         auto* e = new FieldEdit(i == 0 ? QStringLiteral("GESU1") : QStringLiteral("GESU2"), this);
         e->setObjectName(e->field());
         e->setGeometry(534 + i * 76, y, 72, 22);
-        if (f.family == spc::Family::XRs) e->setInputMask(QStringLiteral("9.99"));
+        // Three decimals: a box of two would cut the published D4 of 3.267 on entering it.
+        if (f.family == spc::Family::XRs) e->setInputMask(QStringLiteral("9.999"));
     }
     y += 25;
     label(this, QStringLiteral("기    간"), QRect(452, y, 80, 22));
@@ -135,7 +136,7 @@ void ChartDocumentScreen::build()
         auto* d = new DateBox(this);
         d->setObjectName(i == 0 ? QStringLiteral("기간1") : QStringLiteral("기간2"));
         d->bind_field(i == 0 ? QStringLiteral("GG1") : QStringLiteral("GG2"));
-        d->setGeometry(534 + i * 110, y, 105, 22);
+        d->setGeometry(534 + i * 82, y, 80, 22);
     }
     auto* tester = new TesterLookup(this);
     tester->setGeometry(700, 70, 300, 30);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include "framework/field_edit.h"
 #include "framework/record_list.h"
 #include "report/render.h"
 #include "screens/chart/area_grid.h"
@@ -183,6 +184,12 @@ TEST_F(ChartScreens, ImportTakesThePeriodAndTheGroupingAndReplacesTheRows)
     ASSERT_EQ(s->grid->row_count(), 3);
     EXPECT_EQ(s->grid->text(2, 0), QStringLiteral("3"));
     EXPECT_EQ(s->grid->text(1, 7), QStringLiteral("25.000"));
+    s->grab().save(kLook + QStringLiteral("/xrschart.png"));
+    // The coefficient box keeps the third decimal of a stored 3.267 when it is left.
+    auto* gesu2 = s->findChild<FieldEdit*>(QStringLiteral("GESU2"));
+    ASSERT_TRUE(gesu2);
+    gesu2->leave();
+    EXPECT_EQ(shell->areas.area(1)->get(QStringLiteral("GESU2")).to_number(), 3.267);
 
     // A second import replaces the rows: under grouping 7 with GY 2 every strength 2x counts.
     Cursor& h = *shell->areas.area(1);
