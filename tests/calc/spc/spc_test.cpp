@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                 std::nullopt, std::nullopt, std::nullopt},
         RowCase{"fineness grouping 2", Family::XRs, 3, 2, with(Readings{}, [](Readings& r) { r.FM1 = 2.8; }),
                 std::nullopt, std::nullopt, std::nullopt}),
-    [](const auto& info) {
-        std::string s = info.param.name;
+    [](const auto& param_info) {
+        std::string s = param_info.param.name;
         for (char& ch : s)
             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return s;
@@ -226,8 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
         // s = √((0.1333² + 0.5667² + 0.4333²) / 3) = √(0.5267 / 3) = 0.41899.
         StatCase{"Xbar-R strength", Family::XbarR, 4, V{24.3, 25.0, 24.0}, V{0.4, 0.6, 0.5}, 1.023, 2.574,
                  73.3 / 3, 0.41899, 1.5, 0.5, 73.3 / 3 + 0.5115, 73.3 / 3 - 0.5115, 1.287}),
-    [](const auto& info) {
-        std::string s = info.param.name;
+    [](const auto& param_info) {
+        std::string s = param_info.param.name;
         for (char& ch : s)
             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return s;
@@ -363,8 +363,8 @@ INSTANTIATE_TEST_SUITE_P(
         CapCase{"very short", Family::XRs, 24.0, 1.0, 0, 23.0, 0.33, "대단히  부족하다    "},
         // s 0.04 rounds to 0.0 in one decimal: no index, a message.
         CapCase{"zero spread", Family::XRs, 25.0, 0.04, 0, 21.0, std::nullopt, ""}),
-    [](const auto& info) {
-        std::string s = info.param.name;
+    [](const auto& param_info) {
+        std::string s = param_info.param.name;
         for (char& ch : s)
             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return s;
