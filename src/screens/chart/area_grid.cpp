@@ -11,16 +11,21 @@ AreaGrid::AreaGrid(int area, const QList<GridColumn>& columns, const QList<int>&
     : CursorGrid(
           new CursorGridModel(
               [area]() -> Cursor* { return has_shell() ? shell().areas.area(area) : nullptr; }, columns),
-          parent)
+          parent),
+      widths_(widths)
 {
     grid_model()->setParent(this);
     insert_on_right_click = false;
     verticalHeader()->setDefaultSectionSize(20);
     verticalHeader()->hide();
-    for (int i = 0; i < int(widths.size()); ++i) setColumnWidth(i, widths[i]);
+    reload();
 }
 
-void AreaGrid::reload() { grid_model()->reset(); }
+void AreaGrid::reload()
+{
+    grid_model()->reset();
+    for (int i = 0; i < int(widths_.size()); ++i) setColumnWidth(i, widths_[i]);
+}
 
 int AreaGrid::row_count() const { return grid_model()->rowCount(); }
 

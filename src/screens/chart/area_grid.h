@@ -27,6 +27,9 @@ public:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    QList<int> widths_;
 };
 
 }  // namespace kv
