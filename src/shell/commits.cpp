@@ -1,5 +1,7 @@
 #include "shell/commits.h"
 
+#include <QSet>
+
 #include "shell/messages.h"
 #include "table/storage.h"
 
@@ -42,7 +44,8 @@ QString docs_of(Cursor& c, const QList<RowConflict>& rows)
 {
     QStringList docs;
     for (const RowConflict& r : rows) {
-        const QString d = docuno_at(c, r.recno);
+        QString d = docuno_at(c, r.recno);
+        if (d.isEmpty()) d = QStringLiteral("레코드 %1").arg(r.recno);
         if (!docs.contains(d)) docs.append(d);
     }
     return docs.join(QStringLiteral(", "));
@@ -119,9 +122,8 @@ void resolve(Cursor& c, const QList<RowConflict>& conflicts, const QStringList& 
 QString pending_docs(Cursor& c)
 {
     QStringList docs;
-    const bool has_docuno = c.structure().position(QStringLiteral("DOCUNO")) != 0;
     for (int r : c.pending_rows()) {
-        const QString d = has_docuno ? docuno_at(c, r) : QString();
+        const QString d = docuno_at(c, r);
         const QString shown = d.isEmpty() ? QStringLiteral("레코드 %1").arg(r) : d;
         if (!docs.contains(shown)) docs.append(shown);
     }
@@ -182,11 +184,20 @@ CommitOutcome commit_document(Cursor& c, CommitKind kind, const QStringList& rec
 
 bool commit_or_keep(Cursor& c, const QStringList& recomputed)
 {
-    if (commit_document(c, CommitKind::Running, recomputed) != CommitOutcome::Pending) return true;
-    messages().warn(QStringLiteral("다른 컴퓨터에서 '%1' 표를 쓰고 있어 고친 내용을 아직 저장하지 못했습니다.\r"
-                                   "서류번호: %2\r\r고친 내용은 그대로 두고 다음 저장 때와 화면을 닫을 때 "
-                                   "다시 저장합니다.")
-                        .arg(c.table(), pending_docs(c)));
+    // Said once while the table stays out of reach, not at every store that finds it so.
+    static QSet<QString> told;
+    const QString key = (c.database() ? c.database()->path() : QString()) + QLatin1Char('|') + c.table();
+    if (commit_document(c, CommitKind::Running, recomputed) != CommitOutcome::Pending) {
+        told.remove(key);
+        return true;
+    }
+    if (told.contains(key)) return false;
+    told.insert(key);
+    messages().warn(
+        QStringLiteral("다른 컴퓨터에서 '%1' 표를 쓰고 있어 고친 내용을 아직 저장하지 못했습니다.\r"
+                       "서류번호: %2\r\r고친 내용은 그대로 두고 다음 저장 때와 화면을 닫을 때 "
+                       "다시 저장합니다.")
+            .arg(c.table(), pending_docs(c)));
     return false;
 }
 
@@ -248,7 +259,8 @@ bool set_field(Cursor& c, const QString& field, const Value& v)
 
 QString docuno_at(Cursor& c, int recno)
 {
-    if (recno < 1 || recno > c.reccount()) return {};
+    // Tables without document numbers (mix designs, codes) name their rows otherwise.
+    if (recno < 1 || recno > c.reccount() || !c.structure().position(QStringLiteral("DOCUNO"))) return {};
     const bool eof = c.eof();
     const int at = c.recno();
     c.go_to(recno);

@@ -89,7 +89,7 @@ private:
 };
 
 // The document-number text of the row at record `recno` (the row is looked at without
-// moving the pointer for longer than the call).
+// moving the pointer for longer than the call); empty for a table without DOCUNO.
 QString docuno_at(Cursor& c, int recno);
 
 }  // namespace kv
