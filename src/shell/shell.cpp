@@ -230,8 +230,7 @@ QString resources_folder()
 {
     const QByteArray env = qgetenv("KVQC_RESOURCES");
     if (!env.isEmpty()) return QString::fromLocal8Bit(env);
-    // The source tree's resources/, which the build runs from. The build names it: a
-    // compiler cache may hand the compiler relative paths, and __FILE__ with them.
+    // The source tree's resources/, which the build runs from.
     return QStringLiteral(KV_RESOURCES_DIR);
 }
 
