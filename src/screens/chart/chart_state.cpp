@@ -41,7 +41,7 @@ void in_record_order(Cursor& c, Fn fn)
 
 void commit_rows(Cursor& rows)
 {
-    if (rows.buffering() != Buffering::None && rows.has_changes()) commit_document(rows, CommitKind::Running);
+    if (rows.buffering() != Buffering::None && rows.has_changes()) commit_or_keep(rows);
 }
 
 }  // namespace
