@@ -346,7 +346,7 @@ void ChartDocumentScreen::cell_left(int recno)
     if (!found) return;
     static const char* const ss[] = {"SS281", "SS282", "SS283"};
     for (int i = 0; i < 3; ++i) set_field(rows, fields[i], w.get(QString::fromLatin1(ss[i])));
-    if (rows.has_changes()) commit_document(rows, CommitKind::Running);
+    if (rows.has_changes()) commit_or_keep(rows);
     shell().areas.select(1);
 }
 
@@ -370,7 +370,7 @@ void ChartDocumentScreen::unload()
     if (stats_) stats_->close();
     BaseForm::unload();
     if (Cursor* rows = shell().areas.area(chart_area::ROWS))
-        if (rows->has_changes()) commit_document(*rows, CommitKind::Closing);
+        if (rows->has_changes()) (void)commit_document(*rows, CommitKind::Closing);
 }
 
 void register_chart_screens()
