@@ -154,7 +154,9 @@ TEST_F(BinderTest, EveryScreenOpensFromItsMenuItem)
     const QHash<QString, QString> items = {
         {"시 멘 트  인 수", "CEREPORT"}, {"시멘트  분말도", "BUNMAL"}, {"고 로  시 멘 트", "GOROCMNT"},
         {"슬래그 미분말", "SLAG"},       {"슬래그 미분말1", "SLAG1"},  {"혼 화 제  인 수", "ADREP"},
-        {"혼 화 제  강 도", "HEPT"},     {"플 라 이  애 시", "FLYAS"}, {"강  열    감  량", "GANG"}};
+        {"혼 화 제  강 도", "HEPT"},     {"플 라 이  애 시", "FLYAS"}, {"강  열    감  량", "GANG"},
+        {"물    검    사 1", "SUTEST"},  {"물    검    사 2", "UWAT"}, {"지 하 수  검 사", "WPT"},
+        {"회 수 수  검 사", "SUSU"}};
     const QStringList modal = {"CEREPORT", "BUNMAL", "GOROCMNT"};
     for (auto it = items.constBegin(); it != items.constEnd(); ++it) {
         QAction* item = nullptr;
