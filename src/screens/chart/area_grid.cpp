@@ -8,7 +8,7 @@
 namespace kv {
 
 AreaGrid::AreaGrid(int area, const QList<GridColumn>& columns, const QList<int>& widths, QWidget* parent)
-    : MixGrid(new CursorGridModel(
+    : CursorGrid(new CursorGridModel(
                   [area]() -> Cursor* { return has_shell() ? shell().areas.area(area) : nullptr; }, columns),
               parent),
       widths_(widths)
@@ -43,7 +43,7 @@ void AreaGrid::go(int row, int column) { setCurrentIndex(grid_model()->index(row
 
 void AreaGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    MixGrid::currentChanged(current, previous);
+    CursorGrid::currentChanged(current, previous);
     if (previous.isValid() && previous != current && previous.row() < row_count() && on_cell_left) {
         const int recno = grid_model()->recno_of(previous.row());
         guarded(QStringLiteral("AfterRowColChange"), [&] { on_cell_left(recno); });

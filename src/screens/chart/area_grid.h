@@ -8,7 +8,7 @@
 
 namespace kv {
 
-class AreaGrid : public MixGrid {
+class AreaGrid : public CursorGrid {
     Q_OBJECT
 public:
     AreaGrid(int area, const QList<GridColumn>& columns, const QList<int>& widths, QWidget* parent);
