@@ -8,9 +8,10 @@
 namespace kv {
 
 AreaGrid::AreaGrid(int area, const QList<GridColumn>& columns, const QList<int>& widths, QWidget* parent)
-    : CursorGrid(new CursorGridModel(
-                  [area]() -> Cursor* { return has_shell() ? shell().areas.area(area) : nullptr; }, columns),
-              parent),
+    : CursorGrid(
+          new CursorGridModel(
+              [area]() -> Cursor* { return has_shell() ? shell().areas.area(area) : nullptr; }, columns),
+          parent),
       widths_(widths)
 {
     grid_model()->setParent(this);
