@@ -9,6 +9,7 @@
 
 #include "../binder/binder_fixture.h"
 #include "calc/aggregate/physical.h"
+#include "shell/menu_table.h"
 
 namespace kv::test {
 
@@ -18,7 +19,7 @@ const QString kDoc = QStringLiteral("2024031501");
 
 using PhysicalTest = BinderTest;
 
-TEST_F(PhysicalTest, WaterDensityRowsAreInstalled)
+TEST_F(PhysicalTest, WaterDensityRowsAreInstalledAndEveryScreenIsOnTheMenu)
 {
     auto db = Database::open(shell->kdbf->path());
     Cursor c(db, QStringLiteral("GUNI_MIL"), QStringLiteral("check"));
