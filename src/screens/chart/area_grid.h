@@ -1,10 +1,10 @@
 #pragma once
 // The chart screens' grid over a work area (the working copy, the data-row browse): the
-// mix screens' cursor grid, with widths per column and the row whose cell was left
+// framework's cursor grid, with widths per column and the row whose cell was left
 // reported, as the chart document screen writes an edited row back then.
 #include <functional>
 
-#include "screens/mix/mix_widgets.h"
+#include "framework/cursor_grid.h"
 
 namespace kv {
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include "framework/field_edit.h"
 #include "framework/record_list.h"
 #include "report/render.h"
 #include "screens/chart/area_grid.h"
@@ -94,7 +95,7 @@ protected:
         Cursor c(shell->kdbf, table, QStringLiteral("seed"));
         c.append_blank();
         set(c, values);
-        c.commit_all();
+        EXPECT_TRUE(c.commit_all());
     }
     // A chart document of March 2024: strength, grouping `grouping`, limits 21 to 30.
     void add_document(const QString& table, const QString& docuno, int kind, int grouping, const QString& gy)
@@ -183,6 +184,12 @@ TEST_F(ChartScreens, ImportTakesThePeriodAndTheGroupingAndReplacesTheRows)
     ASSERT_EQ(s->grid->row_count(), 3);
     EXPECT_EQ(s->grid->text(2, 0), QStringLiteral("3"));
     EXPECT_EQ(s->grid->text(1, 7), QStringLiteral("25.000"));
+    s->grab().save(kLook + QStringLiteral("/xrschart.png"));
+    // The coefficient box keeps the third decimal of a stored 3.267 when it is left.
+    auto* gesu2 = s->findChild<FieldEdit*>(QStringLiteral("GESU2"));
+    ASSERT_TRUE(gesu2);
+    gesu2->leave();
+    EXPECT_EQ(shell->areas.area(1)->get(QStringLiteral("GESU2")).to_number(), 3.267);
 
     // A second import replaces the rows: under grouping 7 with GY 2 every strength 2x counts.
     Cursor& h = *shell->areas.area(1);
@@ -369,7 +376,7 @@ TEST_F(ChartScreens, ReachedFromTheMenuAndRefusingMoreRowsThanTheChartHolds)
         w.append_blank();
         set(w, {{"DOCUNO", "2024031501"}, {"SS281", 20.0 + i % 7}});
     }
-    w.commit_all();
+    EXPECT_TRUE(w.commit_all());
     w.set_buffering(Buffering::None);
     st->buttons.value(QStringLiteral("그래프표시"))->click();
     EXPECT_TRUE(shown_texts().contains(QStringLiteral("자료가 700개를 넘어 그래프를 그릴 수 없습니다.")));
