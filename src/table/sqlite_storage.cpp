@@ -509,6 +509,12 @@ void SqliteStorage::load_catalog(bool force)
         }
     }
     for (TableInfo& t : catalog_) {
+        QString fields_only;
+        for (const FieldDef& f : t.fields) fields_only += QStringLiteral(", ") + quote_ident(f.name);
+        t.ahead_sql = QStringLiteral(
+                          "SELECT _kv_recno, _kv_del, _kv_ver%1 FROM %2 WHERE _kv_recno>?1 AND "
+                          "_kv_del=0 ORDER BY _kv_recno LIMIT ?2")
+                          .arg(fields_only, t.quoted);
         QString cols, vals = QStringLiteral("?1, 1");
         for (int i = 0; i < int(t.fields.size()); ++i) {
             cols += QStringLiteral(", ") + quote_ident(t.fields[i].name);
@@ -519,7 +525,7 @@ void SqliteStorage::load_catalog(bool force)
             vals += QStringLiteral(", ?%1").arg(t.fields.size() + 2);
         }
         t.read_sql = QStringLiteral("SELECT _kv_recno, _kv_del, _kv_ver%1 FROM %2 WHERE _kv_recno=?1")
-                         .arg(cols, t.quoted);
+                         .arg(fields_only, t.quoted);
         t.insert_sql =
             QStringLiteral("INSERT INTO %1(_kv_del, _kv_ver%2) VALUES(%3)").arg(t.quoted, cols, vals);
     }
@@ -775,6 +781,27 @@ std::optional<StoredRow> SqliteStorage::read(const QString& table, int recno)
     for (int i = 0; i < int(t.fields.size()); ++i)
         r.values.append(column_value(st.get(), 3 + i, t.fields[i].type));
     return r;
+}
+
+std::vector<StoredRow> SqliteStorage::read_after(const QString& table, int after, int n)
+{
+    const TableInfo& t = info(table);
+    Stmt st(*this, t.ahead_sql);
+    st.bind_int(1, after);
+    st.bind_int(2, n);
+    std::vector<StoredRow> out;
+    out.reserve(size_t(n));
+    while (st.step() == SQLITE_ROW) {
+        StoredRow r;
+        r.recno = int(sqlite3_column_int64(st.get(), 0));
+        r.deleted = false;
+        r.version = sqlite3_column_int64(st.get(), 2);
+        r.values.reserve(t.fields.size());
+        for (int i = 0; i < int(t.fields.size()); ++i)
+            r.values.append(column_value(st.get(), 3 + i, t.fields[i].type));
+        out.push_back(std::move(r));
+    }
+    return out;
 }
 
 std::unique_ptr<RowScan> SqliteStorage::scan(const QString& table, int from, int upto, bool backwards,
