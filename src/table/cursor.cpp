@@ -567,6 +567,8 @@ Cursor::Cursor(std::shared_ptr<Database> db, const QString& table, const QString
     if (!db) throw Error(QStringLiteral("테이블 '%1'을(를) 열 데이터베이스가 없습니다").arg(table));
     d->db = db;
     d->st = &db->storage();
+    // One read of the file for the catalog and the first row.
+    ReadScope rs(*d->st);
     d->table = d->st->canonical(table);
     if (d->table.isEmpty())
         throw Error(QStringLiteral("테이블 '%1'이(가) 파일에 없습니다: %2").arg(table, d->st->path()));
@@ -581,7 +583,6 @@ Cursor::Cursor(std::shared_ptr<Database> db, const QString& table, const QString
                         .arg(d->table, d->st->path()));
     }
     d->registered = true;
-    ReadScope rs(*d->st);
     d->sync(true);
     const int r = d->first_visible(false);
     r ? d->land(r) : d->land_eof(true);

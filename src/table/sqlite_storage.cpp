@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <thread>
 
@@ -501,7 +502,7 @@ void SqliteStorage::load_catalog(bool force)
     }
     {
         // Tables made before rows carried their write sequence have no _kv_seq until the set-up adds it.
-        Stmt q(*this, QStringLiteral("SELECT t.name FROM _kv_tables t, pragma_table_info(t.name) p "
+        Stmt q(*this, QStringLiteral("SELECT t.name FROM _kv_tables t, pragma_table_info(t.name, 'main') p "
                                      "WHERE p.name = '_kv_seq'"));
         while (q.step() == SQLITE_ROW) {
             auto it = catalog_.find(text_of(q.get(), 0).toUpper());
@@ -1012,10 +1013,12 @@ std::vector<int> SqliteStorage::changed_after(const QString& table, qint64 seq)
     const TableInfo& t = info(table);
     std::vector<int> out;
     if (!t.has_seq) return out;
-    Stmt st(*this,
-            QStringLiteral("SELECT _kv_recno FROM %1 WHERE _kv_seq>?1 ORDER BY _kv_recno").arg(t.quoted));
+    // No ORDER BY: with one the planner walks the whole table in record order rather
+    // than the few rows the sequence index gives.
+    Stmt st(*this, QStringLiteral("SELECT _kv_recno FROM %1 WHERE _kv_seq>?1").arg(t.quoted));
     st.bind_int(1, seq);
     while (st.step() == SQLITE_ROW) out.push_back(int(sqlite3_column_int64(st.get(), 0)));
+    std::sort(out.begin(), out.end());
     return out;
 }
 

@@ -392,6 +392,9 @@ TEST_F(Navigation, ATableFromBeforeWriteSequencesOpensAndGetsThemAtSetUp)
     EXPECT_EQ(names(), QStringList({"가", "나"}));
     db->ensure(doc_def());
     EXPECT_EQ(names(), QStringList({"나", "다"}));
+    // A select's view of the table, named like it, does not hide the sequence from the set-up.
+    Query::select(db, "SELECT NAP FROM GRADE25", {}, "q");
+    EXPECT_NO_THROW(db->ensure(doc_def()));
 }
 
 TEST_F(Navigation, CompositeKeyOrderWithDatesAndNumbersRightAligned)
