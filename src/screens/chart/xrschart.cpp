@@ -41,33 +41,24 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& at)
     return l;
 }
 
-QList<GridColumn> grid_columns()
+// The chart values are typed only where they go back to readings; elsewhere the next
+// derivation would overwrite what was typed.
+QList<GridColumn> grid_columns(bool values_typed)
 {
     auto c = [](const char* h, const char* f, bool edit) {
         return GridColumn(QString::fromUtf8(h), QString::fromLatin1(f), {}, {}, edit);
     };
-    return {c("번호", "NO", false),      c("시험번호", "DOCUNO", false), c("시험일자", "TDATE", false),
-            c("규격", "G", false),       c("데이타1", "SS281", true),    c("데이타2", "SS282", true),
-            c("데이타3", "SS283", true), c("평  균", "XXAVE", false)};
+    return {c("번호", "NO", false),
+            c("시험번호", "DOCUNO", false),
+            c("시험일자", "TDATE", false),
+            c("규격", "G", false),
+            c("데이타1", "SS281", values_typed),
+            c("데이타2", "SS282", values_typed),
+            c("데이타3", "SS283", values_typed),
+            c("평  균", "XXAVE", false)};
 }
 
 }  // namespace
-
-QStringList edited_reading_fields(const spc::FamilyRules& r, int kind, int grouping)
-{
-    if (grouping < 2 || grouping > 7) return {};
-    switch (kind) {
-        case spc::Strength:
-            return {QStringLiteral("S281"), QStringLiteral("S282"), QStringLiteral("S283")};
-        case spc::Air:
-            return {r.first_air, QStringLiteral("A2"), QStringLiteral("A3")};
-        case spc::Slump:
-            return {r.first_slump, QStringLiteral("S2"), QStringLiteral("S3")};
-        case spc::Fineness:
-            if (grouping == 3) return {QStringLiteral("FM1"), QStringLiteral("FM2"), QStringLiteral("FM3")};
-    }
-    return {};
-}
 
 ChartDocumentScreen* ChartDocumentScreen::open_for(spc::Family f) { return open_screen_of(f); }
 
@@ -136,7 +127,8 @@ void ChartDocumentScreen::build()
         auto* e = new FieldEdit(i == 0 ? QStringLiteral("GESU1") : QStringLiteral("GESU2"), this);
         e->setObjectName(e->field());
         e->setGeometry(534 + i * 76, y, 72, 22);
-        if (f.family == spc::Family::XRs) e->setInputMask(QStringLiteral("9.99"));
+        // Three decimals: a box of two would cut the published D4 of 3.267 on entering it.
+        if (f.family == spc::Family::XRs) e->setInputMask(QStringLiteral("9.999"));
     }
     y += 25;
     label(this, QStringLiteral("기    간"), QRect(452, y, 80, 22));
@@ -144,7 +136,7 @@ void ChartDocumentScreen::build()
         auto* d = new DateBox(this);
         d->setObjectName(i == 0 ? QStringLiteral("기간1") : QStringLiteral("기간2"));
         d->bind_field(i == 0 ? QStringLiteral("GG1") : QStringLiteral("GG2"));
-        d->setGeometry(534 + i * 110, y, 105, 22);
+        d->setGeometry(534 + i * 82, y, 80, 22);
     }
     auto* tester = new TesterLookup(this);
     tester->setGeometry(700, 70, 300, 30);
@@ -213,7 +205,7 @@ void ChartDocumentScreen::build()
         guarded(QStringLiteral("HELP"), [&] { open_screen(family().generator, Window::Modeless); });
     });
 
-    grid = new AreaGrid(chart_area::WORKING, grid_columns(), {40, 90, 85, 90, 70, 70, 70, 70}, this);
+    grid = new AreaGrid(chart_area::WORKING, grid_columns(true), {40, 90, 85, 90, 70, 70, 70, 70}, this);
     grid->setObjectName(QStringLiteral("Grid1"));
     grid->setGeometry(4, 446, 620, 250);
     connect(grid, &QTableView::clicked, this, [this] { grid_click(); });
@@ -288,6 +280,9 @@ void ChartDocumentScreen::derive_current()
         ~Done() { b = false; }
     } done{deriving_};
     데이타정리(*state_, chart_cursor(chart_area::ROWS), chart_cursor(chart_area::WORKING));
+    const ChartState& st = *state_;
+    grid->grid_model()->set_columns(
+        grid_columns(!edited_reading_fields(st.rules(), st.NUM, st.NUM1).isEmpty()));
     grid->reload();
     shell().areas.select(1);
 }
