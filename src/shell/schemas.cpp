@@ -91,7 +91,7 @@ void declare_shell_tables(Schemas& s)
 
 void setup_databases(const QString& data_folder, const Schemas& s)
 {
-    QDir().mkpath(data_folder);
+    make_shared_folder(data_folder);
     for (Store st : {Store::SDBF, Store::KDBF, Store::MDBF}) {
         const QString path = find_path_ci(QDir(data_folder).filePath(store_name(st) + kTableFileExt));
         std::shared_ptr<Database> db = Database::open(path, true);
@@ -106,7 +106,7 @@ void setup_free_tables(const QString& program_folder, const Schemas& s)
     for (const FreeTableDef& f : s.free_tables()) {
         const QString path = paths.resolve(f.path + kTableFileExt);
         const bool fresh = !QFileInfo::exists(path);
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        make_shared_folder(QFileInfo(path).absolutePath());
         std::shared_ptr<Database> db = Database::open(path, true);
         db->ensure(f.def);
         if (!fresh || f.first_rows.isEmpty()) continue;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 
 #include "base/numtext.h"
 #include "table/cursor_impl.h"
@@ -587,11 +588,48 @@ Cursor::Cursor(std::shared_ptr<Database> db, const QString& table, const QString
     r ? d->land(r) : d->land_eof(true);
 }
 
+namespace {
+Cursor::CloseHandler& close_handler()
+{
+    static Cursor::CloseHandler h;
+    return h;
+}
+}  // namespace
+
+Cursor::CloseHandler Cursor::set_close_handler(CloseHandler h)
+{
+    CloseHandler old = std::move(close_handler());
+    close_handler() = std::move(h);
+    return old;
+}
+
+QList<int> Cursor::pending_rows() const
+{
+    QList<int> r;
+    for (const auto& e : d->buf) r.append(e.first);
+    return r;
+}
+
 Cursor::~Cursor()
 {
-    // A change never goes lost by closing: what nobody else changed is written.
+    // A change never goes lost by closing: what nobody else changed is written; what stays
+    // is handed to the close handler, which asks the user, or is at least reported.
     try {
-        if (!d->read_only && !d->buf.empty()) d->commit(false, false);
+        if (!d->read_only && !d->buf.empty()) {
+            bool stored = false;
+            try {
+                stored = d->commit(false, false);
+            } catch (...) {
+            }
+            if (!stored && close_handler()) close_handler()(*this);
+            if (!d->buf.empty()) {
+                QStringList rows;
+                for (const auto& e : d->buf) rows << QString::number(e.first);
+                std::fprintf(stderr, "kvqc: '%s' 표의 저장하지 못한 행(레코드 %s)을 닫으며 버립니다\n",
+                             d->table.toLocal8Bit().constData(),
+                             rows.join(QStringLiteral(", ")).toLocal8Bit().constData());
+            }
+        }
     } catch (...) {
     }
     try {
@@ -779,6 +817,8 @@ void Cursor::set(int pos, const Value& v)
     const FieldDef& f = d->structure.field(pos);
     if (d->at_eof || d->probe) return;
     const Value sv = store_form(f, v);
+    if ((f.type == 'N' || f.type == 'F') && !fits_field(f, sv.to_number()))
+        throw FieldWidthError(d->table, f, sv.to_number());
     if (d->buffering == Buffering::None) {
         d->write_now({{pos - 1, sv}}, std::nullopt);
         return;
@@ -804,7 +844,13 @@ void Cursor::gather(const QList<Value>& values)
     if (d->at_eof || d->probe) return;
     const int n = std::min(int(values.size()), d->structure.count());
     QList<std::pair<int, Value>> changes;
-    for (int i = 0; i < n; ++i) changes.append({i, store_form(d->structure.fields()[i], values[i])});
+    for (int i = 0; i < n; ++i) {
+        const FieldDef& f = d->structure.fields()[i];
+        Value sv = store_form(f, values[i]);
+        if ((f.type == 'N' || f.type == 'F') && !fits_field(f, sv.to_number()))
+            throw FieldWidthError(d->table, f, sv.to_number());
+        changes.append({i, std::move(sv)});
+    }
     if (d->buffering == Buffering::None) {
         d->write_now(changes, std::nullopt);
         return;

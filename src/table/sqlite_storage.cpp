@@ -9,6 +9,7 @@
 
 #include "base/cp949.h"
 #include "base/numtext.h"
+#include "base/paths.h"
 
 namespace kv {
 
@@ -432,6 +433,7 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const QString& path, bool cre
     const QFileInfo fi(path);
     if (!create && !fi.exists()) throw Error(QStringLiteral("테이블 파일이 없습니다: %1").arg(path));
     if (fi.exists() && !fi.isFile()) throw Error(QStringLiteral("테이블 파일이 아닙니다: %1").arg(path));
+    const bool made = create && !fi.exists();
 
     std::unique_ptr<SqliteStorage> s(new SqliteStorage);
     s->path_ = path;
@@ -478,6 +480,9 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const QString& path, bool cre
         if (s->exec(kCatalog) != SQLITE_OK) s->fail(QStringLiteral("목록을 만들 수 없습니다"));
         tx.commit_or_throw();
     }
+    // A new file is for every user of the data folder's group, whatever this one's umask;
+    // SQLite gives its journals the file's own permissions.
+    if (made) share_with_group(path);
     s->lockfile_ = std::make_unique<LockFile>(path + QStringLiteral(".lock"));
     s->load_catalog(true);
     return s;

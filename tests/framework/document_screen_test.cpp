@@ -383,7 +383,7 @@ TEST_F(DocumentScreen, DeleteThroughTheDialogSlotAndTheListFollows)
         const QString gone = globals().ddocuno.to_text().trimmed();
         c.delete_where(
             [&](const Cursor& r) { return r.get(QStringLiteral("DOCUNO")).to_text().trimmed() == gone; });
-        c.commit_all();
+        EXPECT_TRUE(c.commit_all());
         qobject_cast<BaseForm*>(screen)->refresh_record_list();
     };
     auto* s = open();

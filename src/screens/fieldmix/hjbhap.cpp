@@ -456,7 +456,7 @@ void HjbhapScreen::rename_admixture(const QString& name)
             return r.get(QStringLiteral("CODE")).to_text().trimmed() == code;
         })) {
         h->set(QStringLiteral("NAME"), name);
-        if (h->buffering() != Buffering::None) h->commit_all();
+        if (h->buffering() != Buffering::None) commit_or_keep(*h);
     }
     set_field(c, QStringLiteral("ADJONG"), name);
     shell().areas.select(1);

@@ -93,7 +93,7 @@ protected:
         Cursor c(shell->kdbf, table, QStringLiteral("seed"));
         c.append_blank();
         set(c, values);
-        c.commit_all();
+        EXPECT_TRUE(c.commit_all());
     }
     // A chart document of March 2024: strength, grouping `grouping`, limits 21 to 30.
     void add_document(const QString& table, const QString& docuno, int kind, int grouping, const QString& gy)
@@ -374,7 +374,7 @@ TEST_F(ChartScreens, ReachedFromTheMenuAndRefusingMoreRowsThanTheChartHolds)
         w.append_blank();
         set(w, {{"DOCUNO", "2024031501"}, {"SS281", 20.0 + i % 7}});
     }
-    w.commit_all();
+    EXPECT_TRUE(w.commit_all());
     w.set_buffering(Buffering::None);
     st->buttons.value(QStringLiteral("그래프표시"))->click();
     EXPECT_TRUE(shown_texts().contains(QStringLiteral("자료가 700개를 넘어 그래프를 그릴 수 없습니다.")));

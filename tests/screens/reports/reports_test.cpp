@@ -86,7 +86,7 @@ protected:
                  {"SAND", 820},
                  {"CEMENT", 310},
                  {"WATER", 175}});
-        md.commit_all();
+        EXPECT_TRUE(md.commit_all());
     }
     void add_row(const TableDef& def, const Fields& values)
     {
