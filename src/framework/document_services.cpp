@@ -253,10 +253,10 @@ void text_backcol(QWidget* screen)
                 QWidget* page = tabs->widget(i);
                 page->setFont(arial);
                 for (QObject* po : page->children()) {
-                    if (auto* v = qobject_cast<QTableView*>(po))
-                        fonts_of_grid(v);
-                    else if (auto* l = qobject_cast<QLabel*>(po))
-                        l->setFont(arial);
+                    if (auto* grid = qobject_cast<QTableView*>(po))
+                        fonts_of_grid(grid);
+                    else if (auto* label = qobject_cast<QLabel*>(po))
+                        label->setFont(arial);
                 }
             }
         }

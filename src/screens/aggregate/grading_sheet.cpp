@@ -214,7 +214,7 @@ void GradingSheet::build()
         cell_style(mass);
         mass_ << mass;
 
-        auto* pass = new QLineEdit(this);
+        auto* pass = new InputBox(this);
         pass->setObjectName(QStringLiteral("통과율%1").arg(n));
         apply_input_mask(pass, QStringLiteral("999.9"));
         pass->setToolTip(kTipA);
@@ -269,7 +269,7 @@ void GradingSheet::build()
     }
     const int r = rows() + 2;
     g->addWidget(head(QStringLiteral("시료량"), this), r, 0);
-    시료량 = new QLineEdit(this);
+    시료량 = new InputBox(this);
     시료량->setObjectName(QStringLiteral("시료량"));
     apply_input_mask(시료량, QStringLiteral("99999.9"));
     cell_style(시료량);

@@ -120,7 +120,7 @@ MixBrowse::MixBrowse(Cursor& mdesign, Kind kind, QWidget* parent) : QDialog(pare
                        QStringLiteral(" 번 배합재료량 직접입력   [ F1=규격/코드,종료=ESC키 ]  < "));
     model_ = new CursorGridModel([this] { return &c_; },
                                  kind == Kind::Query ? query_columns(c_) : direct_columns(c_), this);
-    grid_ = new MixGrid(model_, this);
+    grid_ = new CursorGrid(model_, this);
     grid_->horizontalHeader()->setDefaultSectionSize(52);
     grid_->setColumnWidth(0, 40);
     if (kind == Kind::DirectEntry) {

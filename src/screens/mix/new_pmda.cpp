@@ -112,7 +112,7 @@ DesignDataWindow::DesignDataWindow(int index, QWidget* parent)
         {QStringLiteral("미만"), QStringLiteral("MHGD"), {}, def.band_tips ? kBandTip : QString()}};
     cols += def.more;
     model_ = new CursorGridModel([this]() -> Cursor* { return shell().areas.area(area_); }, cols, this);
-    grid_ = new MixGrid(model_, this);
+    grid_ = new CursorGrid(model_, this);
     grid_->horizontalHeader()->setDefaultSectionSize(58);
     grid_->on_insert = [this] { insert_row(); };
     grid_->on_delete = [this](int recno) {

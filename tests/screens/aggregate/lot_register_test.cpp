@@ -3,8 +3,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "coarse_fixture.h"
+#include "framework/lot_header.h"
+#include "pdf_text.h"
+#include "screens/aggregate/grade25.h"
+#include "screens/aggregate/grading_sheet.h"
 
 namespace kv::test {
 
@@ -78,20 +83,6 @@ TEST_F(LotRegisterTest, DownArrowInALotNumberAppendsACopyAndAnEmptyRegisterABlan
     EXPECT_EQ(reg->grid()->item(1, 3)->text(), QStringLiteral("2024.03.14"));
 }
 
-}  // namespace
-
-}  // namespace kv::test
-
-#include <QTimer>
-
-#include "framework/lot_header.h"
-#include "screens/aggregate/grade25.h"
-#include "screens/aggregate/grading_sheet.h"
-
-namespace kv::test {
-
-namespace {
-
 TEST_F(LotRegisterTest, LotNumberDoubleClickOpensTheRegisterAndTakesTheChosenLot)
 {
     add_lot("A-01", "첫째");
@@ -105,7 +96,7 @@ TEST_F(LotRegisterTest, LotNumberDoubleClickOpensTheRegisterAndTakesTheChosenLot
             if (!reg || !reg->isVisible()) continue;
             seen = true;
             reg->grid()->setCurrentCell(0, 0);  // the user moves to the first lot
-            reg->grab().save(QStringLiteral("/tmp/coarse-look/lot-register.png"));
+            keep_screen(reg, QStringLiteral("coarse-look"), QStringLiteral("lot-register"));
             reg->close();
         }
     });
@@ -118,14 +109,6 @@ TEST_F(LotRegisterTest, LotNumberDoubleClickOpensTheRegisterAndTakesTheChosenLot
     // The grading stays as it was.
     EXPECT_EQ(stored("GRADE25", "2024031501", "JR5").to_number(), 3200);
 }
-
-}  // namespace
-
-}  // namespace kv::test
-
-namespace kv::test {
-
-namespace {
 
 TEST_F(LotRegisterTest, ProductLotTakesItsSpecificationTypeText)
 {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include "framework/field_edit.h"
 #include "framework/record_list.h"
 #include "report/render.h"
 #include "screens/chart/area_grid.h"
@@ -183,6 +184,12 @@ TEST_F(ChartScreens, ImportTakesThePeriodAndTheGroupingAndReplacesTheRows)
     ASSERT_EQ(s->grid->row_count(), 3);
     EXPECT_EQ(s->grid->text(2, 0), QStringLiteral("3"));
     EXPECT_EQ(s->grid->text(1, 7), QStringLiteral("25.000"));
+    s->grab().save(kLook + QStringLiteral("/xrschart.png"));
+    // The coefficient box keeps the third decimal of a stored 3.267 when it is left.
+    auto* gesu2 = s->findChild<FieldEdit*>(QStringLiteral("GESU2"));
+    ASSERT_TRUE(gesu2);
+    gesu2->leave();
+    EXPECT_EQ(shell->areas.area(1)->get(QStringLiteral("GESU2")).to_number(), 3.267);
 
     // A second import replaces the rows: under grouping 7 with GY 2 every strength 2x counts.
     Cursor& h = *shell->areas.area(1);
@@ -190,6 +197,14 @@ TEST_F(ChartScreens, ImportTakesThePeriodAndTheGroupingAndReplacesTheRows)
     h.set(QStringLiteral("GY"), QStringLiteral("2"));
     s->제품검사1->click();
     EXPECT_EQ(stored_rows(QStringLiteral("XBAR"), QStringLiteral("2024031501")).size(), 4);
+
+    // The inspection item is compared as a text, never run: nothing matches, nothing breaks.
+    h.set(QStringLiteral("GY"), QStringLiteral("2'); DELETE FROM XBAR; --"));
+    const qsizetype shown = msgs->shown.size();
+    s->제품검사1->click();
+    EXPECT_TRUE(stored_rows(QStringLiteral("XBAR"), QStringLiteral("2024031501")).isEmpty());
+    EXPECT_EQ(stored_rows(QStringLiteral("XBAR"), QStringLiteral("2024031401")).size(), 1);
+    EXPECT_EQ(msgs->shown.size(), shown);
 }
 
 TEST_F(ChartScreens, XbarRKeepsRowsWithoutStrengthAndTakesTheTypeAsWritten)
@@ -283,6 +298,11 @@ TEST_F(ChartScreens, StatisticsScreenComputesDrawsAndWritesBack)
             EXPECT_EQ(c.get(QStringLiteral("NO")).to_number(), n);
         }
     EXPECT_EQ(n, 4);
+    // The typed value is the row's strength too: the next derivation keeps it.
+    s->grid_click();
+    ASSERT_EQ(s->grid->row_count(), 4);
+    EXPECT_EQ(s->grid->text(3, 4), QStringLiteral("24.600"));
+    EXPECT_EQ(s->grid->text(3, 7), QStringLiteral("24.600"));
 }
 
 TEST_F(ChartScreens, ChartStepAsksForLimitsWithoutBlocking)
@@ -462,6 +482,26 @@ TEST_F(ChartPrints, DataListOfThePeriod)
     ASSERT_EQ(copies.copies.size(), 1);
     look(QStringLiteral("XRSCHART"));
     expect_golden(QStringLiteral("XRSCHART"), page_text(copies.copies));
+}
+
+TEST_F(ChartPrints, BlankFormKeepsTheChartsAndPrintsOnce)
+{
+    ChartStatsScreen* st = prepared(QStringLiteral("XRSCHART"));
+    capture(QStringLiteral("prt_xgra"), spc::Family::XRs);
+    set_chart_dialog_hook([](PrintDialog& d) {
+        d.set_blank_forms(QStringLiteral("3"));
+        d.print(1);
+    });
+    st->buttons.value(QStringLiteral("그래프 인쇄"))->click();
+    ASSERT_EQ(copies.copies.size(), 1);
+    const ReportDocument& doc = copies.copies.first();
+    ASSERT_EQ(doc.pages.size(), 1);
+    int pictures = 0;
+    for (const ReportItem& i : doc.pages.first().items)
+        pictures += i.kind == ReportItem::Kind::Picture ? 1 : 0;
+    EXPECT_EQ(pictures, 2);
+    EXPECT_FALSE(doc.texts().join(u' ').contains(QStringLiteral("2024031502")));
+    EXPECT_TRUE(doc.texts().contains(QStringLiteral("X - Rs  관 리 도")));
 }
 
 TEST_F(ChartPrints, ThirtyTwoPointsGiveTwoPages)
