@@ -236,10 +236,13 @@ Outcome crushed_sand_shape(const Record& r, const WaterTable& rows)
         o.values.insert("G" + QString::number(k + 4), text(c[k].m, 6, 3));
         o.values.insert("G" + QString::number(k + 6), text(v[k], 4, 1));
     }
-    // One measurement (no second container with water): every mean is the first's value.
+    // A mean takes the second value when it is there: with one measurement (no second
+    // container with water) every mean is the first's value, the temperature and the water
+    // unit mass included.
+    auto second = [&](double x) { return two && x != 0 ? Opt(x) : Opt(); };
     auto pair_of = [&](const char* f) {
         return std::pair<Opt, Opt>{rd(r, QString::fromLatin1(f) + u'1'),
-                                   two ? Opt(rd(r, QString::fromLatin1(f) + u'2')) : Opt()};
+                                   second(rd(r, QString::fromLatin1(f) + u'2'))};
     };
     auto put = [&](const char* name, std::pair<Opt, Opt> p, int w, int d) {
         o.values.insert(name, text(mean(p.first, p.second), w, d));
@@ -259,7 +262,7 @@ Outcome crushed_sand_shape(const Record& r, const WaterTable& rows)
     put("p6", {c[1].f, c[2].f}, 7, 4);
     put("p7", pair_of("GCSW"), 6, 3);
     put("p8", {c[1].m, c[2].m}, 6, 3);
-    put("p9", {rd(r, "AA2"), two ? Opt(rd(r, "BB2")) : Opt()}, 4, 2);
+    put("p9", {rd(r, "AA2"), second(rd(r, "BB2"))}, 4, 2);
     put("p10", {v[1], v[2]}, 4, 1);
     return o;
 }

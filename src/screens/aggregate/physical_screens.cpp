@@ -4,6 +4,7 @@
 
 #include "base/numtext.h"
 #include "calc/aggregate/physical.h"
+#include "framework/services.h"
 #include "screens/aggregate/family_docs.h"
 #include "screens/aggregate/physical_tables.h"
 #include "screens/binder/binder_screen.h"
@@ -225,23 +226,49 @@ BinderSpec surface_water_spec()
 
 // --- container tests: unit mass, particle shape, crushed-sand shape ---
 
-// Densities taken over from the density test of the same document number: the sand test's
-// for sand and crushed sand, the coarse-aggregate test's otherwise.
+// Densities taken over from the density test of the same document number (the sand test's
+// for sand and crushed sand, the coarse-aggregate test's otherwise); without one, the user
+// picks a document of that test from a list (`listed` the two densities the list shows).
 std::optional<binder::Record> densities_of(const binder::Record& r, const QStringList& from,
-                                           const QStringList& to)
+                                           const QStringList& to, const QStringList& listed)
 {
     const QString agg = r.value(QStringLiteral("AGG")).to_text().trimmed();
     const QString table =
         agg.startsWith(u'잔') || agg.startsWith(u'부') ? QStringLiteral("SAND") : QStringLiteral("AGG40");
     Cursor* c =
         aggregate_family::test_document(table, 20, text_value(r.value(QStringLiteral("DOCUNO")).to_text()));
-    if (!c) return std::nullopt;
+    if (!c) {
+        c = shell().areas.area(20);
+        if (!c || !framework_services().browse) return std::nullopt;
+        BrowseRequest req;
+        req.title = QStringLiteral(" >   골 재 밀 도 시 험    < ");
+        req.headers = {QStringLiteral(" 서류번호 "),   QStringLiteral(" LOT번호 "),
+                       QStringLiteral(" 검사일자 "),   QStringLiteral(" 밀 도(1회) "),
+                       QStringLiteral(" 밀 도(2회) "), QStringLiteral("납 품 처 ")};
+        req.widths = {10, 10, 10, 8, 8, 18};
+        QList<int> recnos;
+        for (c->go_top(); !c->eof(); c->skip()) {
+            const QDate d = c->get(QStringLiteral("TDATE")).to_date();
+            req.rows.append({c->get(QStringLiteral("DOCUNO")).to_text().trimmed(),
+                             c->get(QStringLiteral("TNO")).to_text().trimmed(),
+                             d.isValid() ? d.toString(QStringLiteral("yyyy.MM.dd")) : QString(),
+                             QString::number(c->get(listed[0]).to_number(), 'f', 2),
+                             QString::number(c->get(listed[1]).to_number(), 'f', 2),
+                             c->get(QStringLiteral("NAP")).to_text().trimmed()});
+            recnos << c->recno();
+        }
+        if (req.rows.isEmpty()) return std::nullopt;
+        req.current = int(req.rows.size()) - 1;
+        const int chosen = framework_services().browse(req);
+        if (chosen < 0 || chosen >= recnos.size()) return binder::Record{};
+        c->go_to(recnos[chosen]);
+    }
     binder::Record out;
     for (int i = 0; i < from.size(); ++i) out.insert(to[i], c->get(from[i]));
     return out;
 }
 
-const char* kNoDensity = "같은 서류번호의 밀도 시험이 없습니다.";
+const char* kNoDensity = "불러올 밀도 시험 서류가 없습니다.";
 
 QList<BinderRow> calibration_rows(const char* temperature)
 {
@@ -299,7 +326,7 @@ BinderSpec unit_mass_spec(bool voids)
         s.import_caption = QStringLiteral("밀도 및 흡수율 불러오기");
         s.import = [](const binder::Record& r) {
             return densities_of(r, {"BIJUNG1", "BIJUNG2", "HUBSU1", "HUBSU2"},
-                                {"BIJU1", "BIJU2", "HUBSU1", "HUBSU2"});
+                                {"BIJU1", "BIJU2", "HUBSU1", "HUBSU2"}, {"BIJUNG1", "BIJUNG2"});
         };
     } else {
         s.compute = [](const binder::Record& r) { return aggregate::shape_solid_volume(r, water_rows()); };
@@ -312,7 +339,7 @@ BinderSpec unit_mass_spec(bool voids)
                             box("GIHUB", "실적기준"),     shown("PAN1", "실적판정")};
         s.import_caption = QStringLiteral("밀도 불러오기");
         s.import = [](const binder::Record& r) {
-            return densities_of(r, {"BIJUNG11", "BIJUNG12"}, {"BIJU1", "BIJU2"});
+            return densities_of(r, {"BIJUNG11", "BIJUNG12"}, {"BIJU1", "BIJU2"}, {"BIJUNG11", "BIJUNG12"});
         };
     }
     s.import_missing = QString::fromUtf8(kNoDensity);
@@ -348,7 +375,7 @@ BinderSpec crushed_sand_spec()
          shown("p10", "실적평균"), box("BIGO3", "실적비고")}};
     s.import_caption = QStringLiteral("밀도 불러오기");
     s.import = [](const binder::Record& r) {
-        return densities_of(r, {"BIJUNG11", "BIJUNG12"}, {"AA2", "BB2"});
+        return densities_of(r, {"BIJUNG11", "BIJUNG12"}, {"AA2", "BB2"}, {"BIJUNG11", "BIJUNG12"});
     };
     s.import_missing = QString::fromUtf8(kNoDensity);
     return s;

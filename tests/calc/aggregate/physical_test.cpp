@@ -547,6 +547,10 @@ TEST(CrushedSandShape, OneMeasurementMeans)
     EXPECT_TRUE(o.value("G8").trimmed().isEmpty());
     // no density: no solid volume and a note
     EXPECT_FALSE(crushed_sand_shape(with(r, {{"AA2", 0}}), at20(0.998)).notes.isEmpty());
+    // a second measurement without its density: the density mean is the first's alone
+    const Record two = with(r, {{"CWT2", 2.5}, {"CWWT2", 12.48}, {"W_ON2", 21}, {"GCSW2", 18.9}});
+    EXPECT_EQ(crushed_sand_shape(two, at20(0.998)).value("p9").trimmed(), "2.56");
+    EXPECT_EQ(crushed_sand_shape(two, at20(0.998)).value("p4").trimmed(), "20.8");  // (20.5 + 21) / 2 = 20.75
 }
 
 }  // namespace

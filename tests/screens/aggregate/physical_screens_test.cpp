@@ -9,6 +9,7 @@
 
 #include "../binder/binder_fixture.h"
 #include "calc/aggregate/physical.h"
+#include "framework/services.h"
 #include "shell/menu_table.h"
 
 namespace kv::test {
@@ -114,13 +115,29 @@ TEST_F(PhysicalTest, UnitMassTakesDensitiesOverFromTheSandTest)
     EXPECT_DOUBLE_EQ(stored("GUNIT", kDoc, "GUNIT1").to_number(), 1.660);
     EXPECT_EQ(s->shown_text(QStringLiteral("단위판정")), QStringLiteral("적  합"));
     EXPECT_TRUE(msgs->shown.isEmpty());
-    // A document number the density test lacks: said, nothing written.
+    // A document number the density test lacks: its documents are listed and the one picked
+    // is taken.
+    QStringList listed;
+    framework_services().browse = [&](const BrowseRequest& req) {
+        listed = req.rows.value(0);
+        return 0;
+    };
     seed(QStringLiteral("GUNIT"), QStringLiteral("2024031502"), {{"AGG", "잔골재"}});
     delete s;
     s = open(QStringLiteral("GUNIT"));
     s->findChild<QCheckBox*>(QStringLiteral("Check1"))->click();
+    EXPECT_EQ(listed.value(0), kDoc);
+    EXPECT_EQ(listed.value(3), QStringLiteral("2.60"));
+    EXPECT_DOUBLE_EQ(stored("GUNIT", "2024031502", "BIJU2").to_number(), 2.61);
+    EXPECT_TRUE(msgs->shown.isEmpty());
+    // Gravel takes them from the coarse-aggregate test, which has no documents: said once,
+    // nothing written.
+    seed(QStringLiteral("GUNIT"), QStringLiteral("2024031503"), {{"AGG", "25mm 부순자갈"}});
+    delete s;
+    s = open(QStringLiteral("GUNIT"));
+    s->findChild<QCheckBox*>(QStringLiteral("Check1"))->click();
     EXPECT_EQ(msgs->shown.size(), 1);
-    EXPECT_DOUBLE_EQ(stored("GUNIT", "2024031502", "BIJU1").to_number(), 0);
+    EXPECT_DOUBLE_EQ(stored("GUNIT", "2024031503", "BIJU1").to_number(), 0);
 }
 
 TEST_F(PhysicalTest, RemarksOfTheCrushedSandTestAreStored)

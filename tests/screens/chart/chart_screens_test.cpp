@@ -9,6 +9,7 @@
 
 #include "framework/field_edit.h"
 #include "framework/record_list.h"
+#include "pdf_text.h"
 #include "report/render.h"
 #include "screens/chart/area_grid.h"
 #include "screens/chart/chart_print.h"
@@ -25,8 +26,6 @@
 
 namespace kv::test {
 namespace {
-
-const QString kLook = QStringLiteral("/tmp/chart-look");
 
 class Copies : public PrintSink {
 public:
@@ -77,7 +76,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(begin());
         register_screens();
         start_shell();
-        QDir().mkpath(kLook);
         shell->g.빈양식인쇄매수 = 0;
         shell->g.top_margin = 0;
         shell->g.hor_margin = 0;
@@ -184,7 +182,7 @@ TEST_F(ChartScreens, ImportTakesThePeriodAndTheGroupingAndReplacesTheRows)
     ASSERT_EQ(s->grid->row_count(), 3);
     EXPECT_EQ(s->grid->text(2, 0), QStringLiteral("3"));
     EXPECT_EQ(s->grid->text(1, 7), QStringLiteral("25.000"));
-    s->grab().save(kLook + QStringLiteral("/xrschart.png"));
+    keep_screen(s, QStringLiteral("chart-look"), QStringLiteral("xrschart"));
     // The coefficient box keeps the third decimal of a stored 3.267 when it is left.
     auto* gesu2 = s->findChild<FieldEdit*>(QStringLiteral("GESU2"));
     ASSERT_TRUE(gesu2);
@@ -426,7 +424,8 @@ protected:
         ASSERT_FALSE(copies.copies.isEmpty());
         ReportDocument all = copies.copies.first();
         for (int i = 1; i < copies.copies.size(); ++i) all.pages += copies.copies[i].pages;
-        write_pdf(all, QStringLiteral("%1/%2.pdf").arg(kLook, name));
+        const QString folder = look_folder(QStringLiteral("chart-look"));
+        if (!folder.isEmpty()) write_pdf(all, QStringLiteral("%1/%2.pdf").arg(folder, name));
         for (const ReportDocument& d : copies.copies)
             EXPECT_TRUE(d.warnings.isEmpty()) << d.warning_texts().join(u'\n').toStdString();
     }
@@ -463,7 +462,7 @@ TEST_F(ChartPrints, HistogramPageOfTheCurrentDocument)
     ChartStatsScreen* st = prepared(QStringLiteral("XRSCHART"));
     st->buttons.value(QStringLiteral("그래프표시"))->click();
     st->leave_class_count(QStringLiteral("3"));
-    st->grab().save(kLook + QStringLiteral("/관리도인쇄.png"));
+    keep_screen(st, QStringLiteral("chart-look"), QStringLiteral("관리도인쇄"));
     capture(QStringLiteral("prt_xgra"), spc::Family::XRs);
     st->buttons.value(QStringLiteral("히스토그래프인쇄"))->click();
     ASSERT_EQ(copies.copies.size(), 1);
