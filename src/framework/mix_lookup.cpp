@@ -108,13 +108,14 @@ void MixLookup::look_up()
     md->go_top();
     const bool found =
         md->locate([want](const Cursor& c) { return c.get(QStringLiteral("CODE")).to_number() == want; });
+    // A mix number without specification rows offers nothing to pick (the browse leaves a
+    // blank row of its own behind): the document keeps its code and type text.
+    const bool has_rows = md->count_visible() > 0;
     if (!found) {
         open_screen(kMixBrowse, Window::Modal);
         md = s.areas.area(50);
     }
-    // A mix number without specification rows offers nothing to pick: the document keeps
-    // its code and type text.
-    if (!md || md->eof()) return;
+    if (!has_rows || !md || md->eof()) return;
     const Value code = md->get(QStringLiteral("CODE"));
     const QString gmax = md->get(QStringLiteral("GMAX")).to_text();
     const double hcgd = md->get(QStringLiteral("HCGD")).to_number();

@@ -13,6 +13,7 @@
 #include "shell/error_handler.h"
 #include "shell/messages.h"
 #include "shell/print/print_services.h"
+#include "shell/screen_registry.h"
 #include "shell/shell.h"
 
 namespace kv::test {
@@ -38,7 +39,7 @@ protected:
             return r.rows.isEmpty() ? -1 : std::min(choose_row, int(r.rows.size()) - 1);
         };
         install_print_services(framework_services());
-        register_aggregate_screens();
+        register_screens();  // the application's own registry
         install(tmp.path(), resources_folder());
         shell = std::make_unique<Shell>(QDir(tmp.path()).filePath(QStringLiteral("program")));
         shell->start();

@@ -33,7 +33,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(begin());
         framework_services().browse = [](const BrowseRequest&) { return -1; };
         HjbhapScreen::open_workbook() = [this](const QString& p) { opened.append(p); };
-        register_hjbhap_screens();
+        register_screens();  // the application's own registry
         start_shell();
         seed_field_mix_design();
     }

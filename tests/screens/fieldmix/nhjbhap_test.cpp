@@ -35,7 +35,7 @@ protected:
             browsed.append(r);
             return r.rows.isEmpty() ? -1 : 0;
         };
-        register_fieldmix_screens();
+        register_screens();  // the application's own registry
         start_shell();
         seed_field_mix_design();
     }

@@ -8,6 +8,7 @@
 
 #include "screens/mix/mix_screens.h"
 #include "shell/mixdesign/mix_tables.h"
+#include "shell/screen_registry.h"
 #include "shell/shell_fixture.h"
 #include "table/table.h"
 
@@ -21,7 +22,7 @@ protected:
     {
         ShellFixture::SetUp();
         started();
-        register_mix_screens();
+        register_screens();  // the application's own registry
     }
 
     Cursor& area(int n) { return *shell->areas.area(n); }

@@ -57,7 +57,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(begin());
-        register_report_screens();
+        register_screens();  // the application's own registry
         start_shell();
         QDir().mkpath(kLook);
         shell->g.빈양식인쇄매수 = 0;

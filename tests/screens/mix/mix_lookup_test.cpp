@@ -1,6 +1,7 @@
 #include "framework/mix_lookup.h"
 
-#include "container_fixture.h"
+#include "framework/containers/container_fixture.h"
+#include "screens/mix/mixbrow.h"
 
 namespace kv::test {
 namespace {
@@ -28,12 +29,17 @@ protected:
         }
         md.commit_all();
         documents(1);
-        register_procedure(kMixBrowse, [this] {
+        // The application's own browse, with the user's pick scripted.
+        register_screens();
+        set_mixbrow_hook([this](MixBrowse& b) {
             ++browses;
-            Cursor* c = sh->areas.area(50);
-            c->go_top();
-            for (int i = 1; i < browse_pick && !c->eof(); ++i) c->skip();
+            if (b.model()->rowCount() >= browse_pick) b.go_row(browse_pick - 1);
         });
+    }
+    void TearDown() override
+    {
+        set_mixbrow_hook({});
+        ContainerTest::TearDown();
     }
     int browses = 0;
     int browse_pick = 1;  // the row of the filtered table the user leaves the browse on
