@@ -159,11 +159,66 @@ TEST_F(PerNumberScreens, WeighingWindowLimits)
     EXPECT_EQ(s.label("hag1")->text().trimmed(), "776");
     EXPECT_EQ(s.label("hya1")->text().trimmed(), "3.00");
     EXPECT_DOUBLE_EQ(first("MDESIGN", 4, "MMULT").to_number(), 1.5);
+    // Without the admixture no dilution water comes off the waters: field W2 is 50.
+    make("MDESIGN", 4,
+         {{{"MSX", "4"},
+           {"CODE", 2},
+           {"GMAX", "25"},
+           {"WC", 50},
+           {"SA", 45},
+           {"WATER", 120},
+           {"WATER2", 50}}});
     in("lube", "6");
     ASSERT_TRUE(s.s_gaesan());
+    EXPECT_EQ(s.label("hyw2")->text().trimmed(), "50");
     EXPECT_EQ(s.label("saw2")->text().trimmed(), "303");
     EXPECT_EQ(s.label("haw2")->text().trimmed(), "291");
     look(&s, "superchk");
+}
+
+}  // namespace
+}  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST_F(PerNumberScreens, WeighingWindowCorrectsForTheRatiosAndTheDilutionWater)
+{
+    {
+        const QString path = QDir(program()).filePath("SDBF/HJBHAP" + kTableFileExt);
+        QFile::remove(path);
+        std::shared_ptr<Database> db = Database::open(path, true);
+        db->create_table(
+            TableDef{"HJBHAP", {{"HMULT", 'N', 5, 2}, {"G1S1", 'N', 5, 1}, {"S1G1", 'N', 5, 1}}});
+        Cursor c(db, "HJBHAP", "hj");
+        c.append_blank();
+        c.set("HMULT", 1.5);
+        c.set("G1S1", 2.0);
+        c.set("S1G1", 5.0);
+    }
+    make("MDESIGN", 4,
+         {{{"MSX", "4"},
+           {"CODE", 2},
+           {"GMAX", "25"},
+           {"WC", 50},
+           {"SA", 45},
+           {"G25", 100},
+           {"SAND", 80},
+           {"CEMENT", 300},
+           {"WATER", 150},
+           {"ADM", 2.0}}});
+    SuperchkScreen s;
+    s.input("mx")->setText("4");
+    s.input("ssno")->setText("2");
+    s.input("lube")->setText("1");
+    s.input("hhon")->setText("1");
+    ASSERT_TRUE(s.s_gaesan());
+    // G1 100, S1 80 with 2 % sand in the gravel stockpile and 5 % gravel in the sand one.
+    EXPECT_EQ(s.label("hyg1")->text().trimmed(), "104");
+    EXPECT_EQ(s.label("hys1")->text().trimmed(), "76");
+    // ADM 2 diluted 1.5 times brings 2 x 0.5 = 1 kg of water: W1 150 - 1 = 149.
+    EXPECT_EQ(s.label("hyw1")->text().trimmed(), "149");
+    EXPECT_EQ(s.label("hya1")->text().trimmed(), "3.00");
 }
 
 }  // namespace
