@@ -5,6 +5,7 @@
 #include "screens/mix/mdesign.h"
 #include "screens/mix/mixbrow.h"
 #include "screens/mix/new_pmda.h"
+#include "screens/mix/per_number_dialogs.h"
 #include "screens/mix/pmda.h"
 #include "screens/mix/print_sibang.h"
 #include "screens/mix/superchk.h"
@@ -38,6 +39,7 @@ void register_mix_screens()
         mixbrow1(parent);
         return nullptr;
     });
+    register_per_number_dialogs();
     set_print_program(QStringLiteral("prt_mdes"),
                       [](int mode, const PrintRequest& req) { prt_mdes(mode, req); });
     set_print_program(QStringLiteral("prt_mdes1"),

@@ -9,6 +9,7 @@
 
 #include "screens/mix/mda1.h"
 #include "screens/mix/mix_screens_fixture.h"
+#include "screens/mix/per_number_dialogs.h"
 #include "screens/mix/superchk.h"
 #include "shell/mixdesign/per_number.h"
 #include "shell/schemas.h"
@@ -219,6 +220,55 @@ TEST_F(PerNumberScreens, WeighingWindowCorrectsForTheRatiosAndTheDilutionWater)
     // ADM 2 diluted 1.5 times brings 2 x 0.5 = 1 kg of water: W1 150 - 1 = 149.
     EXPECT_EQ(s.label("hyw1")->text().trimmed(), "149");
     EXPECT_EQ(s.label("hya1")->text().trimmed(), "3.00");
+}
+
+}  // namespace
+}  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// The dialogs as the user sees them: the one-character box confirmed with Enter.
+TEST_F(PerNumberScreens, EmptyAndReloadDialogs)
+{
+    make("MDESIGN", 5, {{{"MSX", "5"}, {"CODE", 1}}, {{"MSX", "5"}, {"CODE", 2}}});
+    PerNumberFileDialog sakje(PerNumberFileDialog::Kind::Empty);
+    EXPECT_EQ(sakje.windowTitle(), "Form1");
+    EXPECT_EQ(sakje.질문->text(), "몇번배합을 삭제 합니까?");
+    EXPECT_EQ(sakje.주의->text(), "0번을 입력하면 취소됩니다!!");
+    EXPECT_EQ(sakje.번호->text(), "0");
+    EXPECT_EQ(sakje.번호->maxLength(), 1);
+    sakje.show();
+    emit sakje.번호->returnPressed();  // "0" cancels
+    EXPECT_FALSE(sakje.isVisible());
+    EXPECT_EQ(count("MDESIGN", 5), 2);
+    sakje.show();
+    sakje.번호->setText("5");
+    emit sakje.번호->returnPressed();
+    EXPECT_EQ(count("MDESIGN", 5), 0);
+
+    const QString older = QDir(tmp.path()).filePath("QRV/MDBF");
+    QDir().mkpath(older);
+    make("MDESIGN", 2, {{{"MSX", "2"}, {"CODE", 1}}, {{"MSX", "2"}, {"CODE", 2}}});
+    {
+        std::shared_ptr<Database> db = Database::open(older + "/MDESIGN2" + kTableFileExt, true);
+        TableDef def = mix_design_table("MDESIGN");
+        def.name = "MDESIGN2";
+        db->create_table(def);
+    }
+    PerNumberFileDialog read(PerNumberFileDialog::Kind::Reload);
+    EXPECT_EQ(read.질문->text(), "몇번배합을 입력 합니까?");
+    EXPECT_EQ(read.번호->text(), "1");
+    read.show();
+    read.번호->setText("2");
+    emit read.번호->returnPressed();
+    EXPECT_FALSE(read.isVisible());
+    std::unique_ptr<Cursor> c = open_per_number(older + "/MDESIGN2" + kTableFileExt, "older");
+    EXPECT_EQ(c->count_visible(), 2);
+    // The program goes on with its own tables.
+    EXPECT_NE(shell->areas.area(mix_area::MDESIGN), nullptr);
+    EXPECT_TRUE(ScreenRegistry::has("b_sakje"));
+    EXPECT_TRUE(ScreenRegistry::has("b_read"));
 }
 
 }  // namespace
