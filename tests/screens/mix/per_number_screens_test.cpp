@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "screens/mix/mda1.h"
@@ -89,6 +90,19 @@ TEST_F(PerNumberScreens, OneScreenVariantEditsFilesAtOnceAndLeavesTheShellOpen)
     // Insert in Grid1 adds a MIXDATA row that Grid2 shows at once.
     s->grid("Grid1")->insert_row();
     EXPECT_EQ(s->grid("Grid2")->grid_model()->rowCount(), 2);
+    // Insert in the last column of Grid2 appends as well and leaves Grid1 as drawn; in a
+    // middle column it adds nothing.
+    auto press_insert = [&](MixGrid* g, int column) {
+        g->setCurrentIndex(g->grid_model()->index(0, column));
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
+        QApplication::sendEvent(g, &key);
+    };
+    MixGrid* g2 = s->grid("Grid2");
+    press_insert(g2, 3);
+    EXPECT_EQ(g2->grid_model()->rowCount(), 2);
+    press_insert(g2, g2->grid_model()->columnCount() - 1);
+    EXPECT_EQ(g2->grid_model()->rowCount(), 3);
+    EXPECT_EQ(s->grid("Grid1")->grid_model()->rowCount(), 2);
     // The G1..G4 grid edits AA..DD.
     CursorGridModel* g6 = s->grid("Grid6")->grid_model();
     EXPECT_EQ(g6->headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(), "G4");
