@@ -322,9 +322,14 @@ void SengsanScreen::소모량계산()
             const FieldMixState st = run_field_mix(s.areas, DriverSettings{0, 0, 0, 0});
             for (int m = 0; m < ledger::aggregates; ++m) per_m3[m] = st.H1_Sibang[m];
             for (int m = 7; m < 10; ++m) per_m3[m] = st.O_Sibang[m];
-            // Admixtures leave the stock as delivered product: the specified quantity of the
-            // product per m³, whatever water it is diluted with before weighing.
-            for (int m = 10; m < ledger::count; ++m) per_m3[m] = st.O_Sibang[slot::AD1 + (m - 10)];
+            // Admixtures: the specified quantity divided by its dilution multiplier. The
+            // specified admixtures of the mix design already carry the design's dilution
+            // factor, so the quotient is the product that leaves the stock.
+            for (int m = 10; m < ledger::count; ++m) {
+                const double mult = st.HMULT[m - 10];
+                const double spec = st.O_Sibang[slot::AD1 + (m - 10)];
+                per_m3[m] = mult > 0 ? spec / mult : spec;
+            }
         } catch (const Error& e) {
             // No field mix for this row: it issues nothing rather than another row's values.
             failures << QStringLiteral("%1: %2").arg(c.get(QStringLiteral("TYPE")).to_text().trimmed(),

@@ -327,7 +327,7 @@ TEST_F(Production, DailyLedgerOverThreeDays)
 }
 
 // A copied row does not carry the receipts over; the admixture issue is the specified
-// quantity of product whatever the dilution.
+// quantity divided by its dilution multiplier (a multiplier of 0 counts as 1).
 TEST_F(Production, ContinuedRowAndAdmixtures)
 {
     Fields d = day("2024031101", QDate(2024, 3, 11), 10);
@@ -337,15 +337,15 @@ TEST_F(Production, ContinuedRowAndAdmixtures)
     auto* s = new SengsanScreen;
     screen = s;
     const QString T = QStringLiteral("SENGSAN");
-    EXPECT_DOUBLE_EQ(stored(T, "AJ", 1).to_number(), 32);   // 3.2 × 10
-    EXPECT_DOUBLE_EQ(stored(T, "CA6", 1).to_number(), 8);   // 0.8 × 10
+    EXPECT_DOUBLE_EQ(stored(T, "AJ", 1).to_number(), 16);   // 3.2 ÷ 2 × 10
+    EXPECT_DOUBLE_EQ(stored(T, "CA6", 1).to_number(), 8);   // 0.8 ÷ 1 × 10
     EXPECT_DOUBLE_EQ(stored(T, "CS", 1).to_number(), 600);  // C2 60 × 10
     s->연속입력단추->click();
     EXPECT_EQ(stored(T, "DOCUNO", 2).to_text().trimmed(), QStringLiteral("2024031101"));
     EXPECT_EQ(stored(T, "IA", 2).to_number(), 0);
     EXPECT_EQ(s->report_value(QStringLiteral("IBA1")), Value(500.0));
-    EXPECT_EQ(s->report_value(QStringLiteral("CUA1")), Value(64.0));
-    EXPECT_EQ(s->report_value(QStringLiteral("JEA1")), Value(436.0));
+    EXPECT_EQ(s->report_value(QStringLiteral("CUA1")), Value(32.0));   // two rows of 16
+    EXPECT_EQ(s->report_value(QStringLiteral("JEA1")), Value(468.0));  // 500 - 32
 }
 
 // The month: rows of March 2024 of two mixes in the order A, A, B, A and a row of March 2023;
