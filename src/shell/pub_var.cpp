@@ -181,6 +181,11 @@ void register_globals(PubVar& g, NamedValues& names)
     KV_NAME(oh1_s1);
     KV_NAME(ssusu1);
     KV_NAME(ssusu2);
+    KV_NAME(STYPE_골재크기);
+    KV_NAME(STYPE_강도);
+    KV_NAME(STYPE_N강도);
+    KV_NAME(STYPE_슬럼프);
+    KV_NAME(prtkssm);
 }
 
 #undef KV_NAME

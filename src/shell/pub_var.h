@@ -113,6 +113,10 @@ struct PubVar {
     double v_slugj_il = 0;
     Value v_slug_go = false, t_cmnt = false, oh1_w1 = false, oh1_s1 = false;
     double ssusu1 = 0;
+    // The parts of a type text as 배합분리 split it last.
+    QString STYPE_골재크기, STYPE_강도, STYPE_N강도, STYPE_슬럼프;
+    // A field expression of a printed layout that SEO2 lengthens by line feeds.
+    QString prtkssm;
     double ssusu2 = 0;
 };
 
