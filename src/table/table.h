@@ -26,10 +26,13 @@ struct FieldDef {
     int decimals = 0;
 };
 
-// A table's declaration in code, next to the module that owns it.
+// A table's declaration in code, next to the module that owns it. Each index is the list
+// of its SQL expressions over the table's fields (a field name, or an expression such as
+// CAST(DOCUNO AS REAL) that a lookup matches on); the set-up creates missing ones.
 struct TableDef {
     QString name;
     QList<FieldDef> fields;
+    QList<QStringList> indexes = {};
 };
 
 // Field list in structure order, positions 1-based.

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "screens/register_screens.h"
 #include "screens/screen_fixture.h"
 #include "shell/main_window.h"
 #include "shell/menu_table.h"
@@ -76,10 +77,12 @@ TEST_F(Wiring, EveryNameTheCodeOpensIsRegistered)
     const QStringList texts = source_texts();
     // The menu and the toolbar open what their tables name (checked below); the lot header
     // opens the register its screen passes to take_lot.
-    // The data conversion belongs to a module of its own that is not part of this program
-    // yet; its menu item stays disabled until it registers.
+    // Opened only once registered (the item or button that opens them stays disabled until
+    // then), because they belong to modules not part of this program yet: the data
+    // conversion and the chart-data generator of the control charts.
     const QStringList from_tables = {QStringLiteral("e.screen"), QStringLiteral("b.screen"),
-                                     QStringLiteral("list"), kDataConversion};
+                                     QStringLiteral("list"), kDataConversion,
+                                     QStringLiteral("family().generator")};
     QStringList names = names_passed(texts, QStringLiteral("open_screen"), 0);
     ASSERT_FALSE(names.isEmpty());
     names += names_passed(texts, QStringLiteral("take_lot"), 1);

@@ -130,6 +130,8 @@ void PrintDialog::build()
     rg->addWidget(new QLabel(QStringLiteral("몇장씩"), range), 0, 4);
     rg->addWidget(copies_, 0, 5);
     top->addWidget(range);
+    // The chart prints print the current chart document once: no range, no copies.
+    if (variant_ == Variant::Chart) range->hide();
 
     auto* blank_row = new QHBoxLayout;
     blank_ = number_box(this, 2, QStringLiteral("빈 양식 인쇄 매수가 1장 이상일 때만 빈양식이 인쇄 됩니다!!"),
@@ -139,7 +141,7 @@ void PrintDialog::build()
     blank_row->addStretch();
     top->addLayout(blank_row);
 
-    panel_ = new PrintSettingsPanel(this, variant_ == Variant::Production);
+    panel_ = new PrintSettingsPanel(this);
     top->addWidget(panel_);
 
     auto* buttons = new QHBoxLayout;
@@ -183,6 +185,11 @@ void PrintDialog::open_settings()
     g.빈양식인쇄매수 = 0;
     blank_->setText(QStringLiteral("0"));
 
+    // The production and chart dialogs offer every margin to the shared copy (the X-bar-R
+    // chart its left margin excepted); the common one its ink-jet margin only.
+    panel_->set_sharing({variant_ != Variant::Common,
+                         variant_ == Variant::Production ||
+                             (variant_ == Variant::Chart && kind_ != QLatin1String("XRSCHART1"))});
     panel_->open(kind_);
 
     copies_->clear();
@@ -242,7 +249,7 @@ void PrintDialog::print(int mode)
     guarded(mode == 2 ? QStringLiteral("미리보기") : QStringLiteral("인 쇄"), [&] {
         Shell& s = shell();
         PubVar& g = s.g;
-        if (variant_ == Variant::Common) {
+        if (variant_ != Variant::Production) {
             s.areas.select(area::DOCUMENT);
             gul();
         }
@@ -263,6 +270,12 @@ void PrintDialog::print(int mode)
         }
         if (variant_ == Variant::Production) {
             run_print_program(QStringLiteral("prt_seng"), mode, req);
+            return;
+        }
+        if (variant_ == Variant::Chart) {
+            req.p_copy = 1;
+            const bool xbar = g.finame.to_text().trimmed() == QLatin1String("XRSCHART1");
+            run_print_program(xbar ? QStringLiteral("prt_xgra1") : QStringLiteral("prt_xgra"), mode, req);
             return;
         }
         const QString kind = g.finame.to_text().trimmed();
@@ -311,7 +324,7 @@ void PrintDialog::contextMenuEvent(QContextMenuEvent* e)
 {
     e->accept();
     const PubVar& g = globals();
-    QString name = kind_;
+    QString name = designer_layout_.isEmpty() ? kind_ : designer_layout_;
     if (variant_ == Variant::Common && kind_ == QLatin1String("HJBHAP") && g.특별양식 == 1)
         name = QStringLiteral("hjbhap1");
     panel_->show_layout(name);

@@ -43,8 +43,7 @@ QString number_text(double v) { return num_plain(v); }
 
 }  // namespace
 
-PrintSettingsPanel::PrintSettingsPanel(QWidget* parent, bool shares_every_margin)
-    : QWidget(parent), shares_every_margin_(shares_every_margin)
+PrintSettingsPanel::PrintSettingsPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("print_settings"));
     auto* top = new QVBoxLayout(this);
@@ -234,7 +233,7 @@ void PrintSettingsPanel::leave_dot_margin(const QString& value)
     text1_->setText(value);
     set_field("T1_MARGIN", text_value(value));
     update_top_margin();
-    if (shares_every_margin_) after_margin_edit();
+    if (sharing_.dot_and_footer) after_margin_edit();
 }
 
 void PrintSettingsPanel::leave_ink_margin(const QString& value)
@@ -252,7 +251,7 @@ void PrintSettingsPanel::leave_left_margin(const QString& value)
     globals().hor_margin = v;
     set_field("PRTMODEL", right5(v));
     text3_->setText(number_text(text_value(row().get(QStringLiteral("PRTMODEL")).to_text())));
-    if (shares_every_margin_) after_margin_edit();
+    if (sharing_.left) after_margin_edit();
 }
 
 void PrintSettingsPanel::leave_footer(const QString& value)
@@ -264,7 +263,7 @@ void PrintSettingsPanel::leave_footer(const QString& value)
         save_layout();
     }
     set_field("PRTNAME", right5(v));
-    if (shares_every_margin_) after_margin_edit();
+    if (sharing_.dot_and_footer) after_margin_edit();
 }
 
 void PrintSettingsPanel::leave_environment(const QString& text)

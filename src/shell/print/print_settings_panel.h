@@ -21,9 +21,15 @@ class Cursor;
 class PrintSettingsPanel : public QWidget {
     Q_OBJECT
 public:
-    // `shares_every_margin`: every margin edit offers the settings to a shared master copy
-    // (the production-report dialog); otherwise only the ink-jet margin does.
-    explicit PrintSettingsPanel(QWidget* parent = nullptr, bool shares_every_margin = false);
+    explicit PrintSettingsPanel(QWidget* parent = nullptr);
+
+    // Which edits offer the settings to a shared master copy besides the ink-jet margin,
+    // which always does: the dot margin and the footer height, and the left margin.
+    struct Sharing {
+        bool dot_and_footer = false;
+        bool left = false;
+    };
+    void set_sharing(Sharing s) { sharing_ = s; }
 
     // The opening steps on the print row of `kind` (made when missing) and on its layout:
     // top margin, printer type, footer height into PRTNAME, left margin, the layout's
@@ -64,7 +70,7 @@ private:
     void save_layout();
     void after_margin_edit();  // seo_save where the settings would be shared
 
-    bool shares_every_margin_;
+    Sharing sharing_;
     QString kind_;
     int row_recno_ = 0;
     int shown_type_ = 0;  // the ticked type, for which the footer band was last set

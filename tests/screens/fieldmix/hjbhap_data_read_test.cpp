@@ -14,6 +14,7 @@
 #include "base/error.h"
 #include "framework/action_bar.h"
 #include "screens/fieldmix/data_read.h"
+#include "screens/register_screens.h"
 #include "shell/db_open.h"
 #include "shell/fieldmix/older_installation.h"
 #include "shell/messages.h"

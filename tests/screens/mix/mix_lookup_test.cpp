@@ -2,6 +2,7 @@
 
 #include "framework/containers/container_fixture.h"
 #include "screens/mix/mixbrow.h"
+#include "screens/register_screens.h"
 
 namespace kv::test {
 namespace {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "screens/mix/mix_screens.h"
+#include "screens/register_screens.h"
 #include "shell/mixdesign/mix_tables.h"
 #include "shell/screen_registry.h"
 #include "shell/shell_fixture.h"
@@ -22,7 +23,7 @@ protected:
     {
         ShellFixture::SetUp();
         started();
-        register_screens();  // the application's own registry
+        register_screens();
     }
 
     Cursor& area(int n) { return *shell->areas.area(n); }
