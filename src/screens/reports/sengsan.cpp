@@ -351,6 +351,89 @@ void SengsanScreen::소모량계산()
     경고->setText(failures.join(QStringLiteral("\n")));
 }
 
+// The row whose closing stock opens a day: the last row of the latest earlier date. Rows
+// stand in the order they were typed, not by date, and documents of one date are one day.
+int SengsanScreen::previous_day_row(Cursor& c, const QList<int>& rows, const QDate& date)
+{
+    int previous = 0;
+    QDate previous_date;
+    for (int r : rows) {
+        c.go_to(r);
+        const QDate d = date_of(c);
+        if (!d.isValid() || !date.isValid() || d >= date) continue;
+        if (!previous || d >= previous_date) {
+            previous = r;
+            previous_date = d;
+        }
+    }
+    return previous;
+}
+
+void SengsanScreen::생산일보수정()
+{
+    Shell& s = shell();
+    PubVar& g = s.g;
+    Cursor& c = doc();
+    if (c.eof()) return;
+    QString no = g.ddocuno.to_text().trimmed();
+    if (no.isEmpty()) no = docuno_of(c);
+    g.ddocuno = no;
+    const QList<int> rows = all_rows(c);
+    QList<int> own;
+    for (int r : rows) {
+        c.go_to(r);
+        if (docuno_of(c) == no) own << r;
+    }
+    if (own.isEmpty()) return;
+    c.go_to(own.first());
+    const QDate date = date_of(c);
+    // The first row opens with the closing stock before it (the third sand as typed);
+    // receipts count on a document's first row only.
+    Amounts opening = read(c, &ledger::opening);
+    if (const int previous = previous_day_row(c, rows, date)) {
+        c.go_to(previous);
+        const Amounts closing = read(c, &ledger::closing);
+        for (int m = 0; m < ledger::count; ++m)
+            if (m != kThirdSand) opening[m] = closing[m];
+        c.go_to(own.first());
+        write(c, &ledger::opening, opening);
+    }
+    for (int i = 1; i < own.size(); ++i) {
+        c.go_to(own[i]);
+        write(c, &ledger::receipt, Amounts{});
+    }
+    // Issues as the production daily's own issue step takes them.
+    소모량계산();
+    // Everything dated on or before the document's date.
+    Amounts receipts{}, issues{};
+    double h = 0, v = 0, m3 = 0;
+    for (int r : rows) {
+        c.go_to(r);
+        const QDate d = date_of(c);
+        if (!d.isValid() || !date.isValid() || d > date) continue;
+        const Amounts in = read(c, &ledger::receipt), out = read(c, &ledger::issue);
+        for (int m = 0; m < ledger::count; ++m) {
+            receipts[m] += in[m];
+            issues[m] += out[m];
+        }
+        h += c.get(QStringLiteral("H")).to_number();
+        v += c.get(QStringLiteral("V")).to_number();
+        m3 += c.get(QStringLiteral("M3")).to_number();
+    }
+    Amounts stock{};
+    for (int m = 0; m < ledger::count; ++m)
+        stock[m] = round_half_away(receipts[m] - issues[m] + opening[m], 2);
+    put_group("JE", stock);  // shown, not stored
+    c.go_to(own.first());
+    set_field(c, QStringLiteral("NH"), h);
+    set_field(c, QStringLiteral("NW"), v);
+    set_value(QStringLiteral("NPH"), h == 0 ? QString() : num_to_text(m3 / h, 6, 2));
+    set_value(QStringLiteral("NWP"), m3 == 0 ? QString() : num_to_text(v / m3, 8, 3));
+    commit_document_now(this);
+    c.go_to(own.first());
+    show_current();
+}
+
 void SengsanScreen::화면계산표시()
 {
     Shell& s = shell();
@@ -385,19 +468,8 @@ void SengsanScreen::화면계산표시()
     c.go_to(first);
     const QDate date = date_of(c);
 
-    // 2. Opening stock: the closing stock of the last row of the latest earlier day. Rows
-    // stand in the order they were typed, not by date, and documents of one date are one day.
-    int previous = 0;
-    QDate previous_date;
-    for (int r : rows) {
-        c.go_to(r);
-        const QDate d = date_of(c);
-        if (!d.isValid() || !date.isValid() || d >= date) continue;
-        if (!previous || d >= previous_date) {
-            previous = r;
-            previous_date = d;
-        }
-    }
+    // 2. Opening stock: the closing stock of the last row of the latest earlier day.
+    const int previous = previous_day_row(c, rows, date);
     Amounts opening{};
     if (previous) {
         c.go_to(previous);
