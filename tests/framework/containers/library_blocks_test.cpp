@@ -1,0 +1,85 @@
+#include "framework/library_blocks.h"
+
+#include <QPushButton>
+
+#include "container_fixture.h"
+
+namespace kv::test {
+namespace {
+
+class LibraryBlocks : public ContainerTest {};
+
+TEST_F(LibraryBlocks, LabelsAndUnboundBoxes)
+{
+    documents(1);
+    EXPECT_EQ(place(new label1)->text(), "Label1");
+    auto* result = place(new 결과중량);
+    auto* reference = place(new 기준중량);
+    auto* time = place(new 채취시간);
+    EXPECT_EQ(result->caption()->text(), "결과질량");
+    EXPECT_EQ(reference->caption()->text(), "기준질량");
+    EXPECT_EQ(time->caption()->text(), "채취 시간");
+    result->결과중량->setText("1234.5");
+    refresh_bound(screen.get());
+    EXPECT_EQ(result->결과중량->text(), "1234.5");  // unbound: what was typed stays
+}
+
+TEST_F(LibraryBlocks, TestNumberShowsTheLastDocument)
+{
+    documents(3);
+    doc().go_top();
+    auto* n = place(new 시험번호);
+    EXPECT_EQ(n->caption()->text(), "시험 번호");
+    EXPECT_EQ(globals().ddocuno.to_text().trimmed(), "2024051301");
+    EXPECT_EQ(n->시험번호->text().trimmed(), "2024051301");
+    EXPECT_TRUE(n->시험번호->toolTip().startsWith("신규 입력은 입력단추를"));
+    n->시험번호->setEnabled(false);
+    n->click();
+    EXPECT_TRUE(n->시험번호->isEnabled());
+}
+
+TEST_F(LibraryBlocks, GradingFrameAndConsonantSearch)
+{
+    EXPECT_EQ(EmptyGradingChart::sieve_marks().size(), 8);
+    EXPECT_EQ(EmptyGradingChart::passing_marks().first(), "100");
+    EXPECT_EQ(EmptyGradingChart::passing_marks().last(), "0");
+    EXPECT_EQ(ConsonantSearch::syllable(0), "가");
+    EXPECT_EQ(ConsonantSearch::syllable(1), "나");
+    EXPECT_EQ(ConsonantSearch::syllable(7), "아");
+    EXPECT_EQ(ConsonantSearch::syllable(13), "하");
+
+    Cursor& c = documents(3);
+    const char* names[] = {"하늘건설", "나라건설", "가람상사"};
+    c.go_top();
+    for (const char* n : names) {
+        c.set("NAP", QString::fromUtf8(n));
+        c.skip();
+    }
+    c.commit_all();
+    auto* f = place(new 찾기);
+    ASSERT_EQ(f->buttons.size(), 14);
+    EXPECT_EQ(f->buttons[0]->text(), "ㄱ");
+    f->search(1);  // ㄴ: the first customer beginning with 나
+    EXPECT_EQ(doc().get("NAP").to_text().trimmed(), "나라건설");
+    f->search(2);  // ㄷ: none, the document stays
+    EXPECT_EQ(doc().get("NAP").to_text().trimmed(), "나라건설");
+}
+
+TEST_F(LibraryBlocks, NumberSearchStrip)
+{
+    documents(3);
+    auto* s = place(new 찾기입력);
+    EXPECT_EQ(s->번호->text().trimmed(), "2024051301");  // the last document
+    s->번호->setText("2024051101");
+    EXPECT_TRUE(s->find_number());
+    EXPECT_EQ(doc().recno(), 1);
+    msgs->shown.clear();
+    s->번호->setText("2099010101");
+    EXPECT_FALSE(s->find_number());
+    ASSERT_EQ(msgs->shown.size(), 1);
+    EXPECT_EQ(msgs->shown[0].text, "해당 DATA가 없습니다!");
+    EXPECT_EQ(doc().recno(), 1);
+}
+
+}  // namespace
+}  // namespace kv::test
