@@ -7,6 +7,7 @@
 #include "framework/base_form.h"
 #include "framework/document_number.h"
 #include "shell/error_handler.h"
+#include "shell/messages.h"
 #include "shell/shell.h"
 
 namespace kv {
@@ -124,6 +125,15 @@ QList<ListColumn> list_columns(const QString& screen, const QStringList& fields)
     return c;
 }
 
+int older_list_width(const QString& screen)
+{
+    const QString name = screen.trimmed().toUpper();
+    if (name == QLatin1String("HJBHAP")) return 310;
+    if (name == QLatin1String("SENGSAN")) return 270;
+    if (name == QLatin1String("XRSCHART") || name == QLatin1String("XRSCHART1")) return 455;
+    return 370;
+}
+
 int list_width(const QString& screen)
 {
     const QString name = screen.trimmed().toUpper();
@@ -139,7 +149,8 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     QList<ListColumn> columns;
-    QList<int> positions;  // field position of each column, 0 where the table lacks it
+    QList<int> positions;  // field position of each column, 0 where the table lacks it; -1 the in-use mark
+    bool older = false;    // the older list: the in-use column "구분" in front
     std::vector<int> recnos;
     std::vector<QStringList> texts;
     QHash<int, int> row_of;
@@ -152,6 +163,10 @@ public:
         for (int i = 0; i < cols.size(); ++i)
             positions.append(cols[i].field.isEmpty() ? (i + 1 <= s.count() ? i + 1 : 0)
                                                      : s.position(cols[i].field));
+        if (older) {
+            columns.prepend(ListColumn{QString(), QStringLiteral("구분"), 51});
+            positions.prepend(-1);
+        }
         endResetModel();
     }
 
@@ -159,7 +174,13 @@ public:
     {
         QStringList t;
         t.reserve(positions.size());
-        for (int p : positions) t.append(p ? cell_text(c.get(p)) : QString());
+        for (int p : positions) {
+            if (p < 0)
+                t.append(c.get(QStringLiteral("USE_CHK")).to_number() == 1 ? QStringLiteral("작업중")
+                                                                           : QString());
+            else
+                t.append(p ? cell_text(c.get(p)) : QString());
+        }
         return t;
     }
 
@@ -218,9 +239,12 @@ public:
     }
 };
 
-RecordList::RecordList(QWidget* parent) : QTableView(parent)
+RecordList::RecordList(QWidget* parent) : RecordList(parent, false) {}
+
+RecordList::RecordList(QWidget* parent, bool older) : QTableView(parent), older_(older)
 {
     model_ = new RecordListModel(this);
+    model_->older = older;
     setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -254,7 +278,7 @@ void RecordList::initialise()
     setObjectName(name);
     model_->set_columns(list_columns(name, c.structure().names()), c.structure());
     for (int i = 0; i < model_->columns.size(); ++i) setColumnWidth(i, model_->columns[i].width);
-    setFixedWidth(list_width(name));
+    setFixedWidth(older_ ? older_list_width(name) : list_width(name));
     g().현레코드위치 = Value(c.recno());
     model_->load(c);
     follow_pointer();
@@ -300,8 +324,39 @@ void RecordList::row_change()
     Cursor& c = f->doc();
     shell().areas.select(1);
     g().ddocuno = c.get(QStringLiteral("DOCUNO"));
+    if (older_) {
+        // A document another station holds in use is not taken.
+        if (c.get(QStringLiteral("USE_CHK")).to_number() == 1) {
+            messages().info(QStringLiteral("다른 사람이 작업하고 있습니다!!"));
+            return;
+        }
+        g().현레코드위치 = Value(c.recno());
+        f->row_changed();
+        c.commit_all(true);
+        viewport()->update();
+        return;
+    }
     g().현레코드위치 = Value(c.recno());
     f->row_changed();
+}
+
+// The older list, before it leaves a row: the row's in-use mark goes, and leaving its
+// number column dates the document by its number (except on the cost screen).
+void RecordList::leave_row(int recno, int column)
+{
+    Cursor& c = form()->doc();
+    if (recno <= 0 || recno > c.reccount()) return;
+    c.go_to(recno);
+    g().ddocuno = c.get(QStringLiteral("DOCUNO"));
+    if (c.structure().position(QStringLiteral("USE_CHK"))) c.set(QStringLiteral("USE_CHK"), Value(0));
+    const int number_column =
+        int(model_->positions.indexOf(c.structure().position(QStringLiteral("DOCUNO"))));
+    if (column == number_column && objectName() != QLatin1String("MWONGA") &&
+        c.structure().position(QStringLiteral("TDATE"))) {
+        const QDate d =
+            QDate::fromString(c.get(QStringLiteral("DOCUNO")).to_text().left(8), QStringLiteral("yyyyMMdd"));
+        if (d.isValid()) c.set(QStringLiteral("TDATE"), Value(d));
+    }
 }
 
 void RecordList::take_focus()
@@ -327,6 +382,9 @@ void RecordList::currentChanged(const QModelIndex& current, const QModelIndex& p
 {
     QTableView::currentChanged(current, previous);
     if (following_ || !current.isValid()) return;
+    if (older_ && previous.isValid() && previous.row() < int(model_->recnos.size()))
+        guarded(QStringLiteral("data_show2.BeforeRowColChange"),
+                [&] { leave_row(model_->recnos[size_t(previous.row())], previous.column()); });
     guarded(QStringLiteral("data_show.AfterRowColChange"), [&] {
         form()->doc().go_to(model_->recnos[size_t(current.row())]);
         row_change();
