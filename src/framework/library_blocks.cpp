@@ -5,11 +5,13 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "base/numtext.h"
 #include "framework/base_form.h"
 #include "framework/lot_header.h"
 #include "framework/record_list.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
+#include "shell/mixdesign/mix_select.h"
 #include "shell/screen_registry.h"
 #include "shell/shell.h"
 #include "table/table.h"
@@ -213,6 +215,109 @@ bool NumberSearchStrip::eventFilter(QObject* watched, QEvent* e)
     if (watched == 로트번호 && e->type() == QEvent::MouseButtonPress)
         guarded(QStringLiteral("로트리스트_검사"), [this] { open_lot_list(); });
     return QWidget::eventFilter(watched, e);
+}
+
+LibraryGridModel::LibraryGridModel(QList<LibraryGridColumn> columns, QObject* parent)
+    : QAbstractTableModel(parent), columns_(std::move(columns))
+{
+    reload();
+}
+
+void LibraryGridModel::reload()
+{
+    beginResetModel();
+    recnos_.clear();
+    if (has_shell())
+        if (Cursor* c = shell().areas.area(1)) {
+            const int here = c->eof() ? 0 : c->recno();
+            for (c->go_top(); !c->eof(); c->skip()) recnos_ << c->recno();
+            if (here > 0) c->go_to(here);
+        }
+    endResetModel();
+}
+
+int LibraryGridModel::rowCount(const QModelIndex&) const { return int(recnos_.size()); }
+
+QVariant LibraryGridModel::data(const QModelIndex& i, int role) const
+{
+    if (!i.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    const QString field = columns_[i.column()].field;
+    Cursor* c = shell().areas.area(1);
+    if (field.isEmpty() || !c || !c->structure().position(field)) return {};
+    CursorPlace keep(*c);
+    c->go_to(recnos_[i.row()]);
+    const Value v = c->get(field);
+    return v.type() == ValueType::Date ? v.to_date().toString(QStringLiteral("yyyy.MM.dd"))
+                                       : v.to_text().trimmed();
+}
+
+bool LibraryGridModel::setData(const QModelIndex& i, const QVariant& v, int role)
+{
+    if (!i.isValid() || role != Qt::EditRole) return false;
+    const QString field = columns_[i.column()].field;
+    Cursor* c = shell().areas.area(1);
+    if (field.isEmpty() || !c || !c->structure().position(field)) return false;
+    bool ok = false;
+    guarded(QStringLiteral("grid"), [&] {
+        c->go_to(recnos_[i.row()]);
+        const FieldDef& f = c->structure().field(c->structure().position(field));
+        if (f.type == 'D')
+            c->set(field, Value(QDate::fromString(v.toString(), QStringLiteral("yyyy.MM.dd"))));
+        else if (f.type == 'N')
+            c->set(field, Value(text_value(v.toString())));
+        else
+            c->set(field, Value(v.toString()));
+        ok = true;
+    });
+    if (ok) emit dataChanged(i, i);
+    return ok;
+}
+
+Qt::ItemFlags LibraryGridModel::flags(const QModelIndex& i) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(i);
+    if (i.isValid() && !columns_[i.column()].field.isEmpty()) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+QVariant LibraryGridModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (o == Qt::Horizontal && role == Qt::DisplayRole) return columns_.value(section).header;
+    return QAbstractTableModel::headerData(section, o, role);
+}
+
+LibraryGrid::LibraryGrid(const QString& name, QList<LibraryGridColumn> columns, QWidget* parent)
+    : QTableView(parent), model_(new LibraryGridModel(std::move(columns), this))
+{
+    setObjectName(name);
+    setModel(model_);
+}
+
+LibraryGrid* mixbrow_grid(QWidget* parent)
+{
+    QList<LibraryGridColumn> cols;
+    for (int i = 0; i < 20; ++i) cols << LibraryGridColumn{QStringLiteral("Header1"), QString()};
+    return new LibraryGrid(QStringLiteral("mixbrow"), cols, parent);
+}
+
+LibraryGrid* sengsan_grid(QWidget* parent)
+{
+    return new LibraryGrid(
+        QStringLiteral("sengsan"),
+        {{QStringLiteral("서류번호"), QString()}, {QStringLiteral("작성일자"), QStringLiteral("TDATE")}},
+        parent);
+}
+
+LibraryGrid* incoming_lot_grid(QWidget* parent)
+{
+    QList<LibraryGridColumn> cols{{QStringLiteral("로트번호"), QStringLiteral("TNO")},
+                                  {QStringLiteral("종류"), QStringLiteral("AGG")},
+                                  {QStringLiteral("납품처"), QStringLiteral("NAP")},
+                                  {QStringLiteral("입고일자1"), QStringLiteral("NDATE")}};
+    for (const char* h :
+         {"입고일자2", "로트크기", "시험일자", "채취일자", "시험자", "채취자", "확인자", "채취장소"})
+        cols << LibraryGridColumn{QString::fromUtf8(h), QString()};
+    return new LibraryGrid(QStringLiteral("수입검사로트번호"), cols, parent);
 }
 
 }  // namespace kv

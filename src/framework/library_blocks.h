@@ -2,7 +2,9 @@
 // Building blocks of the class library that screens may place: a bare label, the unbound
 // mass and time boxes, the test-number box, the empty grading-chart frame, the initial-
 // consonant search row and the number search strip.
+#include <QAbstractTableModel>
 #include <QLabel>
+#include <QTableView>
 #include <QWidget>
 
 #include "framework/value_fields.h"
@@ -91,5 +93,43 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 };
 using 찾기입력 = NumberSearchStrip;
+
+// The grids of the library, over the documents of work area 1: a column with a field shows
+// and edits it; one without shows nothing.
+struct LibraryGridColumn {
+    QString header;
+    QString field;
+};
+class LibraryGridModel : public QAbstractTableModel {
+public:
+    LibraryGridModel(QList<LibraryGridColumn> columns, QObject* parent = nullptr);
+    int rowCount(const QModelIndex& = {}) const override;
+    int columnCount(const QModelIndex& = {}) const override { return int(columns_.size()); }
+    QVariant data(const QModelIndex& i, int role) const override;
+    bool setData(const QModelIndex& i, const QVariant& v, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& i) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+    void reload();
+
+private:
+    QList<LibraryGridColumn> columns_;
+    QList<int> recnos_;
+};
+
+class LibraryGrid : public QTableView {
+public:
+    LibraryGrid(const QString& name, QList<LibraryGridColumn> columns, QWidget* parent = nullptr);
+    LibraryGridModel* grid_model() const { return model_; }
+
+private:
+    LibraryGridModel* model_;
+};
+
+// The mix grid (twenty unbound columns headed "Header1"), the production grid (서류번호 and
+// 작성일자 over TDATE) and the incoming-lot grid (twelve columns, the first four over TNO,
+// AGG, NAP and NDATE).
+LibraryGrid* mixbrow_grid(QWidget* parent = nullptr);
+LibraryGrid* sengsan_grid(QWidget* parent = nullptr);
+LibraryGrid* incoming_lot_grid(QWidget* parent = nullptr);
 
 }  // namespace kv

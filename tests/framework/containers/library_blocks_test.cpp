@@ -81,5 +81,30 @@ TEST_F(LibraryBlocks, NumberSearchStrip)
     EXPECT_EQ(doc().recno(), 1);
 }
 
+TEST_F(LibraryBlocks, GridsOverTheDocuments)
+{
+    Cursor& c = documents(2);
+    c.go_top();
+    c.set("TNO", "L-001");
+    c.set("NDATE", QDate(2024, 5, 2));
+    c.commit_all();
+    std::unique_ptr<LibraryGrid> mix(mixbrow_grid());
+    EXPECT_EQ(mix->grid_model()->columnCount(), 20);
+    EXPECT_EQ(mix->grid_model()->headerData(19, Qt::Horizontal, Qt::DisplayRole).toString(), "Header1");
+    std::unique_ptr<LibraryGrid> seng(sengsan_grid());
+    EXPECT_EQ(seng->grid_model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "작성일자");
+    std::unique_ptr<LibraryGrid> lots(incoming_lot_grid());
+    LibraryGridModel* m = lots->grid_model();
+    ASSERT_EQ(m->columnCount(), 12);
+    EXPECT_EQ(m->headerData(11, Qt::Horizontal, Qt::DisplayRole).toString(), "채취장소");
+    ASSERT_EQ(m->rowCount(), 2);
+    EXPECT_EQ(m->data(m->index(0, 0), Qt::DisplayRole).toString(), "L-001");
+    EXPECT_EQ(m->data(m->index(0, 3), Qt::DisplayRole).toString(), "2024.05.02");
+    EXPECT_FALSE(m->flags(m->index(0, 5)) & Qt::ItemIsEditable);  // unbound
+    EXPECT_TRUE(m->setData(m->index(1, 2), "한빛건설", Qt::EditRole));
+    c.go_to(2);
+    EXPECT_EQ(c.get("NAP").to_text().trimmed(), "한빛건설");
+}
+
 }  // namespace
 }  // namespace kv::test
