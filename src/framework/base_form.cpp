@@ -150,6 +150,7 @@ void BaseForm::recompute()
 {
     guarded(QStringLiteral("THISFORM.화면계산표시"), [&] {
         doc();
+        WidthReport too_wide;
         화면계산표시();
     });
 }

@@ -25,25 +25,27 @@ public:
 
 void select_on_entry(QLineEdit* box) { box->installEventFilter(new SelectAll(box)); }
 
-void Binder::text(QLineEdit* box, const QString& field, bool dial_number)
+void Binder::text(QLineEdit* box, const QString& field, bool dial_number, std::function<void()> stored)
 {
     loads_.push_back([this, box, field] { box->setText(cursor_().get(field).to_text()); });
-    QObject::connect(box, &QLineEdit::editingFinished, box, [this, box, field, dial_number] {
+    QObject::connect(box, &QLineEdit::editingFinished, box, [this, box, field, dial_number, stored] {
         Cursor& c = cursor_();
         if (c.eof()) return;
-        const QString stored = c.get(field).to_text();
-        if (box->text() == stored) return;
+        const QString before = c.get(field).to_text();
+        if (box->text() == before) return;
         if (dial_number && !is_dial_text(box->text().trimmed())) {
-            box->setText(stored);
+            box->setText(before);
             w_.services().prompts->stop(&w_, QStringLiteral("전화번호"), dial_text_message());
             return;
         }
         try {
             c.set(field, box->text());
         } catch (const Error& e) {
-            box->setText(stored);
+            box->setText(before);
             w_.report(e.message());
+            return;
         }
+        if (stored) stored();
     });
 }
 

@@ -19,7 +19,9 @@ void select_on_entry(QLineEdit* box);
 class Binder {
 public:
     Binder(PhoneBookWindow& w, std::function<Cursor&()> cursor) : w_(w), cursor_(std::move(cursor)) {}
-    void text(QLineEdit* box, const QString& field, bool dial_number = false);
+    // `stored` runs after the box's value was written.
+    void text(QLineEdit* box, const QString& field, bool dial_number = false,
+              std::function<void()> stored = {});
     void memo(QPlainTextEdit* box, const QString& field);
     void check(QCheckBox* box, const QString& field);
     // Shows the current row (empty boxes at the end of the table).

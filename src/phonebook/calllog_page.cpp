@@ -14,6 +14,7 @@
 #include "phonebook/contacts_page.h"
 #include "phonebook/dialing.h"
 #include "phonebook/main_window.h"
+#include "phonebook/rules.h"
 
 namespace kv::phone {
 
@@ -167,24 +168,6 @@ void CallLogPage::dial()
         call_from_log(c.get(QStringLiteral("othertel")).to_text(), c.get(QStringLiteral("mytel")).to_text(),
                       c.get(QStringLiteral("vms")).to_number() == 1, c.get(QStringLiteral("name")).to_text(),
                       c.get(QStringLiteral("company")).to_text()));
-}
-
-bool contact_matches(const Cursor& c, int option, const QString& text)
-{
-    static const QStringList fields[6] = {
-        {QStringLiteral("name")},
-        {QStringLiteral("company")},
-        {QStringLiteral("address")},
-        {QStringLiteral("comment")},
-        {QStringLiteral("name"), QStringLiteral("company"), QStringLiteral("address"),
-         QStringLiteral("comment")},
-        {QStringLiteral("tel"), QStringLiteral("pager"), QStringLiteral("cellular"),
-         QStringLiteral("zipcode")},
-    };
-    if (option < 1 || option > 6) return false;
-    for (const QString& f : fields[option - 1])
-        if (c.get(f).to_text().contains(text, Qt::CaseSensitive)) return true;
-    return false;
 }
 
 SearchPage::SearchPage(PhoneBookWindow& w) : w_(w)

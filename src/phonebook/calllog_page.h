@@ -32,10 +32,6 @@ private:
     bool filling_ = false;
 };
 
-// Whether the contact row under `c` matches `text` for the search option 1..6 (literal,
-// case-sensitive containment).
-bool contact_matches(const Cursor& c, int option, const QString& text);
-
 class SearchPage : public QWidget {
     Q_OBJECT
 public:

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "phonebook/main_window.h"
+#include "phonebook/rules.h"
 
 namespace kv::phone {
 
@@ -17,15 +18,6 @@ const QString kName = QStringLiteral("name");
 const QString kCompany = QStringLiteral("company");
 
 }  // namespace
-
-QString first_syllable(QChar consonant)
-{
-    static const QString initials = QStringLiteral("ㄱㄲㄴㄷㄸㄹㅁㅂㅃㅅㅆㅇㅈㅉㅊㅋㅌㅍㅎ");
-    const int i = initials.indexOf(consonant);
-    if (i < 0) return QString(consonant);
-    // A syllable is 0xAC00 + (initial × 21 + vowel) × 28 + final; ㅏ is vowel 0.
-    return QString(QChar(0xAC00 + i * 21 * 28));
-}
 
 ContactsPage::ContactsPage(PhoneBookWindow& w) : w_(w), binder_(w, [this]() -> Cursor& { return cur(); })
 {
@@ -71,7 +63,9 @@ ContactsPage::ContactsPage(PhoneBookWindow& w) : w_(w), binder_(w, [this]() -> C
     auto line = [&](QLineEdit*& box, const QString& label, const QString& field, bool dial) {
         box = new QLineEdit;
         form->addRow(label, box);
-        binder_.text(box, field, dial);
+        // The list shows the name and the firm: it follows their edits.
+        const bool listed = field == kName || field == kCompany;
+        binder_.text(box, field, dial, listed ? std::function<void()>([this] { refresh(); }) : nullptr);
     };
     line(name, QStringLiteral("성명"), kName, false);
     line(company, QStringLiteral("회사"), kCompany, false);

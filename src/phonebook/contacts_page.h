@@ -15,9 +15,6 @@ namespace kv::phone {
 
 class PhoneBookWindow;
 
-// The first syllable of an initial consonant: the consonant with ㅏ and no final (ㄴ → 나).
-QString first_syllable(QChar consonant);
-
 class ContactsPage : public QWidget {
     Q_OBJECT
 public:

@@ -9,24 +9,9 @@
 
 #include "phonebook/contacts_page.h"
 #include "phonebook/main_window.h"
+#include "phonebook/rules.h"
 
 namespace kv::phone {
-
-QString speed_hint(const QString& name, bool found, const QString& tel, const QString& company)
-{
-    if (name.trimmed().isEmpty()) return QStringLiteral("미사용중입니다.");
-    if (!found) return QStringLiteral("등록이 되지 않은 이름입니다.");
-    const QString firm = company.trimmed().isEmpty() ? QStringLiteral("미등록") : company.trimmed();
-    return QStringLiteral("전화번호 : ") + tel.trimmed() + QStringLiteral(" , 회사 : ") + firm;
-}
-
-QString number_of_hint(const QString& hint)
-{
-    const int colon = hint.indexOf(QLatin1Char(':'));
-    if (colon < 0) return {};
-    const int comma = hint.indexOf(QLatin1Char(','), colon + 1);
-    return hint.mid(colon + 1, comma < 0 ? -1 : comma - colon - 1).trimmed();
-}
 
 DialPage::DialPage(PhoneBookWindow& w) : w_(w)
 {

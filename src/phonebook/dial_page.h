@@ -13,12 +13,6 @@ namespace kv::phone {
 
 class PhoneBookWindow;
 
-// The hint of a speed-dial button for the contact found (or not) under its name.
-QString speed_hint(const QString& name, bool found, const QString& tel, const QString& company);
-// The number a click takes from a hint: the text between its first ':' and its first ','
-// after it, trimmed.
-QString number_of_hint(const QString& hint);
-
 class DialPage : public QWidget {
     Q_OBJECT
 public:

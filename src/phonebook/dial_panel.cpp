@@ -87,7 +87,12 @@ void DialPanel::dial(const Call& call)
 
     if (!port_) port_ = w_.services().make_port();
     DialSession::Events ev;
-    ev.notice = [this](const QString& text, qint64 ms) { w_.services().prompts->notice(&w_, text, ms); };
+    // A key or a click on the dialling's notice ends it as the panel's keys do.
+    ev.notice = [this](const QString& text, qint64 ms) {
+        w_.services().prompts->notice(&w_, text, ms, [this] {
+            if (session_) session_->dismiss();
+        });
+    };
     ev.notice_over = [this] { w_.services().prompts->notice_over(); };
     ev.log = [this](const Call& c, const DialResult& r) {
         try {

@@ -30,7 +30,10 @@ void DialSession::start(const Call& call, const DialSettings& settings)
     const std::optional<QByteArray> dial = dial_command(call_, settings.prefix);
     if (!dial || call_.number.isEmpty()) {
         result_ = DialResult{DialOutcome::BadNumber, {}};
-        if (ev_.notice) ev_.notice(dial_text_message(), t_.failed_notice_ms);
+        if (ev_.notice)
+            ev_.notice(
+                call_.number.isEmpty() ? QStringLiteral("걸 전화번호가 없습니다.") : dial_text_message(),
+                t_.failed_notice_ms);
         finish();
         return;
     }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "phonebook/dialing.h"
+#include "phonebook/rules.h"
 #include "phonebook/services.h"
 #include "phonebook/tables.h"
 

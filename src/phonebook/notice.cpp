@@ -11,8 +11,9 @@ NoticeWindow::NoticeWindow(QWidget* parent) : QLabel(parent, Qt::ToolTip)
     connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
 }
 
-void NoticeWindow::show_text(const QString& text, qint64 ms)
+void NoticeWindow::show_text(const QString& text, qint64 ms, std::function<void()> dismissed)
 {
+    dismissed_ = std::move(dismissed);
     setText(text);
     adjustSize();
     if (QWidget* p = parentWidget()) {
@@ -27,8 +28,15 @@ void NoticeWindow::show_text(const QString& text, qint64 ms)
         timer_.stop();
 }
 
-void NoticeWindow::keyPressEvent(QKeyEvent*) { hide(); }
+void NoticeWindow::dismiss()
+{
+    hide();
+    timer_.stop();
+    if (auto done = std::exchange(dismissed_, {})) done();
+}
 
-void NoticeWindow::mousePressEvent(QMouseEvent*) { hide(); }
+void NoticeWindow::keyPressEvent(QKeyEvent*) { dismiss(); }
+
+void NoticeWindow::mousePressEvent(QMouseEvent*) { dismiss(); }
 
 }  // namespace kv::phone

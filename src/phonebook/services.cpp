@@ -35,10 +35,10 @@ public:
     {
         QMessageBox::critical(parent, title, text);
     }
-    void notice(QWidget* parent, const QString& text, qint64 ms) override
+    void notice(QWidget* parent, const QString& text, qint64 ms, std::function<void()> dismissed) override
     {
         if (!window_) window_ = new NoticeWindow(parent);
-        window_->show_text(text, ms);
+        window_->show_text(text, ms, std::move(dismissed));
     }
     void notice_over() override
     {

@@ -21,9 +21,10 @@ public:
     virtual bool ask_ok_cancel(QWidget* parent, const QString& title,
                                const QString& text) = 0;                                // exclamation
     virtual void stop(QWidget* parent, const QString& title, const QString& text) = 0;  // stop sign
-    // A notice shown for `ms` milliseconds (a key or a click ends it sooner); 0 leaves it
-    // until the dialling takes it away.
-    virtual void notice(QWidget* parent, const QString& text, qint64 ms) = 0;
+    // A notice shown for `ms` milliseconds; a key or a click on it ends it sooner and
+    // calls `dismissed`.
+    virtual void notice(QWidget* parent, const QString& text, qint64 ms,
+                        std::function<void()> dismissed = {}) = 0;
     virtual void notice_over() = 0;
 };
 

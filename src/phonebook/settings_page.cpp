@@ -7,22 +7,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "base/cp949.h"
 #include "phonebook/main_window.h"
+#include "phonebook/rules.h"
 
 namespace kv::phone {
 
 const char* const kSoundFields[4] = {"defwav", "startwav", "endwav", "pagewav"};
-
-QColor colour_of(const QString& digits)
-{
-    const qint64 n = digits.trimmed().toLongLong();
-    return QColor(int(n % 256), int(n / 256 % 256), int(n / 65536 % 256));
-}
-
-QString colour_number(const QColor& c)
-{
-    return QString::number(qint64(c.red()) + 256 * qint64(c.green()) + 65536 * qint64(c.blue()));
-}
 
 namespace {
 
@@ -202,10 +193,21 @@ void SettingsPage::pick_colour()
     show_colour();
 }
 
+bool SettingsPage::fits(const QString& field, const QString& path)
+{
+    // A path cut to the field's width would name another file.
+    const int width = conf().structure().field(conf().structure().position(field)).width;
+    if (cp949_len(path) <= width) return true;
+    w_.services().prompts->stop(
+        &w_, QStringLiteral("파일 선택"),
+        QStringLiteral("파일 경로가 너무 깁니다 (%1바이트까지). 짧은 경로의 파일을 고르세요.").arg(width));
+    return false;
+}
+
 void SettingsPage::pick_picture()
 {
     const QString path = w_.services().pick_file(this, QStringLiteral("그림 (*.bmp)"));
-    if (path.isEmpty()) return;
+    if (path.isEmpty() || !fits(QStringLiteral("backimage"), path)) return;
     store(QStringLiteral("backimage"), path);
     show_picture();
 }
@@ -213,7 +215,7 @@ void SettingsPage::pick_picture()
 void SettingsPage::browse_sound(int row)
 {
     const QString path = w_.services().pick_file(this, QStringLiteral("소리 (*.wav)"));
-    if (path.isEmpty()) return;
+    if (path.isEmpty() || !fits(QString::fromLatin1(kSoundFields[row]), path)) return;
     sound_boxes[row]->setText(path);
     store(QString::fromLatin1(kSoundFields[row]), path);
 }

@@ -39,15 +39,12 @@ private:
     void store(const QString& field, const Value& v);
     void show_colour();
     void show_picture();
+    bool fits(const QString& field, const QString& path);
 
     PhoneBookWindow& w_;
     Binder binder_;
 };
 
 extern const char* const kSoundFields[4];
-
-// The colour of a colour number: red + 256 × green + 65536 × blue.
-QColor colour_of(const QString& digits);
-QString colour_number(const QColor& c);
 
 }  // namespace kv::phone

@@ -196,12 +196,4 @@ bool seek_near(Cursor& c, const QString& key, const KeyFn& key_of)
     return false;
 }
 
-QString status_text(int count)
-{
-    const int shown = std::min(std::max(count, 0), 999999);
-    QString digits = QString::number(shown);
-    for (int i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
-    return QStringLiteral("총 %1 건").arg(digits);
-}
-
 }  // namespace kv::phone

@@ -59,7 +59,4 @@ bool seek_near(Cursor& c, const QString& key, const KeyFn& key_of);
 // Key functions of the orders the phone book defines.
 KeyFn field_key(const QString& field);
 
-// "총 1,234 건": the status-box form of a count (at most six digits).
-QString status_text(int count);
-
 }  // namespace kv::phone

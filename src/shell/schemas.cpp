@@ -30,8 +30,27 @@ Schemas& Schemas::instance()
     return s;
 }
 
-void Schemas::add(Store store, const TableDef& def)
+TableDef with_document_indexes(TableDef def)
 {
+    bool docuno = false, nap = false;
+    for (const FieldDef& f : def.fields) {
+        docuno = docuno || f.name.compare(QLatin1String("DOCUNO"), Qt::CaseInsensitive) == 0;
+        nap = nap || f.name.compare(QLatin1String("NAP"), Qt::CaseInsensitive) == 0;
+    }
+    if (!docuno) return def;
+    // Numbers are looked up as typed and by their numeric value; the search over numbers
+    // and customers reads the first index alone.
+    const QList<QStringList> wanted = {nap ? QStringList{QStringLiteral("DOCUNO"), QStringLiteral("NAP")}
+                                           : QStringList{QStringLiteral("DOCUNO")},
+                                       {QStringLiteral("CAST(DOCUNO AS REAL)")}};
+    for (const QStringList& ix : wanted)
+        if (!def.indexes.contains(ix)) def.indexes.append(ix);
+    return def;
+}
+
+void Schemas::add(Store store, const TableDef& declared)
+{
+    const TableDef def = with_document_indexes(declared);
     QList<TableDef>& list = stores_[int(store)];
     for (TableDef& t : list) {
         if (t.name.compare(def.name, Qt::CaseInsensitive) == 0) {
@@ -72,7 +91,7 @@ void declare_shell_tables(Schemas& s)
 
 void setup_databases(const QString& data_folder, const Schemas& s)
 {
-    QDir().mkpath(data_folder);
+    make_shared_folder(data_folder);
     for (Store st : {Store::SDBF, Store::KDBF, Store::MDBF}) {
         const QString path = find_path_ci(QDir(data_folder).filePath(store_name(st) + kTableFileExt));
         std::shared_ptr<Database> db = Database::open(path, true);
@@ -87,7 +106,7 @@ void setup_free_tables(const QString& program_folder, const Schemas& s)
     for (const FreeTableDef& f : s.free_tables()) {
         const QString path = paths.resolve(f.path + kTableFileExt);
         const bool fresh = !QFileInfo::exists(path);
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        make_shared_folder(QFileInfo(path).absolutePath());
         std::shared_ptr<Database> db = Database::open(path, true);
         db->ensure(f.def);
         if (!fresh || f.first_rows.isEmpty()) continue;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 
 #include "base/numtext.h"
 #include "table/cursor_impl.h"
@@ -587,11 +588,48 @@ Cursor::Cursor(std::shared_ptr<Database> db, const QString& table, const QString
     r ? d->land(r) : d->land_eof(true);
 }
 
+namespace {
+Cursor::CloseHandler& close_handler()
+{
+    static Cursor::CloseHandler h;
+    return h;
+}
+}  // namespace
+
+Cursor::CloseHandler Cursor::set_close_handler(CloseHandler h)
+{
+    CloseHandler old = std::move(close_handler());
+    close_handler() = std::move(h);
+    return old;
+}
+
+QList<int> Cursor::pending_rows() const
+{
+    QList<int> r;
+    for (const auto& e : d->buf) r.append(e.first);
+    return r;
+}
+
 Cursor::~Cursor()
 {
-    // A change never goes lost by closing: what nobody else changed is written.
+    // A change never goes lost by closing: what nobody else changed is written; what stays
+    // is handed to the close handler, which asks the user, or is at least reported.
     try {
-        if (!d->read_only && !d->buf.empty()) d->commit(false, false);
+        if (!d->read_only && !d->buf.empty()) {
+            bool stored = false;
+            try {
+                stored = d->commit(false, false);
+            } catch (...) {
+            }
+            if (!stored && close_handler()) close_handler()(*this);
+            if (!d->buf.empty()) {
+                QStringList rows;
+                for (const auto& e : d->buf) rows << QString::number(e.first);
+                std::fprintf(stderr, "kvqc: '%s' 표의 저장하지 못한 행(레코드 %s)을 닫으며 버립니다\n",
+                             d->table.toLocal8Bit().constData(),
+                             rows.join(QStringLiteral(", ")).toLocal8Bit().constData());
+            }
+        }
     } catch (...) {
     }
     try {
@@ -779,6 +817,8 @@ void Cursor::set(int pos, const Value& v)
     const FieldDef& f = d->structure.field(pos);
     if (d->at_eof || d->probe) return;
     const Value sv = store_form(f, v);
+    if ((f.type == 'N' || f.type == 'F') && !fits_field(f, sv.to_number()))
+        throw FieldWidthError(d->table, f, sv.to_number());
     if (d->buffering == Buffering::None) {
         d->write_now({{pos - 1, sv}}, std::nullopt);
         return;
@@ -804,7 +844,13 @@ void Cursor::gather(const QList<Value>& values)
     if (d->at_eof || d->probe) return;
     const int n = std::min(int(values.size()), d->structure.count());
     QList<std::pair<int, Value>> changes;
-    for (int i = 0; i < n; ++i) changes.append({i, store_form(d->structure.fields()[i], values[i])});
+    for (int i = 0; i < n; ++i) {
+        const FieldDef& f = d->structure.fields()[i];
+        Value sv = store_form(f, values[i]);
+        if ((f.type == 'N' || f.type == 'F') && !fits_field(f, sv.to_number()))
+            throw FieldWidthError(d->table, f, sv.to_number());
+        changes.append({i, std::move(sv)});
+    }
     if (d->buffering == Buffering::None) {
         d->write_now(changes, std::nullopt);
         return;
@@ -1004,6 +1050,75 @@ bool Cursor::continue_locate()
     }
     d->notify();
     return r != 0;
+}
+
+bool Cursor::locate_indexed(const QString& narrowing, const QList<Value>& params, const RowPredicate& pred)
+{
+    d->before_move();
+    int r = 0;
+    {
+        ReadScope rs(*d->st);
+        d->sync();
+        const std::optional<std::vector<int>> rows = d->st->rows_where(d->table, narrowing, params);
+        if (rows) {
+            // The stored rows the condition selects, and every buffered row, whose values
+            // may differ from the stored ones; each is judged as locate() judges it.
+            std::set<int> candidates(rows->begin(), rows->end());
+            for (const auto& e : d->buf) candidates.insert(e.first);
+            auto passes = [&](int x) {
+                const Probe p = d->probe_row(x);
+                return d->visible(p) && (!pred || d->eval(p, [&] { return pred(*this); }));
+            };
+            d->locate_pred = pred;
+            if (!d->key) {
+                for (int x : candidates)
+                    if (passes(x)) {
+                        r = x;
+                        break;
+                    }
+            } else {
+                d->ensure_index();
+                int best = INT_MAX;
+                for (int x : candidates) {
+                    const int pos = d->index_pos(x);
+                    if (pos >= 0 && pos < best && passes(x)) {
+                        best = pos;
+                        r = x;
+                    }
+                }
+            }
+            r ? d->land_read(r) : d->land_eof(false);
+        }
+        if (!rows) r = -1;
+    }
+    if (r < 0) return locate(pred);  // rows held in memory: no index to ask
+    d->notify();
+    return r != 0;
+}
+
+void Cursor::visit(int from, bool back, const std::function<bool(const Cursor& row)>& fn)
+{
+    ReadScope rs(*d->st);
+    d->sync();
+    d->walk(back, from, from == 0, [&](const Probe& p) {
+        if (!d->visible(p)) return false;
+        bool more = true;
+        d->eval(p, [&] {
+            more = fn(*this);
+            return false;
+        });
+        return !more;
+    });
+}
+
+QList<Value> Cursor::pending_values(const QString& field) const
+{
+    const int pos = d->structure.position(field);
+    if (!pos) throw Error(QStringLiteral("필드 '%1'이(가) '%2'에 없습니다").arg(field, d->alias));
+    QList<Value> out;
+    for (const auto& e : d->buf)
+        if (!e.second.deleted) out.append(e.second.values[pos - 1]);
+    return out;
 }
 
 void Cursor::set_filter(const RowPredicate& pred) { d->filter = pred; }

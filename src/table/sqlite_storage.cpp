@@ -9,6 +9,7 @@
 
 #include "base/cp949.h"
 #include "base/numtext.h"
+#include "base/paths.h"
 
 namespace kv {
 
@@ -255,9 +256,50 @@ QString quote_ident(const QString& name)
 // ---------------------------------------------------------------------------------------
 // Statements and transactions
 
-Stmt::Stmt(SqliteStorage& s, const QString& sql) : s_(s), sql_(sql), st_(s.take_stmt(sql)) {}
+Stmt::Stmt(SqliteStorage& s, const QString& sql) : s_(&s), sql_(sql), st_(s.take_stmt(sql)) {}
 
-Stmt::~Stmt() { s_.give_stmt(sql_, st_); }
+Stmt::Stmt(sqlite3* db, const QString& sql) : db_(db), sql_(sql)
+{
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &st_, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st_);
+        st_ = nullptr;
+        throw Error(QStringLiteral("SQL 오류: %1 (%2)").arg(QString::fromUtf8(sqlite3_errmsg(db)), sql));
+    }
+}
+
+Stmt::~Stmt()
+{
+    if (s_)
+        s_->give_stmt(sql_, st_);
+    else
+        sqlite3_finalize(st_);
+}
+
+void Stmt::fail(const QString& what) const
+{
+    if (s_) s_->fail(what);
+    const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+    throw Error(what.isEmpty() ? QStringLiteral("SQL 오류: ") + msg
+                               : QStringLiteral("%1: %2").arg(what, msg));
+}
+
+void Stmt::bind_value(int idx, const Value& v)
+{
+    switch (v.type()) {
+        case ValueType::Null:
+            if (sqlite3_bind_null(st_, idx) != SQLITE_OK) fail(QStringLiteral("값을 묶을 수 없습니다"));
+            return;
+        case ValueType::Number:
+            return bind(idx, v, 'N');
+        case ValueType::Logical:
+            return bind(idx, v, 'L');
+        case ValueType::Binary:
+            return bind(idx, v, 'G');
+        default:
+            return bind(idx, v, 'C');
+    }
+}
 
 void Stmt::bind(int idx, const Value& v, char type)
 {
@@ -298,12 +340,12 @@ void Stmt::bind(int idx, const Value& v, char type)
             rc = bind_text(v.to_text().toUtf8());
             break;
     }
-    if (rc != SQLITE_OK) s_.fail(QStringLiteral("값을 묶을 수 없습니다"));
+    if (rc != SQLITE_OK) fail(QStringLiteral("값을 묶을 수 없습니다"));
 }
 
 void Stmt::bind_int(int idx, qint64 v)
 {
-    if (sqlite3_bind_int64(st_, idx, v) != SQLITE_OK) s_.fail(QStringLiteral("값을 묶을 수 없습니다"));
+    if (sqlite3_bind_int64(st_, idx, v) != SQLITE_OK) fail(QStringLiteral("값을 묶을 수 없습니다"));
 }
 
 int Stmt::step(bool busy_ok)
@@ -311,7 +353,7 @@ int Stmt::step(bool busy_ok)
     const int rc = sqlite3_step(st_);
     if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
     if (busy_ok && (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)) return SQLITE_BUSY;
-    s_.fail(QString());
+    fail(QString());
 }
 
 void Stmt::reset()
@@ -322,47 +364,65 @@ void Stmt::reset()
 
 Transaction::~Transaction()
 {
-    if (open_) s_.exec("ROLLBACK");
+    if (open_) exec("ROLLBACK");
+}
+
+int Transaction::exec(const char* sql)
+{
+    return s_ ? s_->exec(sql) : sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+}
+
+void Transaction::fail(const QString& what) const
+{
+    if (s_) s_->fail(what);
+    throw Error(QStringLiteral("%1: %2").arg(what, QString::fromUtf8(sqlite3_errmsg(db_))));
+}
+
+QString Transaction::path() const
+{
+    if (s_) return s_->path();
+    const char* file = sqlite3_db_filename(db_, "main");
+    return QString::fromUtf8(file ? file : "");
 }
 
 bool Transaction::begin()
 {
     // Inside a DatabaseTransaction of this connection the write joins it.
-    if (s_.in_outer_write()) {
+    if (s_ && s_->in_outer_write()) {
         nested_ = true;
         return true;
     }
-    const int rc = s_.exec("BEGIN IMMEDIATE");
+    const int rc = exec("BEGIN IMMEDIATE");
     if (rc == SQLITE_OK) {
         open_ = true;
         return true;
     }
     if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) return false;
-    s_.fail(QStringLiteral("쓰기를 시작할 수 없습니다"));
+    fail(QStringLiteral("쓰기를 시작할 수 없습니다"));
 }
 
 bool Transaction::commit()
 {
     if (nested_) return true;
-    const int rc = s_.exec("COMMIT");
+    const int rc = exec("COMMIT");
     if (rc == SQLITE_OK) {
         open_ = false;
         return true;
     }
     if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) return false;  // the destructor rolls back
-    s_.fail(QStringLiteral("쓰기를 마칠 수 없습니다"));
+    fail(QStringLiteral("쓰기를 마칠 수 없습니다"));
 }
 
 void Transaction::begin_or_throw()
 {
     if (!begin())
-        throw Error(QStringLiteral("다른 사용자가 쓰고 있어 파일을 고칠 수 없습니다: %1").arg(s_.path()));
+        throw Error(QStringLiteral("다른 사용자가 쓰고 있어 파일을 고칠 수 없습니다: %1").arg(path()));
 }
 
 void Transaction::commit_or_throw()
 {
     if (!commit())
-        throw Error(QStringLiteral("다른 사용자가 쓰고 있어 파일을 고칠 수 없습니다: %1").arg(s_.path()));
+        throw Error(QStringLiteral("다른 사용자가 쓰고 있어 파일을 고칠 수 없습니다: %1").arg(path()));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -373,6 +433,7 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const QString& path, bool cre
     const QFileInfo fi(path);
     if (!create && !fi.exists()) throw Error(QStringLiteral("테이블 파일이 없습니다: %1").arg(path));
     if (fi.exists() && !fi.isFile()) throw Error(QStringLiteral("테이블 파일이 아닙니다: %1").arg(path));
+    const bool made = create && !fi.exists();
 
     std::unique_ptr<SqliteStorage> s(new SqliteStorage);
     s->path_ = path;
@@ -419,6 +480,9 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const QString& path, bool cre
         if (s->exec(kCatalog) != SQLITE_OK) s->fail(QStringLiteral("목록을 만들 수 없습니다"));
         tx.commit_or_throw();
     }
+    // A new file is for every user of the data folder's group, whatever this one's umask;
+    // SQLite gives its journals the file's own permissions.
+    if (made) share_with_group(path);
     s->lockfile_ = std::make_unique<LockFile>(path + QStringLiteral(".lock"));
     s->load_catalog(true);
     return s;
@@ -508,20 +572,20 @@ void SqliteStorage::load_catalog(bool force)
             if (it != catalog_.end()) it->has_seq = true;
         }
     }
-    for (TableInfo& t : catalog_) {
+    for (TableInfo& info : catalog_) {
         QString cols, vals = QStringLiteral("?1, 1");
-        for (int i = 0; i < int(t.fields.size()); ++i) {
-            cols += QStringLiteral(", ") + quote_ident(t.fields[i].name);
+        for (int i = 0; i < int(info.fields.size()); ++i) {
+            cols += QStringLiteral(", ") + quote_ident(info.fields[i].name);
             vals += QStringLiteral(", ?%1").arg(i + 2);
         }
-        if (t.has_seq) {
+        if (info.has_seq) {
             cols += QStringLiteral(", _kv_seq");
-            vals += QStringLiteral(", ?%1").arg(t.fields.size() + 2);
+            vals += QStringLiteral(", ?%1").arg(info.fields.size() + 2);
         }
-        t.read_sql = QStringLiteral("SELECT _kv_recno, _kv_del, _kv_ver%1 FROM %2 WHERE _kv_recno=?1")
-                         .arg(cols, t.quoted);
-        t.insert_sql =
-            QStringLiteral("INSERT INTO %1(_kv_del, _kv_ver%2) VALUES(%3)").arg(t.quoted, cols, vals);
+        info.read_sql = QStringLiteral("SELECT _kv_recno, _kv_del, _kv_ver%1 FROM %2 WHERE _kv_recno=?1")
+                            .arg(cols, info.quoted);
+        info.insert_sql =
+            QStringLiteral("INSERT INTO %1(_kv_del, _kv_ver%2) VALUES(%3)").arg(info.quoted, cols, vals);
     }
     schema_version_ = version;
 }
@@ -636,14 +700,18 @@ void SqliteStorage::create_in_tx(const TableDef& def)
 
 void SqliteStorage::ensure_indexes_in_tx(const QString& table, const QList<QStringList>& indexes)
 {
-    // The write sequence is looked up by its rows changed after a known point.
+    // The write sequence is looked up by its rows changed after a known point. A declared
+    // index carries the deleted mark too, so that a select over the rows not deleted can
+    // be answered from the index alone.
     QList<QStringList> all = indexes;
     all.prepend({QStringLiteral("_kv_seq")});
-    for (const QStringList& exprs : std::as_const(all)) {
+    for (int i = 0; i < int(all.size()); ++i) {
+        const QStringList& exprs = all[i];
         if (exprs.isEmpty()) continue;
+        const QString cols =
+            exprs.join(QStringLiteral(", ")) + (i > 0 ? QStringLiteral(", _kv_del") : QString());
         const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS main.%1 ON %2(%3)")
-                                .arg(quote_ident(index_name(table, exprs)), quote_ident(table),
-                                     exprs.join(QStringLiteral(", ")));
+                                .arg(quote_ident(index_name(table, exprs)), quote_ident(table), cols);
         if (exec(sql.toUtf8().constData()) != SQLITE_OK)
             fail(QStringLiteral("테이블 '%1'의 색인을 만들 수 없습니다").arg(table));
     }

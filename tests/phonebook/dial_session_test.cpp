@@ -123,6 +123,11 @@ TEST(DialSession, RefusedNumbersAndPortsDialNothing)
     ASSERT_TRUE(bad.finished);
     EXPECT_EQ(bad.finished->outcome, DialOutcome::BadNumber);
     EXPECT_EQ(bad.port.opens, 0);
+    CallRun empty;
+    empty.session->start(Call{QStringLiteral("  "), CallKind::Mobile, false, {}, {}, {}}, {});
+    ASSERT_TRUE(empty.finished);
+    EXPECT_EQ(empty.finished->outcome, DialOutcome::BadNumber);
+    EXPECT_EQ(empty.notices.last(), QStringLiteral("걸 전화번호가 없습니다."));
 
     CallRun closed;
     closed.port.refuse_open = true;

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "phonebook/dial_session.h"
@@ -126,7 +127,12 @@ struct ScriptedPrompts : Prompts {
     {
         stops << title + QLatin1Char('|') + text;
     }
-    void notice(QWidget*, const QString& text, qint64) override { notices << text; }
+    std::function<void()> dismiss_notice;  // what a click on the last notice does
+    void notice(QWidget*, const QString& text, qint64, std::function<void()> dismissed) override
+    {
+        notices << text;
+        dismiss_notice = std::move(dismissed);
+    }
     void notice_over() override {}
 };
 
@@ -171,12 +177,16 @@ public:
                     out_ << QByteArray("\r\nOK\r\n");
             }
         }
-        if (!out_.isEmpty() && ++since_write_ >= 5) {
+        ++since_write_;
+        if (!out_.isEmpty() && since_write_ >= 5) {
             const QByteArray chunk = out_.takeFirst();
             [[maybe_unused]] const ssize_t w = ::write(fd_, chunk.constData(), size_t(chunk.size()));
             since_write_ = 0;
         }
     }
+    // Nothing left to answer and `pumps` calls since the last write: the port has had time
+    // to take what was written.
+    bool quiet(int pumps) const { return out_.isEmpty() && since_write_ >= pumps; }
 
 private:
     int fd_ = -1;

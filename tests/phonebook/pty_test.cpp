@@ -42,16 +42,18 @@ struct PtyCall {
         };
         session = std::make_unique<DialSession>(*port, clock.clock(), std::move(ev));
     }
-    // Until the wait is over: each pass the modem answers, the port is read, 100 fake ms go by.
+    // Until the wait is over: each pass the modem answers and the port is read; fake time
+    // moves on only once the modem's answer has had real time to arrive, so a busy machine
+    // cannot turn an answered call into silence.
     void run()
     {
-        for (int i = 0; i < 400 && session->step() != DialSession::Step::Notice &&
+        for (int i = 0; i < 2000 && session->step() != DialSession::Step::Notice &&
                         session->step() != DialSession::Step::Done;
              ++i) {
             modem.pump();
             QCoreApplication::processEvents();
             session->tick();
-            clock.advance(100);
+            if (modem.quiet(50)) clock.advance(100);
             QThread::msleep(2);
         }
     }

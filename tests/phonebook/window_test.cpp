@@ -129,8 +129,18 @@ TEST_F(PhoneWindow, InstallationMakesTheTablesEmptyAndTheProgramCreatesNone)
         EXPECT_EQ(t.conf().reccount(), 1) << "the one settings row";
         for (int g = 1; g <= 3; ++g) EXPECT_EQ(t.group(g).reccount(), 1);
     }
+    // Installing again completes and touches nothing stored.
+    seed({{"강민호", "", "02-1"}});
+    set_conf(QStringLiteral("tone"), 3);
+    install_phonebook(dir.path());
+    {
+        PhoneTables t(dir.path());
+        EXPECT_EQ(t.contacts().reccount(), 1);
+        EXPECT_EQ(t.conf().reccount(), 1);
+        EXPECT_EQ(t.conf().get(QStringLiteral("tone")).to_number(), 3);
+    }
     open();
-    EXPECT_EQ(w->status->text(), QStringLiteral("총 0 건"));
+    EXPECT_EQ(w->status->text(), QStringLiteral("총 1 건"));
     w.reset();
     const QString rec = table_path(dir.path(), QStringLiteral("TLRrec"));
     ASSERT_TRUE(QFile::remove(rec));
@@ -221,6 +231,10 @@ TEST_F(PhoneWindow, NumberBoxesRefuseWhatIsNotDialText)
     EXPECT_EQ(prompts->stops.size(), 3);
     EXPECT_EQ(contacts().get(QStringLiteral("tel")).to_text(), QStringLiteral("02-1"));
     EXPECT_EQ(w->contacts->tel->text(), QStringLiteral("02-1"));
+    w->contacts->name->setText(QStringLiteral("강민호2"));
+    emit w->contacts->name->editingFinished();
+    EXPECT_EQ(w->contacts->list->item(0, 0)->text(), QStringLiteral("강민호2"))
+        << "the list follows the edit";
     w->contacts->tel->setText(QStringLiteral("031-123-4567,010-1"));
     emit w->contacts->tel->editingFinished();
     EXPECT_EQ(contacts().get(QStringLiteral("tel")).to_text(), QStringLiteral("031-123-4567,010-1"));
@@ -308,6 +322,25 @@ TEST_F(PhoneWindow, EscCancelsAndLogsNothing)
     EXPECT_FALSE(port->is_open());
     EXPECT_EQ(prompts->notices.last(), QStringLiteral("전화걸기가 취소되었습니다."));
     EXPECT_TRUE(log_rows().isEmpty());
+}
+
+TEST_F(PhoneWindow, AClickOnTheNoticeConfirmsTheCallSooner)
+{
+    open();
+    w->dialpad->number->setText(QStringLiteral("114"));
+    w->dialpad->call();
+    for (int i = 0; i < 120; ++i) {
+        w->panel->tick();
+        clock.advance(100);
+    }
+    ASSERT_EQ(w->panel->session()->step(), DialSession::Step::Notice);
+    EXPECT_TRUE(port->is_open()) << "the line is held while the user lifts the handset";
+    ASSERT_TRUE(prompts->dismiss_notice);
+    prompts->dismiss_notice();
+    EXPECT_FALSE(w->panel->dialling());
+    EXPECT_TRUE(w->panel->isHidden());
+    EXPECT_FALSE(port->is_open());
+    EXPECT_EQ(log_rows(), QStringList{QStringLiteral("114|||0|")});
 }
 
 TEST_F(PhoneWindow, CallLogRedialsByItsKindDeletesAndPurges)
@@ -425,6 +458,22 @@ TEST_F(PhoneWindow, SettingsStoreTheirChoicesAndTheDiallingReadsThem)
     EXPECT_EQ(w->settings->prefix(), QStringLiteral("9"));
     EXPECT_EQ(colour_of(QStringLiteral("255")), QColor(255, 0, 0));
     EXPECT_EQ(w->contacts->palette().color(QPalette::Window), QColor(255, 0, 0));
+}
+
+TEST_F(PhoneWindow, SoundRowsStoreTheirOwnFieldAndRefuseAPathTheFieldWouldCut)
+{
+    open();
+    QString picked = QStringLiteral("/snd/start.wav");
+    w->services().pick_file = [&](QWidget*, const QString&) { return picked; };
+    w->settings->browse_sound(1);
+    Cursor& conf = w->tables().conf();
+    EXPECT_EQ(conf.get(QStringLiteral("startwav")).to_text(), picked);
+    EXPECT_EQ(conf.get(QStringLiteral("defwav")).to_text(), QString());
+    picked = QStringLiteral("/") + QString(300, QLatin1Char('a')) + QStringLiteral(".wav");
+    w->settings->browse_sound(0);
+    EXPECT_EQ(prompts->stops.size(), 1);
+    EXPECT_EQ(conf.get(QStringLiteral("defwav")).to_text(), QString());
+    EXPECT_EQ(w->settings->sound_boxes[0]->text(), QString());
 }
 
 TEST_F(PhoneWindow, SpeedDialButtonsHintDialAndRegister)

@@ -162,6 +162,70 @@ TEST_F(Navigation, LocateAndContinueFollowTheCurrentOrderAndFilter)
         c.locate([](const Cursor& r) { return text_begins(r.get("DOCUNO").to_text(), "2024031502"); }));
 }
 
+TEST_F(Navigation, AnIndexedLocateLandsWhereLocateDoes)
+{
+    db->ensure(TableDef{"GRADE25", doc_def().fields, {{"CAST(DOCUNO AS REAL)"}}});
+    fill({{"05", "가", "1", 0},
+          {"07", "나", "1", 0},
+          {" 5", "다", "2", 0},  // the same value with a blank before it
+          {"09", "라", "1", 0},
+          {"5", "마", "1", 0}});
+    Cursor c(db, "GRADE25", "grade25");
+    c.set_buffering(Buffering::Table);
+    c.go_to(4);
+    c.set("DOCUNO", "5.0");  // buffered: matches now, the stored row does not
+    c.go_to(1);
+    c.set("DOCUNO", "06");  // buffered: the stored row matches, the buffered one no longer
+    c.append_blank();
+    c.set("DOCUNO", "005");  // new, not stored yet
+    auto value_five = [](const Cursor& r) { return text_value(r.get("DOCUNO").to_text()) == 5.0; };
+    auto by_name_desc = [](const Cursor& r) {
+        const QString n = r.get("NAP").to_text();
+        return QString(QChar(0xFFFF - (n.isEmpty() ? 0 : n.at(0).unicode())));
+    };
+    c.define_order("이름역순", by_name_desc);
+
+    struct Case {
+        const char* what;
+        QString order;
+        bool filtered;
+        bool delete_first_hit;
+    };
+    const Case cases[] = {
+        {"record order", "", false, false},
+        {"record order, filter on MSX 1", "", true, false},
+        {"record order, first hit deleted", "", false, true},
+        {"descending names", "이름역순", false, false},
+    };
+    for (const Case& k : cases) {
+        c.set_order(k.order);
+        c.clear_filter();
+        if (k.filtered)
+            c.set_filter([](const Cursor& r) { return text_begins(r.get("MSX").to_text(), "1"); });
+        if (k.delete_first_hit) {
+            ASSERT_TRUE(c.locate(value_five));
+            c.delete_row();
+        }
+        ASSERT_TRUE(c.locate(value_five)) << k.what;
+        const int expected = c.recno();
+        c.go_to(2);
+        EXPECT_TRUE(c.locate_indexed("CAST(DOCUNO AS REAL) = ?", {Value(5)}, value_five)) << k.what;
+        EXPECT_EQ(c.recno(), expected) << k.what;
+        // The condition stays for continue_locate.
+        const bool more = c.continue_locate();
+        c.go_to(expected);
+        EXPECT_EQ(more, c.continue_locate()) << k.what;
+        if (k.delete_first_hit) {
+            ASSERT_TRUE(c.locate(value_five));
+            c.recall();
+        }
+    }
+    EXPECT_FALSE(c.locate_indexed("CAST(DOCUNO AS REAL) = ?", {Value(8)}, [](const Cursor& r) {
+        return text_value(r.get("DOCUNO").to_text()) == 8.0;
+    }));
+    EXPECT_TRUE(c.eof());
+}
+
 TEST_F(Navigation, OrdersSeekWithPrefixMatchingAndKoreanNamesByCodePoint)
 {
     fill({{"0003", "박철수", "1", 0},

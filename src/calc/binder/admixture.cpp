@@ -148,7 +148,9 @@ Outcome admixture(const Record& r)
         p[1] = text_value(t) > lim.bleeding ? w.fail : w.pass;
     } else {
         o.values.insert(QStringLiteral("k2"), QString(5, u' '));
-        o.notes << QStringLiteral("블리딩량(또는 블리딩비)이 없어 블리딩비를 판정하지 않았습니다");
+        if (f("BL1") != 0 || f("BL2") != 0)
+            o.notes << QStringLiteral(
+                "블리딩량이 한쪽만 있고 블리딩비도 없어 블리딩비를 판정하지 않았습니다");
     }
 
     // Setting times in seconds; a time neither concrete has is not judged.
@@ -171,7 +173,7 @@ Outcome admixture(const Record& r)
     o.values.insert(QStringLiteral("k4"), minutes_seconds(d2));
     if (ci1 != 0 && ci2 != 0) p[2] = initial_set_passes(kind, type, d1) ? w.pass : w.fail;
     if (cf1 != 0 && cf2 != 0) p[3] = final_set_passes(kind, type, d2) ? w.pass : w.fail;
-    if (p[2] == w.blank || p[3] == w.blank)
+    if ((p[2] == w.blank && (ci1 != 0 || ci2 != 0)) || (p[3] == w.blank && (cf1 != 0 || cf2 != 0)))
         o.notes << QStringLiteral("기준/시험 콘크리트의 응결시간이 없어 응결시간 차를 판정하지 않았습니다");
 
     // Strength ratios; an age without its reference strength is not judged.

@@ -184,17 +184,22 @@ double chart_range(int kind, const std::array<double, 3>& ss)
     return round_half_away(*hi - *lo, value_decimals(kind));
 }
 
-std::vector<double> moving_ranges(const std::vector<double>& x)
+double moving_range(int kind, double x, double previous)
+{
+    return round_half_away(std::fabs(x - previous), value_decimals(kind));
+}
+
+std::vector<double> moving_ranges(int kind, const std::vector<double>& x)
 {
     std::vector<double> r;
-    for (size_t k = 1; k < x.size(); ++k) r.push_back(std::fabs(x[k] - x[k - 1]));
+    for (size_t k = 1; k < x.size(); ++k) r.push_back(moving_range(kind, x[k], x[k - 1]));
     return r;
 }
 
-std::vector<double> counted_ranges(const FamilyRules& r, const std::vector<double>& x,
+std::vector<double> counted_ranges(const FamilyRules& r, int kind, const std::vector<double>& x,
                                    const std::vector<double>& row_ranges)
 {
-    return r.moving_range ? moving_ranges(x) : row_ranges;
+    return r.moving_range ? moving_ranges(kind, x) : row_ranges;
 }
 
 Statistics statistics(const FamilyRules& r, int kind, const std::vector<double>& x,
@@ -354,14 +359,14 @@ QString x_chart_text(int first_no, const std::vector<double>& x, const PageLimit
     return t;
 }
 
-QString r_chart_text(int first_no, const std::vector<double>& r, const PageLimits& lim, int kind)
+QString r_chart_text(int first_no, const std::vector<std::optional<double>>& r, const PageLimits& lim,
+                     int kind)
 {
     const int d = value_decimals(kind);
     QString t;
     for (size_t i = 0; i < r.size(); ++i) t += QLatin1Char('\t') + num_to_text(first_no + int(i), 3, 0);
     t += kCrlf;
-    std::vector<std::optional<double>> rs(r.begin(), r.end());
-    t += cells(rs, 5, d);
+    t += cells(r, 5, d);
     t += cells(repeated(lim.rbar, r.size()), 5, d);
     return t;
 }

@@ -98,10 +98,12 @@ double chart_point(const FamilyRules& r, int kind, const std::array<double, 3>& 
 // The range of a row's own values (X̄–R): largest - smallest of the values present, each
 // to the kind's decimals; 0 with fewer than two values.
 double chart_range(int kind, const std::array<double, 3>& ss);
+// The moving range of two points of `kind`, to the kind's decimals (the points have them).
+double moving_range(int kind, double x, double previous);
 // The moving ranges |X_k - X_(k-1)| for k = 2..n: n - 1 values.
-std::vector<double> moving_ranges(const std::vector<double>& x);
+std::vector<double> moving_ranges(int kind, const std::vector<double>& x);
 // The ranges that count for R̄: the moving ranges (X–Rs) or the rows' ranges (X̄–R).
-std::vector<double> counted_ranges(const FamilyRules& r, const std::vector<double>& x,
+std::vector<double> counted_ranges(const FamilyRules& r, int kind, const std::vector<double>& x,
                                    const std::vector<double>& row_ranges);
 
 struct Statistics {
@@ -172,7 +174,9 @@ PageLimits page_limits(const FamilyRules& r, int kind, const std::vector<double>
 // CR LF. X chart: point numbers (width 3), X, CL, UCL, LCL; R chart: numbers, R, R̄; values
 // in width 5 with the kind's decimals; a missing limit leaves blank cells.
 QString x_chart_text(int first_no, const std::vector<double>& x, const PageLimits& lim, int kind);
-QString r_chart_text(int first_no, const std::vector<double>& r, const PageLimits& lim, int kind);
+// A range of none (the first point of an X–Rs chart has no moving range) is a blank cell.
+QString r_chart_text(int first_no, const std::vector<std::optional<double>>& r, const PageLimits& lim,
+                     int kind);
 // The histogram's data text: class mid-values (width 5; 1 decimal for strength, 2 for slump
 // and air, 3 for fineness modulus), then the counts (width 3). Two empty lines without
 // classes.

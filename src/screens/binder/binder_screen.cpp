@@ -237,7 +237,8 @@ void BinderScreen::화면계산표시()
     note_->setText(o.notes.join(QStringLiteral("\n")));
     if (!c->eof() && c->structure().position(QStringLiteral("USE_CHK")))
         set_field(*c, QStringLiteral("USE_CHK"), 1);
-    commit_document(*c);
+    // A table another PC holds keeps the rows for the next commit or the close.
+    (void)commit_document(*c);
     show_current();
     if (auto* l = document_list()) l->show_current();
 }

@@ -135,7 +135,8 @@ void 그래프인쇄(ChartState& st, int mode, const PrintRequest& req)
     PrintOutput out(mode, req, globals().form_name.data());
     for (const auto& [first, count] : spc::chart_pages(int(xx.size()))) {
         const std::vector<double> px(xx.begin() + first, xx.begin() + first + count);
-        const std::vector<double> pr(rr.begin() + first, rr.begin() + first + count);
+        std::vector<std::optional<double>> pr(rr.begin() + first, rr.begin() + first + count);
+        if (first == 0 && st.rules().moving_range) pr[0].reset();
         feed_chart_table(chart_area::X_CHART, spc::x_chart_text(first + 1, px, lim, st.NUM));
         feed_chart_table(chart_area::R_CHART, spc::r_chart_text(first + 1, pr, lim, st.NUM));
         values.set(QStringLiteral("PAGE_T"), QStringLiteral("%1 - %2").arg(first + 1).arg(first + count));

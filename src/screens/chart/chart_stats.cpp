@@ -61,9 +61,11 @@ ChartDrawing chart_drawing(const ChartState& st, const std::vector<double>& x, c
     d.lines.push_back({QLineF(10, 80, 890, 80), kRed});
     d.lines.push_back({QLineF(10, 201, 890, 201), kRed});
     if (s.rbar) {
+        // A limit beyond the panel's span (X̄ ± the spread of the points) is not drawn over
+        // the R panel.
         const double off = st.계수1 * *s.rbar * sy;
-        d.lines.push_back({QLineF(10, 80 + off, 890, 80 + off), kLimit});
-        d.lines.push_back({QLineF(10, 80 - off, 890, 80 - off), kLimit});
+        for (double y : {80 + off, 80 - off})
+            if (y >= 10 && y <= 150) d.lines.push_back({QLineF(10, y, 890, y), kLimit});
     }
     auto xy = [&](int k) { return 80 - (x[size_t(k - 1)] - s.mean) * sy; };
     for (int k = 1; k < n; ++k) d.lines.push_back({QLineF(px(k), xy(k), px(k + 1), xy(k + 1)), kBlue});
@@ -189,11 +191,11 @@ void ChartStatsScreen::build()
     for (int i = 0; i < labels.size(); ++i) {
         const QString shown = labels[i] == QLatin1String("R U C L") ? QStringLiteral("U C L:") : labels[i];
         auto* e = new QLineEdit(this);
-        e->setReadOnly(labels[i] != QLatin1String("계급수"));
-        e->setFixedWidth(labels[i] == QLatin1String("공정능력") ? 170 : 90);
+        e->setReadOnly(labels[i] != QStringLiteral("계급수"));
+        e->setFixedWidth(labels[i] == QStringLiteral("공정능력") ? 170 : 90);
         values->addWidget(new QLabel(shown, this), i / 5, (i % 5) * 2);
         values->addWidget(e, i / 5, (i % 5) * 2 + 1);
-        boxes_.insert(labels[i] == QLatin1String("X 값  합:") ? QStringLiteral("X값 합:") : labels[i], e);
+        boxes_.insert(labels[i] == QStringLiteral("X 값  합:") ? QStringLiteral("X값 합:") : labels[i], e);
     }
     class_count = boxes_.value(QStringLiteral("계급수"));
     class_count->setValidator(nullptr);
@@ -202,14 +204,15 @@ void ChartStatsScreen::build()
     top->addLayout(values);
 
     auto* body = new QHBoxLayout;
-    auto col = [](const char* h, const char* f) {
-        return GridColumn(QString::fromUtf8(h), QString::fromLatin1(f));
+    auto col = [](const char* h, const char* f, bool edit = true) {
+        return GridColumn(QString::fromUtf8(h), QString::fromLatin1(f), {}, {}, edit);
     };
-    grid = new AreaGrid(
-        chart_area::WORKING,
-        {col("번호", "NO"), col("시험번호", "DOCUNO"), col("시험일자", "TDATE"), col(" 규 격", "G"),
-         col("데이타1", "SS281"), col("데이타2", "SS282"), col("데이타3", "SS283"), col("평  균", "XXAVE")},
-        {40, 90, 85, 90, 65, 65, 65, 65}, this);
+    // The number and the mean are the chart step's: typed, they would be overwritten.
+    grid = new AreaGrid(chart_area::WORKING,
+                        {col("번호", "NO", false), col("시험번호", "DOCUNO"), col("시험일자", "TDATE"),
+                         col(" 규 격", "G"), col("데이타1", "SS281"), col("데이타2", "SS282"),
+                         col("데이타3", "SS283"), col("평  균", "XXAVE", false)},
+                        {40, 90, 85, 90, 65, 65, 65, 65}, this);
     grid->setFixedWidth(600);
     body->addWidget(grid);
     auto* scroll = new QScrollArea(this);
@@ -383,7 +386,7 @@ void ChartStatsScreen::browse_rows()
         dlg.exec();
     // What the browse changed is stored; the working copy then shows the document's rows
     // as they now stand, so that closing this screen writes back what is left.
-    if (rows.has_changes()) commit_document(rows, CommitKind::Running);
+    if (rows.has_changes()) commit_or_keep(rows);
     reload_working(st_, rows, chart_cursor(chart_area::WORKING));
     grid->reload();
     shell().areas.select(1);
@@ -405,7 +408,7 @@ void ChartStatsScreen::closeEvent(QCloseEvent* e)
         guarded(QStringLiteral("종  료"), [&] {
             Cursor& rows = chart_cursor(chart_area::ROWS);
             write_back(st_, chart_cursor(chart_area::WORKING), rows);
-            if (rows.has_changes()) commit_document(rows, CommitKind::Closing);
+            if (rows.has_changes()) (void)commit_document(rows, CommitKind::Closing);
             shell().areas.select(1);
             if (owner_) owner_->grid_click();
         });

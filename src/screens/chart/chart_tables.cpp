@@ -35,13 +35,13 @@ ChartFormat chart_format(const QString& title, const QString& y_title)
     return f;
 }
 
-QByteArray default_x_chart()
-{
-    return Chart(ChartKind::Control, chart_format(QStringLiteral("X 관리도"), {})).to_bytes();
-}
+// The forms print the charts' titles themselves.
+QByteArray default_x_chart() { return Chart(ChartKind::Control, chart_format({}, {})).to_bytes(); }
 QByteArray default_r_chart()
 {
-    ChartFormat f = chart_format(QStringLiteral("R 관리도"), {});
+    ChartFormat f = chart_format({}, {});
+    f.size_mm = {180, 50};
+    f.y.min = 0;  // a range is never below 0
     f.series[0].colour = QColor(0, 96, 0);
     return Chart(ChartKind::Control, f).to_bytes();
 }
@@ -243,7 +243,7 @@ void feed_chart_table(int area, const QString& tsv)
     Chart chart = Chart::is_chart(bytes) ? Chart::from_bytes(bytes) : Chart(ChartKind::Line, ChartFormat{});
     chart.set_data_tsv(tsv);
     c.set(kGen, Value::binary(chart.to_bytes()));
-    if (c.has_changes()) c.commit_all();
+    if (c.has_changes()) commit_or_keep(c);
     c.go_top();
 }
 

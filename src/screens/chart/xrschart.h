@@ -76,10 +76,6 @@ private:
     QPointer<ChartStatsScreen> stats_;
 };
 
-// The stored readings that an edited chart value of `kind` and `grouping` goes back to;
-// empty where the chart values are not readings (strength as a rate of its nominal).
-QStringList edited_reading_fields(const spc::FamilyRules& r, int kind, int grouping);
-
 void register_chart_screens();
 
 }  // namespace kv

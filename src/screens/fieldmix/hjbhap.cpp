@@ -134,16 +134,16 @@ void HjbhapScreen::build()
                       list);
 
     const int x0 = 310;
-    auto* 현장명 = new SiteLookup(this);
-    현장명->setGeometry(x0, 70, 370, 26);
-    auto* 시험자 = new TesterLookup(this);
-    시험자->setGeometry(x0 + 376, 70, 360, 26);
+    auto* 현장명칸 = new SiteLookup(this);
+    현장명칸->setGeometry(x0, 70, 370, 26);
+    auto* 시험자칸 = new TesterLookup(this);
+    시험자칸->setGeometry(x0 + 376, 70, 360, 26);
     배합명 = new MixLookup(this);
     배합명->setGeometry(x0, 100, 480, 26);
-    auto* 확인자 = new CheckerLookup(this);
-    확인자->setGeometry(x0 + 486, 100, 250, 26);
-    auto* 작성일자 = new WritingDateField(this);
-    작성일자->setGeometry(x0, 130, 220, 26);
+    auto* 확인자칸 = new CheckerLookup(this);
+    확인자칸->setGeometry(x0 + 486, 100, 250, 26);
+    auto* 작성일자칸 = new WritingDateField(this);
+    작성일자칸->setGeometry(x0, 130, 220, 26);
     auto* 로트 = new LotNumberField(this);
     로트->setGeometry(x0 + 226, 130, 260, 26);
 
@@ -456,7 +456,7 @@ void HjbhapScreen::rename_admixture(const QString& name)
             return r.get(QStringLiteral("CODE")).to_text().trimmed() == code;
         })) {
         h->set(QStringLiteral("NAME"), name);
-        if (h->buffering() != Buffering::None) h->commit_all();
+        if (h->buffering() != Buffering::None) commit_or_keep(*h);
     }
     set_field(c, QStringLiteral("ADJONG"), name);
     shell().areas.select(1);

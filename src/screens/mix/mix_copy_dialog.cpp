@@ -62,7 +62,7 @@ MixCopyDialog::MixCopyDialog(Kind kind, QWidget* parent) : QDialog(parent), kind
     if (vc) cols = MixBrowse::query_columns(*vc);
     for (GridColumn& c : cols) c.editable = false;
     model_ = new CursorGridModel([vc] { return vc; }, cols, this);
-    auto* grid = new MixGrid(model_, this);
+    auto* grid = new CursorGrid(model_, this);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->addWidget(grid);
     resize(900, 420);

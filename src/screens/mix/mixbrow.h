@@ -17,7 +17,7 @@ class MixBrowse : public QDialog {
 public:
     enum class Kind { Query, DirectEntry };
     MixBrowse(Cursor& mdesign, Kind kind, QWidget* parent = nullptr);
-    MixGrid* grid() const { return grid_; }
+    CursorGrid* grid() const { return grid_; }
     CursorGridModel* model() const { return model_; }
     // The row the user is on (its record number; 0 when the list is empty).
     int current_recno() const;
@@ -30,7 +30,7 @@ private:
     Cursor& c_;
     Kind kind_;
     CursorGridModel* model_ = nullptr;
-    MixGrid* grid_ = nullptr;
+    CursorGrid* grid_ = nullptr;
 };
 
 // What a test does with the opened list instead of waiting for the user; it returns when

@@ -15,6 +15,16 @@ using V = std::vector<double>;
 using A3 = std::array<double, 3>;
 
 const FamilyRules& xrs = rules(Family::XRs);
+
+// A case's name as a test name: letters and digits, the rest underscores.
+template <class Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& c)
+{
+    std::string s = c.param.name;
+    for (char& ch : s)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return s;
+}
 const FamilyRules& xbar = rules(Family::XbarR);
 
 // --- chart values of a data row --------------------------------------------------------
@@ -97,12 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                 std::nullopt, std::nullopt, std::nullopt},
         RowCase{"fineness grouping 2", Family::XRs, 3, 2, with(Readings{}, [](Readings& r) { r.FM1 = 2.8; }),
                 std::nullopt, std::nullopt, std::nullopt}),
-    [](const auto& info) {
-        std::string s = info.param.name;
-        for (char& ch : s)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return s;
-    });
+    case_name<RowCase>);
 
 TEST(Spc, KindsGroupingsAndTheirTexts)
 {
@@ -131,7 +136,7 @@ TEST(Spc, PointsAreMeansOfTheReadingsPresent)
     const V x{chart_point(xrs, 4, {24.1, 24.5, 24.3}), chart_point(xrs, 4, {25.0, 0, 0}),
               chart_point(xrs, 4, {23.8, 24.2, 24.0})};
     EXPECT_EQ(x, (V{24.3, 25.0, 24.0}));
-    const V mr = moving_ranges(x);
+    const V mr = moving_ranges(4, x);
     ASSERT_EQ(mr.size(), 2u);
     EXPECT_NEAR(mr[0], 0.7, 1e-9);
     EXPECT_NEAR(mr[1], 1.0, 1e-9);
@@ -169,7 +174,8 @@ TEST_P(Stats, LimitsFromTypedCoefficients)
 {
     const StatCase& c = GetParam();
     const FamilyRules& r = rules(c.family);
-    const Statistics s = statistics(r, c.kind, c.x, counted_ranges(r, c.x, c.row_ranges), c.gesu1, c.gesu2);
+    const Statistics s =
+        statistics(r, c.kind, c.x, counted_ranges(r, c.kind, c.x, c.row_ranges), c.gesu1, c.gesu2);
     EXPECT_EQ(s.n, int(c.x.size()));
     EXPECT_NEAR(s.mean, c.mean, 1e-9);
     EXPECT_NEAR(s.sd, c.sd, 1e-4);
@@ -225,12 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         // s = √((0.1333² + 0.5667² + 0.4333²) / 3) = √(0.5267 / 3) = 0.41899.
         StatCase{"Xbar-R strength", Family::XbarR, 4, V{24.3, 25.0, 24.0}, V{0.4, 0.6, 0.5}, 1.023, 2.574,
                  73.3 / 3, 0.41899, 1.5, 0.5, 73.3 / 3 + 0.5115, 73.3 / 3 - 0.5115, 1.287}),
-    [](const auto& info) {
-        std::string s = info.param.name;
-        for (char& ch : s)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return s;
-    });
+    case_name<StatCase>);
 
 TEST(Spc, LimitsAgreeWithThePublishedConstants)
 {
@@ -241,7 +242,7 @@ TEST(Spc, LimitsAgreeWithThePublishedConstants)
 
     // X-Rs with E2 and D4 of n = 2: the limits are X̄ ± 3σ̂ with σ̂ = R̄ / d2.
     const V x{20.0, 22.0, 21.0, 23.0, 21.0};  // ranges 2, 1, 2, 2: R̄ 7 / 4 = 1.75 (1.8 to one decimal)
-    const Statistics s = statistics(xrs, 4, x, counted_ranges(xrs, x, {}), 2.66, 3.267);
+    const Statistics s = statistics(xrs, 4, x, counted_ranges(xrs, 4, x, {}), 2.66, 3.267);
     ASSERT_TRUE(s.rbar);
     EXPECT_NEAR(*s.rbar, 1.8, 1e-9);
     const double sigma = *s.rbar / 1.128;
@@ -251,7 +252,7 @@ TEST(Spc, LimitsAgreeWithThePublishedConstants)
 
     // X̄-R with A2 and D4 of n = 3: X̄ ± 3 σ̂ / √3.
     const V m{24.0, 25.0, 24.5}, rr{1.2, 0.9, 1.5};  // R̄ 3.6 / 3 = 1.2, X̄ 24.5
-    const Statistics t = statistics(xbar, 4, m, counted_ranges(xbar, m, rr), 1.023, 2.574);
+    const Statistics t = statistics(xbar, 4, m, counted_ranges(xbar, 4, m, rr), 1.023, 2.574);
     ASSERT_TRUE(t.rbar);
     const double sigma3 = 1.2 / 1.693;
     EXPECT_NEAR(*t.ucl, 24.5 + 3 * sigma3 / std::sqrt(3.0), 0.001);
@@ -261,7 +262,7 @@ TEST(Spc, LimitsAgreeWithThePublishedConstants)
 
 TEST(Spc, OneRowHasNoMovingRangeAndNoLimits)
 {
-    const Statistics s = statistics(xrs, 4, V{25.0}, counted_ranges(xrs, V{25.0}, {}), 2.66, 3.267);
+    const Statistics s = statistics(xrs, 4, V{25.0}, counted_ranges(xrs, 4, V{25.0}, {}), 2.66, 3.267);
     EXPECT_EQ(s.n, 1);
     EXPECT_EQ(s.mean, 25.0);
     EXPECT_FALSE(s.rbar.has_value());
@@ -362,12 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
         CapCase{"very short", Family::XRs, 24.0, 1.0, 0, 23.0, 0.33, "대단히  부족하다    "},
         // s 0.04 rounds to 0.0 in one decimal: no index, a message.
         CapCase{"zero spread", Family::XRs, 25.0, 0.04, 0, 21.0, std::nullopt, ""}),
-    [](const auto& info) {
-        std::string s = info.param.name;
-        for (char& ch : s)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return s;
-    });
+    case_name<CapCase>);
 
 TEST(Spc, CapabilityNeedsItsLimitsAndPhrasesAreTwentyBytes)
 {
@@ -439,9 +435,10 @@ TEST(Spc, ChartTextsByteForByte)
                                                           "\t 24.4\t 24.4\t 24.4\r\n"
                                                           "\t 26.8\t 26.8\t 26.8\r\n"
                                                           "\t 22.0\t 22.0\t 22.0\r\n"));
-    EXPECT_EQ(r_chart_text(1, rr, lim, 4), QStringLiteral("\t  1\t  2\t  3\r\n"
-                                                          "\t  0.0\t  0.7\t  1.0\r\n"
-                                                          "\t  0.9\t  0.9\t  0.9\r\n"));
+    // The first point has no moving range: a blank cell.
+    EXPECT_EQ(r_chart_text(1, {std::nullopt, 0.7, 1.0}, lim, 4), QStringLiteral("\t  1\t  2\t  3\r\n"
+                                                                                "\t     \t  0.7\t  1.0\r\n"
+                                                                                "\t  0.9\t  0.9\t  0.9\r\n"));
     // The second page numbers on: point 32.
     EXPECT_TRUE(x_chart_text(32, V{24.0}, lim, 4).startsWith(QStringLiteral("\t 32\r\n\t 24.0\r\n")));
     // Fineness keeps two decimals: CL 2.82, R̄ 0.02, UCL 2.82 + 2.66 × 0.02 = 2.8732 -> " 2.87".
@@ -454,7 +451,7 @@ TEST(Spc, ChartTextsByteForByte)
                                                          "\t 2.77\t 2.77\t 2.77\t 2.77\r\n"));
     // One X-Rs row: the limit lines are blank cells.
     const PageLimits one = page_limits(xrs, 4, V{24.0}, V{0}, 2.66);
-    EXPECT_EQ(r_chart_text(1, V{0}, one, 4), QStringLiteral("\t  1\r\n\t  0.0\r\n\t     \r\n"));
+    EXPECT_EQ(r_chart_text(1, {std::nullopt}, one, 4), QStringLiteral("\t  1\r\n\t     \r\n\t     \r\n"));
 }
 
 // --- import of inspection results ------------------------------------------------------

@@ -38,7 +38,7 @@ protected:
         c.set(QStringLiteral("NAP"), QStringLiteral("한빛시멘트(주)"));
         c.set(QStringLiteral("TNO"), QStringLiteral("L-0315"));
         for (const auto& [f, v] : values) c.set(f, v);
-        c.commit_all();
+        EXPECT_TRUE(c.commit_all());
     }
 
     Value stored(const QString& table, const QString& docuno, const QString& field, int nth = 0)

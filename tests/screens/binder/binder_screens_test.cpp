@@ -118,6 +118,31 @@ TEST_F(BinderTest, MoistureRowsAddedAndPrintedInFullPages)
     EXPECT_EQ(text.count(u'\f'), 2);
 }
 
+TEST_F(BinderTest, ResultBoxesAndKindLabelsFollowTheRecompute)
+{
+    seed(QStringLiteral("BUNMAL"), kDoc, {{"CELL1", 50.0}, {"SU1", 76.40}, {"S_MIL1", 13.53}});
+    BinderScreen* s = open(QStringLiteral("BUNMAL"));
+    // A value typed into a result box is undone as the box is left: Wa = 76.40 - 50 = 26.40.
+    type(s->box(QStringLiteral("WEI1")), QStringLiteral("99"));
+    EXPECT_NEAR(stored("BUNMAL", kDoc, "WEI1").to_number(), 26.40, 1e-9);
+    EXPECT_FALSE(s->note().isEmpty());  // one determination: no agreement verdict
+    delete s;
+
+    seed(QStringLiteral("GOROCMNT"), kDoc, {{"GORO", 1}});
+    s = open(QStringLiteral("GOROCMNT"));
+    EXPECT_EQ(s->shown_text(QStringLiteral("강도28")), QStringLiteral("28.0 이상"));
+    type(s->box(QStringLiteral("종류")), QStringLiteral("3"));
+    EXPECT_EQ(s->shown_text(QStringLiteral("강도28")), QStringLiteral("27.0 이상"));
+    EXPECT_EQ(s->shown_text(QStringLiteral("비표면")), QStringLiteral("3300 이상"));
+    EXPECT_EQ(s->shown_text(QStringLiteral("안정도")), QStringLiteral("0.8 이하"));
+    delete s;
+
+    seed(QStringLiteral("SLAG"), kDoc, {{"GUBUN", 7}});
+    s = open(QStringLiteral("SLAG"));
+    EXPECT_EQ(stored("SLAG", kDoc, "GUBUN").to_number(), 1);  // a kind outside 1 to 3 is stored as 1
+    EXPECT_EQ(s->shown_text(QStringLiteral("표면")), QStringLiteral("8000-10000"));
+}
+
 TEST_F(BinderTest, EveryScreenOpensFromItsMenuItem)
 {
     MainWindow window(*shell);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "framework/services.h"
+#include "pdf_text.h"
 #include "screens/fieldmix/panel_boxes.h"
 #include "screens/register_screens.h"
 #include "screens/screen_fixture.h"
@@ -51,18 +52,14 @@ protected:
                 {"ADJONG", "고성능감수제"},
                 {"JDATE", QDate(2024, 3, 5)}});
         set(c, values);
-        c.commit_all();
+        EXPECT_TRUE(c.commit_all());
     }
     HjbhapScreen* open()
     {
         screen = new HjbhapScreen;
         return screen.data();
     }
-    void grab(const QString& name)
-    {
-        QDir().mkpath(QStringLiteral("/tmp/hjbhap-look"));
-        screen->grab().save(QStringLiteral("/tmp/hjbhap-look/%1.png").arg(name));
-    }
+    void grab(const QString& name) { keep_screen(screen, QStringLiteral("hjbhap-look"), name); }
 
     QStringList opened;
 };
@@ -306,8 +303,7 @@ TEST_F(Hjbhap, SpecialPrintRecomputesEachDocumentOfTheRange)
     const QString first_s1 = s->현장[slot::S1]->text();
     ASSERT_NE(first_s1, second_s1);
     ASSERT_EQ(s->state()->method, CorrectionMethod::Simultaneous);
-    QDir().mkpath(QStringLiteral("/tmp/hjbhap-look"));
-    const QString pdf = QStringLiteral("/tmp/hjbhap-look/special.pdf");
+    const QString pdf = QDir(tmp.path()).filePath(QStringLiteral("special.pdf"));
     QFile::remove(pdf);
     PrintRequest req;
     req.ss_docu = QStringLiteral("2024031501");
@@ -319,10 +315,7 @@ TEST_F(Hjbhap, SpecialPrintRecomputesEachDocumentOfTheRange)
     EXPECT_EQ(shell->g.finame.to_text(), QStringLiteral("HJBHAP"));
     EXPECT_TRUE(s->특별양식인쇄->isChecked());
     ASSERT_TRUE(QFileInfo::exists(pdf));
-    QProcess t;
-    t.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(t.waitForFinished(30000));
-    const QString text = QString::fromUtf8(t.readAllStandardOutput());
+    const QString text = pdf_text(pdf);
     const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_GE(pages.size(), 2);
     // Each page carries its own document's field quantities, never those of the document
@@ -350,7 +343,7 @@ TEST_F(Hjbhap, SurfaceWaterComesFromTheLogAtTheTimeOfTheLastRecompute)
         Cursor log(shell->kdbf, QStringLiteral("PYO1"), QStringLiteral("seed"));
         log.append_blank();
         set(log, {{"DOCUNO", "2024031501"}, {"P1", 3.0}, {"P2", 5.0}, {"GP1", 1.5}, {"GP2", 2.0}});
-        log.commit_all();
+        EXPECT_TRUE(log.commit_all());
     }
     auto* s = open();
     s->표면수불러오기단추->click();
@@ -366,18 +359,14 @@ TEST_F(Hjbhap, NormalPrintCarriesTheSheetsValues)
 {
     add_doc(QStringLiteral("2024031501"));
     open();
-    QDir().mkpath(QStringLiteral("/tmp/hjbhap-look"));
-    const QString pdf = QStringLiteral("/tmp/hjbhap-look/normal.pdf");
+    const QString pdf = QDir(tmp.path()).filePath(QStringLiteral("normal.pdf"));
     QFile::remove(pdf);
     PrintRequest req;
     req.ss_docu = req.ll_docu = QStringLiteral("2024031501");
     req.pdf_path = pdf;
     shell->g.finame = QStringLiteral("HJBHAP");
     run_print_program(QStringLiteral("prt_docu"), 1, req);
-    QProcess t;
-    t.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(t.waitForFinished(30000));
-    const QString text = QString::fromUtf8(t.readAllStandardOutput());
+    const QString text = pdf_text(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("현장배합설계표")) ||
                 text.contains(QStringLiteral("현 장 배 합 설 계 표")))
         << text.toStdString();

@@ -28,7 +28,7 @@ protected:
             md.set("HCGD", r.hcgd);
             md.set("SLMP", r.slmp);
         }
-        md.commit_all();
+        EXPECT_TRUE(md.commit_all());
         documents(1);
         // The application's own browse, with the user's pick scripted.
         register_screens();
@@ -136,7 +136,7 @@ TEST_F(MixLookupTest, TheOriginalLookupCopiesTheAdmixturesAndWritesNumberAndCode
     md.go_to(2);  // mix 1, code 12
     md.set("ADM", 2.5);
     md.set("ADM1", 0.8);
-    md.commit_all();
+    ASSERT_TRUE(md.commit_all());
     globals().mmsx = Value("7");
     auto* m = place(new 배합명_org);
     EXPECT_EQ(globals().mmsx.to_text(), "1");  // an empty mix number is number 1

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "pdf_text.h"
 #include "screens/mix/mix_screens.h"
 #include "screens/register_screens.h"
 #include "shell/mixdesign/mix_tables.h"
@@ -57,9 +58,8 @@ protected:
 
     static void look(QWidget* w, const QString& name)
     {
-        QDir().mkpath(QStringLiteral("/tmp/mixscr-look"));
         w->show();
-        w->grab().save(QStringLiteral("/tmp/mixscr-look/%1.png").arg(name));
+        keep_screen(w, QStringLiteral("mixscr-look"), name);
     }
 };
 

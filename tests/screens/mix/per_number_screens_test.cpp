@@ -92,12 +92,12 @@ TEST_F(PerNumberScreens, OneScreenVariantEditsFilesAtOnceAndLeavesTheShellOpen)
     EXPECT_EQ(s->grid("Grid2")->grid_model()->rowCount(), 2);
     // Insert in the last column of Grid2 appends as well and leaves Grid1 as drawn; in a
     // middle column it adds nothing.
-    auto press_insert = [&](MixGrid* g, int column) {
+    auto press_insert = [&](CursorGrid* g, int column) {
         g->setCurrentIndex(g->grid_model()->index(0, column));
         QKeyEvent key(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
         QApplication::sendEvent(g, &key);
     };
-    MixGrid* g2 = s->grid("Grid2");
+    CursorGrid* g2 = s->grid("Grid2");
     press_insert(g2, 3);
     EXPECT_EQ(g2->grid_model()->rowCount(), 2);
     press_insert(g2, g2->grid_model()->columnCount() - 1);

@@ -12,6 +12,7 @@
 #include "framework/record_list.h"
 #include "framework/services.h"
 #include "framework/value_fields.h"
+#include "pdf_text.h"
 #include "report/render.h"
 #include "screens/register_screens.h"
 #include "screens/reports/baehap.h"
@@ -30,8 +31,6 @@
 namespace kv::test {
 namespace {
 
-const QString kLook = QStringLiteral("/tmp/sengsan-look");
-
 class Copies : public PrintSink {
 public:
     void put(const ReportDocument& doc) override { copies.append(doc); }
@@ -45,14 +44,6 @@ QStringList trimmed_texts(const ReportDocument& d)
     return t;
 }
 
-QString pdf_text(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 class Reports : public ScreenTest<QWidget> {
 protected:
     void SetUp() override
@@ -60,7 +51,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(begin());
         register_screens();
         start_shell();
-        QDir().mkpath(kLook);
         shell->g.빈양식인쇄매수 = 0;
         shell->g.top_margin = 0;
         shell->g.hor_margin = 0;
@@ -96,7 +86,7 @@ protected:
                  {"SAND", 820},
                  {"CEMENT", 310},
                  {"WATER", 175}});
-        md.commit_all();
+        EXPECT_TRUE(md.commit_all());
     }
     void add_row(const TableDef& def, const Fields& values)
     {
@@ -111,7 +101,8 @@ protected:
         c.go_to(recno);
         return c.get(QString::fromLatin1(field));
     }
-    void grab(const QString& name) { screen->grab().save(QStringLiteral("%1/%2.png").arg(kLook, name)); }
+    void grab(const QString& name) { keep_screen(screen, QStringLiteral("sengsan-look"), name); }
+    QString out(const QString& name) const { return QDir(tmp.path()).filePath(name); }
 };
 
 // The worked example: WATER 170, HSUSU 30: W2 51, W1 119; C1 300, C2 60: SANGWC 56.667,
@@ -159,7 +150,7 @@ TEST_F(Reports, MixReportReadsTheSpecifiedMixAndSplitsTheWater)
 
     PrintRequest req;
     req.ss_docu = req.ll_docu = QStringLiteral("2024031501");
-    req.pdf_path = kLook + QStringLiteral("/baehapsu.pdf");
+    req.pdf_path = out(QStringLiteral("baehapsu.pdf"));
     QFile::remove(req.pdf_path);
     prt_docu(1, req);
     const QString text = pdf_text(req.pdf_path);
@@ -321,7 +312,7 @@ TEST_F(Production, DailyLedgerOverThreeDays)
     EXPECT_TRUE(texts.contains(QStringLiteral("31.25")));
     EXPECT_TRUE(texts.contains(QStringLiteral("56.25")));
     req.sink = nullptr;
-    req.pdf_path = kLook + QStringLiteral("/sengsan.pdf");
+    req.pdf_path = out(QStringLiteral("sengsan.pdf"));
     QFile::remove(req.pdf_path);
     prt_docu(1, req);
     EXPECT_TRUE(pdf_text(req.pdf_path).contains(QStringLiteral("56.25")));
@@ -427,7 +418,7 @@ TEST_F(Production, MonthlySummaryGroupsByMix)
     EXPECT_EQ(shell->areas.area(1)->get(QStringLiteral("DOCUNO")).to_text().trimmed(),
               QStringLiteral("2024030701"));
     req.sink = nullptr;
-    req.pdf_path = kLook + QStringLiteral("/msengsan.pdf");
+    req.pdf_path = out(QStringLiteral("msengsan.pdf"));
     QFile::remove(req.pdf_path);
     prt_seng(1, req);
     const QString text = pdf_text(req.pdf_path);

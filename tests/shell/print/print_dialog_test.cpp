@@ -1,7 +1,9 @@
 #include "shell/print/print_dialog.h"
 
+#include <QGroupBox>
 #include <QProcess>
 
+#include "pdf_text.h"
 #include "shell/print/gul.h"
 #include "shell/print/print_fixture.h"
 #include "shell/print/prt_docu.h"
@@ -16,6 +18,8 @@ protected:
         set_print_program(QStringLiteral("prt_docu"), {});
         set_print_program(QStringLiteral("prt_hjb"), {});
         set_print_program(QStringLiteral("prt_seng"), {});
+        set_print_program(QStringLiteral("prt_xgra"), {});
+        set_print_program(QStringLiteral("prt_xgra1"), {});
         PrintDialog::set_pdf_chooser({});
         PrintFixture::TearDown();
     }
@@ -251,6 +255,28 @@ TEST_F(PrintDialogTest, ProductionDialogPrintsThroughItsOwnProgram)
     EXPECT_NE(shell->areas.area(area::SEO), nullptr);
 }
 
+TEST_F(PrintDialogTest, ChartDialogPrintsTheChartOnceThroughItsFamilysProgram)
+{
+    add_rows(QStringLiteral("TESTDOC"), QStringLiteral("2024031501"), 1);
+    open_screen(QStringLiteral("TESTDOC"), 1);
+    record(QStringLiteral("prt_xgra"));
+    record(QStringLiteral("prt_xgra1"));
+    for (const char* kind : {"XRSCHART1", "XRSCHART"}) {
+        shell->g.finame = QString::fromLatin1(kind);
+        PrintDialog dlg(PrintDialog::Variant::Chart);
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Form1"));
+        // No range and no copies: the current chart prints once.
+        auto* range = dlg.findChild<QGroupBox*>();
+        ASSERT_TRUE(range);
+        EXPECT_TRUE(range->isHidden());
+        dlg.set_copies(QStringLiteral("3"));
+        dlg.print(1);
+    }
+    EXPECT_EQ(calls, (QStringList{"prt_xgra1", "prt_xgra"}));
+    EXPECT_EQ(requests[0].p_copy, 1);
+    EXPECT_NE(shell->g.결재칸수, Value(false));  // gul ran
+}
+
 // The printed test form, as the lab without a printer gets it: a PDF file, converted to
 // PNG where poppler is installed, to be looked at.
 TEST_F(PrintDialogTest, PdfEntryPrintsTheRealPageToAFile)
@@ -285,12 +311,8 @@ TEST_F(PrintDialogTest, PdfEntryPrintsTheRealPageToAFile)
     EXPECT_EQ(shell->g.결재44, Value(QStringLiteral("담  당")));
     EXPECT_EQ(shell->g.결재41, Value(QStringLiteral("실  장")));
 
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(20000) || pdftotext.exitStatus() != QProcess::NormalExit)
-        GTEST_SKIP() << "no pdftotext";
     // Compared without blanks: the text tool spaces the letters as it sees fit.
-    const QString page = QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(QLatin1Char(' '));
+    const QString page = pdf_text(pdf).remove(QLatin1Char(' '));
     for (const char* t : {"담당", "대리", "과장", "실장", "KVQC-701(개정3)", "2024031501", "2024.03.15",
                           "25mm부순굵은골재", "42.5"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(t))) << t;
