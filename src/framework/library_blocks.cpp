@@ -1,9 +1,11 @@
 #include "framework/library_blocks.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 #include "base/numtext.h"
 #include "framework/base_form.h"
@@ -286,11 +288,51 @@ QVariant LibraryGridModel::headerData(int section, Qt::Orientation o, int role) 
     return QAbstractTableModel::headerData(section, o, role);
 }
 
+namespace {
+
+// A kinds column is edited by choosing "code name" from the JONG list; the name is stored.
+class KindsDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        auto* m = static_cast<const LibraryGridModel*>(i.model());
+        if (!m->columns().value(i.column()).kinds) return QStyledItemDelegate::createEditor(parent, o, i);
+        auto* box = new QComboBox(parent);
+        box->addItems(LibraryGrid::kind_entries());
+        return box;
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& i) const override
+    {
+        if (auto* box = qobject_cast<QComboBox*>(editor)) {
+            model->setData(i, box->currentText().section(QLatin1Char(' '), 1).trimmed(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, i);
+    }
+};
+
+}  // namespace
+
+QStringList LibraryGrid::kind_entries()
+{
+    QStringList r;
+    if (!has_shell()) return r;
+    Cursor* j = shell().areas.area(4);
+    if (!j) return r;
+    CursorPlace keep(*j);
+    for (j->go_top(); !j->eof(); j->skip())
+        r << j->get(QStringLiteral("CODE")).to_text().trimmed() + QLatin1Char(' ') +
+                 j->get(QStringLiteral("NAME")).to_text().trimmed();
+    return r;
+}
+
 LibraryGrid::LibraryGrid(const QString& name, QList<LibraryGridColumn> columns, QWidget* parent)
     : QTableView(parent), model_(new LibraryGridModel(std::move(columns), this))
 {
     setObjectName(name);
     setModel(model_);
+    setItemDelegate(new KindsDelegate(this));
 }
 
 LibraryGrid* mixbrow_grid(QWidget* parent)
@@ -311,7 +353,7 @@ LibraryGrid* sengsan_grid(QWidget* parent)
 LibraryGrid* incoming_lot_grid(QWidget* parent)
 {
     QList<LibraryGridColumn> cols{{QStringLiteral("로트번호"), QStringLiteral("TNO")},
-                                  {QStringLiteral("종류"), QStringLiteral("AGG")},
+                                  {QStringLiteral("종류"), QStringLiteral("AGG"), true},
                                   {QStringLiteral("납품처"), QStringLiteral("NAP")},
                                   {QStringLiteral("입고일자1"), QStringLiteral("NDATE")}};
     for (const char* h :

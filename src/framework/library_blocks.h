@@ -99,6 +99,7 @@ using 찾기입력 = NumberSearchStrip;
 struct LibraryGridColumn {
     QString header;
     QString field;
+    bool kinds = false;  // edited through a drop-down over the codes and names of JONG
 };
 class LibraryGridModel : public QAbstractTableModel {
 public:
@@ -110,6 +111,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& i) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
     void reload();
+    const QList<LibraryGridColumn>& columns() const { return columns_; }
 
 private:
     QList<LibraryGridColumn> columns_;
@@ -120,6 +122,8 @@ class LibraryGrid : public QTableView {
 public:
     LibraryGrid(const QString& name, QList<LibraryGridColumn> columns, QWidget* parent = nullptr);
     LibraryGridModel* grid_model() const { return model_; }
+    // The drop-down entries of a kinds column: "code name" of each JONG row (work area 4).
+    static QStringList kind_entries();
 
 private:
     LibraryGridModel* model_;

@@ -1,6 +1,8 @@
 #include "framework/library_blocks.h"
 
+#include <QComboBox>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 
 #include "container_fixture.h"
 
@@ -55,7 +57,7 @@ TEST_F(LibraryBlocks, GradingFrameAndConsonantSearch)
         c.set("NAP", QString::fromUtf8(n));
         c.skip();
     }
-    c.commit_all();
+    ASSERT_TRUE(c.commit_all());
     auto* f = place(new 찾기);
     ASSERT_EQ(f->buttons.size(), 14);
     EXPECT_EQ(f->buttons[0]->text(), "ㄱ");
@@ -87,7 +89,7 @@ TEST_F(LibraryBlocks, GridsOverTheDocuments)
     c.go_top();
     c.set("TNO", "L-001");
     c.set("NDATE", QDate(2024, 5, 2));
-    c.commit_all();
+    ASSERT_TRUE(c.commit_all());
     std::unique_ptr<LibraryGrid> mix(mixbrow_grid());
     EXPECT_EQ(mix->grid_model()->columnCount(), 20);
     EXPECT_EQ(mix->grid_model()->headerData(19, Qt::Horizontal, Qt::DisplayRole).toString(), "Header1");
@@ -101,6 +103,18 @@ TEST_F(LibraryBlocks, GridsOverTheDocuments)
     EXPECT_EQ(m->data(m->index(0, 0), Qt::DisplayRole).toString(), "L-001");
     EXPECT_EQ(m->data(m->index(0, 3), Qt::DisplayRole).toString(), "2024.05.02");
     EXPECT_FALSE(m->flags(m->index(0, 5)) & Qt::ItemIsEditable);  // unbound
+    // The kinds column: a drop-down over the JONG codes and names; the name is stored.
+    add_codes(4, {{"0003", "25mm 쇄석"}, {"0004", "세척사"}});
+    EXPECT_EQ(LibraryGrid::kind_entries(), (QStringList{"0003 25mm 쇄석", "0004 세척사"}));
+    QWidget host;
+    QStyleOptionViewItem opt;
+    std::unique_ptr<QWidget> editor(lots->itemDelegate()->createEditor(&host, opt, m->index(0, 1)));
+    auto* box = qobject_cast<QComboBox*>(editor.get());
+    ASSERT_NE(box, nullptr);
+    box->setCurrentIndex(1);
+    lots->itemDelegate()->setModelData(box, m, m->index(0, 1));
+    c.go_to(1);
+    EXPECT_EQ(c.get("AGG").to_text().trimmed(), "세척사");
     EXPECT_TRUE(m->setData(m->index(1, 2), "한빛건설", Qt::EditRole));
     c.go_to(2);
     EXPECT_EQ(c.get("NAP").to_text().trimmed(), "한빛건설");
