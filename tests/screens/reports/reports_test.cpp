@@ -269,8 +269,43 @@ TEST_F(Production, DailyLedgerOverThreeDays)
     EXPECT_TRUE(pdf_text(req.pdf_path).contains(QStringLiteral("56.25")));
 }
 
+// The earlier recompute: receipts on the first row only, the opening stock from the day
+// before (the third sand as typed), and the totals to date on the document's first row.
+TEST_F(Production, EarlierRecomputeCountsReceiptsOnceAndStoresTheTotals)
+{
+    Fields a = day("2024031101", QDate(2024, 3, 11), 10);
+    a << QPair<QString, Value>{ledger::closing(0), 100} << QPair<QString, Value>{ledger::closing(6), 50};
+    add_row(sengsan_table(), a);
+    Fields b = day("2024031201", QDate(2024, 3, 12), 5);
+    b << QPair<QString, Value>{ledger::receipt(0), 20} << QPair<QString, Value>{ledger::opening(6), 7};
+    add_row(sengsan_table(), b);
+    Fields b2 = day("2024031201", QDate(2024, 3, 12), 5);
+    b2 << QPair<QString, Value>{ledger::receipt(0), 20};
+    add_row(sengsan_table(), b2);
+    auto* s = new SengsanScreen;
+    screen = s;
+    // The opening recompute took the third sand over as well; typed again here.
+    Cursor& d = *shell->areas.area(1);
+    d.go_to(2);
+    d.set(ledger::opening(6), 7);
+    shell->g.ddocuno = QStringLiteral("2024031201");
+    s->생산일보수정();
+    const QString T = QStringLiteral("SENGSAN");
+    EXPECT_EQ(stored(T, ledger::receipt(0).toLatin1().constData(), 3).to_number(), 0);  // second row
+    EXPECT_EQ(stored(T, ledger::receipt(0).toLatin1().constData(), 2).to_number(), 20);
+    EXPECT_EQ(stored(T, ledger::opening(0).toLatin1().constData(), 2).to_number(), 100);
+    EXPECT_EQ(stored(T, ledger::opening(6).toLatin1().constData(), 2).to_number(), 7);  // S3 as typed
+    // Three rows to date: 8 + 8 + 8 h, 400 × 3 kWh, 10 + 5 + 5 m³.
+    EXPECT_EQ(stored(T, "NH", 2).to_number(), 24);
+    EXPECT_EQ(stored(T, "NW", 2).to_number(), 1200);
+    EXPECT_EQ(s->report_value(QStringLiteral("NPH")), Value(QStringLiteral("  0.83")));    // 20 / 24
+    EXPECT_EQ(s->report_value(QStringLiteral("NWP")), Value(QStringLiteral("  60.000")));  // 1200 / 20
+    // The day's issues are those of the issue step: each row's own volume.
+    EXPECT_GT(stored(T, ledger::issue(0).toLatin1().constData(), 2).to_number(), 0);
+}
+
 // A copied row does not carry the receipts over; the admixture issue is the specified
-// quantity of product whatever the dilution.
+// quantity divided by its dilution multiplier (a multiplier of 0 counts as 1).
 TEST_F(Production, ContinuedRowAndAdmixtures)
 {
     Fields d = day("2024031101", QDate(2024, 3, 11), 10);
@@ -280,15 +315,15 @@ TEST_F(Production, ContinuedRowAndAdmixtures)
     auto* s = new SengsanScreen;
     screen = s;
     const QString T = QStringLiteral("SENGSAN");
-    EXPECT_DOUBLE_EQ(stored(T, "AJ", 1).to_number(), 32);   // 3.2 × 10
-    EXPECT_DOUBLE_EQ(stored(T, "CA6", 1).to_number(), 8);   // 0.8 × 10
+    EXPECT_DOUBLE_EQ(stored(T, "AJ", 1).to_number(), 16);   // 3.2 ÷ 2 × 10
+    EXPECT_DOUBLE_EQ(stored(T, "CA6", 1).to_number(), 8);   // 0.8 ÷ 1 × 10
     EXPECT_DOUBLE_EQ(stored(T, "CS", 1).to_number(), 600);  // C2 60 × 10
     s->연속입력단추->click();
     EXPECT_EQ(stored(T, "DOCUNO", 2).to_text().trimmed(), QStringLiteral("2024031101"));
     EXPECT_EQ(stored(T, "IA", 2).to_number(), 0);
     EXPECT_EQ(s->report_value(QStringLiteral("IBA1")), Value(500.0));
-    EXPECT_EQ(s->report_value(QStringLiteral("CUA1")), Value(64.0));
-    EXPECT_EQ(s->report_value(QStringLiteral("JEA1")), Value(436.0));
+    EXPECT_EQ(s->report_value(QStringLiteral("CUA1")), Value(32.0));   // two rows of 16
+    EXPECT_EQ(s->report_value(QStringLiteral("JEA1")), Value(468.0));  // 500 - 32
 }
 
 // The month: rows of March 2024 of two mixes in the order A, A, B, A and a row of March 2023;
