@@ -3,9 +3,11 @@
 // computes, draws and prints the chart, the histogram and the data list.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <random>
 
 #include "framework/field_edit.h"
 #include "framework/record_list.h"
@@ -13,6 +15,7 @@
 #include "screens/chart/area_grid.h"
 #include "screens/chart/chart_print.h"
 #include "screens/chart/chart_stats.h"
+#include "screens/chart/ga_xrs.h"
 #include "screens/chart/xrschart.h"
 #include "screens/mix/print_sibang.h"
 #include "screens/register_screens.h"
@@ -539,6 +542,170 @@ TEST_F(ChartPrints, XbarRChartPageAndList)
     st->buttons.value(QStringLiteral("자료 인쇄"))->click();
     look(QStringLiteral("XRSCHART1"));
     expect_golden(QStringLiteral("XRSCHART1"), page_text(copies.copies));
+}
+
+// The generator of a family opened through its document screen's "HELP", with a fixed
+// random source; filled in as a user types.
+class Generators : public ChartScreens {
+protected:
+    void TearDown() override
+    {
+        GeneratorScreen::set_random_source({});
+        GeneratorScreen::set_browse_hook({});
+        ChartScreens::TearDown();
+    }
+    GeneratorScreen* open_generator(ChartDocumentScreen* s, spc::Family f, unsigned seed)
+    {
+        auto gen = std::make_shared<std::mt19937>(seed);
+        GeneratorScreen::set_random_source(
+            [gen] { return std::uniform_real_distribution<double>(0, 1)(*gen); });
+        EXPECT_TRUE(s->help->isEnabled());
+        s->help->click();
+        return GeneratorScreen::open_for(f);
+    }
+    void type(GeneratorScreen* g, const char* caption, const QString& text)
+    {
+        QLineEdit* e = g->box(QString::fromUtf8(caption));
+        ASSERT_TRUE(e) << caption;
+        e->setText(text);
+        emit e->editingFinished();
+    }
+    void fill(GeneratorScreen* g, const QString& docuno, int count)
+    {
+        type(g, "규 격 명", QStringLiteral("25-21-120"));
+        type(g, "평 균 값", QStringLiteral("24"));
+        type(g, "변동계수", QStringLiteral("10"));
+        type(g, "데이타수", QString::number(count));
+        type(g, "시험번호", docuno);
+        type(g, "관리상한", QStringLiteral("30"));
+        type(g, "관리하한", QStringLiteral("18"));
+    }
+    void press(GeneratorScreen* g, const char* caption)
+    {
+        auto* b = g->findChild<QPushButton*>(QString::fromUtf8(caption));
+        ASSERT_TRUE(b) << caption;
+        b->click();
+    }
+    // The working copy's rows: three readings and the mark.
+    QStringList series()
+    {
+        Cursor& w = *shell->areas.area(chart_area::WORKING);
+        QStringList r;
+        for (w.go_top(); !w.eof(); w.skip())
+            r << QStringLiteral("%1 %2 %3 %4")
+                     .arg(w.get(QStringLiteral("SS281")).to_number())
+                     .arg(w.get(QStringLiteral("SS282")).to_number())
+                     .arg(w.get(QStringLiteral("SS283")).to_number())
+                     .arg(w.get(kGeneratedMark).to_number());
+        w.go_top();
+        return r;
+    }
+    // Stored rows of a document: readings of the kind and the mark.
+    QStringList stored(const QString& table, const QString& docuno, const char* first)
+    {
+        Cursor c(shell->kdbf, table, QStringLiteral("check"));
+        QStringList r;
+        for (c.go_top(); !c.eof(); c.skip())
+            if (c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == docuno)
+                r << QStringLiteral("%1 %2")
+                         .arg(c.get(QString::fromLatin1(first)).to_number())
+                         .arg(c.get(kGeneratedMark).to_number());
+        return r;
+    }
+};
+
+TEST_F(Generators, SameSeriesFromTheSameSourceEveryRowMarkedAndKeptMarked)
+{
+    add_document(QStringLiteral("XRSCHART"), QStringLiteral("2024031501"), 4, 6, QStringLiteral("2521"));
+    add(QStringLiteral("XBAR"), {{"DOCUNO", "2024031501"}, {"G", "25-21-120"}, {"S281", 19.0}});
+    ChartDocumentScreen* s = open(QStringLiteral("XRSCHART"));
+    GeneratorScreen* g = open_generator(s, spc::Family::XRs, 11);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->findChild<QLabel*>(QStringLiteral("GeneratedMark"))->text(), QStringLiteral("모의 데이터"));
+    EXPECT_EQ(g->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("압축강도관리도"));
+    fill(g, QStringLiteral("2024031501"), 25);
+    press(g, "데이타만듬");
+    const QStringList first = series();
+    ASSERT_EQ(first.size(), 25);
+    for (const QString& row : first) EXPECT_TRUE(row.endsWith(QStringLiteral(" 1"))) << row.toStdString();
+    EXPECT_EQ(g->grid->row_count(), 25);
+    EXPECT_FALSE(g->surface->drawing().empty());
+    EXPECT_FALSE(g->box(QStringLiteral("C.L"))->text().isEmpty());
+    // Strength readings come through the load: 27.3 is never one of them.
+    // The same source gives the same series.
+    auto again = std::make_shared<std::mt19937>(11);
+    GeneratorScreen::set_random_source(
+        [again] { return std::uniform_real_distribution<double>(0, 1)(*again); });
+    press(g, "데이타만듬");
+    EXPECT_EQ(series(), first);
+
+    // A click on a point gives it new readings; the row stays marked.
+    const spc::Statistics& st = s->state().stats;
+    ASSERT_GT(st.maxX, st.minX);
+    g->click(QPointF(10, 80));  // point 1 at the centre line
+    EXPECT_NE(series().first(), first.first());
+    EXPECT_TRUE(series().first().endsWith(QStringLiteral(" 1")));
+
+    // The transfer replaces the document's rows by the series, every stored row marked, and
+    // says "모의 데이터" on the document screen; a second press stores nothing new.
+    press(g, "데이타넘김");
+    QStringList rows = stored(QStringLiteral("XBAR"), QStringLiteral("2024031501"), "S281");
+    ASSERT_EQ(rows.size(), 25);
+    for (const QString& r : rows) EXPECT_TRUE(r.endsWith(QStringLiteral(" 1"))) << r.toStdString();
+    press(g, "데이타넘김");
+    EXPECT_EQ(stored(QStringLiteral("XBAR"), QStringLiteral("2024031501"), "S281").size(), 25);
+    EXPECT_TRUE(s->generated_mark->isVisibleTo(s));
+    Cursor& h = *shell->areas.area(1);
+    EXPECT_EQ(h.get(QStringLiteral("UL")).to_number(), 30);
+    EXPECT_EQ(h.get(QStringLiteral("LL")).to_number(), 18);
+
+    // The statistics screen's write-back keeps the mark.
+    press(g, "종  료");
+    EXPECT_FALSE(GeneratorScreen::open_for(spc::Family::XRs));
+    s->grid_click();
+    ChartStatsScreen* stats = s->open_statistics();
+    ASSERT_TRUE(stats);
+    stats->close();
+    rows = stored(QStringLiteral("XBAR"), QStringLiteral("2024031501"), "S281");
+    ASSERT_EQ(rows.size(), 25);
+    for (const QString& r : rows) EXPECT_TRUE(r.endsWith(QStringLiteral(" 1"))) << r.toStdString();
+}
+
+TEST_F(Generators, XbarRAppendsRefusesPastTheCapacityAndClosesWithItsDocument)
+{
+    add_document(QStringLiteral("XRSCHART1"), QStringLiteral("2024031501"), 1, 4, QStringLiteral("120"));
+    add(QStringLiteral("XBAR1"), {{"DOCUNO", "2024031501"}, {"G", "25-21-120"}, {"S1", 120.0}});
+    ChartDocumentScreen* s = open(QStringLiteral("XRSCHART1"));
+    GeneratorScreen* g = open_generator(s, spc::Family::XbarR, 3);
+    ASSERT_TRUE(g);
+    fill(g, QStringLiteral("2024031501"), 701);
+    const QStringList measured = series();  // the document's row, as the document screen loaded it
+    press(g, "데이타만듬");
+    EXPECT_TRUE(shown_texts().join(u'\n').contains(QStringLiteral("700")));
+    EXPECT_EQ(series(), measured);
+    type(g, "평 균 값", QStringLiteral("120"));
+    type(g, "데이타수", QStringLiteral("5"));
+    press(g, "데이타만듬");
+    ASSERT_EQ(series().size(), 5);
+    // Slump readings of this family are multiples of 0.5.
+    Cursor& w = *shell->areas.area(chart_area::WORKING);
+    for (w.go_top(); !w.eof(); w.skip())
+        for (const char* f : {"SS281", "SS282", "SS283"}) {
+            const double x = w.get(QString::fromLatin1(f)).to_number();
+            EXPECT_DOUBLE_EQ(x * 2, std::floor(x * 2)) << x;
+        }
+    press(g, "데이타넘김");
+    // Appended after the measured row, which keeps its 0 mark.
+    const QStringList rows = stored(QStringLiteral("XBAR1"), QStringLiteral("2024031501"), "S1");
+    ASSERT_EQ(rows.size(), 6);
+    EXPECT_EQ(rows.count(QStringLiteral("120 0")), 1);
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                            [](const QString& r) { return r.endsWith(QStringLiteral(" 1")); }),
+              5);
+    // The generator does not outlive its document screen.
+    s->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(GeneratorScreen::open_for(spc::Family::XbarR));
 }
 
 }  // namespace
