@@ -106,6 +106,7 @@ private:
     Window window_kind_ = Window::Modal;
     int last_recno_ = 0;
     bool unloaded_ = false;
+    QMetaObject::Connection focus_watch_;  // dropped first thing in the destructor
     bool taking_ = false;
     int recompute_depth_ = 0;
 };

@@ -50,12 +50,14 @@ void set_document_field(QWidget* from, const QString& field, const Value& v)
 
 void commit_document_now(QWidget* from)
 {
-    if (Cursor* c = select_document(from)) commit_document(*c);
+    // Left pending, the change is stored by the next commit or at the close.
+    if (Cursor* c = select_document(from)) (void)commit_document(*c);
 }
 
 void s_save_document(QWidget* from)
 {
-    if (select_document(from)) s_save();
+    // A table another PC holds keeps the change pending for the next commit or the close.
+    if (select_document(from)) (void)s_save();
 }
 
 void recompute_screen(QWidget* from)

@@ -43,6 +43,8 @@ public:
     Answer show(const MessageRequest& req) override;
     void push(Answer a) { script_.append(a); }  // answers in order; default when empty
     QList<MessageRequest> shown;
+    // Runs while a box is open, before it is answered: what another PC does meanwhile.
+    std::function<void(const MessageRequest&)> while_open;
 
 private:
     QList<Answer> script_;

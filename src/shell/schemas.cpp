@@ -66,6 +66,16 @@ void Schemas::add(Store store, const QList<TableDef>& defs)
     for (const TableDef& d : defs) add(store, d);
 }
 
+void Schemas::add_rows(Store store, const QString& table, const QList<QList<Value>>& rows)
+{
+    rows_[int(store)].insert(table.toUpper(), rows);
+}
+
+QList<QList<Value>> Schemas::rows(Store store, const QString& table) const
+{
+    return rows_[int(store)].value(table.toUpper());
+}
+
 void Schemas::add_free(const FreeTableDef& def)
 {
     for (FreeTableDef& f : free_) {
@@ -91,11 +101,22 @@ void declare_shell_tables(Schemas& s)
 
 void setup_databases(const QString& data_folder, const Schemas& s)
 {
-    QDir().mkpath(data_folder);
+    make_shared_folder(data_folder);
     for (Store st : {Store::SDBF, Store::KDBF, Store::MDBF}) {
         const QString path = find_path_ci(QDir(data_folder).filePath(store_name(st) + kTableFileExt));
         std::shared_ptr<Database> db = Database::open(path, true);
         db->ensure(s.tables(st));
+        for (const TableDef& t : s.tables(st)) {
+            const QList<QList<Value>> rows = s.rows(st, t.name);
+            if (rows.isEmpty()) continue;
+            Cursor c(db, t.name, t.name.toLower() + QStringLiteral("_setup"));
+            if (c.reccount() > 0) continue;
+            c.set_buffering(Buffering::None);
+            for (const QList<Value>& row : rows) {
+                c.append_blank();
+                c.gather(row);
+            }
+        }
     }
 }
 
@@ -106,7 +127,7 @@ void setup_free_tables(const QString& program_folder, const Schemas& s)
     for (const FreeTableDef& f : s.free_tables()) {
         const QString path = paths.resolve(f.path + kTableFileExt);
         const bool fresh = !QFileInfo::exists(path);
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        make_shared_folder(QFileInfo(path).absolutePath());
         std::shared_ptr<Database> db = Database::open(path, true);
         db->ensure(f.def);
         if (!fresh || f.first_rows.isEmpty()) continue;

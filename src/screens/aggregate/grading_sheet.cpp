@@ -155,12 +155,12 @@ QLabel* GradingSheet::property_label(const QString& name) const
 
 void GradingSheet::focus_left()
 {
-    // The limit edits of the kinds table are stored here; a row another PC committed
-    // meanwhile stays in this PC's buffer and is tried again the next time.
+    // The limit edits of the kinds table are stored here; a row another PC changed meanwhile
+    // is merged or asked about, and a table another PC holds keeps them for the next time.
     guard(QStringLiteral("ipdo.LostFocus"), [] {
         Shell& s = shell();
         const int was = s.areas.selected();
-        if (Cursor* jong = s.areas.area(4); jong && jong->has_changes()) jong->commit_all(false);
+        if (Cursor* jong = s.areas.area(4); jong && jong->has_changes()) commit_or_keep(*jong);
         s.areas.select(was);
     });
 }

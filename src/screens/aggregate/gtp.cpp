@@ -170,9 +170,9 @@ void GtpScreen::화면계산표시()
         verdicts_[i]->setText(v[i]);
     }
     if (!c->eof()) set_field(*c, QStringLiteral("USE_CHK"), 1);
-    // All pending rows committed without the table lock; a row another PC changed
-    // meanwhile is resolved, never dropped.
-    commit_document(*c);
+    // All pending rows committed; a row another PC changed meanwhile is resolved, never
+    // dropped, and a table another PC holds keeps them for the next commit or the close.
+    (void)commit_document(*c);
     show_current();
 }
 

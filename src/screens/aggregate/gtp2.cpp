@@ -201,9 +201,9 @@ void Gtp2Screen::화면계산표시()
     values_.insert(QStringLiteral("GG2"), v.gg2);
     values_.insert(QStringLiteral("GG3"), v.gg3);
     if (!c->eof()) set_field(*c, QStringLiteral("USE_CHK"), 1);
-    // Committed without the table lock the common commit takes; a row another PC changed
-    // meanwhile is resolved, never dropped.
-    commit_document(*c);
+    // A row another PC changed meanwhile is resolved, never dropped; a table another PC
+    // holds keeps it for the next commit or the close.
+    (void)commit_document(*c);
     show_current();
 }
 

@@ -1,5 +1,6 @@
 #include "screens/binder/binder_screen.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -54,6 +55,13 @@ BinderCell shown(const char* value, const char* name, int span)
     c.text = QString::fromLatin1(value);
     c.name = name ? QString::fromUtf8(name) : c.text;
     c.span = span;
+    return c;
+}
+
+BinderCell typed_result(const char* value, const char* name)
+{
+    BinderCell c = shown(value, name);
+    c.kind = BinderCell::Kind::Result;
     return c;
 }
 
@@ -156,6 +164,18 @@ void BinderScreen::build()
                     w = e;
                     break;
                 }
+                case BinderCell::Kind::Result: {
+                    auto* e = new QLineEdit(this);
+                    e->setObjectName(cell.name);
+                    e->setMinimumWidth(60);
+                    e->setToolTip(QStringLiteral("이곳에 값을 넣으면 ctrl+A와 같이 계산됨"));
+                    const QString value = cell.text.toUpper();
+                    connect(e, &QLineEdit::editingFinished, this,
+                            [this, value, e] { leave_result(value, e->text()); });
+                    results_.insert(value, e);
+                    w = e;
+                    break;
+                }
                 case BinderCell::Kind::Shown: {
                     auto* l = new QLabel(this);
                     l->setObjectName(cell.name);
@@ -180,6 +200,13 @@ void BinderScreen::build()
     note_->setStyleSheet(QStringLiteral("color: #b00000"));
     top->addWidget(note_);
     auto* bottom = new QHBoxLayout;
+    if (spec_.import) {
+        auto* load = new QCheckBox(spec_.import_caption, this);
+        load->setObjectName(QStringLiteral("Check1"));
+        // Every click takes the readings over; the tick itself means nothing.
+        connect(load, &QCheckBox::clicked, this, [this] { import_readings(); });
+        bottom->addWidget(load);
+    }
     if (spec_.rows_button) {
         auto* more = new QPushButton(QStringLiteral("연속입력"), this);
         more->setObjectName(QStringLiteral("연속입력"));
@@ -234,10 +261,13 @@ void BinderScreen::화면계산표시()
         values_.insert(it.key().toUpper(), it.value());
     for (auto it = shown_.constBegin(); it != shown_.constEnd(); ++it)
         it.value()->setText(values_.value(it.key()).to_text());
+    for (auto it = results_.constBegin(); it != results_.constEnd(); ++it)
+        it.value()->setText(values_.value(it.key()).to_text().trimmed());
     note_->setText(o.notes.join(QStringLiteral("\n")));
     if (!c->eof() && c->structure().position(QStringLiteral("USE_CHK")))
         set_field(*c, QStringLiteral("USE_CHK"), 1);
-    commit_document(*c);
+    // A table another PC holds keeps the rows for the next commit or the close.
+    (void)commit_document(*c);
     show_current();
     if (auto* l = document_list()) l->show_current();
 }
@@ -265,6 +295,46 @@ void BinderScreen::fill_print_rows(Cursor& work)
         }
     }
     work.go_top();
+}
+
+QLineEdit* BinderScreen::result_box(const QString& name) const
+{
+    for (QLineEdit* e : results_)
+        if (e->objectName() == name) return e;
+    return results_.value(name.toUpper());
+}
+
+void BinderScreen::leave_result(const QString& value, const QString& text)
+{
+    QLineEdit* e = results_.value(value.toUpper());
+    if (!e) e = result_box(value);
+    if (!e) return;
+    const QString key = results_.key(e);
+    if (e->text() != text) e->setText(text);
+    shell().areas.select(1);
+    Cursor& c = doc();
+    if (!c.eof() && spec_.backfill) {
+        // Only a result that really changed turns back into readings; leaving the box as it
+        // was rewrites nothing.
+        const binder::Record out = spec_.backfill(record_of(c), key, text_value(text));
+        for (auto it = out.constBegin(); it != out.constEnd(); ++it) set_field(c, it.key(), it.value());
+    }
+    recompute();
+}
+
+void BinderScreen::import_readings()
+{
+    shell().areas.select(1);
+    Cursor& c = doc();
+    if (c.eof() || !spec_.import) return;
+    const std::optional<binder::Record> got = spec_.import(record_of(c));
+    shell().areas.select(1);
+    if (!got) {
+        messages().warn(spec_.import_missing);
+        return;
+    }
+    for (auto it = got->constBegin(); it != got->constEnd(); ++it) set_field(c, it.key(), it.value());
+    recompute();
 }
 
 void BinderScreen::연속입력()

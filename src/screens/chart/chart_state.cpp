@@ -58,7 +58,7 @@ void delete_rows_of(Cursor& rows, const QString& docuno)
 
 void commit_rows(Cursor& rows)
 {
-    if (rows.buffering() != Buffering::None && rows.has_changes()) commit_document(rows, CommitKind::Running);
+    if (rows.buffering() != Buffering::None && rows.has_changes()) commit_or_keep(rows);
 }
 
 }  // namespace

@@ -386,7 +386,7 @@ void ChartStatsScreen::browse_rows()
         dlg.exec();
     // What the browse changed is stored; the working copy then shows the document's rows
     // as they now stand, so that closing this screen writes back what is left.
-    if (rows.has_changes()) commit_document(rows, CommitKind::Running);
+    if (rows.has_changes()) commit_or_keep(rows);
     reload_working(st_, rows, chart_cursor(chart_area::WORKING));
     grid->reload();
     shell().areas.select(1);
@@ -408,7 +408,7 @@ void ChartStatsScreen::closeEvent(QCloseEvent* e)
         guarded(QStringLiteral("종  료"), [&] {
             Cursor& rows = chart_cursor(chart_area::ROWS);
             write_back(st_, chart_cursor(chart_area::WORKING), rows);
-            if (rows.has_changes()) commit_document(rows, CommitKind::Closing);
+            if (rows.has_changes()) (void)commit_document(rows, CommitKind::Closing);
             shell().areas.select(1);
             if (owner_) owner_->grid_click();
         });

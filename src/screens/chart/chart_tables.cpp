@@ -251,7 +251,7 @@ void feed_chart_table(int area, const QString& tsv)
     Chart chart = Chart::is_chart(bytes) ? Chart::from_bytes(bytes) : Chart(ChartKind::Line, ChartFormat{});
     chart.set_data_tsv(tsv);
     c.set(kGen, Value::binary(chart.to_bytes()));
-    if (c.has_changes()) c.commit_all();
+    if (c.has_changes()) commit_or_keep(c);
     c.go_top();
 }
 

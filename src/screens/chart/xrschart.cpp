@@ -132,12 +132,14 @@ void ChartDocumentScreen::build()
         if (f.family == spc::Family::XRs) e->setInputMask(QStringLiteral("9.999"));
     }
     y += 25;
-    label(this, QStringLiteral("기    간"), QRect(452, y, 80, 22));
+    // The date boxes need their full width for "yyyy.mm.dd" and the drop-down button, so the
+    // period row starts left of the other boxes and keeps clear of the import buttons below.
+    label(this, QStringLiteral("기    간"), QRect(452, y, 50, 22));
     for (int i = 0; i < 2; ++i) {
         auto* d = new DateBox(this);
         d->setObjectName(i == 0 ? QStringLiteral("기간1") : QStringLiteral("기간2"));
         d->bind_field(i == 0 ? QStringLiteral("GG1") : QStringLiteral("GG2"));
-        d->setGeometry(534 + i * 82, y, 80, 22);
+        d->setGeometry(502 + i * 98, y, 96, 22);
     }
     auto* tester = new TesterLookup(this);
     tester->setGeometry(700, 70, 300, 30);
@@ -186,7 +188,7 @@ void ChartDocumentScreen::build()
     중간검사 = new QPushButton(QStringLiteral("중간검사"), this);
     int x = 452;
     for (QPushButton* b : {제품검사1, 제품검사2, 중간검사}) {
-        b->setGeometry(x, 340, 76, 28);
+        b->setGeometry(x, 350, 76, 28);
         x += 80;
     }
     connect(제품검사1, &QPushButton::clicked, this, [this] { import_from(ImportSource::RCHK); });
@@ -195,11 +197,11 @@ void ChartDocumentScreen::build()
 
     데이타입력 = new QPushButton(QStringLiteral("데이타입력/인쇄"), this);
     데이타입력->setToolTip(QStringLiteral("데이타 조회및 인쇄를 실행 합니다!!!"));
-    데이타입력->setGeometry(452, 376, 120, 30);
+    데이타입력->setGeometry(452, 384, 120, 30);
     connect(데이타입력, &QPushButton::clicked, this, [this] { open_statistics(); });
     help = new QPushButton(QStringLiteral("HELP"), this);
     help->setToolTip(QStringLiteral("관리도 데이타를 작성 합니다!!!"));
-    help->setGeometry(580, 376, 100, 30);
+    help->setGeometry(580, 384, 100, 30);
     // The chart-data generator is a screen of its own; the button waits for it.
     help->setEnabled(ScreenRegistry::has(f.generator));
     connect(help, &QPushButton::clicked, this, [this] {
@@ -219,8 +221,8 @@ void ChartDocumentScreen::build()
     grid->on_cell_left = [this](int recno) { cell_left(recno); };
 
     bar = new AnalysisBar(this);
-    bar->setGeometry(4, 700, 700, 44);
-    resize(1110, 750);
+    bar->setGeometry(4, 700, 700, bar->sizeHint().height());
+    resize(1110, 760);
 }
 
 void ChartDocumentScreen::show_captions()
@@ -361,7 +363,7 @@ void ChartDocumentScreen::cell_left(int recno)
     if (!found) return;
     static const char* const ss[] = {"SS281", "SS282", "SS283"};
     for (int i = 0; i < 3; ++i) set_field(rows, fields[i], w.get(QString::fromLatin1(ss[i])));
-    if (rows.has_changes()) commit_document(rows, CommitKind::Running);
+    if (rows.has_changes()) commit_or_keep(rows);
     shell().areas.select(1);
 }
 
@@ -387,7 +389,7 @@ void ChartDocumentScreen::unload()
     if (GeneratorScreen* g = GeneratorScreen::open_for(family().family)) g->close();
     BaseForm::unload();
     if (Cursor* rows = shell().areas.area(chart_area::ROWS))
-        if (rows->has_changes()) commit_document(*rows, CommitKind::Closing);
+        if (rows->has_changes()) (void)commit_document(*rows, CommitKind::Closing);
 }
 
 void register_chart_screens()

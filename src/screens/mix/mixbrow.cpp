@@ -181,11 +181,9 @@ void mixbrow(QWidget* parent)
         utw += c->get(QString::fromLatin1(f)).to_number();
     c->set(QStringLiteral("UTW"), Value(utw));
     c->set_buffering(Buffering::Table);
-    // The list's changes are stored only under a lock on the whole table.
-    if (c->lock_table()) {
-        c->commit_all();
-        c->unlock();
-    }
+    // The list's changes are stored under a lock on the whole table; a table another PC
+    // holds keeps them pending for the next store.
+    commit_or_keep(*c);
     c->set_buffering(Buffering::Row);
     if (caller > 0) s.areas.select(caller);
 }
@@ -210,7 +208,7 @@ void mixbrow1(QWidget* parent)
     // Direct entry keeps the rows as edited: they are what the user typed.
     if (caller > 0) s.areas.select(caller);
     select_mix_number(*c, mmsx);
-    c->commit_all();
+    commit_or_keep(*c);
     c->go_top();
     if (recno > 0) c->go_to(recno);
 }

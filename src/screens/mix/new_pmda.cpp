@@ -145,7 +145,7 @@ DesignDataWindow::DesignDataWindow(int index, QWidget* parent)
                 c.set(QStringLiteral("IHGD"), Value(0));
                 c.set(QStringLiteral("MHGD"), Value(50));
             }
-            c.commit_all();
+            commit_or_keep(c);
         }
         restrict(number());
         c.go_top();
@@ -198,7 +198,7 @@ void DesignDataWindow::pick(const QString& n)
     }
     c.go_top();
     model_->reset();
-    c.commit_all();
+    commit_or_keep(c);
 }
 
 void DesignDataWindow::confirm(const QString& typed)
@@ -228,7 +228,7 @@ void DesignDataWindow::confirm(const QString& typed)
         c.set(QStringLiteral("MSX"), Value(n.trimmed()));
     }
     target->model_->reset();
-    c.commit_all();
+    commit_or_keep(c);
 }
 
 void DesignDataWindow::insert_row()
@@ -245,7 +245,8 @@ void DesignDataWindow::closeEvent(QCloseEvent* e)
         return;
     }
     closing_ = true;
-    guarded(QStringLiteral("NEW_PMDA.Unload"), [this] { table().commit_all(); });
+    guarded(QStringLiteral("NEW_PMDA.Unload"),
+            [this] { (void)commit_document(table(), CommitKind::Closing); });
     for (const QPointer<DesignDataWindow>& w : group)
         if (w && w != this && !w->closing_) w->close();
     e->accept();

@@ -592,7 +592,7 @@ void prt_seng(int mode, const PrintRequest& req)
     }
     constexpr int kRows = 10;
     while (work->count_visible() < kRows) work->append_blank();
-    if (work->buffering() != Buffering::None) work->commit_all();
+    if (work->buffering() != Buffering::None) commit_or_keep(*work);
     work->go_top();
     CursorRows rows(*work, work->alias());
     ReportSource src;

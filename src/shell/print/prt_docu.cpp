@@ -180,7 +180,7 @@ struct Walk {
                 screen_hooks().fill_print_rows(*work);
             }
             const int per_page = pad_work_table(*work, padding.value_or(PagePadding{}), s.g.ddocuno);
-            if (work->buffering() != Buffering::None) work->commit_all();
+            if (work->buffering() != Buffering::None) commit_or_keep(*work);
 
             CursorRows rows(*work, work->alias());
             ReportSource src;

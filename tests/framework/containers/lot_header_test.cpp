@@ -33,12 +33,12 @@ protected:
             lots.set("RNO", 70 + i);
             lots.set("CTIME", "10:30");
         }
-        lots.commit_all();
+        EXPECT_TRUE(lots.commit_all());
         lots.go_top();
         Cursor& d = documents(2);
         d.set("RNO", 5);
         d.set("TNO", "OLD");
-        d.commit_all();
+        EXPECT_TRUE(d.commit_all());
     }
     // The lot list the user closes on lot `n`.
     void lot_list(const QString& name, int n)
@@ -156,7 +156,7 @@ TEST_F(LotHeaderTest, TheContainerTakesTheLotWithoutRecomputingAndLeavingRecompu
     lots.go_to(1);
     lots.set("NAP", "한국건설");
     lots.set("NAP_CODE", "0001");
-    lots.commit_all();
+    EXPECT_TRUE(lots.commit_all());
     lot_list(kProductLotList, 1);
     globals().검사종류 = Value(2);
     auto* l = place(new 로트번호);

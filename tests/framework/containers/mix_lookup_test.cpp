@@ -26,7 +26,7 @@ protected:
             md.set("HCGD", r.hcgd);
             md.set("SLMP", r.slmp);
         }
-        md.commit_all();
+        EXPECT_TRUE(md.commit_all());
         documents(1);
         register_procedure(kMixBrowse, [this] {
             ++browses;

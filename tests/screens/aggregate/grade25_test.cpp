@@ -189,7 +189,7 @@ TEST_F(Grade25Test, LotCopyTakesTheLotIntoTheDocument)
     lot->set(QStringLiteral("NDATE"), QDate(2024, 3, 11));
     lot->set(QStringLiteral("NDATE1"), QDate(2024, 3, 12));
     lot->set(QStringLiteral("RNO"), 7);
-    lot->commit_all();
+    EXPECT_TRUE(lot->commit_all());
     auto* s = open<Grade25Screen>();
     ASSERT_TRUE(lot_input(s));
     EXPECT_EQ(stored("GRADE25", "2024031501", "TNO").to_text(), QStringLiteral("L-0315"));

@@ -25,7 +25,7 @@ protected:
         lot->set(QStringLiteral("NAP"), QString::fromUtf8(nap));
         lot->set(QStringLiteral("NDATE"), QDate(2024, 3, 11));
         lot->set(QStringLiteral("GONGNO"), QStringLiteral("G-7"));
-        lot->commit_all();
+        EXPECT_TRUE(lot->commit_all());
     }
     int stored_lots()
     {
@@ -121,7 +121,7 @@ TEST_F(LotRegisterTest, ProductLotTakesItsSpecificationTypeText)
     m->set(QStringLiteral("HCGD"), 24);
     m->set(QStringLiteral("SLMP"), 150);
     m->set(QStringLiteral("TYPE"), QStringLiteral("25-24-150"));
-    m->commit_all();
+    EXPECT_TRUE(m->commit_all());
     add_lot("P-01", "현장");
     auto* reg = new LotRegister(LotRegister::Kind::Product);
     screens.append(reg);

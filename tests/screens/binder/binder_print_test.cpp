@@ -3,6 +3,7 @@
 #include <QTextStream>
 
 #include "binder_fixture.h"
+#include "pdf_text.h"
 
 namespace kv::test {
 
@@ -171,9 +172,7 @@ TEST_P(BinderPrint, PageTextMatchesItsGoldenFile)
     }
     BinderScreen* s = open(name);
     ASSERT_NE(s, nullptr);
-    QDir().mkpath(QStringLiteral("/tmp/binder-look"));
-    const QString text = print_text(s, docuno, QStringLiteral("/tmp/binder-look/") + name);
-    if (text.isEmpty()) GTEST_SKIP() << "no pdftotext";
+    const QString text = print_text(s, docuno, name);
     const QString golden = QStringLiteral(KV_SOURCE_DIR "/tests/screens/binder/golden/%1.txt").arg(name);
     if (qEnvironmentVariableIsSet("KV_UPDATE_GOLDEN")) {
         QFile f(golden);

@@ -6,6 +6,7 @@
 
 #include "binder_fixture.h"
 #include "framework/record_list.h"
+#include "pdf_text.h"
 #include "shell/main_window.h"
 
 namespace kv::test {
@@ -65,7 +66,6 @@ TEST_F(BinderTest, ARefusedFlyAshKindIsToldOnceAndPrintsNoOtherDocumentsValues)
     print_text(s, QStringLiteral("2024031501"));
     const QString text = print_text(s, QStringLiteral("2024031502"));
     EXPECT_EQ(msgs->shown.size(), 1);
-    if (text.isEmpty()) GTEST_SKIP() << "no pdftotext";
     EXPECT_FALSE(text.contains(QStringLiteral("적  합")));
     EXPECT_FALSE(text.contains(QStringLiteral("부적합")));
     EXPECT_FALSE(text.contains(QStringLiteral("2.20")));
@@ -112,7 +112,6 @@ TEST_F(BinderTest, MoistureRowsAddedAndPrintedInFullPages)
     for (int i = 0; i < 14; ++i) s->연속입력();
     EXPECT_NEAR(stored("GANG", kDoc, "SUB1", 14).to_number(), 0.50, 1e-9);  // the copy keeps the results
     const QString text = print_text(s, kDoc);
-    if (text.isEmpty()) GTEST_SKIP() << "no pdftotext";
     // 15 rows: two pages of 14 lines, 15 of them filled.
     EXPECT_EQ(text.count(u'적'), 15);
     EXPECT_EQ(text.count(u'\f'), 2);

@@ -11,6 +11,7 @@
 
 #include "framework/field_edit.h"
 #include "framework/record_list.h"
+#include "pdf_text.h"
 #include "report/render.h"
 #include "screens/chart/area_grid.h"
 #include "screens/chart/chart_print.h"
@@ -28,8 +29,6 @@
 
 namespace kv::test {
 namespace {
-
-const QString kLook = QStringLiteral("/tmp/chart-look");
 
 class Copies : public PrintSink {
 public:
@@ -80,7 +79,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(begin());
         register_screens();
         start_shell();
-        QDir().mkpath(kLook);
         shell->g.빈양식인쇄매수 = 0;
         shell->g.top_margin = 0;
         shell->g.hor_margin = 0;
@@ -98,7 +96,7 @@ protected:
         Cursor c(shell->kdbf, table, QStringLiteral("seed"));
         c.append_blank();
         set(c, values);
-        c.commit_all();
+        EXPECT_TRUE(c.commit_all());
     }
     // A chart document of March 2024: strength, grouping `grouping`, limits 21 to 30.
     void add_document(const QString& table, const QString& docuno, int kind, int grouping, const QString& gy)
@@ -187,7 +185,7 @@ TEST_F(ChartScreens, ImportTakesThePeriodAndTheGroupingAndReplacesTheRows)
     ASSERT_EQ(s->grid->row_count(), 3);
     EXPECT_EQ(s->grid->text(2, 0), QStringLiteral("3"));
     EXPECT_EQ(s->grid->text(1, 7), QStringLiteral("25.000"));
-    s->grab().save(kLook + QStringLiteral("/xrschart.png"));
+    keep_screen(s, QStringLiteral("chart-look"), QStringLiteral("xrschart"));
     // The coefficient box keeps the third decimal of a stored 3.267 when it is left.
     auto* gesu2 = s->findChild<FieldEdit*>(QStringLiteral("GESU2"));
     ASSERT_TRUE(gesu2);
@@ -379,7 +377,7 @@ TEST_F(ChartScreens, ReachedFromTheMenuAndRefusingMoreRowsThanTheChartHolds)
         w.append_blank();
         set(w, {{"DOCUNO", "2024031501"}, {"SS281", 20.0 + i % 7}});
     }
-    w.commit_all();
+    EXPECT_TRUE(w.commit_all());
     w.set_buffering(Buffering::None);
     st->buttons.value(QStringLiteral("그래프표시"))->click();
     EXPECT_TRUE(shown_texts().contains(QStringLiteral("자료가 700개를 넘어 그래프를 그릴 수 없습니다.")));
@@ -429,7 +427,8 @@ protected:
         ASSERT_FALSE(copies.copies.isEmpty());
         ReportDocument all = copies.copies.first();
         for (int i = 1; i < copies.copies.size(); ++i) all.pages += copies.copies[i].pages;
-        write_pdf(all, QStringLiteral("%1/%2.pdf").arg(kLook, name));
+        const QString folder = look_folder(QStringLiteral("chart-look"));
+        if (!folder.isEmpty()) write_pdf(all, QStringLiteral("%1/%2.pdf").arg(folder, name));
         for (const ReportDocument& d : copies.copies)
             EXPECT_TRUE(d.warnings.isEmpty()) << d.warning_texts().join(u'\n').toStdString();
     }
@@ -466,7 +465,7 @@ TEST_F(ChartPrints, HistogramPageOfTheCurrentDocument)
     ChartStatsScreen* st = prepared(QStringLiteral("XRSCHART"));
     st->buttons.value(QStringLiteral("그래프표시"))->click();
     st->leave_class_count(QStringLiteral("3"));
-    st->grab().save(kLook + QStringLiteral("/관리도인쇄.png"));
+    keep_screen(st, QStringLiteral("chart-look"), QStringLiteral("관리도인쇄"));
     capture(QStringLiteral("prt_xgra"), spc::Family::XRs);
     st->buttons.value(QStringLiteral("히스토그래프인쇄"))->click();
     ASSERT_EQ(copies.copies.size(), 1);

@@ -52,7 +52,7 @@ protected:
                 {"ADJONG", "고성능감수제"},
                 {"JDATE", QDate(2024, 3, 5)}});
         set(c, values);
-        c.commit_all();
+        EXPECT_TRUE(c.commit_all());
     }
     HjbhapScreen* open()
     {
@@ -253,7 +253,7 @@ TEST_F(Hjbhap, SurfaceWaterComesFromTheLogAtTheTimeOfTheLastRecompute)
         Cursor log(shell->kdbf, QStringLiteral("PYO1"), QStringLiteral("seed"));
         log.append_blank();
         set(log, {{"DOCUNO", "2024031501"}, {"P1", 3.0}, {"P2", 5.0}, {"GP1", 1.5}, {"GP2", 2.0}});
-        log.commit_all();
+        EXPECT_TRUE(log.commit_all());
     }
     auto* s = open();
     s->표면수불러오기단추->click();

@@ -119,6 +119,37 @@ TEST_F(DesignScreens, BaseValuesConvertOldBoundsAndStoreThemAtOnce)
     Q_UNUSED(r1);
 }
 
+// Another PC stores another field of the row this screen holds unstored: both are kept.
+TEST_F(DesignScreens, AnEditAgainstAnotherPcsCommitOfTheSameRowIsMergedAndStored)
+{
+    seed(mix_area::MIXDATA, {{"MSX", "4"}, {"SIZE", 25}, {"IHGD", 18}, {"MHGD", 21}, {"PWC", 55}});
+    shell->g.msx = "4";
+    auto* s = new PmdaScreen;
+    auto other = Database::open(shell->mdbf->path());
+    Cursor holder(other, "MIXDATA", "holder");
+    Database::set_lock_retries(5);
+    ASSERT_TRUE(holder.lock_table(0));
+    msgs->shown.clear();
+    type(s->line_box(1, "PSA"), "45.5");  // the other PC holds the table: kept and said so
+    EXPECT_DOUBLE_EQ(stored("MIXDATA", "4")[0].value("PSA").to_number(), 0);
+    ASSERT_EQ(msgs->shown.size(), 1) << msgs->shown.first().text.toStdString();
+    EXPECT_TRUE(msgs->shown[0].text.contains("다시 저장합니다"));
+    holder.go_top();
+    holder.set("PWC", 48);
+    holder.unlock();
+    Database::set_lock_retries(shell->settings.lock_retries);
+
+    s->select_line(1);
+    type(s->panel_box("AIR1"), "0.9");  // the next store takes the kept reading with it
+    const auto rows = stored("MIXDATA", "4");
+    EXPECT_DOUBLE_EQ(rows[0].value("PSA").to_number(), 45.5);
+    EXPECT_DOUBLE_EQ(rows[0].value("PWC").to_number(), 48);
+    EXPECT_DOUBLE_EQ(rows[0].value("AIR1").to_number(), 0.9);
+    EXPECT_FALSE(area(mix_area::MIXDATA).has_changes());
+    EXPECT_TRUE(msgs->shown.last().text.contains("모두 저장했습니다"));
+    s->close();
+}
+
 TEST_F(DesignScreens, RangeTableWindowsSeedSwitchAndCloseTogether)
 {
     shell->g.msx = "";
