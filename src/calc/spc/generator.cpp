@@ -185,7 +185,7 @@ PickedPoint pick_point(const GeneratorGeometry& g, double x, double y)
     return {int(R((x - 10) / g.step, 0)) + 1, R((80 - y) / g.sy + g.mean, 1)};
 }
 
-SheetCells sheet_cells(const std::vector<double>& a, int decimals)
+SheetCells sheet_cells(const std::vector<double>& a)
 {
     SheetCells c;
     const size_t n = a.size();
@@ -195,12 +195,12 @@ SheetCells sheet_cells(const std::vector<double>& a, int decimals)
     double ss = 0;
     for (double x : a) ss += (x - mean) * (x - mean);
     c.h1 = R(std::sqrt(ss / double(n)), 3);
-    c.h2 = R(sum, decimals);
+    c.h2 = R(sum, 3);
     c.h3 = R(mean, 3);
     if (n >= 2) {
         double mr = 0;
-        for (size_t i = 1; i < n; ++i) mr += R(std::abs(a[i] - a[i - 1]), decimals);
-        c.h5 = R(mr, decimals);
+        for (size_t i = 1; i < n; ++i) mr += std::abs(a[i] - a[i - 1]);
+        c.h5 = R(mr, 3);
         c.h4 = R(mr / double(n - 1), 3);
     }
     return c;

@@ -78,12 +78,12 @@ struct PickedPoint {
 PickedPoint pick_point(const GeneratorGeometry& g, double x, double y);
 
 // The five cells H1..H5 of the chart workbook, computed from its column A (the results in
-// order): H1 standard deviation (divisor n) to 3 decimals; H2 the sum to `decimals`; H3 the
-// mean to 3 decimals; H4 the mean moving range ΣMR / (n − 1) to 3 decimals; H5 the sum of
-// the n − 1 moving ranges to `decimals`. Blank where n is 0 (H4: n below 2).
+// order), each to 3 decimals: H1 the standard deviation (divisor n); H2 the sum; H3 the
+// mean; H4 the mean moving range ΣMR / (n − 1); H5 the sum of the n − 1 moving ranges
+// |x_i − x_(i−1)|. Blank where n is 0, H4 and H5 where n is below 2.
 struct SheetCells {
     std::optional<double> h1, h2, h3, h4, h5;
 };
-SheetCells sheet_cells(const std::vector<double>& column_a, int decimals);
+SheetCells sheet_cells(const std::vector<double>& column_a);
 
 }  // namespace kv::spc

@@ -2,8 +2,12 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <random>
@@ -11,7 +15,9 @@
 #include "base/numtext.h"
 #include "framework/commits.h"
 #include "screens/chart/area_grid.h"
+#include "screens/chart/chart_print.h"
 #include "screens/chart/xrschart.h"
+#include "sheet/workbook.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
 #include "shell/screen_registry.h"
@@ -81,6 +87,95 @@ void in_one_write(Cursor& c, F&& f)
 QString fixed(std::optional<double> v, int decimals)
 {
     return v ? QString::number(*v, 'f', decimals) : QString();
+}
+
+const QString kSheet = QStringLiteral("sheet1");
+
+// Column A of a sheet from row 1 down to its first empty cell.
+std::vector<double> column_a(const Workbook& w)
+{
+    std::vector<double> v;
+    for (int row = 1;; ++row) {
+        const Value x = w.get(kSheet, QStringLiteral("A%1").arg(row));
+        if (x.is_null()) return v;
+        v.push_back(x.to_number());
+    }
+}
+
+void clear_columns(Workbook& w, const QStringList& columns)
+{
+    for (int row = 1; !w.get(kSheet, QStringLiteral("A%1").arg(row)).is_null(); ++row)
+        for (const QString& c : columns) w.set(kSheet, c + QString::number(row), Value());
+}
+
+// The chart workbook's picture beside it: the results as a line (XRS) or the class counts
+// as bars (HISTO), saved as PNG.
+void save_picture(const Workbook& w)
+{
+    const std::vector<double> v = column_a(w);
+    const bool bars = QFileInfo(w.path()).baseName().startsWith(QLatin1String("HISTO"), Qt::CaseInsensitive);
+    QImage img(800, 300, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(Qt::black);
+    p.drawRect(20, 20, 760, 260);
+    if (!v.empty()) {
+        const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+        const double low = bars ? 0 : *lo, span = *hi - low > 0 ? *hi - low : 1;
+        auto y = [&](double x) { return 270 - (x - low) / span * 240; };
+        if (bars) {
+            const double wd = 760.0 / double(v.size());
+            for (size_t i = 0; i < v.size(); ++i)
+                p.fillRect(QRectF(20 + double(i) * wd + 2, y(v[i]), wd - 4, 270 - y(v[i])),
+                           QColor(0, 160, 200));
+        } else if (v.size() >= 2) {
+            const double step = 760.0 / double(v.size() - 1);
+            p.setPen(QPen(Qt::blue, 2));
+            for (size_t i = 1; i < v.size(); ++i)
+                p.drawLine(QPointF(20 + double(i - 1) * step, y(v[i - 1])),
+                           QPointF(20 + double(i) * step, y(v[i])));
+        }
+    }
+    p.setPen(Qt::red);
+    p.drawText(QRectF(600, 24, 170, 20), Qt::AlignRight, kSimulated);
+    p.end();
+    const QString name = bars ? QStringLiteral("HISTO.png") : QStringLiteral("XRS.png");
+    if (!img.save(QFileInfo(w.path()).dir().filePath(name), "PNG"))
+        throw Error(QStringLiteral("그림 파일을 저장할 수 없습니다: ") + name);
+}
+
+void register_macros()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    register_sheet_macro(QStringLiteral("WCFOM_CLEAR"), [](Workbook& w) {
+        clear_columns(w, {QStringLiteral("A")});
+        for (int i = 1; i <= 5; ++i) w.set(kSheet, QStringLiteral("H%1").arg(i), Value());
+    });
+    register_sheet_macro(QStringLiteral("DATA_MAKE"), [](Workbook& w) {
+        const spc::SheetCells c = spc::sheet_cells(column_a(w));
+        const std::optional<double> cells[] = {c.h1, c.h2, c.h3, c.h4, c.h5};
+        for (int i = 0; i < 5; ++i)
+            w.set(kSheet, QStringLiteral("H%1").arg(i + 1), cells[i] ? Value(*cells[i]) : Value());
+    });
+    register_sheet_macro(QStringLiteral("HISTO_clear"),
+                         [](Workbook& w) { clear_columns(w, {QStringLiteral("A")}); });
+    // The class numbers beside their counts, for the picture's axis.
+    register_sheet_macro(QStringLiteral("HISTO_GR"), [](Workbook& w) {
+        const size_t k = column_a(w).size();
+        for (size_t q = 1; q <= k; ++q) w.set(kSheet, QStringLiteral("B%1").arg(q), int(q));
+    });
+    register_sheet_macro(QStringLiteral("dhTest1"), [](Workbook& w) { save_picture(w); });
+}
+
+// The workbook of the program folder's excel folder, made when it is missing.
+Workbook chart_workbook(const QString& file)
+{
+    const QString dir = QDir(shell().program_folder()).filePath(QStringLiteral("excel"));
+    QDir().mkpath(dir);
+    const QString path = QDir(dir).filePath(file);
+    return QFileInfo::exists(path) ? Workbook::open(path) : Workbook::create(path, {kSheet});
 }
 
 }  // namespace
@@ -451,7 +546,8 @@ void GeneratorScreen::transfer()
         }
         header.set(QStringLiteral("UL"), st_.UUL);
         header.set(QStringLiteral("LL"), st_.LLL);
-        if (header.has_changes()) commit_document(header, CommitKind::Running);
+        if (header.has_changes())
+            (void)commit_document(header, CommitKind::Running);  // else the screen's next
         if (family_.family == spc::Family::XRs)
             rows.delete_where(
                 [&](const Cursor& c) { return c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == no; });
@@ -467,10 +563,11 @@ void GeneratorScreen::transfer()
         }
         w.go_top();
     }
-    if (rows.has_changes()) {
-        const CommitOutcome out = commit_document(rows, CommitKind::Running);
-        (void)out;  // kept pending or reported by the framework
-    }
+    // A busy table keeps the rows buffered; the document screen stores them at its next
+    // commit or at its close, and the user is told they are not stored yet.
+    if (rows.has_changes() && commit_document(rows, CommitKind::Running) == CommitOutcome::Pending)
+        messages().info(QStringLiteral("다른 PC가 관리도 자료를 사용 중이어서 아직 저장되지 않았습니다."),
+                        kTitle);
     shell().areas.select(1);
     if (auto* owner = ChartDocumentScreen::open_for(family_.family)) owner->grid_click();
 }
@@ -503,7 +600,79 @@ void GeneratorScreen::delete_kept()
     if (!messages().ask(QStringLiteral("삭제하시겠습니까?"), QStringLiteral("삭제"), Answer::No)) return;
     ga.delete_where(
         [&](const Cursor& c) { return c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == no; });
-    if (ga.has_changes()) commit_document(ga, CommitKind::Running);
+    if (ga.has_changes()) (void)commit_document(ga, CommitKind::Running);  // unbuffered: already stored
+}
+
+void GeneratorScreen::print_list()
+{
+    Cursor& w = chart_cursor(chart_area::WORKING);
+    const int n = w.count_visible();
+    if (n == 0) return;
+    w.go_top();
+    st_.ddocuno = w.get(QStringLiteral("DOCUNO")).to_text().trimmed();
+    const Value date = w.get(QStringLiteral("TDATE")), g = w.get(QStringLiteral("G"));
+    Cursor& list = chart_cursor(chart_area::LIST);
+    list.zap();
+    in_one_write(list, [&] {
+        for (w.go_top(); !w.eof(); w.skip()) {
+            list.append_blank();
+            for (const FieldDef& f : w.structure().fields())
+                if (list.structure().position(f.name)) list.set(f.name, w.get(f.name));
+        }
+        for (int i = 1; i <= spc::filler_rows(n); ++i) {
+            list.append_blank();
+            list.set(QStringLiteral("NO"), n + i);
+            list.set(QStringLiteral("DOCUNO"), st_.ddocuno);
+            list.set(QStringLiteral("TDATE"), date);
+            list.set(QStringLiteral("G"), g);
+        }
+    });
+    w.go_top();
+    list.go_top();
+    open_list_print_dialog(st_, this);
+}
+
+void GeneratorScreen::print_graph()
+{
+    Cursor& w = chart_cursor(chart_area::WORKING);
+    if (w.count_visible() == 0) return;
+    register_macros();
+    Workbook book = chart_workbook(QStringLiteral("XRS.xlsx"));
+    run_sheet_macro(QStringLiteral("WCFOM_CLEAR"), book);
+    int row = 0;
+    for (w.go_top(); !w.eof(); w.skip())
+        book.set(kSheet, QStringLiteral("A%1").arg(++row), w.get(QStringLiteral("XXAVE")).to_number());
+    w.go_top();
+    run_sheet_macro(QStringLiteral("DATA_MAKE"), book);
+    run_sheet_macro(QStringLiteral("dhTest1"), book);
+    book.save();
+    // STD_VAL, SUM_VAL, AVR_VAL, RAVR_VAL, RSUM_VAL as the workbook computed them.
+    auto cell = [&](int i) { return book.get(kSheet, QStringLiteral("H%1").arg(i)); };
+    spc::Statistics& s = st_.stats;
+    if (!cell(1).is_null()) s.sd = cell(1).to_number();
+    if (!cell(2).is_null()) s.sumX = cell(2).to_number();
+    if (!cell(3).is_null()) s.mean = cell(3).to_number();
+    s.rbar = cell(4).is_null() ? std::nullopt : std::optional<double>(cell(4).to_number());
+    if (!cell(5).is_null()) s.sumR = cell(5).to_number();
+    // The chart page prints this run: the chart tables are fed from the series by the page loop.
+    st_.his_gra = 0;
+    인쇄_xgra(st_, this);
+}
+
+void GeneratorScreen::histogram_graph()
+{
+    Cursor& w = chart_cursor(chart_area::WORKING);
+    if (w.count_visible() == 0) return;
+    statistics_step(false);
+    if (!st_.hist.ok) return;
+    register_macros();
+    Workbook book = chart_workbook(QStringLiteral("HISTO1.xlsx"));
+    run_sheet_macro(QStringLiteral("HISTO_clear"), book);
+    for (int q = 1; q <= st_.hist.k; ++q)
+        book.set(kSheet, QStringLiteral("A%1").arg(q), st_.hist.counts[size_t(q - 1)]);
+    run_sheet_macro(QStringLiteral("HISTO_GR"), book);
+    run_sheet_macro(QStringLiteral("dhTest1"), book);
+    book.save();
 }
 
 void GeneratorScreen::finish()
@@ -520,7 +689,8 @@ void GeneratorScreen::closeEvent(QCloseEvent* e)
     // The kept inputs are stored whatever closes the screen.
     guarded(QStringLiteral("종  료"), [&] {
         if (Cursor* l = shell().areas.area(chart_area::LIMITS))
-            if (l->has_changes()) l->commit_all();
+            if (l->has_changes() && !l->commit_all())
+                messages().info(QStringLiteral("입력값을 저장하지 못했습니다."), kTitle);
     });
     QWidget::closeEvent(e);
 }

@@ -37,6 +37,13 @@ public:
     void transfer();     // 데이타넘김
     void delete_kept();  // 데이타삭제
     void finish();       // 종  료
+    // The three print operations: the data list (자료인쇄) through the list print dialog;
+    // the chart (그래프인쇄): the results into the chart workbook, its macros computing
+    // H1..H5 and saving XRS.png, then the chart print dialog on this run; the histogram
+    // (히스토그래프): the class counts into the histogram workbook and HISTO.png.
+    void print_list();
+    void print_graph();
+    void histogram_graph();
     // A click on the chart at (x, y) of the surface.
     void click(QPointF at);
     // Leaving "구간수" with a typed class count; leaving "수정할 DATA(미만)".

@@ -197,20 +197,22 @@ TEST(Generator, PickingAPoint)
 
 TEST(Generator, WorkbookCells)
 {
-    // 24, 25, 23: Σ 72.0, X̄ 24.000, s = √(2/3) = 0.8165 → 0.816; MR 1.0, 2.0: Σ 3.0,
+    // 24, 25, 23: Σ 72.000, X̄ 24.000, s = √(2/3) = 0.8165 → 0.816; MR 1.0, 2.0: Σ 3.000,
     // mean 3.0 / 2 = 1.500.
-    const SheetCells c = sheet_cells({24.0, 25.0, 23.0}, 1);
+    const SheetCells c = sheet_cells({24.0, 25.0, 23.0});
     EXPECT_DOUBLE_EQ(*c.h1, 0.816);
     EXPECT_DOUBLE_EQ(*c.h2, 72.0);
     EXPECT_DOUBLE_EQ(*c.h3, 24.0);
     EXPECT_DOUBLE_EQ(*c.h4, 1.5);
     EXPECT_DOUBLE_EQ(*c.h5, 3.0);
     // One value has no moving range; none has nothing.
-    const SheetCells one = sheet_cells({24.0}, 1);
+    const SheetCells one = sheet_cells({24.0});
     EXPECT_DOUBLE_EQ(*one.h1, 0.0);
     EXPECT_FALSE(one.h4);
     EXPECT_FALSE(one.h5);
-    const SheetCells none = sheet_cells({}, 1);
+    // Moving ranges of binary-noisy values are summed unrounded: 0.1, 0.3, 0.6 give 0.2 + 0.3.
+    EXPECT_DOUBLE_EQ(*sheet_cells({0.1, 0.3, 0.6}).h5, 0.5);
+    const SheetCells none = sheet_cells({});
     EXPECT_FALSE(none.h1 || none.h2 || none.h3 || none.h4 || none.h5);
 }
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <random>
 
@@ -21,6 +22,7 @@
 #include "screens/mix/print_sibang.h"
 #include "screens/register_screens.h"
 #include "screens/screen_fixture.h"
+#include "sheet/workbook.h"
 #include "shell/menu_table.h"
 #include "shell/print/print_dialog.h"
 #include "shell/print/print_output.h"
@@ -705,6 +707,85 @@ TEST_F(Generators, XbarRAppendsRefusesPastTheCapacityAndClosesWithItsDocument)
     s->close();
     QCoreApplication::processEvents();
     EXPECT_FALSE(GeneratorScreen::open_for(spc::Family::XbarR));
+}
+
+// The generator's print operations, run through this test host (its screen has no control
+// for them): the chart workbook with its five cells, the pictures, the chart page of the run.
+TEST_F(ChartPrints, GeneratorWorkbooksAndChartPageOfTheRun)
+{
+    add_document(QStringLiteral("XRSCHART"), QStringLiteral("2024031501"), 4, 6, QStringLiteral("2521"));
+    ChartDocumentScreen* s = open(QStringLiteral("XRSCHART"));
+    auto gen = std::make_shared<std::mt19937>(5);
+    GeneratorScreen::set_random_source([gen] { return std::uniform_real_distribution<double>(0, 1)(*gen); });
+    s->help->click();
+    GeneratorScreen* g = GeneratorScreen::open_for(spc::Family::XRs);
+    ASSERT_TRUE(g);
+    const std::pair<const char*, const char*> inputs[] = {
+        {"규 격 명", "25-21-120"},  {"평 균 값", "24"}, {"변동계수", "10"}, {"데이타수", "9"},
+        {"시험번호", "2024031501"}, {"관리상한", "30"}, {"관리하한", "18"}};
+    for (const auto& [caption, text] : inputs) {
+        QLineEdit* e = g->box(QString::fromUtf8(caption));
+        e->setText(QString::fromUtf8(text));
+        emit e->editingFinished();
+    }
+    g->findChild<QPushButton*>(QStringLiteral("데이타만듬"))->click();
+    std::vector<double> xx;
+    Cursor& w = *shell->areas.area(chart_area::WORKING);
+    for (w.go_top(); !w.eof(); w.skip()) xx.push_back(w.get(QStringLiteral("XXAVE")).to_number());
+    ASSERT_EQ(xx.size(), 9u);
+
+    capture(QStringLiteral("prt_xgra"), spc::Family::XRs);
+    g->print_graph();
+    // The page is this run's, and says it is generated.
+    ASSERT_EQ(copies.copies.size(), 1);
+    look(QStringLiteral("generator-graph"));
+    EXPECT_TRUE(page_text(copies.copies).contains(QStringLiteral("모의 데이터")));
+    EXPECT_TRUE(chart_table_data(chart_area::X_CHART)
+                    .startsWith(QStringLiteral("\t  1\t  2\t  3\t  4\t  5\t  6\t  7\t  8\t  9\r\n")));
+    // The workbook as an independent reader sees it: the results in column A, H1..H5 as
+    // the calculation gives them; the statistics took them.
+    const QString dir = QDir(shell->program_folder()).filePath(QStringLiteral("excel"));
+    const spc::SheetCells want = spc::sheet_cells(xx);
+    const QString script = QStringLiteral(
+        "import openpyxl,sys\n"
+        "ws=openpyxl.load_workbook(sys.argv[1])['sheet1']\n"
+        "print(' '.join(str(ws[c].value) for c in ['A1','A9','A10','H1','H2','H3','H4','H5']))\n");
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"),
+             {QStringLiteral("-c"), script, dir + QStringLiteral("/XRS.xlsx")});
+    ASSERT_TRUE(py.waitForFinished(30000));
+    ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    const QStringList got = QString::fromUtf8(py.readAllStandardOutput()).trimmed().split(u' ');
+    ASSERT_EQ(got.size(), 8);
+    EXPECT_DOUBLE_EQ(got[0].toDouble(), xx[0]);
+    EXPECT_DOUBLE_EQ(got[1].toDouble(), xx[8]);
+    EXPECT_EQ(got[2], QStringLiteral("None"));
+    const std::optional<double> cells[] = {want.h1, want.h2, want.h3, want.h4, want.h5};
+    for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(got[3 + i].toDouble(), *cells[i]) << "H" << i + 1;
+    EXPECT_DOUBLE_EQ(s->state().stats.sd, *want.h1);
+    EXPECT_DOUBLE_EQ(*s->state().stats.rbar, *want.h4);
+    EXPECT_FALSE(QImage(dir + QStringLiteral("/XRS.png")).isNull());
+
+    // The histogram workbook holds the class counts, INT(√9) = 3 classes, and its picture.
+    g->histogram_graph();
+    Workbook h = Workbook::open(dir + QStringLiteral("/HISTO1.xlsx"));
+    int total = 0;
+    for (int q = 1; q <= 3; ++q)
+        total += int(h.get(QStringLiteral("sheet1"), QStringLiteral("A%1").arg(q)).to_number());
+    EXPECT_EQ(total, s->state().hist.total);
+    EXPECT_TRUE(h.get(QStringLiteral("sheet1"), QStringLiteral("A4")).is_null());
+    EXPECT_FALSE(QImage(dir + QStringLiteral("/HISTO.png")).isNull());
+
+    // The data list: the 9 rows and 22 fillers of the first row's date, every generated row
+    // still marked.
+    set_sibang_dialog_hook([](SibangPrintDialog&) {});
+    g->print_list();
+    Cursor& list = *shell->areas.area(chart_area::LIST);
+    EXPECT_EQ(list.count_visible(), 31);
+    int marked = 0;
+    for (list.go_top(); !list.eof(); list.skip()) marked += is_generated(list) ? 1 : 0;
+    EXPECT_EQ(marked, 9);
+    GeneratorScreen::set_random_source({});
 }
 
 }  // namespace
