@@ -21,6 +21,7 @@
 //   - a mean is portion 1's value when portion 2 has none, else the average of the two.
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "calc/binder/binder.h"
@@ -72,5 +73,68 @@ Outcome unit_mass(const Record& r, const WaterTable& rows);
 Record unit_mass_backfill(const Record& r, const WaterTable& rows, const QString& field, double typed);
 Outcome shape_solid_volume(const Record& r, const WaterTable& rows);
 Outcome crushed_sand_shape(const Record& r, const WaterTable& rows);
+
+// --- abrasion loss (LOS): nine fractions, grading classes "A" to "G" ---
+struct AbrasionStandard {
+    double mass = 0;       // g
+    double tolerance = 0;  // ± g
+};
+// The standard mass and tolerance of fraction 1..9 under class `cls`; none when the class
+// does not use the fraction or is no class letter.
+std::optional<AbrasionStandard> abrasion_standard(QChar cls, int fraction);
+// A uniform number in [0, 1); the screen passes a real random source, tests a fixed one.
+using Uniform = std::function<double()>;
+// Which before-test masses the class fill wrote: GS_FILL holds one character per fraction,
+// '1' filled, anything else weighed.
+bool abrasion_filled(const Record& r, int fraction);
+QString abrasion_mark_typed(const Record& r, int fraction);
+// The class fill, run only by its own control for fraction k: the standard and tolerance of k
+// and the cleared fractions, and a drawn before-test mass for every fraction that holds a
+// standard mass and no weighed mass. A weighed mass is never drawn over nor cleared.
+Record abrasion_fill(const Record& r, int fraction, const Uniform& uniform);
+Outcome abrasion(const Record& r);
+// A typed loss LOS1: the retained mass GCSW1 that gives it.
+Record abrasion_backfill(const Record& r, double typed);
+
+// --- soft-particle content (YUNSUK): five fractions N40..N4, soft masses W40..W4 ---
+Outcome soft_particles(const Record& r);
+// A rate typed into the rate box of fraction k (1..5): that fraction's soft mass.
+Record soft_rate_backfill(const Record& r, int fraction, double typed);
+// The contributions spread so that they add up to `typed`; none when they add up to 0.
+std::optional<QList<double>> soft_spread(const QList<double>& contributions, double typed);
+// A typed content YUNSUK: the soft masses of the fractions that keep their own rate.
+Record soft_content_backfill(const Record& r, double typed);
+
+// --- 5 mm sieve residue (JNO4): readings 1, 2 retained; columns 3..5 passing ---
+Outcome sieve5(const Record& r);
+// A percentage typed into the box of reading or column k (1..5): its GCSW<k>.
+Record sieve5_backfill(const Record& r, int k, double typed);
+
+// --- clay lumps (JUMTO) and 0.08 mm passing (NO200), two portions each ---
+Outcome clay_lumps(const Record& r);
+Record clay_lumps_backfill(const Record& r, int portion, double typed);
+Outcome passing_008(const Record& r);
+Record passing_008_backfill(const Record& r, int portion, double typed);
+
+// --- harmful substances (YUHAE) ---
+Outcome harmful(const Record& r);
+// The masses and limits taken over from a clay-lump and a 0.08 mm document (either may be
+// empty: its column is left as it stands).
+Record harmful_load(const Record& clay, const Record& passing);
+// A content typed into TEXT1 (k = 1) or TEXT2 (k = 2): that column's mass after the test.
+Record harmful_backfill(const Record& r, int column, double typed);
+
+// --- chloride content of sand (YUM) ---
+Outcome chloride(const Record& r);
+
+// --- aggregate correction factor (GULGAE) ---
+Outcome correction_factor(const Record& r);
+// The quantities A1..A19 and the serial SNO of a chosen mix row.
+Record correction_mix_quantities(const Record& mix_row);
+
+// --- sand surface-water log (PYO): eight flask readings in four pairs ---
+Outcome surface_log(const Record& r);
+// Mean X and error R typed for pair j (1..4): the C readings that give them.
+Record surface_log_backfill(const Record& r, int pair, double x, double range);
 
 }  // namespace kv::aggregate

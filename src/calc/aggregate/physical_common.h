@@ -6,6 +6,7 @@
 
 #include "base/numtext.h"
 #include "calc/aggregate/physical.h"
+#include "calc/common/verdict.h"
 
 namespace kv::aggregate::detail {
 
@@ -29,11 +30,33 @@ inline Opt mean(Opt a, Opt b)
     if (!b) return a;
     return (*a + *b) / 2;
 }
+// The mean of two optional values: the one that is there, or the average of both.
+inline Opt mean_of(Opt a, Opt b)
+{
+    if (!a) return b;
+    if (!b) return a;
+    return (*a + *b) / 2;
+}
 inline Opt difference(Opt a, Opt b, int d)
 {
     if (!a || !b) return std::nullopt;
     return rnd(std::fabs(*a - *b), d);
 }
 inline bool same(double a, double b, int d) { return rnd(a, d) == rnd(b, d); }
+
+// A verdict on a value against a per-document limit: blank without the value, blank with a
+// note without the limit. `below` passes only a value under the limit.
+inline QString judge(const Opt& v, double limit, bool below, int decimals, const QString& what, Outcome& o)
+{
+    const binder::Words w = binder::good_words();
+    if (!v) return w.blank;
+    if (limit <= 0) {
+        o.notes << what + QStringLiteral(": 기준이 없어 판정하지 않았습니다.");
+        return w.blank;
+    }
+    const bool pass = below ? rnd(*v, decimals) < rnd(limit, decimals)
+                            : meets(VerdictRow{"", "", Side::AtMost, decimals}, *v, limit);
+    return pass ? w.pass : w.fail;
+}
 
 }  // namespace kv::aggregate::detail
