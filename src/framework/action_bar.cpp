@@ -332,7 +332,7 @@ void AnalysisBar::save()
     BaseForm* f = form();
     Shell& s = shell();
     if (finame_text().contains(QLatin1String("CHART")))
-        if (Cursor* data = s.areas.area(7)) commit_or_keep(*data);
+        if (Cursor* chart = s.areas.area(7)) commit_or_keep(*chart);
     Cursor& c = f->doc();
     s.areas.select(1);
     const QString wanted = globals().ddocuno.to_text().trimmed();

@@ -66,6 +66,16 @@ void Schemas::add(Store store, const QList<TableDef>& defs)
     for (const TableDef& d : defs) add(store, d);
 }
 
+void Schemas::add_rows(Store store, const QString& table, const QList<QList<Value>>& rows)
+{
+    rows_[int(store)].insert(table.toUpper(), rows);
+}
+
+QList<QList<Value>> Schemas::rows(Store store, const QString& table) const
+{
+    return rows_[int(store)].value(table.toUpper());
+}
+
 void Schemas::add_free(const FreeTableDef& def)
 {
     for (FreeTableDef& f : free_) {
@@ -96,6 +106,17 @@ void setup_databases(const QString& data_folder, const Schemas& s)
         const QString path = find_path_ci(QDir(data_folder).filePath(store_name(st) + kTableFileExt));
         std::shared_ptr<Database> db = Database::open(path, true);
         db->ensure(s.tables(st));
+        for (const TableDef& t : s.tables(st)) {
+            const QList<QList<Value>> rows = s.rows(st, t.name);
+            if (rows.isEmpty()) continue;
+            Cursor c(db, t.name, t.name.toLower() + QStringLiteral("_setup"));
+            if (c.reccount() > 0) continue;
+            c.set_buffering(Buffering::None);
+            for (const QList<Value>& row : rows) {
+                c.append_blank();
+                c.gather(row);
+            }
+        }
     }
 }
 

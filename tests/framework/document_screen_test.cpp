@@ -148,6 +148,8 @@ TEST_F(DocumentScreen, TheListReadsTheRowsAroundTheCurrentDocumentAndMoreAsTheUs
         return true;
     };
     EXPECT_TRUE(rows_are_consecutive());
+    list->initialise();  // as a new document does, scrolled down to the newest
+    EXPECT_EQ(list->row_count(), opened);
 
     // Scrolling to the top reads the page before, the rows in view staying in view.
     list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
@@ -177,6 +179,7 @@ TEST_F(DocumentScreen, TheListReadsTheRowsAroundTheCurrentDocumentAndMoreAsTheUs
     EXPECT_EQ(현레코드위치(), total);
     EXPECT_EQ(list->currentIndex().row(), list->row_of(total));
     EXPECT_GE(list->row_of(total), 0);
+    EXPECT_EQ(list->row_count(), opened);  // read afresh: the rows around it, no page more
 }
 
 TEST_F(DocumentScreen, TheBarHasElevenButtonsInOrderWithTheirTips)

@@ -13,6 +13,7 @@
 #include "framework/action_bar.h"
 #include "framework/code_lookup.h"
 #include "framework/commits.h"
+#include "framework/document_number.h"
 #include "framework/document_services.h"
 #include "framework/lot_header.h"
 #include "framework/mix_lookup.h"
@@ -641,9 +642,7 @@ void prt_hjb(int mode, const PrintRequest& req)
     g.finame = QStringLiteral("HJBHAP");
     g.특별양식 = 0;
     s.areas.select(1);
-    if (doc.locate([start](const Cursor& c) {
-            return c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == start;
-        })) {
+    if (locate_number(doc, start)) {
         g.ddocuno = start_docuno;
         if (ScreenHooks* screen = hooks_of(g.form_name.data())) screen->화면계산표시();
     }

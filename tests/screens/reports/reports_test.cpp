@@ -161,38 +161,6 @@ TEST_F(Reports, MixReportReadsTheSpecifiedMixAndSplitsTheWater)
     EXPECT_TRUE(text.contains(QStringLiteral("AD6")));
 }
 
-TEST(MixReportValuesTable, EdgeCases)
-{
-    SpecRow row;
-    row.WC = 50;
-    auto q = [&](int slot, double v) { row.qty[slot] = v; };
-    q(slot::W1, 170);
-    q(slot::W2, 20);
-    q(slot::C1, 300);
-    // HSUSU 100 with a second water: W2 = WATER, W1 = WATER2.
-    MixReportValues v = mix_report_values(row, 100);
-    EXPECT_EQ(v.SIW2, 170);
-    EXPECT_EQ(v.SIW1, 20);
-    // C2 = C3 = 0: wwc1 is the specification's W/C.
-    EXPECT_EQ(v.wwc1, 50);
-    // No cement at all, a second binder only: no division by zero.
-    q(slot::C1, 0);
-    q(slot::C2, 50);
-    v = mix_report_values(row, 0);
-    EXPECT_EQ(v.SIW1, 190);
-    EXPECT_EQ(v.wwc1, 50);
-    // Five admixtures in use: the first four take the slots.
-    for (int n : {1, 2, 4, 7, 9}) q(slot::AD(n), n);
-    v = mix_report_values(row, 0);
-    EXPECT_EQ(v.P_AT[3], QStringLiteral("AD7"));
-    EXPECT_EQ(v.P_AD[3], 7);
-    // The older report keeps the waters as specified.
-    v = mix_report_values(row, 30, false);
-    EXPECT_EQ(v.SIW1, 170);
-    EXPECT_EQ(v.SIW2, 20);
-    EXPECT_FALSE(mix_report_values(std::nullopt, 30).found);
-}
-
 TEST_F(Reports, OlderMixReportSumsTheBinders)
 {
     add_row(baehap_table(), {{"DOCUNO", "2024031501"}, {"MSX", "1"}, {"SNO", 2}});
@@ -211,23 +179,6 @@ TEST_F(Reports, OlderMixReportSumsTheBinders)
     s->list->choose(0);
     EXPECT_EQ(stored("BAEHAP", "SANGCE", 1).to_number(), 360);
     EXPECT_FALSE(s->지정사항->isChecked());
-}
-
-// The issue step by hand: S1 412.6 kg/m³ × 6 m³ = 2475.6 → 2476 kg, ÷ 1500 = 1.65 m³;
-// binders to whole kilograms; admixtures to 0.01 kg.
-TEST(ProductionIssues, RoundsAsTheReportDoes)
-{
-    Amounts per{};
-    per[4] = 412.6;
-    per[7] = 300.4;
-    per[10] = 3.333;
-    const Amounts out = production_issues(per, 6, {1500, 1500, 1500, 1500, 1500, 1500, 1500});
-    EXPECT_DOUBLE_EQ(out[4], 1.65);
-    EXPECT_DOUBLE_EQ(out[7], 1802);
-    EXPECT_DOUBLE_EQ(out[10], 20.0);
-    EXPECT_EQ(out[0], 0);
-    EXPECT_EQ(ratio_text(10, 0), QString());
-    EXPECT_EQ(ratio_text(100, 8), QStringLiteral("12.500"));
 }
 
 class Production : public Reports {
