@@ -64,13 +64,13 @@ QString selected_text(QWidget* w)
 
 void replace_selection(QWidget* w, const QString& with)
 {
-    if (auto* line = qobject_cast<QLineEdit*>(w)) {
-        line->insert(with);
-        line->setModified(true);
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
-        plain->textCursor().insertText(with);
-    } else if (auto* rich = qobject_cast<QTextEdit*>(w)) {
-        rich->textCursor().insertText(with);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->insert(with);
+        e->setModified(true);
+    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+        pe->textCursor().insertText(with);
+    } else if (auto* te = qobject_cast<QTextEdit*>(w)) {
+        te->textCursor().insertText(with);
     }
 }
 

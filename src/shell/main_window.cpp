@@ -270,13 +270,13 @@ void MainWindow::build_standard_pads()
     connect(wipe, &QAction::triggered, this, [] {
         QWidget* w = QApplication::focusWidget();
         if (!replaceable(w)) return;
-        if (auto* line = qobject_cast<QLineEdit*>(w)) {
-            line->clear();
-            line->setModified(true);
-        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
-            plain->clear();
-        } else if (auto* rich = qobject_cast<QTextEdit*>(w)) {
-            rich->clear();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            e->clear();
+            e->setModified(true);
+        } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+            pe->clear();
+        } else if (auto* te = qobject_cast<QTextEdit*>(w)) {
+            te->clear();
         }
     });
     QAction* cycle = win->addAction(QStringLiteral("순환"));
