@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <cmath>
 
 #include "../binder/binder_fixture.h"
 #include "calc/aggregate/physical.h"
@@ -31,6 +32,32 @@ TEST_F(PhysicalTest, WaterDensityRowsAreInstalledAndEveryScreenIsOnTheMenu)
     EXPECT_EQ(ondo.back(), 31);
     for (const QString& name : physical_screen_names())
         EXPECT_TRUE(ScreenRegistry::find(name)) << name.toStdString();
+}
+
+TEST_F(PhysicalTest, AbrasionClassFillRunsOnlyFromItsButtonAndNeverOverAWeighing)
+{
+    seed(QStringLiteral("LOS"), kDoc, {{"DUNG", "A"}, {"GSWT03", 1251.0}, {"GCSW1", 3000.0}, {"GIBIJU", 40}});
+    BinderScreen* s = open(QStringLiteral("LOS"));
+    s->화면계산표시();
+    // Entering a standard-mass box by hand fills nothing.
+    type(s->box(QStringLiteral("시료무게4")), QStringLiteral("1250"));
+    EXPECT_EQ(stored("LOS", kDoc, "GSWT04").to_number(), 0);
+    s->run_action(QStringLiteral("등급채움4"));
+    const double drawn = stored("LOS", kDoc, "GSWT04").to_number();
+    // 1250 ± 0.8..0.808 × 10
+    EXPECT_GE(std::abs(drawn - 1250), 8.0);
+    EXPECT_LE(std::abs(drawn - 1250), 8.08 + 1e-9);
+    EXPECT_DOUBLE_EQ(stored("LOS", kDoc, "GSWT03").to_number(), 1251.0);  // weighed: kept
+    EXPECT_EQ(s->shown_text(QStringLiteral("FM4")), QStringLiteral("*"));
+    EXPECT_EQ(s->shown_text(QStringLiteral("FM3")), QString());
+    // Weighing fraction 4 takes its mark away; the next fill leaves it alone.
+    type(s->box(QStringLiteral("전무게4")), QStringLiteral("1249"));
+    EXPECT_EQ(s->shown_text(QStringLiteral("FM4")), QString());
+    s->run_action(QStringLiteral("등급채움3"));
+    EXPECT_DOUBLE_EQ(stored("LOS", kDoc, "GSWT04").to_number(), 1249.0);
+    EXPECT_DOUBLE_EQ(stored("LOS", kDoc, "GSWT03").to_number(), 1251.0);
+    // 2500 before, 3000 retained is impossible but stands as typed: loss (2500 − 3000)/2500.
+    EXPECT_DOUBLE_EQ(stored("LOS", kDoc, "LOS1").to_number(), -20.0);
 }
 
 TEST_F(PhysicalTest, DensityTypedResultRewritesOnlyItsOwnMass)
