@@ -5,7 +5,7 @@
 // A PDF that cannot be read, or that holds no extractable text, fails the test: a printed
 // page whose text is gone is a broken page, not a missing tool.
 //
-// Pictures are kept only when a look folder is asked for: KVQC_LOOK names it, and each
+// Pictures are kept only when a look folder is asked for: KV_LOOK_DIR names it, and each
 // test writes under a subfolder of its own. Without it nothing is written outside the
 // test's temporary folders.
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ inline QString pdf_text(const QString& pdf)
 // The look folder's subfolder `sub`, made on demand; empty when no look folder is asked for.
 inline QString look_folder(const QString& sub)
 {
-    const QString root = qEnvironmentVariable("KVQC_LOOK");
+    const QString root = qEnvironmentVariable("KV_LOOK_DIR");
     if (root.isEmpty()) return {};
     const QString dir = QDir(root).filePath(sub);
     QDir().mkpath(dir);

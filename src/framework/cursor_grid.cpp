@@ -164,10 +164,12 @@ CursorGrid::CursorGrid(CursorGridModel* model, QWidget* parent) : QTableView(par
     setAlternatingRowColors(true);
 }
 
-void CursorGrid::insert_row()
+void CursorGrid::insert_row() { insert_row(on_insert); }
+
+void CursorGrid::insert_row(const std::function<void()>& insert)
 {
-    if (!on_insert) return;
-    guarded(QString(), [this] { on_insert(); });
+    if (!insert) return;
+    guarded(QString(), [&] { insert(); });
     model_->reset();
     if (model_->rowCount() > 0) setCurrentIndex(model_->index(model_->rowCount() - 1, 0));
 }
@@ -177,6 +179,11 @@ void CursorGrid::keyPressEvent(QKeyEvent* e)
     const QModelIndex cur = currentIndex();
     if (e->key() == Qt::Key_Insert && cur.column() == 0 && on_insert) {
         insert_row();
+        return;
+    }
+    if (e->key() == Qt::Key_Insert && cur.isValid() && cur.column() == model_->columnCount() - 1 &&
+        on_insert_in_last_column) {
+        insert_row(on_insert_in_last_column);
         return;
     }
     if (e->key() == Qt::Key_Down && append_on_down && on_insert && cur.row() == model_->rowCount() - 1) {

@@ -68,11 +68,14 @@ public:
     CursorGridModel* grid_model() const { return model_; }
     std::function<void()> on_insert;
     bool insert_on_right_click = true;
+    // Insert in the last column appends a row through this, when set.
+    std::function<void()> on_insert_in_last_column;
     // Moving down from the last line appends a row (through on_insert).
     bool append_on_down = false;
     // The row deletion mark: Ctrl+Delete marks the current row deleted.
     std::function<void(int recno)> on_delete;
     void insert_row();
+    void insert_row(const std::function<void()>& insert);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

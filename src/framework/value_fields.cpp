@@ -101,6 +101,7 @@ ValueBox::ValueBox(const QString& field, QWidget* parent, const QString& mask)
 
 void ValueBox::refresh()
 {
+    if (field_.isEmpty()) return;  // an unbound box keeps what was typed
     Cursor* c = document_cursor(this);
     const int pos = c ? c->structure().position(field_) : 0;
     if (pos == 0) {

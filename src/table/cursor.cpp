@@ -568,6 +568,8 @@ Cursor::Cursor(std::shared_ptr<Database> db, const QString& table, const QString
     if (!db) throw Error(QStringLiteral("테이블 '%1'을(를) 열 데이터베이스가 없습니다").arg(table));
     d->db = db;
     d->st = &db->storage();
+    // One read of the file for the catalog and the first row.
+    ReadScope rs(*d->st);
     d->table = d->st->canonical(table);
     if (d->table.isEmpty())
         throw Error(QStringLiteral("테이블 '%1'이(가) 파일에 없습니다: %2").arg(table, d->st->path()));
@@ -582,7 +584,6 @@ Cursor::Cursor(std::shared_ptr<Database> db, const QString& table, const QString
                         .arg(d->table, d->st->path()));
     }
     d->registered = true;
-    ReadScope rs(*d->st);
     d->sync(true);
     const int r = d->first_visible(false);
     r ? d->land(r) : d->land_eof(true);
@@ -688,12 +689,57 @@ void Cursor::skip(int n)
         return;
     }
     if (n > 0 && d->at_eof) return;
+    if (n == 1 && d->step_ahead()) {
+        d->notify();
+        return;
+    }
     {
         ReadScope rs(*d->st);
         d->sync();
         d->skip_in_scope(n);
     }
     d->notify();
+}
+
+bool Cursor::Impl::step_ahead()
+{
+    // Only over stored rows in record order, and only while nobody wrote the table since
+    // the last look (the one check each step still makes): then a page of rows read in
+    // one statement serves the steps that follow.
+    if (own || key || !buf.empty() || at_eof) return false;
+    if (st->change_stamp(table) != stamp) return false;
+    constexpr int kAhead = 64;
+    int pos = recno;  // the row the next step starts after
+    for (;;) {
+        const bool follows =
+            ahead_stamp == stamp && (ahead_at == 0 ? ahead_from == pos : ahead[ahead_at - 1].recno == pos);
+        if (!follows || ahead_at >= ahead.size()) {
+            if (follows && ahead.size() < size_t(kAhead)) {
+                land_eof(false);  // the last page came short: no stored row after it
+                return true;
+            }
+            ReadScope rs(*st);
+            if (st->change_stamp(table) != stamp) return false;
+            ahead = st->read_after(table, pos, kAhead);
+            ahead_at = 0;
+            ahead_from = pos;
+            ahead_stamp = stamp;
+            if (ahead.empty()) {
+                land_eof(false);
+                return true;
+            }
+        }
+        const StoredRow& row = ahead[ahead_at++];
+        Probe p;
+        p.recno = row.recno;
+        p.full = &row.values;
+        if (visible(p)) {
+            land(row.recno);
+            cur = row;
+            return true;
+        }
+        pos = row.recno;  // passed over by the filter
+    }
 }
 
 void Cursor::Impl::skip_in_scope(int n)

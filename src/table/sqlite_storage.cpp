@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <thread>
 
@@ -565,7 +566,7 @@ void SqliteStorage::load_catalog(bool force)
     }
     {
         // Tables made before rows carried their write sequence have no _kv_seq until the set-up adds it.
-        Stmt q(*this, QStringLiteral("SELECT t.name FROM _kv_tables t, pragma_table_info(t.name) p "
+        Stmt q(*this, QStringLiteral("SELECT t.name FROM _kv_tables t, pragma_table_info(t.name, 'main') p "
                                      "WHERE p.name = '_kv_seq'"));
         while (q.step() == SQLITE_ROW) {
             auto it = catalog_.find(text_of(q.get(), 0).toUpper());
@@ -573,6 +574,13 @@ void SqliteStorage::load_catalog(bool force)
         }
     }
     for (TableInfo& info : catalog_) {
+        QString fields_only;
+        for (const FieldDef& field : info.fields)
+            fields_only += QStringLiteral(", ") + quote_ident(field.name);
+        info.ahead_sql = QStringLiteral(
+                             "SELECT _kv_recno, _kv_del, _kv_ver%1 FROM %2 WHERE _kv_recno>?1 AND "
+                             "_kv_del=0 ORDER BY _kv_recno LIMIT ?2")
+                             .arg(fields_only, info.quoted);
         QString cols, vals = QStringLiteral("?1, 1");
         for (int i = 0; i < int(info.fields.size()); ++i) {
             cols += QStringLiteral(", ") + quote_ident(info.fields[i].name);
@@ -583,7 +591,7 @@ void SqliteStorage::load_catalog(bool force)
             vals += QStringLiteral(", ?%1").arg(info.fields.size() + 2);
         }
         info.read_sql = QStringLiteral("SELECT _kv_recno, _kv_del, _kv_ver%1 FROM %2 WHERE _kv_recno=?1")
-                            .arg(cols, info.quoted);
+                            .arg(fields_only, info.quoted);
         info.insert_sql =
             QStringLiteral("INSERT INTO %1(_kv_del, _kv_ver%2) VALUES(%3)").arg(info.quoted, cols, vals);
     }
@@ -841,6 +849,27 @@ std::optional<StoredRow> SqliteStorage::read(const QString& table, int recno)
     return r;
 }
 
+std::vector<StoredRow> SqliteStorage::read_after(const QString& table, int after, int n)
+{
+    const TableInfo& t = info(table);
+    Stmt st(*this, t.ahead_sql);
+    st.bind_int(1, after);
+    st.bind_int(2, n);
+    std::vector<StoredRow> out;
+    out.reserve(size_t(n));
+    while (st.step() == SQLITE_ROW) {
+        StoredRow r;
+        r.recno = int(sqlite3_column_int64(st.get(), 0));
+        r.deleted = false;
+        r.version = sqlite3_column_int64(st.get(), 2);
+        r.values.reserve(t.fields.size());
+        for (int i = 0; i < int(t.fields.size()); ++i)
+            r.values.append(column_value(st.get(), 3 + i, t.fields[i].type));
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
 std::unique_ptr<RowScan> SqliteStorage::scan(const QString& table, int from, int upto, bool backwards,
                                              const QList<int>& want, bool live_only)
 {
@@ -1049,10 +1078,12 @@ std::vector<int> SqliteStorage::changed_after(const QString& table, qint64 seq)
     const TableInfo& t = info(table);
     std::vector<int> out;
     if (!t.has_seq) return out;
-    Stmt st(*this,
-            QStringLiteral("SELECT _kv_recno FROM %1 WHERE _kv_seq>?1 ORDER BY _kv_recno").arg(t.quoted));
+    // No ORDER BY: with one the planner walks the whole table in record order rather
+    // than the few rows the sequence index gives.
+    Stmt st(*this, QStringLiteral("SELECT _kv_recno FROM %1 WHERE _kv_seq>?1").arg(t.quoted));
     st.bind_int(1, seq);
     while (st.step() == SQLITE_ROW) out.push_back(int(sqlite3_column_int64(st.get(), 0)));
+    std::sort(out.begin(), out.end());
     return out;
 }
 

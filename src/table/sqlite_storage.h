@@ -87,6 +87,7 @@ public:
     std::optional<StoredRow> read(const QString& table, int recno) override;
     std::unique_ptr<RowScan> scan(const QString& table, int from, int upto, bool backwards,
                                   const QList<int>& fields, bool live_only) override;
+    std::vector<StoredRow> read_after(const QString& table, int after, int n) override;
     std::optional<QList<WriteOutcome>> write(const QString& table, const QList<RowWrite>& rows,
                                              bool force) override;
     void pack(const QString& table) override;
@@ -124,6 +125,7 @@ private:
         QList<FieldDef> fields;
         QString quoted;        // main."name"
         QString read_sql;      // one whole row by record number
+        QString ahead_sql;     // whole rows not deleted after a record number, a page at a time
         QString insert_sql;    // a new row with every field (and its write sequence where kept)
         bool has_seq = false;  // rows carry _kv_seq, the write that last touched them
     };

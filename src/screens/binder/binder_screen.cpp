@@ -8,6 +8,7 @@
 #include "base/numtext.h"
 #include "framework/action_bar.h"
 #include "framework/banner.h"
+#include "framework/code_lookup.h"
 #include "framework/commits.h"
 #include "framework/document_services.h"
 #include "framework/field_edit.h"
@@ -84,6 +85,30 @@ binder::Record record_of(const Cursor& c)
     return r;
 }
 
+// One of the framework's single header containers, by its name.
+QWidget* header_part(const QString& name, QWidget* parent)
+{
+    static const QHash<QString, std::function<QWidget*(QWidget*)>> parts = {
+        {QStringLiteral("서류번호"), [](QWidget* p) -> QWidget* { return new NumberBox(p); }},
+        {QStringLiteral("로트번호"), [](QWidget* p) -> QWidget* { return new LotNumberField(p); }},
+        {QStringLiteral("로트크기"), [](QWidget* p) -> QWidget* { return new LotSizeField(p); }},
+        {QStringLiteral("관리빈도"), [](QWidget* p) -> QWidget* { return new FrequencyField(p); }},
+        {QStringLiteral("시험일자"), [](QWidget* p) -> QWidget* { return new TestDateField(p); }},
+        {QStringLiteral("채취일자"), [](QWidget* p) -> QWidget* { return new SamplingDateField(p); }},
+        {QStringLiteral("공시체제조일"), [](QWidget* p) -> QWidget* { return new SpecimenDateField(p); }},
+        {QStringLiteral("공시체규격"), [](QWidget* p) -> QWidget* { return new SpecimenSizeField(p); }},
+        {QStringLiteral("후로우값"), [](QWidget* p) -> QWidget* { return new FlowField(p); }},
+        {QStringLiteral("시험자"), [](QWidget* p) -> QWidget* { return new TesterLookup(p); }},
+        {QStringLiteral("채취자"), [](QWidget* p) -> QWidget* { return new SamplerLookup(p); }},
+        {QStringLiteral("공정자"), [](QWidget* p) -> QWidget* { return new SupervisorLookup(p); }},
+        {QStringLiteral("채취장소"), [](QWidget* p) -> QWidget* { return new PlaceLookup(p); }},
+    };
+    const auto make = parts.value(name);
+    QWidget* w = make ? make(parent) : new QLabel(name, parent);
+    w->setObjectName(name + QStringLiteral("칸"));
+    return w;
+}
+
 }  // namespace
 
 BinderScreen::BinderScreen(const BinderSpec& spec, QWidget* parent) : BaseForm(spec.name, parent), spec_(spec)
@@ -120,8 +145,17 @@ void BinderScreen::build()
     top->addWidget(new HeaderBanner(this));
     top->addWidget(aggregate_family::make_heading(spec_.heading, this));
     top->addWidget(new SearchBox(this));
-    title_ = new LotHeader(this);
-    top->addWidget(title_);
+    if (spec_.header.isEmpty()) {
+        title_ = new LotHeader(this);
+        top->addWidget(title_);
+    } else {
+        for (const QStringList& line : spec_.header) {
+            auto* row = new QHBoxLayout;
+            for (const QString& part : line) row->addWidget(header_part(part, this));
+            row->addStretch(1);
+            top->addLayout(row);
+        }
+    }
     if (spec_.mix_lookup) {
         auto* mix = new MixLookup(this);
         if (spec_.from_mix)
@@ -330,6 +364,14 @@ void BinderScreen::fill_print_rows(Cursor& work)
         }
     }
     work.go_top();
+}
+
+bool BinderScreen::takes_lot_field(const QString& field) const
+{
+    static const QStringList header = {"TNO",  "AGG",    "J_CODE", "NAP",     "NAP_CODE", "NDATE", "NDATE1",
+                                       "LOT",  "CDATE",  "TDATE",  "MAN",     "M_CODE",   "CMAN",  "C_CODE",
+                                       "HMAN", "H_CODE", "SANJI",  "SA_CODE", "MSX",      "SNO",   "TYPE"};
+    return header.contains(field.toUpper());
 }
 
 QLineEdit* BinderScreen::result_box(const QString& name) const

@@ -58,6 +58,10 @@ struct BinderSpec {
     QHash<QString, QStringList> copy_into_empty;
     // The field whose refused value is told once, when it is typed (the fly-ash kind).
     QString checked_kind;
+    // The header as rows of the framework's single containers ("서류번호", "로트번호",
+    // "시험일자", "시험자", ...), for the documents that do not take the acceptance-test
+    // header block; empty: the header block.
+    QList<QStringList> header;
     // The raw readings behind a result typed into a result box (by its report value): the
     // fields to write; nothing when the typed result did not change.
     std::function<binder::Record(const binder::Record&, const QString& value, double typed)> backfill;
@@ -81,6 +85,8 @@ public:
 
     void 화면계산표시() override;
     void fill_print_rows(Cursor& work) override;
+    // A lot fills the header and the mix only; the readings keep their values.
+    bool takes_lot_field(const QString& field) const override;
 
     FieldEdit* box(const QString& name) const;
     // The text a shown value's label holds.
@@ -114,6 +120,9 @@ private:
 // The screens of the family, by name.
 BinderSpec binder_spec(const QString& name);
 QStringList binder_screen_names();
+// The water tests of the family.
+BinderSpec water_spec(const QString& name);
+QStringList water_screen_names();
 
 }  // namespace kv
 

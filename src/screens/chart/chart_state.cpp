@@ -106,12 +106,15 @@ void reload_working(const ChartState& st, Cursor& rows, Cursor& working)
     working.zap();
     if (st.ddocuno.isEmpty()) return;
     int no = 0;
+    // The working copy is unbuffered: the document's rows go to its file in one write.
+    DatabaseTransaction batch(*working.database());
     for (int recno : rows_of(rows, st.ddocuno)) {
         rows.go_to(recno);
         working.append_blank();
         copy_shared(rows, working);
         working.set(QStringLiteral("NO"), ++no);
     }
+    batch.commit();
     working.go_top();
 }
 

@@ -17,6 +17,7 @@
 #include "screens/chart/area_grid.h"
 #include "screens/chart/chart_print.h"
 #include "screens/chart/chart_stats.h"
+#include "screens/chart/ga_xrs.h"
 #include "screens/fieldmix/form_header.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
@@ -207,6 +208,12 @@ void ChartDocumentScreen::build()
         guarded(QStringLiteral("HELP"), [&] { open_screen(family().generator, Window::Modeless); });
     });
 
+    // Rows made by the generator are no measurements: the screen says so while it shows them.
+    generated_mark = label(this, QStringLiteral("모의 데이터"), QRect(452, 420, 200, 22));
+    generated_mark->setObjectName(QStringLiteral("GeneratedMark"));
+    generated_mark->setStyleSheet(QStringLiteral("color: rgb(255,0,0); font-weight: bold;"));
+    generated_mark->hide();
+
     grid = new AreaGrid(chart_area::WORKING, grid_columns(true), {40, 90, 85, 90, 70, 70, 70, 70}, this);
     grid->setObjectName(QStringLiteral("Grid1"));
     grid->setGeometry(4, 446, 620, 250);
@@ -286,7 +293,17 @@ void ChartDocumentScreen::derive_current()
     grid->grid_model()->set_columns(
         grid_columns(!edited_reading_fields(st.rules(), st.NUM, st.NUM1).isEmpty()));
     grid->reload();
+    show_generated_mark();
     shell().areas.select(1);
+}
+
+void ChartDocumentScreen::show_generated_mark()
+{
+    Cursor& w = chart_cursor(chart_area::WORKING);
+    bool any = false;
+    for (w.go_top(); !w.eof() && !any; w.skip()) any = is_generated(w);
+    w.go_top();
+    generated_mark->setVisible(any);
 }
 
 void ChartDocumentScreen::choose_kind(int kind)
@@ -368,6 +385,8 @@ void ChartDocumentScreen::unload()
 {
     // The statistics screen writes its rows back before the data rows are committed.
     if (stats_) stats_->close();
+    // The generator works on this screen's areas and state: it does not outlive them.
+    if (GeneratorScreen* g = GeneratorScreen::open_for(family().family)) g->close();
     BaseForm::unload();
     if (Cursor* rows = shell().areas.area(chart_area::ROWS))
         if (rows->has_changes()) (void)commit_document(*rows, CommitKind::Closing);
@@ -376,6 +395,7 @@ void ChartDocumentScreen::unload()
 void register_chart_screens()
 {
     declare_chart_tables();
+    register_generator_screens();
     for (spc::Family fam : {spc::Family::XRs, spc::Family::XbarR}) {
         const ChartFamily& f = chart_family(fam);
         ScreenRegistry::add(f.header,

@@ -13,6 +13,7 @@
 #include "framework/action_bar.h"
 #include "framework/code_lookup.h"
 #include "framework/commits.h"
+#include "framework/document_number.h"
 #include "framework/document_services.h"
 #include "framework/lot_header.h"
 #include "framework/mix_lookup.h"
@@ -551,9 +552,9 @@ void HjbhapScreen::fill_workbook(Workbook& book) const
     put("Z27", named("P_SUJUNG_S1"));
     put("Z28", named("P_SUJUNG_S2"));
     put("Z29", named("P_SUJUNG_G1"));
-    // W1 after the surface-water step: the mixing water that the recovered-water step splits
-    // into recovered water (Z32) and clean water (Z33).
-    put("Z31", st.v_susu + st.v_chungsu);
+    // W1 after the surface-water step (net of the aggregates' surface water and the dilution
+    // water), before the recovered-water step splits the mixing water (Z32, Z33).
+    put("Z31", st.SANo[7]);
     put("Z32", st.v_susu);
     put("Z33", st.v_chungsu);
     put("Z35", st.v_slugj_il);
@@ -641,9 +642,7 @@ void prt_hjb(int mode, const PrintRequest& req)
     g.finame = QStringLiteral("HJBHAP");
     g.특별양식 = 0;
     s.areas.select(1);
-    if (doc.locate([start](const Cursor& c) {
-            return c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == start;
-        })) {
+    if (locate_number(doc, start)) {
         g.ddocuno = start_docuno;
         if (ScreenHooks* screen = hooks_of(g.form_name.data())) screen->화면계산표시();
     }

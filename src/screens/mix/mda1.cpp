@@ -185,7 +185,8 @@ Mda1Screen::Mda1Screen(QWidget* parent) : MixForm(QStringLiteral("MDA"), parent)
     CursorGrid* g2 =
         make_grid(QStringLiteral("Grid2"), 2, c2, QStringLiteral("보정항목"), base, 0, 1, false, {});
     for (CursorGrid* g : {g1, g2}) g->insert_on_right_click = false;
-    // Insert in Grid1 or Grid2 redraws the other; Insert in the last column of Grid2 too.
+    // Insert in the first column of Grid1 or Grid2 redraws the other; Insert in the last
+    // column of Grid2 appends too, leaving Grid1 as drawn.
     g1->on_insert = [this, g2] {
         areas_.area(2)->append_blank();
         g2->grid_model()->reset();
@@ -194,6 +195,7 @@ Mda1Screen::Mda1Screen(QWidget* parent) : MixForm(QStringLiteral("MDA"), parent)
         areas_.area(2)->append_blank();
         g1->grid_model()->reset();
     };
+    g2->on_insert_in_last_column = [this] { areas_.area(2)->append_blank(); };
 
     auto* ranges = new QGridLayout;
     top->addLayout(ranges);

@@ -85,7 +85,7 @@ bool MixCopyDialog::run()
                                                   to_->currentText().trimmed())
                                 : move_mix_number(s.areas, s.program_folder(), from_->currentText().trimmed(),
                                                   to_->currentText().trimmed());
-        if (!r.done && !r.error.isEmpty()) messages().warn(r.error);
+        // A refusal or failure has been reported where it happened, once.
     });
     if (view_) {
         view_->refresh();

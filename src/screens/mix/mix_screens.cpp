@@ -3,7 +3,9 @@
 #include "screens/mix/mda.h"
 #include "screens/mix/mda1.h"
 #include "screens/mix/mdesign.h"
+#include "screens/mix/mixbrow.h"
 #include "screens/mix/new_pmda.h"
+#include "screens/mix/per_number_dialogs.h"
 #include "screens/mix/pmda.h"
 #include "screens/mix/print_sibang.h"
 #include "screens/mix/superchk.h"
@@ -27,6 +29,17 @@ void register_mix_screens()
                         [](QWidget* parent) -> QWidget* { return new Mda1Screen(parent); });
     ScreenRegistry::add(QStringLiteral("SUPERCHK"),
                         [](QWidget* parent) -> QWidget* { return new SuperchkScreen(parent); });
+    // The mix lists: the lookups of the product documents open the browse of a number when
+    // the typed code is not under it; both run modally and show their own window.
+    ScreenRegistry::add(QStringLiteral("mixbrow"), [](QWidget* parent) -> QWidget* {
+        mixbrow(parent);
+        return nullptr;
+    });
+    ScreenRegistry::add(QStringLiteral("mixbrow1"), [](QWidget* parent) -> QWidget* {
+        mixbrow1(parent);
+        return nullptr;
+    });
+    register_per_number_dialogs();
     set_print_program(QStringLiteral("prt_mdes"),
                       [](int mode, const PrintRequest& req) { prt_mdes(mode, req); });
     set_print_program(QStringLiteral("prt_mdes1"),

@@ -213,7 +213,9 @@ void mixbrow1(QWidget* parent)
     if (recno > 0) c->go_to(recno);
 }
 
-TypeParts 배합분리(const QString& t)
+namespace {
+
+TypeParts split_type(const QString& t)
 {
     TypeParts p;
     const int p1 = int(t.indexOf(QLatin1Char('-')));
@@ -224,6 +226,22 @@ TypeParts 배합분리(const QString& t)
     p.강도 = t.mid(p1 + 1, p2 - p1 - 1).trimmed();
     p.N강도 = QString(p.강도).remove(QStringLiteral("휨")).trimmed();
     p.슬럼프 = t.mid(p2 + 1).trimmed();
+    return p;
+}
+
+}  // namespace
+
+TypeParts 배합분리(const QString& t)
+{
+    const TypeParts p = split_type(t);
+    // Published under their names too, for the layouts and screens that read them so.
+    if (has_shell()) {
+        PubVar& g = globals();
+        g.STYPE_골재크기 = p.골재크기;
+        g.STYPE_강도 = p.강도;
+        g.STYPE_N강도 = p.N강도;
+        g.STYPE_슬럼프 = p.슬럼프;
+    }
     return p;
 }
 

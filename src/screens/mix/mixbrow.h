@@ -46,7 +46,7 @@ void mixbrow(QWidget* parent = nullptr);
 void mixbrow1(QWidget* parent = nullptr);
 
 // 배합분리: splits a type text at its hyphens into STYPE_골재크기, STYPE_강도, STYPE_N강도
-// and STYPE_슬럼프.
+// and STYPE_슬럼프, returned and set as the globals of those names (all empty first).
 struct TypeParts {
     QString 골재크기, 강도, N강도, 슬럼프;
 };

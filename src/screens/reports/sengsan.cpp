@@ -317,9 +317,14 @@ void SengsanScreen::소모량계산()
             const FieldMixState st = run_field_mix(s.areas, DriverSettings{0, 0, 0, 0});
             for (int m = 0; m < ledger::aggregates; ++m) per_m3[m] = st.H1_Sibang[m];
             for (int m = 7; m < 10; ++m) per_m3[m] = st.O_Sibang[m];
-            // Admixtures leave the stock as delivered product: the specified quantity of the
-            // product per m³, whatever water it is diluted with before weighing.
-            for (int m = 10; m < ledger::count; ++m) per_m3[m] = st.O_Sibang[slot::AD1 + (m - 10)];
+            // Admixtures: the specified quantity divided by its dilution multiplier. The
+            // specified admixtures of the mix design already carry the design's dilution
+            // factor, so the quotient is the product that leaves the stock.
+            for (int m = 10; m < ledger::count; ++m) {
+                const double mult = st.HMULT[m - 10];
+                const double spec = st.O_Sibang[slot::AD1 + (m - 10)];
+                per_m3[m] = mult > 0 ? spec / mult : spec;
+            }
         } catch (const Error& e) {
             // No field mix for this row: it issues nothing rather than another row's values.
             failures << QStringLiteral("%1: %2").arg(c.get(QStringLiteral("TYPE")).to_text().trimmed(),
@@ -339,6 +344,64 @@ void SengsanScreen::소모량계산()
     set_value(QStringLiteral("H1"), H1);
     set_value(QStringLiteral("V1"), V1);
     경고->setText(failures.join(QStringLiteral("\n")));
+}
+
+void SengsanScreen::생산일보수정()
+{
+    Shell& s = shell();
+    PubVar& g = s.g;
+    Cursor& c = doc();
+    if (c.eof()) return;
+    QString no = g.ddocuno.to_text().trimmed();
+    if (no.isEmpty()) no = docuno_of(c);
+    g.ddocuno = no;
+    const QList<int> rows = all_rows(c);
+    const int first = production::first_row_of(day_rows(c, rows), no);
+    if (first < 0) return;
+    QList<int> own;
+    for (int r : rows) {
+        c.go_to(r);
+        if (docuno_of(c) == no) own << r;
+    }
+    // The first row opens with the stock of the day before (the third sand as typed);
+    // receipts count on a document's first row only.
+    c.go_to(rows[first]);
+    Amounts opening = read(c, &ledger::opening);
+    const production::Opening before = production::opening_stock(day_rows(c, rows), first);
+    if (before.previous >= 0) {
+        for (int m = 0; m < ledger::count; ++m)
+            if (m != kThirdSand) opening[m] = before.stock[m];
+        c.go_to(rows[first]);
+        write(c, &ledger::opening, opening);
+    }
+    for (int i = 1; i < own.size(); ++i) {
+        c.go_to(own[i]);
+        write(c, &ledger::receipt, Amounts{});
+    }
+    // Issues as the production daily's own issue step takes them.
+    소모량계산();
+    // Everything dated on or before the document's date.
+    const production::DayLedger day = production::day_ledger(day_rows(c, rows), first, opening);
+    Amounts stock{};
+    for (int m = 0; m < ledger::count; ++m)
+        stock[m] = round_half_away(day.in_to_date[m] - day.out_to_date[m] + opening[m], 2);
+    put_group("JE", stock);  // shown, not stored
+    double h = 0, v = 0, m3 = 0;
+    const QDate date = day_rows(c, rows)[first].date;
+    for (const production::DayRow& r : day_rows(c, rows)) {
+        if (!r.date.isValid() || !date.isValid() || r.date > date) continue;
+        h += r.hours;
+        v += r.power;
+        m3 += r.m3;
+    }
+    c.go_to(rows[first]);
+    set_field(c, QStringLiteral("NH"), h);
+    set_field(c, QStringLiteral("NW"), v);
+    set_value(QStringLiteral("NPH"), h == 0 ? QString() : num_to_text(m3 / h, 6, 2));
+    set_value(QStringLiteral("NWP"), m3 == 0 ? QString() : num_to_text(v / m3, 8, 3));
+    commit_document_now(this);
+    c.go_to(rows[first]);
+    show_current();
 }
 
 void SengsanScreen::화면계산표시()

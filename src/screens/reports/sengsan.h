@@ -63,6 +63,10 @@ public:
     void 화면계산표시() override;
     QStringList computed_fields() const override;
     // The issue step over the rows of the document ddocuno.
+    // 생산일보수정: the earlier recompute, which no control runs: receipts on the document's
+    // first row only, issues as the issue step takes them, stock and the totals to date
+    // (NH, NW stored on the first row; NPH, NWP shown).
+    void 생산일보수정();
     void 소모량계산();
     // The monthly summary of the year and month in "년월".
     void 생산월보();
@@ -90,6 +94,7 @@ public:
     std::optional<Value> report_value(const QString& name) const;
 
 private:
+    static constexpr int kThirdSand = 6;  // S3 in the ledger's order
     void build();
     void install_values();
     void set_value(const QString& name, const Value& v) { values_.insert(name.toUpper(), v); }

@@ -143,5 +143,22 @@ TEST(ProductionLedger, IssuesOfOneRow)
     EXPECT_EQ(ratio_text(10, 0), QString());
 }
 
+// The issue step by hand: S1 412.6 kg/m³ × 6 m³ = 2475.6 → 2476 kg, ÷ 1500 = 1.65 m³;
+// binders to whole kilograms; admixtures to 0.01 kg.
+TEST(ProductionIssues, RoundsAsTheReportDoes)
+{
+    Amounts per{};
+    per[4] = 412.6;
+    per[7] = 300.4;
+    per[10] = 3.333;
+    const Amounts out = production_issues(per, 6, {1500, 1500, 1500, 1500, 1500, 1500, 1500});
+    EXPECT_DOUBLE_EQ(out[4], 1.65);
+    EXPECT_DOUBLE_EQ(out[7], 1802);
+    EXPECT_DOUBLE_EQ(out[10], 20.0);
+    EXPECT_EQ(out[0], 0);
+    EXPECT_EQ(ratio_text(10, 0), QString());
+    EXPECT_EQ(ratio_text(100, 8), QStringLiteral("12.500"));
+}
+
 }  // namespace
 }  // namespace kv::production

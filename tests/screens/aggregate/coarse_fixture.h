@@ -14,6 +14,7 @@
 #include "shell/error_handler.h"
 #include "shell/messages.h"
 #include "shell/print/print_services.h"
+#include "shell/screen_registry.h"
 #include "shell/shell.h"
 
 namespace kv::test {

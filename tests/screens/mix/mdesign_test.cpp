@@ -203,6 +203,18 @@ TEST_F(MdesignFlow, EnterComputeListCopyAndPrint)
     });
     s->button("배합복사")->click();
     ASSERT_EQ(stored("MDESIGN", "8").size(), 1);
+    // A copy that cannot be made is said once.
+    set_mix_copy_hook([&](MixCopyDialog& d) {
+        d.from_box()->setCurrentText("3");
+        d.to_box()->setCurrentText("21");
+        msgs->push(Answer::Yes);
+        msgs->shown.clear();
+        EXPECT_FALSE(d.run());
+        int warnings = 0;
+        for (const MessageRequest& m : msgs->shown) warnings += m.yes_no ? 0 : 1;
+        EXPECT_EQ(warnings, 1);
+    });
+    s->button("배합복사")->click();
     EXPECT_DOUBLE_EQ(stored("MDESIGN", "8")[0].value("WC").to_number(), 51.9);
     EXPECT_EQ(stored("MIXDATA", "8").size(), 1);
 

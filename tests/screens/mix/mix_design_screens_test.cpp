@@ -241,5 +241,20 @@ TEST(TypeTextSplit, HyphensAndTheFlexuralMark)
     EXPECT_TRUE(p.골재크기.isEmpty());
 }
 
+class TypeTextGlobals : public MixScreensTest {};
+
+TEST_F(TypeTextGlobals, TheSplitIsPublishedUnderItsNames)
+{
+    배합분리("25-휨4.5-150");
+    auto named = [&](const char* n) { return shell->names.value(QString::fromUtf8(n))->to_text(); };
+    EXPECT_EQ(named("STYPE_골재크기"), "25");
+    EXPECT_EQ(named("STYPE_강도"), "휨4.5");
+    EXPECT_EQ(named("STYPE_N강도"), "4.5");
+    EXPECT_EQ(named("STYPE_슬럼프"), "150");
+    배합분리("2524");  // no hyphen: every part empty again
+    for (const char* n : {"STYPE_골재크기", "STYPE_강도", "STYPE_N강도", "STYPE_슬럼프"})
+        EXPECT_TRUE(named(n).isEmpty()) << n;
+}
+
 }  // namespace
 }  // namespace kv::test

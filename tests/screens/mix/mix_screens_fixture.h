@@ -10,6 +10,7 @@
 #include "screens/mix/mix_screens.h"
 #include "screens/register_screens.h"
 #include "shell/mixdesign/mix_tables.h"
+#include "shell/screen_registry.h"
 #include "shell/shell_fixture.h"
 #include "table/table.h"
 
