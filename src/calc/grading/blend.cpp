@@ -13,10 +13,21 @@ namespace {
 
 double at(const std::vector<double>& v, int i) { return i < int(v.size()) ? v[i] : 0.0; }
 
+// The sand series with the 1.25 mm sieve at its true size, where the blend's curve places it.
+const Series& sand_blend_series()
+{
+    static const Series s = [] {
+        Series t = sand_series();
+        t.rows[3].size_mm = 1.25;
+        return t;
+    }();
+    return s;
+}
+
 BlendRules make_sand_blend()
 {
     BlendRules r;
-    r.series = &sand_series();
+    r.series = &sand_blend_series();
     r.judge_every_row = true;
     r.fm_every_row = true;
     r.fm_default_addend = 0;
@@ -154,6 +165,22 @@ QString blend_chart_data(const BlendRules& rules, const std::vector<CurveRow>& c
     for (const CurveRow& r : curve)
         if (rules.judge_every_row || r.upper + r.lower > 0) rows.push_back(r);
     return chart_text(rows);
+}
+
+CurveGeometry blend_geometry(const BlendRules& rules, const Blend& blend, const CurveFrame& frame)
+{
+    Grading g;
+    for (int i = 0; i < int(blend.rows.size()) && i < int(blend.curve.size()); ++i) {
+        SieveResult r;
+        r.size_mm = blend.curve[i].size_mm;
+        r.in_use = blend.rows[i].in_use;
+        r.passing = blend.rows[i].passing;
+        r.stored_passing = blend.curve[i].passing;
+        r.upper = blend.curve[i].upper;
+        r.lower = blend.curve[i].lower;
+        g.rows.push_back(r);
+    }
+    return curve_geometry(*rules.series, g, frame);
 }
 
 }  // namespace kv::grading

@@ -82,4 +82,8 @@ Blend compute_blend(const BlendRules& rules, const BlendInput& input);
 // coarse only the rows whose upper plus lower is above 0.
 QString blend_chart_data(const BlendRules& rules, const std::vector<CurveRow>& curve);
 
+// The blend's curve between its limits on the screen; not drawable (no scale, no readout)
+// when the blend has no passing range, as when it could not be computed.
+CurveGeometry blend_geometry(const BlendRules& rules, const Blend& blend, const CurveFrame& frame = {});
+
 }  // namespace kv::grading

@@ -155,4 +155,40 @@ TEST(BlendTest, CoarseKindWithoutLimitsHasAddend400AndFails)
     EXPECT_EQ(blend_chart_data(coarse_blend(), b.curve), "\r\n\r\n\r\n\r\n");
 }
 
+TEST(BlendTest, CurveGridFollowsTheLogOfTheSieves)
+{
+    // x = (log 10 - log d) / (log 10 - log 0.15) x 220: 1.25 mm at 0.9031 / 1.8239 x 220 = 108.9.
+    const Blend s =
+        compute_blend(sand_blend(), {sand_a, sand_b, sand_upper, sand_lower, 70, 30, "잔골재", ""});
+    const CurveGeometry gs = blend_geometry(sand_blend(), s);
+    ASSERT_TRUE(gs.drawable);
+    const V sand_x = {36.3, 72.6, 108.9, 147.4, 183.7, 220.0};
+    ASSERT_EQ(gs.grid_x.size(), sand_x.size());
+    for (size_t i = 0; i < sand_x.size(); ++i) EXPECT_NEAR(gs.grid_x[i] - 652, sand_x[i], 0.05) << i;
+    // Range 100 - 2 = 98 over 170 px; all seven sieves plotted.
+    EXPECT_DOUBLE_EQ(gs.span, 98);
+    EXPECT_EQ(gs.points.size(), 7u);
+
+    const Blend c =
+        compute_blend(coarse_blend(), {gravel_a, gravel_b, k20_upper, k20_lower, 60, 40, "20mm", "20mm"});
+    const CurveGeometry gc = blend_geometry(coarse_blend(), c);
+    ASSERT_TRUE(gc.drawable);
+    const V coarse_x = {13.3, 41.3, 54.6, 80.3, 96.0, 137.3, 178.7, 220.0};
+    ASSERT_EQ(gc.grid_x.size(), coarse_x.size());
+    for (size_t i = 0; i < coarse_x.size(); ++i) EXPECT_NEAR(gc.grid_x[i] - 652, coarse_x[i], 0.05) << i;
+    // Range from the first passing above 0 (25 mm, 100) to the last below it (2.5 mm, 2);
+    // points only on the five sieves in use, their grid lines drawn all the same.
+    EXPECT_DOUBLE_EQ(gc.span, 98);
+    EXPECT_EQ(gc.points.size(), 5u);
+}
+
+TEST(BlendTest, NoPassingRangeDrawsNothingAndReadsNothing)
+{
+    const Blend b =
+        compute_blend(sand_blend(), {sand_a, V(8, 0), sand_upper, sand_lower, 70, 30, "잔골재", ""});
+    const CurveGeometry g = blend_geometry(sand_blend(), b);
+    EXPECT_FALSE(g.drawable);
+    EXPECT_FALSE(readout_value(g, 400).has_value());
+}
+
 }  // namespace
