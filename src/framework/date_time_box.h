@@ -34,6 +34,12 @@ public:
     DateTimePart part() const { return part_; }
     bool value_hidden() const { return value_ == blankDateTimeString(); }
     bool lUpDownDisabled = false;
+    // A digit typed into the selected part; when the part is complete the value takes it
+    // (a date or time that cannot be is refused and the part keeps its old value).
+    void type_digit(QChar digit);
+    // F4: the month calendar under the box; a pick keeps the time of day of the value.
+    void drop_down();
+    void pick(const QDate& d);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -50,6 +56,7 @@ private:
     bool hours24_;
     DateTimePartPositions pos_;
     DateTimePart part_ = DateTimePart::Day;
+    QString typed_;  // digits typed into the selected part so far
 };
 using tpk = DateTimeBox;
 
