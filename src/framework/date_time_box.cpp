@@ -161,6 +161,15 @@ void DateTimeBox::type_digit(QChar digit)
     if (at + 1 < order.size()) select_part(order[at + 1]);
 }
 
+void DateTimeBox::type_marker(QChar letter)
+{
+    if (!value_.isValid() || hours24_ || part_ != DateTimePart::AmPm) return;
+    const QChar l = letter.toUpper();
+    const int hour = value_.time().hour();
+    if (l == QLatin1Char('A') && hour >= 12) set_value(value_.addSecs(-12 * 3600));
+    if (l == QLatin1Char('P') && hour < 12) set_value(value_.addSecs(12 * 3600));
+}
+
 void DateTimeBox::drop_down()
 {
     auto* cal = new QCalendarWidget(this);
@@ -232,7 +241,11 @@ void DateTimeBox::keyPressEvent(QKeyEvent* e)
             QLineEdit::keyPressEvent(e);
             return;
         default:
-            if (!e->text().isEmpty() && e->text().at(0).isDigit()) type_digit(e->text().at(0));
+            if (e->text().isEmpty()) return;
+            if (e->text().at(0).isDigit())
+                type_digit(e->text().at(0));
+            else
+                type_marker(e->text().at(0));
             return;
     }
 }

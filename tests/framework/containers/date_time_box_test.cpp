@@ -108,5 +108,27 @@ TEST(DateTimeBoxKeys, TypedDigitsAndACalendarPick)
     EXPECT_EQ(box.value(), at(2024, 6, 1, 7, 30, 10));
 }
 
+TEST(DateTimeBoxKeys, TheAmPmPartTakesItsLetters)
+{
+    DateTimeBox box(nullptr, false);
+    box.set_value(at(2024, 5, 17, 9, 15, 0));
+    box.show();
+    box.setFocus();
+    QApplication::processEvents();
+    auto key = [&](Qt::Key k, const QString& text = {}) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QApplication::sendEvent(&box, &e);
+    };
+    while (box.part() != DateTimePart::AmPm) key(Qt::Key_Right);
+    key(Qt::Key_P, QStringLiteral("p"));  // 09:15 in the morning becomes 21:15 the same day
+    EXPECT_EQ(box.value(), at(2024, 5, 17, 21, 15, 0));
+    key(Qt::Key_P, QStringLiteral("P"));  // already afternoon: unchanged
+    EXPECT_EQ(box.value(), at(2024, 5, 17, 21, 15, 0));
+    key(Qt::Key_A, QStringLiteral("A"));
+    EXPECT_EQ(box.value(), at(2024, 5, 17, 9, 15, 0));
+    key(Qt::Key_X, QStringLiteral("x"));  // any other letter changes nothing
+    EXPECT_EQ(box.value(), at(2024, 5, 17, 9, 15, 0));
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -633,6 +633,7 @@ TEST_F(Generators, SameSeriesFromTheSameSourceEveryRowMarkedAndKeptMarked)
     for (const QString& row : first) EXPECT_TRUE(row.endsWith(QStringLiteral(" 1"))) << row.toStdString();
     EXPECT_EQ(g->grid->row_count(), 25);
     EXPECT_FALSE(g->surface->drawing().empty());
+    keep_screen(g, QStringLiteral("chart-look"), QStringLiteral("ga_xrs"));
     EXPECT_FALSE(g->box(QStringLiteral("C.L"))->text().isEmpty());
     // Strength readings come through the load: 27.3 is never one of them.
     // The same source gives the same series.
