@@ -76,7 +76,29 @@ void setup_databases(const QString& data_folder, const Schemas& s)
     for (Store st : {Store::SDBF, Store::KDBF, Store::MDBF}) {
         const QString path = find_path_ci(QDir(data_folder).filePath(store_name(st) + kTableFileExt));
         std::shared_ptr<Database> db = Database::open(path, true);
+        QStringList fresh;
+        for (const TableDef& t : s.tables(st))
+            if (!db->has_table(t.name)) fresh << t.name;
         db->ensure(s.tables(st));
+        if (st != Store::MDBF) continue;
+        // The design conditions and the range table of every mix number ship with the
+        // installation, so the design screens of a new lab have rows to store into: one
+        // bare row of each number, the range row covering every strength of a 25 mm mix.
+        // A table that already existed keeps what it holds.
+        for (const char* table : {"MDATA", "MIXDATA"}) {
+            if (!fresh.contains(QString::fromLatin1(table), Qt::CaseInsensitive)) continue;
+            Cursor c(db, QString::fromLatin1(table), QStringLiteral("setup"), OpenMode::Exclusive);
+            c.set_buffering(Buffering::None);
+            const bool range = QLatin1String(table) == QLatin1String("MIXDATA");
+            for (int n = 1; n <= 20; ++n) {
+                c.append_blank();
+                c.set(QStringLiteral("MSX"), QString::number(n));
+                if (!range) continue;
+                c.set(QStringLiteral("SIZE"), 25);
+                c.set(QStringLiteral("IHGD"), 0);
+                c.set(QStringLiteral("MHGD"), 50);
+            }
+        }
     }
 }
 

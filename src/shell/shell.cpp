@@ -231,8 +231,7 @@ QString resources_folder()
     const QByteArray env = qgetenv("KVQC_RESOURCES");
     if (!env.isEmpty()) return QString::fromLocal8Bit(env);
     // The source tree's resources/, which the build runs from.
-    const QString here = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath();
-    return QDir::cleanPath(here + QStringLiteral("/../../resources"));
+    return QStringLiteral(KV_RESOURCES_DIR);
 }
 
 QString install(const QString& root, const QString& resources)
