@@ -130,7 +130,8 @@ DesignDataWindow::DesignDataWindow(int index, QWidget* parent)
     connect(combo_->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { guarded(QStringLiteral("Combo1.Valid"), [&] { confirm(combo_->currentText()); }); });
 
-    // Opening: the current number; an empty table gets a first row of number 1.
+    // Opening: the current number; an empty table gets a first row of number 1, which in a
+    // range table covers the band a new number starts with, so the first calculation finds it.
     const QString msx = globals().msx.trimmed();
     number_shown_ = msx.isEmpty() ? QStringLiteral("1") : msx;
     combo_->setCurrentText(number_shown_);
@@ -140,7 +141,7 @@ DesignDataWindow::DesignDataWindow(int index, QWidget* parent)
         if (c.count_visible() == 0) {
             c.append_blank();
             c.set(QStringLiteral("MSX"), Value(QStringLiteral("1")));
-            if (area_ == mix_area::WCWA) {
+            if (c.structure().position(QStringLiteral("IHGD")) > 0) {
                 c.set(QStringLiteral("SIZE"), Value(25));
                 c.set(QStringLiteral("IHGD"), Value(0));
                 c.set(QStringLiteral("MHGD"), Value(50));
