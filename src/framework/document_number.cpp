@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "base/dates.h"
+#include "base/numtext.h"
 
 namespace kv {
 
@@ -36,20 +37,44 @@ std::optional<QString> next_document_number(Cursor& c, QDate today)
         const QString t = docuno.trimmed();
         if (t.startsWith(day)) highest = std::max(highest, docuno_serial(t));
     };
-    // This PC's view: its own new and changed rows included.
-    for_each_row(c, [&](const Cursor& row) { count(row.get(QStringLiteral("DOCUNO")).to_text()); });
-    // The committed rows, also those a filter of the work area hides.
+    // This PC's new and changed rows.
+    for (const Value& v : c.pending_values(QStringLiteral("DOCUNO"))) count(v.to_text());
+    // The committed rows of the day, also those a filter of the work area hides: a range
+    // of the number index (the day's eight digits, then anything below the next day).
     if (std::shared_ptr<Database> db = c.database()) {
         static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_]+$"));
         if (plain.match(c.table()).hasMatch()) {
+            QString next_day = day;
+            next_day[7] = QChar(day[7].unicode() + 1);
             auto rows = Query::select(
-                db, QStringLiteral("SELECT DOCUNO FROM \"%1\" WHERE substr(DOCUNO, 1, 8) = ?").arg(c.table()),
-                {Value(day)}, QStringLiteral("_docuno"));
+                db,
+                QStringLiteral("SELECT DOCUNO FROM \"%1\" WHERE DOCUNO >= ? AND DOCUNO < ?").arg(c.table()),
+                {Value(day), Value(next_day)}, QStringLiteral("_docuno"));
             for (rows->go_top(); !rows->eof(); rows->skip()) count(rows->get(1).to_text());
         }
     }
     if (highest >= 99) return std::nullopt;
     return day + QStringLiteral("%1").arg(highest + 1, 2, 10, QLatin1Char('0'));
+}
+
+bool locate_number_value(Cursor& c, double value)
+{
+    // Every number of that value has it as its SQL numeric value too: the index on that
+    // value gives the rows to look at.
+    return c.locate_indexed(QStringLiteral("CAST(DOCUNO AS REAL) = ?"), {Value(value)},
+                            [value](const Cursor& row) {
+                                return text_value(row.get(QStringLiteral("DOCUNO")).to_text()) == value;
+                            });
+}
+
+bool locate_number(Cursor& c, const QString& number)
+{
+    const QString wanted = number.trimmed();
+    // Numbers equal but for blanks around them have the same numeric value.
+    return c.locate_indexed(QStringLiteral("CAST(DOCUNO AS REAL) = CAST(? AS REAL)"), {Value(wanted)},
+                            [wanted](const Cursor& row) {
+                                return row.get(QStringLiteral("DOCUNO")).to_text().trimmed() == wanted;
+                            });
 }
 
 QString day_full_message(QDate today)

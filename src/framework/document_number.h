@@ -20,6 +20,13 @@ int docuno_serial(const QString& docuno);
 // The record pointer of `c` is left where it was.
 std::optional<QString> next_document_number(Cursor& c, QDate today);
 
+// Goes to the first visible row, in the current order, whose DOCUNO has the numeric value
+// `value`, or to the end of the table. Looked up through the index on that value.
+bool locate_number_value(Cursor& c, double value);
+// Goes to the first visible row whose DOCUNO, without the blanks around it, is `number`
+// without them, or to the end of the table. Looked up through the number indexes.
+bool locate_number(Cursor& c, const QString& number);
+
 // The message shown when a day is full.
 QString day_full_message(QDate today);
 

@@ -3,6 +3,8 @@
 #include <QFocusEvent>
 #include <QHash>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <deque>
 
 #include "framework/base_form.h"
 #include "framework/document_number.h"
@@ -132,17 +134,22 @@ int list_width(const QString& screen)
     return 340;
 }
 
-// Rows of the table with the texts of the columns, read in one scan; the mark is taken
-// from 현레코드위치 whenever a row is drawn.
+// A window of the table's rows with the texts of the columns: the rows around the current
+// document, read page by page through the engine as the user scrolls, so that opening,
+// saving and a new document cost the same at a thousand rows as at a hundred thousand.
+// The mark is taken from 현레코드위치 whenever a row is drawn.
 class RecordListModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
+    static constexpr int kPage = 100;  // rows read at a time, some five screens of the list
+
     QList<ListColumn> columns;
     QList<int> positions;  // field position of each column, 0 where the table lacks it
-    std::vector<int> recnos;
-    std::vector<QStringList> texts;
-    QHash<int, int> row_of;
+    std::deque<int> recnos;
+    std::deque<QStringList> texts;
+    QHash<int, int> row_of;  // record number to row, the rows counted from `first_`
+    bool more_before = false, more_after = false;
 
     void set_columns(const QList<ListColumn>& cols, const Structure& s)
     {
@@ -163,32 +170,85 @@ public:
         return t;
     }
 
-    void load(Cursor& c)
+    int row(int recno) const
+    {
+        const auto it = row_of.constFind(recno);
+        return it == row_of.constEnd() ? -1 : *it - first_;
+    }
+    int recno_at(int row) const { return recnos[size_t(row)]; }
+
+    // Up to `n` visible rows after (back: before) record `from`, nearest first.
+    std::vector<std::pair<int, QStringList>> read(Cursor& c, int from, bool back, int n) const
+    {
+        std::vector<std::pair<int, QStringList>> out;
+        c.visit(from, back, [&](const Cursor& r) {
+            out.emplace_back(r.recno(), row_texts(r));
+            return int(out.size()) < n;
+        });
+        return out;
+    }
+
+    // The rows around the cursor's current row (the last rows when it stands at the end).
+    void load_around(Cursor& c)
     {
         beginResetModel();
         recnos.clear();
         texts.clear();
         row_of.clear();
-        recnos.reserve(size_t(c.reccount()));
-        texts.reserve(size_t(c.reccount()));
-        for_each_row(c, [&](const Cursor& row) {
-            row_of.insert(row.recno(), int(recnos.size()));
-            recnos.push_back(row.recno());
-            texts.push_back(row_texts(row));
-        });
+        first_ = 0;
+        const int at = c.eof() ? 0 : c.recno();
+        auto before = read(c, at, true, kPage + 1);
+        more_before = int(before.size()) > kPage;
+        if (more_before) before.pop_back();
+        for (auto it = before.rbegin(); it != before.rend(); ++it)
+            push_back(it->first, std::move(it->second));
+        more_after = false;
+        if (at) {
+            // From the row before: the current row comes first where it is visible.
+            auto after = read(c, before.empty() ? 0 : before.front().first, false, kPage + 2);
+            more_after = int(after.size()) > kPage + 1;
+            if (more_after) after.pop_back();
+            for (auto& [r, t] : after) push_back(r, std::move(t));
+        }
         endResetModel();
+    }
+
+    // Reads the next page before the first row or after the last; the rows it added.
+    int fetch(Cursor& c, bool back)
+    {
+        if (recnos.empty() || !(back ? more_before : more_after)) return 0;
+        auto rows = read(c, back ? recnos.front() : recnos.back(), back, kPage + 1);
+        bool& more = back ? more_before : more_after;
+        more = int(rows.size()) > kPage;
+        if (more) rows.pop_back();
+        if (rows.empty()) return 0;
+        const int n = int(rows.size());
+        if (back) {
+            beginInsertRows({}, 0, n - 1);
+            for (auto& [r, t] : rows) {
+                --first_;
+                recnos.push_front(r);
+                texts.push_front(std::move(t));
+                row_of.insert(r, first_);
+            }
+        } else {
+            beginInsertRows({}, int(recnos.size()), int(recnos.size()) + n - 1);
+            for (auto& [r, t] : rows) push_back(r, std::move(t));
+        }
+        endInsertRows();
+        return n;
     }
 
     // The current row of `c` again; false when the row is not in the list.
     bool update_current(Cursor& c)
     {
         if (c.eof()) return true;
-        const auto it = row_of.constFind(c.recno());
-        if (it == row_of.constEnd()) return c.is_deleted();
+        const int at = row(c.recno());
+        if (at < 0) return c.is_deleted();
         QStringList t = row_texts(c);
-        if (texts[size_t(*it)] != t) {
-            texts[size_t(*it)] = std::move(t);
-            emit dataChanged(index(*it, 0), index(*it, int(columns.size()) - 1));
+        if (texts[size_t(at)] != t) {
+            texts[size_t(at)] = std::move(t);
+            emit dataChanged(index(at, 0), index(at, int(columns.size()) - 1));
         }
         return true;
     }
@@ -216,6 +276,25 @@ public:
         if (o == Qt::Horizontal && role == Qt::DisplayRole) return columns.value(section).header;
         return QAbstractTableModel::headerData(section, o, role);
     }
+
+    Cursor* doc = nullptr;  // the table the view reads more of as it scrolls down
+    bool canFetchMore(const QModelIndex& parent) const override
+    {
+        return !parent.isValid() && doc && more_after;
+    }
+    void fetchMore(const QModelIndex& parent) override
+    {
+        if (!parent.isValid() && doc) fetch(*doc, false);
+    }
+
+private:
+    void push_back(int r, QStringList t)
+    {
+        row_of.insert(r, first_ + int(recnos.size()));
+        recnos.push_back(r);
+        texts.push_back(std::move(t));
+    }
+    int first_ = 0;  // the row number of the first row as row_of counts, lowered by each page before
 };
 
 RecordList::RecordList(QWidget* parent) : QTableView(parent)
@@ -233,7 +312,22 @@ RecordList::RecordList(QWidget* parent) : QTableView(parent)
     horizontalHeader()->setHighlightSections(false);
     setStyleSheet(
         QStringLiteral("QTableView::item:selected { background: rgb(255,157,255); color: black; }"));
+    // Scrolled to the top, the list reads the page before; keeping the rows in view.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        if (v != verticalScrollBar()->minimum() || !model_->more_before) return;
+        guarded(QStringLiteral("data_show.Scrolled"), [&] { read_before(); });
+    });
     initialise();
+}
+
+int RecordList::read_before()
+{
+    const int added = model_->fetch(form()->doc(), true);
+    if (added) {
+        const int step = verticalScrollMode() == QAbstractItemView::ScrollPerPixel ? rowHeight(0) : 1;
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + added * step);
+    }
+    return added;
 }
 
 BaseForm* RecordList::form() const
@@ -256,14 +350,15 @@ void RecordList::initialise()
     for (int i = 0; i < model_->columns.size(); ++i) setColumnWidth(i, model_->columns[i].width);
     setFixedWidth(list_width(name));
     g().현레코드위치 = Value(c.recno());
-    model_->load(c);
+    model_->doc = &c;
+    model_->load_around(c);
     follow_pointer();
     viewport()->update();
 }
 
 void RecordList::reload()
 {
-    model_->load(form()->doc());
+    model_->load_around(form()->doc());
     follow_pointer();
 }
 
@@ -281,7 +376,12 @@ void RecordList::show_current()
 void RecordList::follow_pointer()
 {
     Cursor& c = form()->doc();
-    const int row = c.eof() ? -1 : model_->row_of.value(c.recno(), -1);
+    int row = c.eof() ? -1 : model_->row(c.recno());
+    if (row < 0 && !c.eof() && !c.is_deleted()) {
+        // The pointer went beyond the rows read: read the rows around it instead.
+        model_->load_around(c);
+        row = model_->row(c.recno());
+    }
     following_ = true;
     if (row < 0) {
         clearSelection();
@@ -328,8 +428,14 @@ void RecordList::currentChanged(const QModelIndex& current, const QModelIndex& p
     QTableView::currentChanged(current, previous);
     if (following_ || !current.isValid()) return;
     guarded(QStringLiteral("data_show.AfterRowColChange"), [&] {
-        form()->doc().go_to(model_->recnos[size_t(current.row())]);
+        form()->doc().go_to(model_->recno_at(current.row()));
         row_change();
+        // On the first or last row read, the next page is read so that the keys go on.
+        if (current.row() == 0) {
+            read_before();
+        } else if (current.row() == model_->rowCount() - 1) {
+            model_->fetch(form()->doc(), false);
+        }
     });
 }
 
@@ -339,7 +445,7 @@ void RecordList::choose(int row, int column)
     if (!idx.isValid()) return;
     if (idx == currentIndex()) {
         guarded(QStringLiteral("data_show.AfterRowColChange"), [&] {
-            form()->doc().go_to(model_->recnos[size_t(row)]);
+            form()->doc().go_to(model_->recno_at(row));
             row_change();
         });
         return;
@@ -347,7 +453,7 @@ void RecordList::choose(int row, int column)
     setCurrentIndex(idx);
 }
 
-int RecordList::row_of(int recno) const { return model_->row_of.value(recno, -1); }
+int RecordList::row_of(int recno) const { return model_->row(recno); }
 
 int RecordList::row_count() const { return int(model_->recnos.size()); }
 

@@ -53,9 +53,13 @@ public:
     // The user moves to a row (or a column of it): the table goes there and the row
     // changes. Tests call it as a click would.
     void choose(int row, int column = 0);
-    // The row of record `recno`, or -1.
+    // The rows read are those around the current document; more are read as the user
+    // scrolls. The row of record `recno` among them, or -1; how many there are.
     int row_of(int recno) const;
     int row_count() const;
+    // Reads the page of rows before the first row read, as scrolling to the top does;
+    // the rows added.
+    int read_before();
     QString text(int row, int column) const;
     QList<ListColumn> columns() const;
 

@@ -112,9 +112,7 @@ void SearchBox::search()
 
         s.areas.select(1);
         const double target = text_value(서류날짜->text());
-        c.locate([target](const Cursor& row) {
-            return text_value(row.get(QStringLiteral("DOCUNO")).to_text()) == target;
-        });
+        locate_number_value(c, target);
         form->document_list()->take_focus();
     });
 }
@@ -173,9 +171,7 @@ void NumberBox::leave()
         const QString before = trimmed_text(g.ddocuno);
         const bool at_end = c.eof();
         const int at = c.recno();
-        if (!c.locate([&](const Cursor& row) {
-                return trimmed_text(row.get(QStringLiteral("DOCUNO"))) == before;
-            })) {
+        if (!locate_number(c, before)) {
             // The only record of the old number now carries the new one: it stays current
             // and the new number is stored at once.
             if (!at_end && at <= c.reccount()) c.go_to(at);

@@ -1,10 +1,13 @@
+#include "screens/register_screens.h"
+
 #include "screens/aggregate/aggregate_screens.h"
+#include "screens/binder/binder_screen.h"
+#include "screens/chart/xrschart.h"
 #include "screens/fieldmix/data_read.h"
 #include "screens/fieldmix/hjbhap.h"
 #include "screens/fieldmix/nhjbhap.h"
 #include "screens/mix/mix_screens.h"
 #include "screens/reports/baehapsu.h"
-#include "shell/screen_registry.h"
 
 namespace kv {
 
@@ -16,6 +19,8 @@ void register_screens()
     register_hjbhap_screens();
     register_data_read_screen();
     register_report_screens();
+    register_binder_screens();
+    register_chart_screens();
 }
 
 }  // namespace kv

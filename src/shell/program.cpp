@@ -109,7 +109,6 @@ int run_program(const ProgramOptions& o)
         std::fprintf(stderr, "kvqc: %s\n", o.error.toLocal8Bit().constData());
         return 2;
     }
-    register_screens();
     register_periphery();
     if (!o.screenshot.isEmpty()) set_messages(std::make_unique<LoggedMessages>());
 

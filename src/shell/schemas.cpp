@@ -30,8 +30,27 @@ Schemas& Schemas::instance()
     return s;
 }
 
-void Schemas::add(Store store, const TableDef& def)
+TableDef with_document_indexes(TableDef def)
 {
+    bool docuno = false, nap = false;
+    for (const FieldDef& f : def.fields) {
+        docuno = docuno || f.name.compare(QLatin1String("DOCUNO"), Qt::CaseInsensitive) == 0;
+        nap = nap || f.name.compare(QLatin1String("NAP"), Qt::CaseInsensitive) == 0;
+    }
+    if (!docuno) return def;
+    // Numbers are looked up as typed and by their numeric value; the search over numbers
+    // and customers reads the first index alone.
+    const QList<QStringList> wanted = {nap ? QStringList{QStringLiteral("DOCUNO"), QStringLiteral("NAP")}
+                                           : QStringList{QStringLiteral("DOCUNO")},
+                                       {QStringLiteral("CAST(DOCUNO AS REAL)")}};
+    for (const QStringList& ix : wanted)
+        if (!def.indexes.contains(ix)) def.indexes.append(ix);
+    return def;
+}
+
+void Schemas::add(Store store, const TableDef& declared)
+{
+    const TableDef def = with_document_indexes(declared);
     QList<TableDef>& list = stores_[int(store)];
     for (TableDef& t : list) {
         if (t.name.compare(def.name, Qt::CaseInsensitive) == 0) {

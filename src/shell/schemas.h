@@ -23,6 +23,10 @@ struct FreeTableDef {
     QList<QList<Value>> first_rows;  // rows (by field position) a new table starts with
 };
 
+// `def` with the indexes every document table has: on DOCUNO (with NAP where the table
+// has one) and on the numeric value of DOCUNO.
+TableDef with_document_indexes(TableDef def);
+
 class Schemas {
 public:
     static Schemas& instance();

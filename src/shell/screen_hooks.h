@@ -11,6 +11,8 @@
 
 namespace kv {
 
+class Cursor;
+
 class ScreenHooks {
 public:
     virtual ~ScreenHooks() = default;
@@ -24,6 +26,9 @@ public:
     virtual void 화면계산표시1() { missing("화면계산표시1"); }
     virtual void ga_hap() { missing("ga_hap"); }
     virtual void ga_hap1() { missing("ga_hap1"); }
+    // Many-row documents: the rows of one document copied into the print work table, before
+    // it is padded; a screen whose rows print values it does not store fills them in here.
+    virtual void fill_print_rows(Cursor& /*work*/) {}
     // Give the focus to the record list again after it was re-initialised.
     virtual void refresh_record_list() {}
     virtual QString screen_name() const = 0;

@@ -43,9 +43,6 @@ ScreenFactory ScreenRegistry::find(const QString& name) { return table().value(k
 
 QStringList ScreenRegistry::names() { return table().keys(); }
 
-// The screens layer links its own definition in front of this one.
-__attribute__((weak)) void register_screens() {}
-
 void set_startup_checks(std::function<void()> c) { checks() = std::move(c); }
 
 void run_startup_checks()

@@ -22,10 +22,6 @@ public:
     static QStringList names();
 };
 
-// Registers every screen and every table of the screens layer; called once by the program
-// before the start-up. The screens layer defines it; without one, nothing is registered.
-void register_screens();
-
 // The instance and update checks of the start; they run before the main window gets its
 // caption, unless the marker file test.txt lies in the program folder.
 void set_startup_checks(std::function<void()> checks);

@@ -49,17 +49,33 @@ void Cursor::Impl::sync(bool force)
     if (!force && s == stamp) return;
     stamp = s;
     cur.reset();
-    index_valid = false;
+    follow_changes();
     disk_max = st->max_recno(table);
     normalize_new();
     if (!at_eof && recno > disk_max && !buf.count(recno)) land_eof(false);
 }
 
-void Cursor::Impl::after_own_write(quint64 before)
+void Cursor::Impl::follow_changes()
+{
+    if (!index_valid) return;
+    const std::optional<ChangeMark> m = st->change_mark(table);
+    if (!m || !index_mark || m->gen != index_mark->gen) {
+        index_valid = false;
+        return;
+    }
+    if (m->seq != index_mark->seq)
+        for (int r : st->changed_after(table, index_mark->seq)) rekey.insert(r);
+    index_mark = m;
+}
+
+void Cursor::Impl::after_own_write(quint64 before, const QList<WriteOutcome>& outcome)
 {
     const quint64 s = st->change_stamp(table);
-    // Only our own write happened since the last look: what we know stays true.
+    // Only our own write happened since the last look: what we know stays true, and the
+    // rows written are re-keyed already.
     stamp = s == before + 1 ? s : ~0ull;
+    if (stamp != ~0ull && index_mark && !outcome.isEmpty() && outcome.first().seq == index_mark->seq + 1)
+        index_mark->seq = outcome.first().seq;
 }
 
 void Cursor::Impl::normalize_new()
@@ -243,19 +259,24 @@ int Cursor::Impl::walk_records(int from, bool back, const std::function<bool(con
 
 int Cursor::Impl::walk_index(int from, bool back, const std::function<bool(const Probe&)>& fn)
 {
-    const int n = int(index.size());
-    for (int i = back ? from - 1 : from + 1; back ? i >= 0 : i < n; back ? --i : ++i) {
+    const int n = index.size();
+    int i = back ? from - 1 : from + 1;
+    if (i < 0 || i >= n) return 0;
+    for (auto it = index.at(i);;) {
         // Index entries are rows not deleted when the index was made or last changed here;
         // a field is read from the row only when the condition asks for one.
         Probe p;
-        p.recno = index[i].recno;
+        p.recno = it->recno;
         take_buffered(p);
-        if (fn(p)) {
-            index_hint = i;
-            return p.recno;
+        if (fn(p)) return p.recno;
+        if (back) {
+            if (--i < 0) return 0;
+            --it;
+        } else {
+            if (++i >= n) return 0;
+            ++it;
         }
     }
-    return 0;
 }
 
 int Cursor::Impl::walk(bool back, int from_recno, bool from_end, const std::function<bool(const Probe&)>& fn)
@@ -271,7 +292,7 @@ int Cursor::Impl::walk(bool back, int from_recno, bool from_end, const std::func
         // The row is not in the order (deleted, or reached by record number): start at the
         // place its key would take.
         const Probe p = probe_row(from_recno);
-        const int ins = insertion_point(key_of(p), from_recno);
+        const int ins = index.insertion_point(key_of(p), from_recno);
         pos = back ? ins : ins - 1;
     }
     return walk_index(pos, back, fn);
@@ -302,15 +323,11 @@ void Cursor::Impl::build_index()
 {
     index.clear();
     rekey.clear();
-    index_hint = -1;
-    index.reserve(size_t(reccount()));
+    // The mark before the rows: a write that lands in between is re-keyed once more later.
+    index_mark = st->change_mark(table);
     walk_records(0, false, [&](const Probe& p) {
-        if (!p.deleted) index.push_back({key_of(p), p.recno});
+        if (!p.deleted) index.insert(key_of(p), p.recno);
         return false;
-    });
-    // Rows come in record order, so a stable sort orders equal keys by record number.
-    std::stable_sort(index.begin(), index.end(), [](const IndexEntry& a, const IndexEntry& b) {
-        return compare_code_points(a.key, b.key) < 0;
     });
     index_valid = true;
 }
@@ -318,40 +335,21 @@ void Cursor::Impl::build_index()
 void Cursor::Impl::ensure_index()
 {
     if (!key) return;
-    if (index_valid && rekey.size() > index.size() / 8 + 16) index_valid = false;
+    // Re-keying a row reads it: beyond a good part of the table one scan is cheaper.
+    if (index_valid && int(rekey.size()) > index.size() / 8 + 16) index_valid = false;
     if (!index_valid) {
         build_index();
         return;
     }
     for (int r : rekey) {
-        auto it = std::find_if(index.begin(), index.end(), [r](const IndexEntry& e) { return e.recno == r; });
-        if (it != index.end()) index.erase(it);
+        index.erase(r);
         const Probe p = probe_row(r);
-        if (p.deleted) continue;
-        const QString k = key_of(p);
-        index.insert(index.begin() + insertion_point(k, r), IndexEntry{k, r});
+        if (!p.deleted) index.insert(key_of(p), r);
     }
     rekey.clear();
-    index_hint = -1;
 }
 
-int Cursor::Impl::index_pos(int r)
-{
-    if (index_hint >= 0 && index_hint < int(index.size()) && index[index_hint].recno == r) return index_hint;
-    for (int i = 0; i < int(index.size()); ++i)
-        if (index[i].recno == r) return index_hint = i;
-    return -1;
-}
-
-int Cursor::Impl::insertion_point(const QString& k, int r) const
-{
-    auto it = std::lower_bound(index.begin(), index.end(), std::make_pair(k, r),
-                               [](const IndexEntry& e, const std::pair<QString, int>& v) {
-                                   const int c = compare_code_points(e.key, v.first);
-                                   return c < 0 || (c == 0 && e.recno < v.second);
-                               });
-    return int(it - index.begin());
-}
+int Cursor::Impl::index_pos(int r) const { return index.position(r); }
 
 void Cursor::Impl::mark_rekey(int r)
 {
@@ -444,7 +442,7 @@ void Cursor::Impl::write_now(const QList<std::pair<int, Value>>& changes, std::o
     const quint64 before = stamp;
     auto res = st->write(table, {w}, true);
     if (!res) throw Error(locked_message(table, st->path()));
-    after_own_write(before);
+    after_own_write(before, *res);
     cur.reset();  // read again when needed, with the version the write gave it
     mark_rekey(recno);
 }
@@ -467,7 +465,7 @@ void Cursor::Impl::append_rows(const QList<QList<Value>>& rows)
         const quint64 before = stamp;
         auto res = st->write(table, ws, true);
         if (!res) throw Error(locked_message(table, st->path()));
-        after_own_write(before);
+        after_own_write(before, *res);
         int last = 0;
         for (const WriteOutcome& o : *res) {
             last = o.recno;
@@ -519,7 +517,7 @@ bool Cursor::Impl::commit(bool only_current, bool force)
     const quint64 before = stamp;
     auto res = st->write(table, ws, force);
     if (!res) return false;
-    after_own_write(before);
+    after_own_write(before, *res);
     int pointer_to = 0;
     bool renumbered = false;
     for (int k = 0; k < int(rs.size()); ++k) {
@@ -909,7 +907,7 @@ void Cursor::delete_where(const RowPredicate& pred)
             const quint64 before = d->stamp;
             auto res = d->st->write(d->table, ws, true);
             if (!res) throw Error(locked_message(d->table, d->st->path()));
-            d->after_own_write(before);
+            d->after_own_write(before, *res);
             for (int r : rs) d->mark_rekey(r);
         }
     } else {
@@ -1008,6 +1006,75 @@ bool Cursor::continue_locate()
     return r != 0;
 }
 
+bool Cursor::locate_indexed(const QString& narrowing, const QList<Value>& params, const RowPredicate& pred)
+{
+    d->before_move();
+    int r = 0;
+    {
+        ReadScope rs(*d->st);
+        d->sync();
+        const std::optional<std::vector<int>> rows = d->st->rows_where(d->table, narrowing, params);
+        if (rows) {
+            // The stored rows the condition selects, and every buffered row, whose values
+            // may differ from the stored ones; each is judged as locate() judges it.
+            std::set<int> candidates(rows->begin(), rows->end());
+            for (const auto& e : d->buf) candidates.insert(e.first);
+            auto passes = [&](int x) {
+                const Probe p = d->probe_row(x);
+                return d->visible(p) && (!pred || d->eval(p, [&] { return pred(*this); }));
+            };
+            d->locate_pred = pred;
+            if (!d->key) {
+                for (int x : candidates)
+                    if (passes(x)) {
+                        r = x;
+                        break;
+                    }
+            } else {
+                d->ensure_index();
+                int best = INT_MAX;
+                for (int x : candidates) {
+                    const int pos = d->index_pos(x);
+                    if (pos >= 0 && pos < best && passes(x)) {
+                        best = pos;
+                        r = x;
+                    }
+                }
+            }
+            r ? d->land_read(r) : d->land_eof(false);
+        }
+        if (!rows) r = -1;
+    }
+    if (r < 0) return locate(pred);  // rows held in memory: no index to ask
+    d->notify();
+    return r != 0;
+}
+
+void Cursor::visit(int from, bool back, const std::function<bool(const Cursor& row)>& fn)
+{
+    ReadScope rs(*d->st);
+    d->sync();
+    d->walk(back, from, from == 0, [&](const Probe& p) {
+        if (!d->visible(p)) return false;
+        bool more = true;
+        d->eval(p, [&] {
+            more = fn(*this);
+            return false;
+        });
+        return !more;
+    });
+}
+
+QList<Value> Cursor::pending_values(const QString& field) const
+{
+    const int pos = d->structure.position(field);
+    if (!pos) throw Error(QStringLiteral("필드 '%1'이(가) '%2'에 없습니다").arg(field, d->alias));
+    QList<Value> out;
+    for (const auto& e : d->buf)
+        if (!e.second.deleted) out.append(e.second.values[pos - 1]);
+    return out;
+}
+
 void Cursor::set_filter(const RowPredicate& pred) { d->filter = pred; }
 void Cursor::clear_filter() { d->filter = nullptr; }
 bool Cursor::has_filter() const { return bool(d->filter); }
@@ -1063,16 +1130,12 @@ bool Cursor::Impl::seek_in_scope(const QString& k)
 {
     ensure_index();
     // Every key that begins with `k` stands together from the first key not below it.
-    auto it = std::lower_bound(index.begin(), index.end(), k, [](const IndexEntry& e, const QString& v) {
-        return compare_code_points(e.key, v) < 0;
-    });
-    for (int i = int(it - index.begin()); i < int(index.size()) && text_begins(index[i].key, k); ++i) {
+    for (auto it = index.at(index.lower_bound(k)); it != index.end() && text_begins(it->key, k); ++it) {
         Probe p;
-        p.recno = index[i].recno;
+        p.recno = it->recno;
         take_buffered(p);
         if (visible(p)) {
             land_read(p.recno);
-            index_hint = i;
             return true;
         }
     }

@@ -1,9 +1,13 @@
 #pragma once
 // Inside of a cursor, shared by the engine's own units (queries, work areas).
+#include <climits>
+#include <ext/pb_ds/assoc_container.hpp>
+#include <ext/pb_ds/tree_policy.hpp>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "table/storage.h"
@@ -34,12 +38,68 @@ struct Buffered {
     bool disk_deleted = false;
 };
 
+int compare_code_points(const QString& a, const QString& b);
+
 struct IndexEntry {
     QString key;
     int recno = 0;
 };
 
-int compare_code_points(const QString& a, const QString& b);
+struct IndexLess {
+    bool operator()(const IndexEntry& a, const IndexEntry& b) const
+    {
+        const int c = compare_code_points(a.key, b.key);
+        return c < 0 || (c == 0 && a.recno < b.recno);
+    }
+};
+
+// The rows of an order by key, equal keys by record number. Finding a row's place,
+// inserting, removing and going to a position each take log n, so keeping an order
+// through edits costs the same at 100,000 rows as at 1,000.
+class OrderIndex {
+public:
+    using Tree = __gnu_pbds::tree<IndexEntry, __gnu_pbds::null_type, IndexLess, __gnu_pbds::rb_tree_tag,
+                                  __gnu_pbds::tree_order_statistics_node_update>;
+    using iterator = Tree::const_iterator;
+
+    void clear()
+    {
+        tree_.clear();
+        keys_.clear();
+    }
+    int size() const { return int(tree_.size()); }
+    void insert(const QString& key, int recno)
+    {
+        tree_.insert(IndexEntry{key, recno});
+        keys_[recno] = key;
+    }
+    void erase(int recno)
+    {
+        auto it = keys_.find(recno);
+        if (it == keys_.end()) return;
+        tree_.erase(IndexEntry{it->second, recno});
+        keys_.erase(it);
+    }
+    // Position of record `recno`, -1 when it is not in the order.
+    int position(int recno) const
+    {
+        auto it = keys_.find(recno);
+        return it == keys_.end() ? -1 : int(tree_.order_of_key(IndexEntry{it->second, recno}));
+    }
+    // Where an entry (key, recno) stands or would stand.
+    int insertion_point(const QString& key, int recno) const
+    {
+        return int(tree_.order_of_key(IndexEntry{key, recno}));
+    }
+    // The first position whose key is not below `key`.
+    int lower_bound(const QString& key) const { return int(tree_.order_of_key(IndexEntry{key, INT_MIN})); }
+    iterator at(int pos) const { return tree_.find_by_order(size_t(pos)); }
+    iterator end() const { return tree_.end(); }
+
+private:
+    Tree tree_;
+    std::unordered_map<int, QString> keys_;
+};
 
 struct Cursor::Impl {
     Cursor* self = nullptr;
@@ -68,10 +128,12 @@ struct Cursor::Impl {
     std::map<QString, std::pair<QString, KeyFn>> orders;  // upper-case name to (name, key)
     QString order;
     KeyFn key;
-    std::vector<IndexEntry> index;
+    OrderIndex index;
     bool index_valid = false;
     std::set<int> rekey;  // rows whose index entry must be made again
-    int index_hint = -1;
+    // The table's write history as of the index: another PC's commit then re-keys only
+    // the rows written since, unless a pack or zap renumbered the table.
+    std::optional<ChangeMark> index_mark;
 
     // Fields that filters, keys and conditions read, so that scans carry them.
     std::vector<char> hot;
@@ -85,7 +147,9 @@ struct Cursor::Impl {
 
     // Synchronising with the storage.
     void sync(bool force = false);
-    void after_own_write(quint64 before);
+    // The rows another connection wrote since the index was made are re-keyed.
+    void follow_changes();
+    void after_own_write(quint64 before, const QList<WriteOutcome>& outcome);
     void normalize_new();
     int reccount() const;
 
@@ -109,8 +173,7 @@ struct Cursor::Impl {
     void ensure_index();
     void build_index();
     QString key_of(const Probe& p);
-    int index_pos(int r);
-    int insertion_point(const QString& k, int r) const;
+    int index_pos(int r) const;
     void mark_rekey(int r);
 
     // Moving.

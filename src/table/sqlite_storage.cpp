@@ -19,7 +19,22 @@ constexpr const char* kCatalog =
     "COLLATE NOCASE);"
     "CREATE TABLE IF NOT EXISTS _kv_fields(tbl INTEGER NOT NULL, pos INTEGER NOT NULL, name TEXT "
     "NOT NULL, type TEXT NOT NULL, width INTEGER NOT NULL, decimals INTEGER NOT NULL, PRIMARY "
-    "KEY(tbl, pos));";
+    "KEY(tbl, pos));"
+    "CREATE TABLE IF NOT EXISTS _kv_gen(tbl INTEGER PRIMARY KEY, seq INTEGER NOT NULL DEFAULT 0, "
+    "gen INTEGER NOT NULL DEFAULT 0);";
+
+constexpr const char* kGenerations =
+    "CREATE TABLE IF NOT EXISTS _kv_gen(tbl INTEGER PRIMARY KEY, seq INTEGER NOT NULL DEFAULT 0, gen "
+    "INTEGER NOT NULL DEFAULT 0)";
+
+// An index's name from its table and expressions: letters and digits kept, the rest '_'.
+QString index_name(const QString& table, const QStringList& exprs)
+{
+    QString n = QStringLiteral("_kv_ix_") + table + QLatin1Char('_') + exprs.join(QLatin1Char('_'));
+    for (QChar& c : n)
+        if (!c.isLetterOrNumber()) c = QLatin1Char('_');
+    return n;
+}
 
 // Bytes of the side file per table: the whole-table lock and the open mode.
 qint64 lock_byte(int id) { return qint64(id) * 2; }
@@ -479,11 +494,29 @@ void SqliteStorage::load_catalog(bool force)
         d.decimals = sqlite3_column_int(f.get(), 4);
         it->fields.append(d);
     }
+    {
+        Stmt g(*this,
+               QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='_kv_gen'"));
+        has_gen_ = g.step() == SQLITE_ROW && sqlite3_column_int(g.get(), 0) > 0;
+    }
+    {
+        // Tables made before rows carried their write sequence have no _kv_seq until the set-up adds it.
+        Stmt q(*this, QStringLiteral("SELECT t.name FROM _kv_tables t, pragma_table_info(t.name) p "
+                                     "WHERE p.name = '_kv_seq'"));
+        while (q.step() == SQLITE_ROW) {
+            auto it = catalog_.find(text_of(q.get(), 0).toUpper());
+            if (it != catalog_.end()) it->has_seq = true;
+        }
+    }
     for (TableInfo& t : catalog_) {
         QString cols, vals = QStringLiteral("?1, 1");
         for (int i = 0; i < int(t.fields.size()); ++i) {
             cols += QStringLiteral(", ") + quote_ident(t.fields[i].name);
             vals += QStringLiteral(", ?%1").arg(i + 2);
+        }
+        if (t.has_seq) {
+            cols += QStringLiteral(", _kv_seq");
+            vals += QStringLiteral(", ?%1").arg(t.fields.size() + 2);
         }
         t.read_sql = QStringLiteral("SELECT _kv_recno, _kv_del, _kv_ver%1 FROM %2 WHERE _kv_recno=?1")
                          .arg(cols, t.quoted);
@@ -571,9 +604,10 @@ void record_field(Stmt& ins, qint64 tbl, int pos, const FieldDef& f)
 void SqliteStorage::create_in_tx(const TableDef& def)
 {
     const QString name = def.name.trimmed();
+    if (exec(kGenerations) != SQLITE_OK) fail(QStringLiteral("목록을 만들 수 없습니다"));
     QString sql = QStringLiteral(
                       "CREATE TABLE main.%1(_kv_recno INTEGER PRIMARY KEY, _kv_del INTEGER NOT NULL "
-                      "DEFAULT 0, _kv_ver INTEGER NOT NULL DEFAULT 1")
+                      "DEFAULT 0, _kv_ver INTEGER NOT NULL DEFAULT 1, _kv_seq INTEGER NOT NULL DEFAULT 0")
                       .arg(quote_ident(name));
     for (const FieldDef& f : def.fields)
         sql += QStringLiteral(", %1 %2").arg(quote_ident(f.name.trimmed()), QLatin1String(sql_type(f.type)));
@@ -590,6 +624,32 @@ void SqliteStorage::create_in_tx(const TableDef& def)
     for (int i = 0; i < int(def.fields.size()); ++i) {
         const FieldDef& f = def.fields[i];
         record_field(ins, id, i + 1, f);
+    }
+    {
+        // A table made anew starts a history of its own, also where an id is used again.
+        Stmt st(*this, QStringLiteral("DELETE FROM _kv_gen WHERE tbl=?1"));
+        st.bind_int(1, id);
+        st.step();
+    }
+    ensure_indexes_in_tx(name, def.indexes);
+}
+
+void SqliteStorage::ensure_indexes_in_tx(const QString& table, const QList<QStringList>& indexes)
+{
+    // The write sequence is looked up by its rows changed after a known point. A declared
+    // index carries the deleted mark too, so that a select over the rows not deleted can
+    // be answered from the index alone.
+    QList<QStringList> all = indexes;
+    all.prepend({QStringLiteral("_kv_seq")});
+    for (int i = 0; i < int(all.size()); ++i) {
+        const QStringList& exprs = all[i];
+        if (exprs.isEmpty()) continue;
+        const QString cols =
+            exprs.join(QStringLiteral(", ")) + (i > 0 ? QStringLiteral(", _kv_del") : QString());
+        const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS main.%1 ON %2(%3)")
+                                .arg(quote_ident(index_name(table, exprs)), quote_ident(table), cols);
+        if (exec(sql.toUtf8().constData()) != SQLITE_OK)
+            fail(QStringLiteral("테이블 '%1'의 색인을 만들 수 없습니다").arg(table));
     }
 }
 
@@ -624,6 +684,7 @@ void SqliteStorage::ensure(const QList<TableDef>& defs)
     for (const TableDef& d : defs) validate(d);
     Transaction tx(*this);
     tx.begin_or_throw();
+    if (exec(kGenerations) != SQLITE_OK) fail(QStringLiteral("목록을 만들 수 없습니다"));
     load_catalog(true);  // as of the write lock: another PC may have just set up the same
     for (const TableDef& d : defs) {
         auto it = catalog_.constFind(d.name.trimmed().toUpper());
@@ -637,6 +698,13 @@ void SqliteStorage::ensure(const QList<TableDef>& defs)
         for (const FieldDef& f : d.fields)
             if (!have.contains(f.name.trimmed().toUpper())) add << f;
         if (!add.isEmpty()) add_fields_in_tx(*it, add);
+        if (!it->has_seq &&
+            exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN _kv_seq INTEGER NOT NULL DEFAULT 0")
+                     .arg(it->quoted)
+                     .toUtf8()
+                     .constData()) != SQLITE_OK)
+            fail(QStringLiteral("테이블 '%1'을(를) 고칠 수 없습니다").arg(it->name));
+        ensure_indexes_in_tx(it->name, d.indexes);
     }
     tx.commit_or_throw();
     load_catalog(true);
@@ -659,6 +727,11 @@ void SqliteStorage::drop_table(const QString& table)
         fail(QStringLiteral("테이블 '%1'을(를) 지울 수 없습니다").arg(t.name));
     {
         Stmt st(*this, QStringLiteral("DELETE FROM _kv_fields WHERE tbl=?1"));
+        st.bind_int(1, t.id);
+        st.step();
+    }
+    if (has_gen_) {
+        Stmt st(*this, QStringLiteral("DELETE FROM _kv_gen WHERE tbl=?1"));
         st.bind_int(1, t.id);
         st.step();
     }
@@ -744,6 +817,7 @@ std::optional<QList<WriteOutcome>> SqliteStorage::write(const QString& table, co
 
     Transaction tx(*this);
     if (!tx.begin()) return std::nullopt;
+    const qint64 seq = t.has_seq && has_gen_ ? next_seq(t.id) : 0;
     QList<WriteOutcome> out;
     out.reserve(rows.size());
     // Rows of one commit mostly change the same fields: one statement serves them all.
@@ -758,6 +832,7 @@ std::optional<QList<WriteOutcome>> SqliteStorage::write(const QString& table, co
             for (int i = 0; i < int(t.fields.size()); ++i)
                 st.bind(i + 2, i < w.values.size() ? w.values[i] : Value::empty_of(t.fields[i].type),
                         t.fields[i].type);
+            if (t.has_seq) st.bind_int(int(t.fields.size()) + 2, seq);
             st.step();
             st.reset();
             o.written = true;
@@ -770,6 +845,7 @@ std::optional<QList<WriteOutcome>> SqliteStorage::write(const QString& table, co
                 for (int pos : w.fields)
                     sql += QStringLiteral(", %1=?%2")
                                .arg(quote_ident(t.fields[pos].name), QString::number(idx++));
+                if (t.has_seq) sql += QStringLiteral(", _kv_seq=?%1").arg(idx + 1);
                 sql += QStringLiteral(" WHERE _kv_recno=?2");
                 if (!force) sql += QStringLiteral(" AND _kv_ver=?%1").arg(idx);
                 update.reset();
@@ -782,6 +858,7 @@ std::optional<QList<WriteOutcome>> SqliteStorage::write(const QString& table, co
             int idx = 3;
             for (int pos : w.fields) st.bind(idx++, w.values[pos], t.fields[pos].type);
             if (!force) st.bind_int(idx, w.version);
+            if (t.has_seq) st.bind_int(idx + 1, seq);
             o.recno = w.recno;
             st.step();
             st.reset();
@@ -790,6 +867,7 @@ std::optional<QList<WriteOutcome>> SqliteStorage::write(const QString& table, co
             o.written = sqlite3_changes(db_) == 1;
             o.version = o.written && !force ? w.version + 1 : 0;
         }
+        o.seq = seq;
         out.append(o);
     }
     if (!tx.commit()) return std::nullopt;
@@ -825,24 +903,30 @@ void SqliteStorage::read_end()
 void SqliteStorage::pack(const QString& table)
 {
     const TableInfo t = info(table);
-    QString cols = QStringLiteral("_kv_del, _kv_ver");
-    for (const FieldDef& f : t.fields) cols += QStringLiteral(", ") + quote_ident(f.name);
     Transaction tx(*this);
     tx.begin_or_throw();
-    // Rows are copied out and back so that the record numbers become 1..n again in
-    // their old order; all of it in the one transaction.
-    const QString steps[] = {
-        QStringLiteral("DROP TABLE IF EXISTS temp._kv_pack"),
-        QStringLiteral("CREATE TEMP TABLE _kv_pack AS SELECT * FROM %1 WHERE _kv_del=0 ORDER BY _kv_recno")
-            .arg(t.quoted),
-        QStringLiteral("DELETE FROM %1").arg(t.quoted),
-        QStringLiteral("INSERT INTO %1(%2) SELECT %2 FROM temp._kv_pack ORDER BY _kv_recno")
-            .arg(t.quoted, cols),
-        QStringLiteral("DROP TABLE temp._kv_pack"),
-    };
-    for (const QString& s : steps)
-        if (exec(s.toUtf8().constData()) != SQLITE_OK)
-            fail(QStringLiteral("테이블 '%1'을(를) 압축할 수 없습니다").arg(t.name));
+    {
+        Stmt del(*this, QStringLiteral("DELETE FROM %1 WHERE _kv_del<>0").arg(t.quoted));
+        del.step();
+    }
+    // Record numbers become 1..n again in their old order. Only the rows after the first
+    // gap move, each once and in ascending order, so that the number a row takes is free.
+    std::vector<int> recnos;
+    {
+        Stmt all(*this, QStringLiteral("SELECT _kv_recno FROM %1 ORDER BY _kv_recno").arg(t.quoted));
+        while (all.step() == SQLITE_ROW) recnos.push_back(int(sqlite3_column_int64(all.get(), 0)));
+    }
+    {
+        Stmt move(*this, QStringLiteral("UPDATE %1 SET _kv_recno=?1 WHERE _kv_recno=?2").arg(t.quoted));
+        for (int i = 0; i < int(recnos.size()); ++i) {
+            if (recnos[size_t(i)] == i + 1) continue;
+            move.bind_int(1, i + 1);
+            move.bind_int(2, recnos[size_t(i)]);
+            move.step();
+            move.reset();
+        }
+    }
+    bump_generation(t.id);
     tx.commit_or_throw();
     ++serial_[t.name];
 }
@@ -854,8 +938,72 @@ void SqliteStorage::zap(const QString& table)
     tx.begin_or_throw();
     if (exec(QStringLiteral("DELETE FROM %1").arg(t.quoted).toUtf8().constData()) != SQLITE_OK)
         fail(QStringLiteral("테이블 '%1'을(를) 비울 수 없습니다").arg(t.name));
+    bump_generation(t.id);
     tx.commit_or_throw();
     ++serial_[t.name];
+}
+
+qint64 SqliteStorage::next_seq(int id)
+{
+    {
+        Stmt up(*this, QStringLiteral("INSERT INTO _kv_gen(tbl, seq) VALUES(?1, 1) "
+                                      "ON CONFLICT(tbl) DO UPDATE SET seq=seq+1"));
+        up.bind_int(1, id);
+        up.step();
+    }
+    Stmt st(*this, QStringLiteral("SELECT seq FROM _kv_gen WHERE tbl=?1"));
+    st.bind_int(1, id);
+    return st.step() == SQLITE_ROW ? sqlite3_column_int64(st.get(), 0) : 0;
+}
+
+void SqliteStorage::bump_generation(int id)
+{
+    if (!has_gen_) return;
+    Stmt up(*this, QStringLiteral("INSERT INTO _kv_gen(tbl, gen) VALUES(?1, 1) "
+                                  "ON CONFLICT(tbl) DO UPDATE SET gen=gen+1"));
+    up.bind_int(1, id);
+    up.step();
+}
+
+std::optional<ChangeMark> SqliteStorage::change_mark(const QString& table)
+{
+    const TableInfo& t = info(table);
+    if (!t.has_seq || !has_gen_) return std::nullopt;
+    const int id = t.id;
+    Stmt st(*this, QStringLiteral("SELECT gen, seq FROM _kv_gen WHERE tbl=?1"));
+    st.bind_int(1, id);
+    ChangeMark m;
+    if (st.step() == SQLITE_ROW) {
+        m.gen = sqlite3_column_int64(st.get(), 0);
+        m.seq = sqlite3_column_int64(st.get(), 1);
+    }
+    return m;
+}
+
+std::vector<int> SqliteStorage::changed_after(const QString& table, qint64 seq)
+{
+    const TableInfo& t = info(table);
+    std::vector<int> out;
+    if (!t.has_seq) return out;
+    Stmt st(*this,
+            QStringLiteral("SELECT _kv_recno FROM %1 WHERE _kv_seq>?1 ORDER BY _kv_recno").arg(t.quoted));
+    st.bind_int(1, seq);
+    while (st.step() == SQLITE_ROW) out.push_back(int(sqlite3_column_int64(st.get(), 0)));
+    return out;
+}
+
+std::optional<std::vector<int>> SqliteStorage::rows_where(const QString& table, const QString& condition,
+                                                          const QList<Value>& params)
+{
+    const TableInfo& t = info(table);
+    Stmt st(*this, QStringLiteral("SELECT _kv_recno FROM %1 WHERE _kv_del=0 AND (%2) ORDER BY _kv_recno")
+                       .arg(t.quoted, condition));
+    for (int i = 0; i < int(params.size()); ++i)
+        if (bind_param(st.get(), i + 1, params[i]) != SQLITE_OK)
+            fail(QStringLiteral("조회 매개변수를 묶을 수 없습니다"));
+    std::vector<int> out;
+    while (st.step() == SQLITE_ROW) out.push_back(int(sqlite3_column_int64(st.get(), 0)));
+    return out;
 }
 
 quint64 SqliteStorage::change_stamp(const QString& table)

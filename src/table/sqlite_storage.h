@@ -79,6 +79,10 @@ public:
     void pack(const QString& table) override;
     void zap(const QString& table) override;
     quint64 change_stamp(const QString& table) override;
+    std::optional<ChangeMark> change_mark(const QString& table) override;
+    std::vector<int> changed_after(const QString& table, qint64 seq) override;
+    std::optional<std::vector<int>> rows_where(const QString& table, const QString& condition,
+                                               const QList<Value>& params) override;
 
     bool open_table(const QString& table, bool exclusive) override;
     void close_table(const QString& table, bool exclusive) override;
@@ -105,9 +109,10 @@ private:
         int id = 0;
         QString name;
         QList<FieldDef> fields;
-        QString quoted;      // main."name"
-        QString read_sql;    // one whole row by record number
-        QString insert_sql;  // a new row with every field
+        QString quoted;        // main."name"
+        QString read_sql;      // one whole row by record number
+        QString insert_sql;    // a new row with every field (and its write sequence where kept)
+        bool has_seq = false;  // rows carry _kv_seq, the write that last touched them
     };
     struct LockState {
         int shared = 0;
@@ -124,6 +129,10 @@ private:
     void add_fields_in_tx(const TableInfo& t, const QList<FieldDef>& add);
     void validate(const TableDef& def) const;
     void ensure_views();
+    void ensure_indexes_in_tx(const QString& table, const QList<QStringList>& indexes);
+    // The next write sequence of table `id`, inside the write transaction.
+    qint64 next_seq(int id);
+    void bump_generation(int id);
     LockState& lock_state(int id) { return locks_[id]; }
 
     QString path_;
@@ -132,6 +141,7 @@ private:
     QHash<QString, QList<sqlite3_stmt*>> free_stmts_;
     QHash<QString, TableInfo> catalog_;  // by upper-case name
     int schema_version_ = -1;
+    bool has_gen_ = false;               // the file keeps _kv_gen, the write history marks of its tables
     QHash<QString, QStringList> views_;  // temp views made for selects, by upper-case name
     QHash<QString, quint64> serial_;     // local writes by upper-case table name
     QHash<int, LockState> locks_;

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "base/value.h"
 #include "table/table.h"
@@ -39,6 +40,16 @@ struct WriteOutcome {
     bool written = false;  // false: another connection changed the row since it was read
     int recno = 0;
     qint64 version = 0;  // 0 when not known (a forced update)
+    qint64 seq = 0;      // the write's place in the table's history (ChangeMark::seq), 0 untracked
+};
+
+// Where a table stands in the history of its writes: `seq` grows with every write of rows,
+// `gen` with every pack or zap (which renumber or remove rows, so that what was known of
+// the rows by number no longer holds).
+struct ChangeMark {
+    qint64 gen = 0;
+    qint64 seq = 0;
+    bool operator==(const ChangeMark&) const = default;
 };
 
 // Rows of one table in record order, forward or backward, with the fields asked for.
@@ -92,6 +103,17 @@ public:
     // Changes whenever rows of the table may have changed through another cursor or
     // another connection; a write through this storage adds exactly 1.
     virtual quint64 change_stamp(const QString& table) = 0;
+    // The table's mark, or none where the storage does not follow the history of a table.
+    virtual std::optional<ChangeMark> change_mark(const QString&) { return std::nullopt; }
+    // Record numbers of the rows written after `seq` of the current generation, ascending.
+    virtual std::vector<int> changed_after(const QString&, qint64) { return {}; }
+    // Record numbers of the rows not marked deleted for which `condition` holds, ascending:
+    // an SQL condition over the table's fields, written in code (never a user's text),
+    // with `?` placeholders taking `params`. None where the storage cannot select.
+    virtual std::optional<std::vector<int>> rows_where(const QString&, const QString&, const QList<Value>&)
+    {
+        return std::nullopt;
+    }
 
     // Opens between connections: a shared open fails while another connection holds the
     // table exclusively, an exclusive one while any other connection has it open.

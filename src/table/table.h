@@ -26,10 +26,13 @@ struct FieldDef {
     int decimals = 0;
 };
 
-// A table's declaration in code, next to the module that owns it.
+// A table's declaration in code, next to the module that owns it. Each index is the list
+// of its SQL expressions over the table's fields (a field name, or an expression such as
+// CAST(DOCUNO AS REAL) that a lookup matches on); the set-up creates missing ones.
 struct TableDef {
     QString name;
     QList<FieldDef> fields;
+    QList<QStringList> indexes = {};
 };
 
 // Field list in structure order, positions 1-based.
@@ -194,6 +197,17 @@ public:
     // Locate / continue over the visible rows in the current order.
     bool locate(const RowPredicate& pred);
     bool continue_locate();
+    // locate(pred) for a condition that a stored row can meet only where `narrowing` holds:
+    // an SQL condition over the table's fields, written in code, that an index serves,
+    // `?` placeholders taking `params`. Lands where locate(pred) would, reading only the
+    // rows the condition selects and the buffered ones.
+    bool locate_indexed(const QString& narrowing, const QList<Value>& params, const RowPredicate& pred);
+    // Calls `fn` with the visible rows after record `from` in the current order (`back`:
+    // before it), `from` 0 standing for the end the walk starts from, until fn returns
+    // false. The record pointer does not move; fn reads the row through the cursor it gets.
+    void visit(int from, bool back, const std::function<bool(const Cursor& row)>& fn);
+    // Values of `field` in the rows this cursor holds new or changed, not deleted.
+    QList<Value> pending_values(const QString& field) const;
 
     // Filter: re-evaluated at every move, so it may follow a live global.
     void set_filter(const RowPredicate& pred);

@@ -3,7 +3,9 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 
+#include "base/numtext.h"
 #include "framework/document_number.h"
 #include "framework_fixture.h"
 #include "shell/db_open.h"
@@ -113,6 +115,68 @@ TEST_F(DocumentScreen, NavigationButtonsStepAndSayWhenAtEitherEnd)
     EXPECT_EQ(shown(QStringLiteral("보고 계신것이 이미 마지막번째 입니다!")), 1);
     EXPECT_EQ(현레코드위치(), 3);
     EXPECT_EQ(ddocuno(), QStringLiteral("2024031501"));
+}
+
+TEST_F(DocumentScreen, TheListReadsTheRowsAroundTheCurrentDocumentAndMoreAsTheUserScrolls)
+{
+    const int total = 450;  // several pages of the list
+    auto number = [](int i) { return QString::number(2024000000 + i); };
+    {
+        auto db = Database::open(kdbf_path());
+        db->ensure(sample::sample_table());
+        Cursor c(db, QStringLiteral("FWTEST"), QStringLiteral("seed"));
+        c.set_buffering(Buffering::Table);
+        for (int i = 1; i <= total; ++i) {
+            c.append_blank();
+            c.set(QStringLiteral("DOCUNO"), number(i));
+            c.set(QStringLiteral("NAP"), QStringLiteral("납품처 %1").arg(i));
+        }
+        ASSERT_TRUE(c.commit_all());
+    }
+    auto* s = open();
+    RecordList* list = s->list;
+    // Opening reads the newest documents only, the newest one last and marked.
+    const int opened = list->row_count();
+    EXPECT_LT(opened, total);
+    EXPECT_EQ(현레코드위치(), total);
+    EXPECT_EQ(list->row_of(total), opened - 1);
+    EXPECT_EQ(list->row_of(1), -1);
+    auto rows_are_consecutive = [&] {
+        const int first = text_value(list->text(0, 0)) - 2024000000;
+        for (int r = 0; r < list->row_count(); ++r)
+            if (list->text(r, 0) != number(first + r) || list->row_of(first + r) != r) return false;
+        return true;
+    };
+    EXPECT_TRUE(rows_are_consecutive());
+
+    // Scrolling to the top reads the page before, the rows in view staying in view.
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    const int before = list->row_count();
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->minimum());
+    const int added = list->row_count() - before;
+    EXPECT_GT(added, 0);
+    EXPECT_EQ(list->row_of(total), list->row_count() - 1);
+    EXPECT_TRUE(rows_are_consecutive());
+
+    // A search that lands on the first document reads the rows around it.
+    s->search->text_box()->setText(number(1));
+    choose_row = 0;
+    s->search->search();
+    EXPECT_EQ(현레코드위치(), 1);
+    EXPECT_EQ(list->row_of(1), 0);
+    EXPECT_EQ(list->currentIndex().row(), 0);
+    EXPECT_TRUE(rows_are_consecutive());
+    // Stepping down onto the last row read reads the next page, so the arrow keys go on.
+    const int window = list->row_count();
+    list->choose(window - 1);
+    EXPECT_EQ(현레코드위치(), window);
+    EXPECT_GT(list->row_count(), window);
+    EXPECT_TRUE(rows_are_consecutive());
+    // The last button goes beyond the rows read: the list follows.
+    s->bar->button(QStringLiteral("Command4"))->click();
+    EXPECT_EQ(현레코드위치(), total);
+    EXPECT_EQ(list->currentIndex().row(), list->row_of(total));
+    EXPECT_GE(list->row_of(total), 0);
 }
 
 TEST_F(DocumentScreen, TheBarHasElevenButtonsInOrderWithTheirTips)

@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include "base/numtext.h"
 #include "table_fixture.h"
 
@@ -160,6 +162,70 @@ TEST_F(Navigation, LocateAndContinueFollowTheCurrentOrderAndFilter)
         c.locate([](const Cursor& r) { return text_begins(r.get("DOCUNO").to_text(), "2024031502"); }));
 }
 
+TEST_F(Navigation, AnIndexedLocateLandsWhereLocateDoes)
+{
+    db->ensure(TableDef{"GRADE25", doc_def().fields, {{"CAST(DOCUNO AS REAL)"}}});
+    fill({{"05", "가", "1", 0},
+          {"07", "나", "1", 0},
+          {" 5", "다", "2", 0},  // the same value with a blank before it
+          {"09", "라", "1", 0},
+          {"5", "마", "1", 0}});
+    Cursor c(db, "GRADE25", "grade25");
+    c.set_buffering(Buffering::Table);
+    c.go_to(4);
+    c.set("DOCUNO", "5.0");  // buffered: matches now, the stored row does not
+    c.go_to(1);
+    c.set("DOCUNO", "06");  // buffered: the stored row matches, the buffered one no longer
+    c.append_blank();
+    c.set("DOCUNO", "005");  // new, not stored yet
+    auto value_five = [](const Cursor& r) { return text_value(r.get("DOCUNO").to_text()) == 5.0; };
+    auto by_name_desc = [](const Cursor& r) {
+        const QString n = r.get("NAP").to_text();
+        return QString(QChar(0xFFFF - (n.isEmpty() ? 0 : n.at(0).unicode())));
+    };
+    c.define_order("이름역순", by_name_desc);
+
+    struct Case {
+        const char* what;
+        QString order;
+        bool filtered;
+        bool delete_first_hit;
+    };
+    const Case cases[] = {
+        {"record order", "", false, false},
+        {"record order, filter on MSX 1", "", true, false},
+        {"record order, first hit deleted", "", false, true},
+        {"descending names", "이름역순", false, false},
+    };
+    for (const Case& k : cases) {
+        c.set_order(k.order);
+        c.clear_filter();
+        if (k.filtered)
+            c.set_filter([](const Cursor& r) { return text_begins(r.get("MSX").to_text(), "1"); });
+        if (k.delete_first_hit) {
+            ASSERT_TRUE(c.locate(value_five));
+            c.delete_row();
+        }
+        ASSERT_TRUE(c.locate(value_five)) << k.what;
+        const int expected = c.recno();
+        c.go_to(2);
+        EXPECT_TRUE(c.locate_indexed("CAST(DOCUNO AS REAL) = ?", {Value(5)}, value_five)) << k.what;
+        EXPECT_EQ(c.recno(), expected) << k.what;
+        // The condition stays for continue_locate.
+        const bool more = c.continue_locate();
+        c.go_to(expected);
+        EXPECT_EQ(more, c.continue_locate()) << k.what;
+        if (k.delete_first_hit) {
+            ASSERT_TRUE(c.locate(value_five));
+            c.recall();
+        }
+    }
+    EXPECT_FALSE(c.locate_indexed("CAST(DOCUNO AS REAL) = ?", {Value(8)}, [](const Cursor& r) {
+        return text_value(r.get("DOCUNO").to_text()) == 8.0;
+    }));
+    EXPECT_TRUE(c.eof());
+}
+
 TEST_F(Navigation, OrdersSeekWithPrefixMatchingAndKoreanNamesByCodePoint)
 {
     fill({{"0003", "박철수", "1", 0},
@@ -210,6 +276,87 @@ TEST_F(Navigation, OrdersSeekWithPrefixMatchingAndKoreanNamesByCodePoint)
     EXPECT_EQ(c.recno(), 1);
     EXPECT_THROW(c.set_order("없는순서"), Error);
     EXPECT_THROW(c.seek("1"), Error);  // no order
+}
+
+TEST_F(Navigation, AnOrderStaysRightThroughAnotherPcsCommitsAndAPack)
+{
+    fill({{"01", "다", "1", 0}, {"02", "가", "1", 0}, {"03", "마", "1", 0}, {"04", "나", "1", 0}});
+    auto by_name = [](const Cursor& r) { return r.get("NAP").to_text(); };
+    auto walk = [](Cursor& c) {
+        QStringList seen;
+        for (c.go_top(); !c.eof(); c.skip()) seen << c.get("DOCUNO").to_text() + c.get("NAP").to_text();
+        return seen;
+    };
+    Cursor c(db, "GRADE25", "mine");
+    c.set_buffering(Buffering::Table);
+    c.define_order("이름별", by_name);
+    c.set_order("이름별");
+    ASSERT_EQ(walk(c), QStringList({"02가", "04나", "01다", "03마"}));
+    c.go_to(4);
+    c.set("NAP", "아");  // this PC's own pending change keeps its place too
+
+    {
+        // Another PC renames a customer, appends one, deletes one and recalls nothing.
+        auto db2 = Database::open(db->path());
+        Cursor o(db2, "GRADE25", "theirs");
+        o.go_to(1);
+        o.set("NAP", "하");
+        o.go_to(3);
+        o.delete_row();
+        o.append_blank();
+        o.set("DOCUNO", "05");
+        o.set("NAP", "라");
+    }
+    EXPECT_EQ(walk(c), QStringList({"02가", "05라", "04아", "01하"}));
+    EXPECT_TRUE(c.seek("라"));
+    EXPECT_EQ(c.recno(), 5);
+    c.skip(-1);
+    EXPECT_EQ(c.recno(), 2);
+    ASSERT_TRUE(c.commit_all());
+
+    {
+        // A pack from another work area renumbers every row after the deleted one.
+        Cursor p(db, "GRADE25", "packer");
+        p.pack();
+    }
+    EXPECT_EQ(walk(c), QStringList({"02가", "05라", "04아", "01하"}));
+    EXPECT_TRUE(c.seek("라"));
+    EXPECT_EQ(c.recno(), 4);
+
+    // What this cursor sees is what a cursor that reads everything afresh sees.
+    Cursor fresh(db, "GRADE25", "fresh");
+    fresh.define_order("이름별", by_name);
+    fresh.set_order("이름별");
+    EXPECT_EQ(walk(fresh), walk(c));
+}
+
+TEST_F(Navigation, ATableFromBeforeWriteSequencesOpensAndGetsThemAtSetUp)
+{
+    fill({{"01", "나", "1", 0}, {"02", "가", "1", 0}});
+    db.reset();
+    {
+        // An older file: rows without the write sequence, no index on it.
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(path("KVQC_KDBF.kvdb").toUtf8().constData(), &raw), SQLITE_OK);
+        for (const char* sql : {"DROP INDEX \"_kv_ix_GRADE25__kv_seq\"",
+                                "ALTER TABLE GRADE25 DROP COLUMN _kv_seq", "DROP TABLE _kv_gen"})
+            ASSERT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(raw);
+    }
+    db = Database::open(path("KVQC_KDBF.kvdb"));
+    auto names = [&] {
+        Cursor c(db, "GRADE25", "c");
+        c.define_order("이름별", [](const Cursor& r) { return r.get("NAP").to_text(); });
+        c.set_order("이름별");
+        QStringList seen;
+        for (c.go_top(); !c.eof(); c.skip()) seen << c.get("NAP").to_text();
+        c.go_top();
+        c.set("NAP", "다");
+        return seen;
+    };
+    EXPECT_EQ(names(), QStringList({"가", "나"}));
+    db->ensure(doc_def());
+    EXPECT_EQ(names(), QStringList({"나", "다"}));
 }
 
 TEST_F(Navigation, CompositeKeyOrderWithDatesAndNumbersRightAligned)

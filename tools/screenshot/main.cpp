@@ -23,6 +23,7 @@
 #include "framework/base_form.h"
 #include "framework/record_list.h"
 #include "framework/services.h"
+#include "screens/register_screens.h"
 #include "shell/application.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"

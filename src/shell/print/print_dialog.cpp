@@ -131,6 +131,8 @@ void PrintDialog::build()
     rg->addWidget(new QLabel(QStringLiteral("몇장씩"), range), 0, 4);
     rg->addWidget(copies_, 0, 5);
     top->addWidget(range);
+    // The chart prints print the current chart document once: no range, no copies.
+    if (variant_ == Variant::Chart) range->hide();
 
     auto* blank_row = new QHBoxLayout;
     blank_ = number_box(this, 2, QStringLiteral("빈 양식 인쇄 매수가 1장 이상일 때만 빈양식이 인쇄 됩니다!!"),
@@ -379,7 +381,7 @@ void PrintDialog::leave_dot_margin(const QString& value)
     text1_->setText(value);
     set_field("T1_MARGIN", text_value(value));
     update_top_margin();
-    if (variant_ == Variant::Production) after_margin_edit();
+    if (variant_ != Variant::Common) after_margin_edit();
 }
 
 void PrintDialog::leave_ink_margin(const QString& value)
@@ -397,7 +399,9 @@ void PrintDialog::leave_left_margin(const QString& value)
     globals().hor_margin = v;
     set_field("PRTMODEL", right5(v));
     text3_->setText(number_text(text_value(row().get(QStringLiteral("PRTMODEL")).to_text())));
-    if (variant_ == Variant::Production) after_margin_edit();
+    if (variant_ == Variant::Production ||
+        (variant_ == Variant::Chart && kind_ != QLatin1String("XRSCHART1")))
+        after_margin_edit();
 }
 
 void PrintDialog::leave_footer(const QString& value)
@@ -409,7 +413,7 @@ void PrintDialog::leave_footer(const QString& value)
         save_layout();
     }
     set_field("PRTNAME", right5(v));
-    if (variant_ == Variant::Production) after_margin_edit();
+    if (variant_ != Variant::Common) after_margin_edit();
 }
 
 void PrintDialog::leave_environment(const QString& text)
@@ -441,7 +445,7 @@ void PrintDialog::print(int mode)
     guarded(mode == 2 ? QStringLiteral("미리보기") : QStringLiteral("인 쇄"), [&] {
         Shell& s = shell();
         PubVar& g = s.g;
-        if (variant_ == Variant::Common) {
+        if (variant_ != Variant::Production) {
             s.areas.select(area::DOCUMENT);
             gul();
         }
@@ -462,6 +466,12 @@ void PrintDialog::print(int mode)
         }
         if (variant_ == Variant::Production) {
             run_print_program(QStringLiteral("prt_seng"), mode, req);
+            return;
+        }
+        if (variant_ == Variant::Chart) {
+            req.p_copy = 1;
+            const bool xbar = g.finame.to_text().trimmed() == QLatin1String("XRSCHART1");
+            run_print_program(xbar ? QStringLiteral("prt_xgra1") : QStringLiteral("prt_xgra"), mode, req);
             return;
         }
         const QString kind = g.finame.to_text().trimmed();
@@ -510,7 +520,7 @@ void PrintDialog::contextMenuEvent(QContextMenuEvent* e)
 {
     e->accept();
     const PubVar& g = globals();
-    QString name = kind_;
+    QString name = designer_layout_.isEmpty() ? kind_ : designer_layout_;
     if (variant_ == Variant::Common && kind_ == QLatin1String("HJBHAP") && g.특별양식 == 1)
         name = QStringLiteral("hjbhap1");
     guarded(QStringLiteral("인쇄 양식 보기"), [&] { show_layout_records(layout_path(name), this); });

@@ -27,6 +27,7 @@ public:
     enum class Variant {
         Common,      // 인쇄대화상자: gul, dispatch on the kind, prt_docu
         Production,  // 인쇄대화상자1: the monthly production summary through prt_seng
+        Chart,       // 인쇄_xgra / 인쇄_xgra1: a control chart's pages or histogram, no range
     };
     // Opening: the dialog reads (and where missing makes) the kind's print row, rewrites the
     // layout's printer line and stores its footer height. Throws kv::Error.
@@ -63,6 +64,10 @@ public:
     QStringList range_entries() const;
     QStringList printer_entries() const;
 
+    // The layout a right click shows, when it is not the kind's own (the chart dialog shows
+    // the chart or histogram layout it prints).
+    void set_designer_layout(const QString& name) { designer_layout_ = name; }
+
     // The layout the dialog edits (PRINT\<finame>); empty when the kind has none.
     QString layout_file() const { return layout_file_; }
 
@@ -93,6 +98,7 @@ private:
     int shown_type_ = 0;  // the ticked type, for which the footer band was last set
     Layout layout_;
     QString layout_file_;
+    QString designer_layout_;
 
     QComboBox* from_ = nullptr;
     QComboBox* to_ = nullptr;

@@ -177,6 +177,7 @@ struct Walk {
             if (kind != QLatin1String("WSACHK")) {
                 std::unique_ptr<Cursor> src = stored_rows(s, doc, kind);
                 fill_from_stored(*work, *src, printed);
+                screen_hooks().fill_print_rows(*work);
             }
             const int per_page = pad_work_table(*work, padding.value_or(PagePadding{}), s.g.ddocuno);
             if (work->buffering() != Buffering::None) work->commit_all();

@@ -10,6 +10,7 @@
 #include "framework/field_edit.h"
 #include "framework/services.h"
 #include "screens/aggregate/aggregate_screens.h"
+#include "screens/register_screens.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
 #include "shell/print/print_services.h"
@@ -38,7 +39,7 @@ protected:
             return r.rows.isEmpty() ? -1 : std::min(choose_row, int(r.rows.size()) - 1);
         };
         install_print_services(framework_services());
-        register_aggregate_screens();
+        register_screens();
         install(tmp.path(), resources_folder());
         shell = std::make_unique<Shell>(QDir(tmp.path()).filePath(QStringLiteral("program")));
         shell->start();

@@ -13,6 +13,7 @@
 
 #include "framework/services.h"
 #include "screens/fieldmix/panel_boxes.h"
+#include "screens/register_screens.h"
 #include "screens/screen_fixture.h"
 #include "sheet/workbook.h"
 #include "shell/error_handler.h"
@@ -33,7 +34,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(begin());
         framework_services().browse = [](const BrowseRequest&) { return -1; };
         HjbhapScreen::open_workbook() = [this](const QString& p) { opened.append(p); };
-        register_hjbhap_screens();
+        register_screens();
         start_shell();
         seed_field_mix_design();
     }

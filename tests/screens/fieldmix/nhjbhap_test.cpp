@@ -14,6 +14,7 @@
 #include "framework/services.h"
 #include "screens/fieldmix/admixture_panels.h"
 #include "screens/fieldmix/grading_ratio_panel.h"
+#include "screens/register_screens.h"
 #include "screens/screen_fixture.h"
 #include "shell/error_handler.h"
 #include "shell/fieldmix/field_mix_driver.h"
@@ -35,7 +36,7 @@ protected:
             browsed.append(r);
             return r.rows.isEmpty() ? -1 : 0;
         };
-        register_fieldmix_screens();
+        register_screens();
         start_shell();
         seed_field_mix_design();
     }

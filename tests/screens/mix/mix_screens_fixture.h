@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "screens/mix/mix_screens.h"
+#include "screens/register_screens.h"
 #include "shell/mixdesign/mix_tables.h"
 #include "shell/shell_fixture.h"
 #include "table/table.h"
@@ -21,7 +22,7 @@ protected:
     {
         ShellFixture::SetUp();
         started();
-        register_mix_screens();
+        register_screens();
         // These tests start from an installation converted from older data, which holds
         // only the rows each test seeds, not the bare rows a new installation ships.
         for (int a : {mix_area::MDATA, mix_area::MIXDATA}) area(a).zap();

@@ -13,6 +13,7 @@
 #include "framework/services.h"
 #include "framework/value_fields.h"
 #include "report/render.h"
+#include "screens/register_screens.h"
 #include "screens/reports/baehap.h"
 #include "screens/reports/baehapsu.h"
 #include "screens/reports/sengsan.h"
@@ -57,7 +58,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(begin());
-        register_report_screens();
+        register_screens();
         start_shell();
         QDir().mkpath(kLook);
         shell->g.빈양식인쇄매수 = 0;

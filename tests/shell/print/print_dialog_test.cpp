@@ -1,5 +1,6 @@
 #include "shell/print/print_dialog.h"
 
+#include <QGroupBox>
 #include <QProcess>
 
 #include "shell/print/gul.h"
@@ -16,6 +17,8 @@ protected:
         set_print_program(QStringLiteral("prt_docu"), {});
         set_print_program(QStringLiteral("prt_hjb"), {});
         set_print_program(QStringLiteral("prt_seng"), {});
+        set_print_program(QStringLiteral("prt_xgra"), {});
+        set_print_program(QStringLiteral("prt_xgra1"), {});
         PrintDialog::set_pdf_chooser({});
         PrintFixture::TearDown();
     }
@@ -249,6 +252,28 @@ TEST_F(PrintDialogTest, ProductionDialogPrintsThroughItsOwnProgram)
     EXPECT_EQ(shell->g.결재칸수, Value(false));                                 // no gul
     EXPECT_EQ(shell->areas.area(area::DOCUMENT)->buffering(), Buffering::Row);  // left as it was
     EXPECT_NE(shell->areas.area(area::SEO), nullptr);
+}
+
+TEST_F(PrintDialogTest, ChartDialogPrintsTheChartOnceThroughItsFamilysProgram)
+{
+    add_rows(QStringLiteral("TESTDOC"), QStringLiteral("2024031501"), 1);
+    open_screen(QStringLiteral("TESTDOC"), 1);
+    record(QStringLiteral("prt_xgra"));
+    record(QStringLiteral("prt_xgra1"));
+    for (const char* kind : {"XRSCHART1", "XRSCHART"}) {
+        shell->g.finame = QString::fromLatin1(kind);
+        PrintDialog dlg(PrintDialog::Variant::Chart);
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Form1"));
+        // No range and no copies: the current chart prints once.
+        auto* range = dlg.findChild<QGroupBox*>();
+        ASSERT_TRUE(range);
+        EXPECT_TRUE(range->isHidden());
+        dlg.set_copies(QStringLiteral("3"));
+        dlg.print(1);
+    }
+    EXPECT_EQ(calls, (QStringList{"prt_xgra1", "prt_xgra"}));
+    EXPECT_EQ(requests[0].p_copy, 1);
+    EXPECT_NE(shell->g.결재칸수, Value(false));  // gul ran
 }
 
 // The printed test form, as the lab without a printer gets it: a PDF file, converted to

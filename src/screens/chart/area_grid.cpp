@@ -1,0 +1,48 @@
+#include "screens/chart/area_grid.h"
+
+#include <QHeaderView>
+
+#include "shell/error_handler.h"
+#include "shell/shell.h"
+
+namespace kv {
+
+AreaGrid::AreaGrid(int area, const QList<GridColumn>& columns, const QList<int>& widths, QWidget* parent)
+    : MixGrid(new CursorGridModel(
+                  [area]() -> Cursor* { return has_shell() ? shell().areas.area(area) : nullptr; }, columns),
+              parent)
+{
+    grid_model()->setParent(this);
+    insert_on_right_click = false;
+    verticalHeader()->setDefaultSectionSize(20);
+    verticalHeader()->hide();
+    for (int i = 0; i < int(widths.size()); ++i) setColumnWidth(i, widths[i]);
+}
+
+void AreaGrid::reload() { grid_model()->reset(); }
+
+int AreaGrid::row_count() const { return grid_model()->rowCount(); }
+
+QString AreaGrid::text(int row, int column) const
+{
+    return grid_model()->data(grid_model()->index(row, column), Qt::DisplayRole).toString().trimmed();
+}
+
+void AreaGrid::type(int row, int column, const QString& text)
+{
+    go(row, column);
+    grid_model()->setData(grid_model()->index(row, column), text, Qt::EditRole);
+}
+
+void AreaGrid::go(int row, int column) { setCurrentIndex(grid_model()->index(row, column)); }
+
+void AreaGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    MixGrid::currentChanged(current, previous);
+    if (previous.isValid() && previous != current && previous.row() < row_count() && on_cell_left) {
+        const int recno = grid_model()->recno_of(previous.row());
+        guarded(QStringLiteral("AfterRowColChange"), [&] { on_cell_left(recno); });
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,230 @@
+#include "screens/chart/chart_state.h"
+
+#include <vector>
+
+#include "base/numtext.h"
+#include "framework/commits.h"
+#include "shell/shell.h"
+
+namespace kv {
+
+namespace {
+
+const QString kDocuno = QStringLiteral("DOCUNO");
+
+QString docuno_of(const Cursor& c) { return c.get(kDocuno).to_text().trimmed(); }
+double num(const Cursor& c, const char* f) { return c.get(QString::fromLatin1(f)).to_number(); }
+
+std::array<double, 3> chart_values(const Cursor& c)
+{
+    return {num(c, "SS281"), num(c, "SS282"), num(c, "SS283")};
+}
+
+// Copies the fields `from` shares with `to` by name into the current row of `to`.
+void copy_shared(const Cursor& from, Cursor& to, const QStringList& except = {})
+{
+    for (const FieldDef& f : from.structure().fields()) {
+        if (except.contains(f.name, Qt::CaseInsensitive)) continue;
+        if (to.structure().position(f.name)) to.set(f.name, from.get(f.name));
+    }
+}
+
+// The rows of `c` in record order, whatever order it is in; the order is put back.
+template <class Fn>
+void in_record_order(Cursor& c, Fn fn)
+{
+    const QString order = c.order();
+    c.set_order(QString());
+    for (c.go_top(); !c.eof(); c.skip()) fn();
+    c.set_order(order);
+}
+
+void commit_rows(Cursor& rows)
+{
+    if (rows.buffering() != Buffering::None && rows.has_changes()) commit_document(rows, CommitKind::Running);
+}
+
+}  // namespace
+
+void 작업선택(ChartState& st, Cursor& header)
+{
+    if (header.eof()) return;
+    if (st.NUM >= 1 && st.NUM <= 4) {
+        set_field(header, QStringLiteral("NNUM1"), st.NUM);
+        set_field(header, QStringLiteral("PJ"), spc::kind_pj(st.NUM));
+        if (const std::optional<QString> cj = spc::kind_cj(st.NUM))
+            set_field(header, QStringLiteral("CJ"), *cj);
+        st.J = spc::value_decimals(st.NUM);
+        st.kind_caption = spc::kind_caption(st.NUM);
+    }
+    if (st.NUM1 >= 1 && st.NUM1 <= 7) {
+        set_field(header, QStringLiteral("NNUM2"), st.NUM1);
+        st.gan = st.NUM1 == 1 ? 1 : 2;
+        st.KK1 = st.NUM1;
+        st.NUM2 = st.NUM1;
+        st.grouping_caption = spc::grouping_caption(st.NUM1);
+        if (st.NUM1 == 1) set_field(header, QStringLiteral("GY"), spc::grouping_caption(1));
+    }
+    if (!spc::chart_possible(st.NUM, st.NUM1)) st.grouping_caption = spc::kImpossible;
+}
+
+void reload_working(const ChartState& st, Cursor& rows, Cursor& working)
+{
+    working.zap();
+    if (st.ddocuno.isEmpty()) return;
+    int no = 0;
+    in_record_order(rows, [&] {
+        if (docuno_of(rows) != st.ddocuno) return;
+        working.append_blank();
+        copy_shared(rows, working);
+        working.set(QStringLiteral("NO"), ++no);
+    });
+    working.go_top();
+}
+
+void 데이타정리(ChartState& st, Cursor& rows, Cursor& working)
+{
+    // Rows typed into a grid without a document number belong to no document.
+    rows.delete_where([](const Cursor& c) { return text_value(docuno_of(c)) == 0; });
+    if (!st.ddocuno.isEmpty()) {
+        for (rows.go_top(); !rows.eof(); rows.skip()) {
+            if (docuno_of(rows) != st.ddocuno) continue;
+            spc::Readings in;
+            in.S281 = num(rows, "S281"), in.S282 = num(rows, "S282"), in.S283 = num(rows, "S283");
+            in.SL = num(rows, "SL"), in.S1 = num(rows, "S1"), in.S2 = num(rows, "S2"),
+            in.S3 = num(rows, "S3");
+            in.AIR = num(rows, "AIR"), in.A1 = num(rows, "A1"), in.A2 = num(rows, "A2"),
+            in.A3 = num(rows, "A3");
+            in.FM1 = num(rows, "FM1"), in.FM2 = num(rows, "FM2"), in.FM3 = num(rows, "FM3");
+            in.G = rows.get(QStringLiteral("G")).to_text();
+            const spc::DerivedRow d = spc::derive_row(st.rules(), st.NUM, st.NUM1, in);
+            set_field(rows, QStringLiteral("XAVE"), d.XAVE.value_or(0));
+            if (d.SS) {
+                set_field(rows, QStringLiteral("SS281"), (*d.SS)[0]);
+                set_field(rows, QStringLiteral("SS282"), (*d.SS)[1]);
+                set_field(rows, QStringLiteral("SS283"), (*d.SS)[2]);
+                set_field(rows, QStringLiteral("XXAVE"), *d.XXAVE);
+            }
+            st.J = d.decimals;
+        }
+    }
+    commit_rows(rows);
+    reload_working(st, rows, working);
+}
+
+int import_rows(ChartState& st, ImportSource source, Cursor& rows)
+{
+    Shell& s = shell();
+    const QString table = source == ImportSource::RCHK    ? QStringLiteral("RCHK")
+                          : source == ImportSource::RCHK2 ? QStringLiteral("RCHK2")
+                                                          : QStringLiteral("RCHK3");
+    const bool product = source != ImportSource::RCHK3;
+    const bool xrs = st.rules().family == spc::Family::XRs;
+    const QString date_field = product ? QStringLiteral("CDATE") : QStringLiteral("TDATE");
+
+    rows.delete_where([&](const Cursor& c) { return docuno_of(c) == st.ddocuno; });
+    if (!s.kdbf->has_table(table)) {
+        commit_rows(rows);
+        return 0;
+    }
+    Cursor src(s.kdbf, table, table + QStringLiteral("_IMPORT"));
+    int taken = 0;
+    for (src.go_top(); !src.eof(); src.skip()) {
+        const QDate d = src.get(date_field).to_date();
+        const bool in_period = st.START_DATE.isNull() && st.END_DATE.isNull()
+                                   ? d.isNull()
+                                   : d.isValid() && d >= st.START_DATE && d <= st.END_DATE;
+        if (!in_period || is_generated(src)) continue;
+        const QString g = !xrs && !product ? src.get(QStringLiteral("TYPE1")).to_text().trimmed()
+                                           : spc::normalise_type(src.get(QStringLiteral("TYPE")).to_text());
+        if (xrs && product &&
+            !spc::import_takes(st.NUM2, st.GGY, g, src.get(QStringLiteral("S281")).to_number()))
+            continue;
+        rows.append_blank();
+        copy_shared(src, rows, {kDocuno, QStringLiteral("TDATE"), QStringLiteral("G"), QStringLiteral("NO")});
+        rows.set(kDocuno, st.ddocuno);
+        rows.set(QStringLiteral("TDATE"), d);
+        rows.set(QStringLiteral("G"), g);
+        rows.set(kGeneratedMark, 0);
+        ++taken;
+    }
+    commit_rows(rows);
+    return taken;
+}
+
+void write_back(const ChartState& st, Cursor& working, Cursor& rows)
+{
+    if (st.ddocuno.isEmpty()) return;
+    rows.delete_where([&](const Cursor& c) { return docuno_of(c) == st.ddocuno; });
+    for (working.go_top(); !working.eof(); working.skip()) {
+        rows.append_blank();
+        copy_shared(working, rows);
+    }
+    working.go_top();
+}
+
+void recompute_points(const ChartState& st, Cursor& working)
+{
+    int k = 0;
+    double previous = 0;
+    for (working.go_top(); !working.eof(); working.skip()) {
+        const double x = spc::chart_point(st.rules(), st.NUM, chart_values(working));
+        ++k;
+        set_field(working, QStringLiteral("NO"), k);
+        set_field(working, QStringLiteral("XXAVE"), x);
+        if (!st.rules().moving_range)
+            set_field(working, QStringLiteral("RR"), spc::chart_range(st.NUM, chart_values(working)));
+        else if (k >= 2)
+            set_field(working, QStringLiteral("RR"), spc::moving_range(st.NUM, x, previous));
+        previous = x;
+    }
+    working.go_top();
+}
+
+QString statistics_step(ChartState& st, Cursor& header, Cursor& working, Cursor& classes, bool recount)
+{
+    if (!header.eof()) {
+        st.UUL = header.get(QStringLiteral("UL")).to_number();
+        st.LLL = header.get(QStringLiteral("LL")).to_number();
+    }
+    std::vector<double> x, rr;
+    for (working.go_top(); !working.eof(); working.skip()) {
+        const double v = working.get(QStringLiteral("XXAVE")).to_number();
+        if (!st.rules().moving_range)
+            set_field(working, QStringLiteral("RR"), spc::chart_range(st.NUM, chart_values(working)));
+        else if (!x.empty())
+            set_field(working, QStringLiteral("RR"), spc::moving_range(st.NUM, v, x.back()));
+        x.push_back(v);
+        rr.push_back(working.get(QStringLiteral("RR")).to_number());
+    }
+    working.go_top();
+    if (x.empty()) return {};
+    QStringList msgs;
+    st.stats = spc::statistics(st.rules(), st.NUM, x, spc::counted_ranges(st.rules(), st.NUM, x, rr),
+                               st.계수1, st.계수2);
+    if (!st.stats.message.isEmpty()) msgs << st.stats.message;
+    if (recount) st.구간수 = spc::default_class_count(int(x.size()));
+    st.hist = spc::histogram(st.NUM, x, st.구간수);
+    if (!st.hist.ok) msgs << st.hist.message;
+    classes.zap();
+    for (int c : st.hist.counts) {
+        classes.append_blank();
+        classes.set(QStringLiteral("NO"), c);
+    }
+    const spc::Capability cap =
+        spc::capability(st.rules(), st.NUM, st.stats.mean, st.stats.sd, st.UUL, st.LLL);
+    if (cap.computed) st.cap = cap;
+    if (!cap.message.isEmpty()) msgs << cap.message;
+    return msgs.join(u'\n');
+}
+
+QString histogram_data(const ChartState& st, Cursor& working)
+{
+    working.go_top();
+    if (working.eof()) return {};
+    const QString text = spc::histogram_text(st.NUM, st.hist);
+    feed_chart_table(chart_area::HISTO, text);
+    return text;
+}
+
+}  // namespace kv

@@ -1,0 +1,85 @@
+#pragma once
+// The chart document screens xrschart (X–Rs) and xrschart1 (X̄–R): one family of
+// screens, their differences in ChartFamily. A chart document says what is charted (kind
+// and grouping), over which period, with which limits and coefficients; its data rows are
+// imported from the inspections or typed, and the screen opens the statistics screen of
+// the family. While it is open it owns the family's work areas and shared state.
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <array>
+#include <memory>
+
+#include "framework/base_form.h"
+#include "screens/chart/chart_state.h"
+
+namespace kv {
+
+class AnalysisBar;
+class AreaGrid;
+class ChartStatsScreen;
+class DateBox;
+class FieldEdit;
+class NumberBox;
+class RecordList;
+class SearchBox;
+
+class ChartDocumentScreen : public BaseForm {
+public:
+    ChartDocumentScreen(const ChartFamily& family, QWidget* parent = nullptr);
+    ~ChartDocumentScreen() override;
+
+    void 화면계산표시() override;
+    QStringList computed_fields() const override { return {QStringLiteral("USE_CHK")}; }
+
+    // The buttons, as a click runs them.
+    void choose_kind(int kind);          // 1..4
+    void choose_grouping(int grouping);  // 1..7
+    void import_from(ImportSource source);
+    // A click on the data grid: the rows derived again and shown.
+    void grid_click();
+    // "데이타입력/인쇄": the statistics screen of the family, modeless.
+    ChartStatsScreen* open_statistics();
+
+    ChartState& state() { return *state_; }
+    const ChartFamily& family() const { return *state_->family; }
+    // The screen of a family that is open, or null.
+    static ChartDocumentScreen* open_for(spc::Family f);
+
+    RecordList* list = nullptr;
+    AnalysisBar* bar = nullptr;
+    SearchBox* search = nullptr;
+    NumberBox* number = nullptr;
+    AreaGrid* grid = nullptr;
+    QLineEdit* kind_text = nullptr;
+    QLineEdit* grouping_text = nullptr;
+    std::array<QPushButton*, 4> kind_buttons{};
+    std::array<QPushButton*, 7> grouping_buttons{};
+    QPushButton* 제품검사1 = nullptr;
+    QPushButton* 제품검사2 = nullptr;
+    QPushButton* 중간검사 = nullptr;
+    QPushButton* 데이타입력 = nullptr;
+    QPushButton* help = nullptr;
+
+protected:
+    void unload() override;
+
+private:
+    void build();
+    void show_captions();
+    void derive_current();
+    void cell_left(int recno);
+
+    std::unique_ptr<ChartState> state_;
+    QString derived_for_;
+    bool deriving_ = false;
+    QPointer<ChartStatsScreen> stats_;
+};
+
+// The stored readings that an edited chart value of `kind` and `grouping` goes back to;
+// empty where the chart values are not readings (strength as a rate of its nominal).
+QStringList edited_reading_fields(const spc::FamilyRules& r, int kind, int grouping);
+
+void register_chart_screens();
+
+}  // namespace kv
