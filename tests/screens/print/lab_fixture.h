@@ -24,6 +24,7 @@
 #include "screens/mix/mixbrow.h"
 #include "screens/mix/new_pmda.h"
 #include "screens/mix/pmda.h"
+#include "screens/register_screens.h"
 #include "screens/screen_fixture.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
