@@ -88,3 +88,50 @@ TEST_F(LabTest, FirstClickOnNewMakesADocument)
 
 }  // namespace
 }  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// The search window, the background-picture box and the print dialog of a modal document
+// screen are its children, so they stay above it; titles fit their windows.
+TEST_F(LabTest, WindowsOfADocumentScreenAreItsChildren)
+{
+    reset_framework_services();  // the program's own dialogs
+    framework_services().today = [] { return QDate(2024, 3, 15); };
+    install_print_services(framework_services());
+    MainWindow main(*shell);
+    main.show();
+    QStringList seen;
+    auto check_modal = [&](QWidget* screen, const char* what) {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr) << what;
+        EXPECT_EQ(d->parentWidget(), screen) << what;
+        EXPECT_GE(d->width(), d->fontMetrics().horizontalAdvance(d->windowTitle())) << what;
+        seen << QString::fromLatin1(what);
+        d->close();
+    };
+    QTimer::singleShot(0, [&] {
+        QWidget* screen = QApplication::activeModalWidget();
+        ASSERT_NE(screen, nullptr);
+        // 찾는 서류번호, typed and confirmed.
+        QTimer::singleShot(0, [&] { check_modal(screen, "search"); });
+        auto* search = screen->findChild<SearchBox*>();
+        search->서류날짜->setText(QStringLiteral("2024"));
+        emit search->서류날짜->returnPressed();
+        // A right click on the screen asks for its background picture.
+        QTimer::singleShot(0, [&] { check_modal(screen, "picture"); });
+        QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), screen->mapToGlobal(QPointF(5, 5)),
+                          Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(screen, &right);
+        // 인쇄.
+        QTimer::singleShot(0, [&] { check_modal(screen, "print"); });
+        screen->findChild<ActionBar*>()->button(QStringLiteral("인쇄"))->click();
+        screen->close();
+    });
+    open_screen(QStringLiteral("GRADE25"), Window::Modal, true);
+    EXPECT_EQ(seen, (QStringList{"search", "picture", "print"}));
+    shell->close_screens();
+}
+
+}  // namespace
+}  // namespace kv::test
