@@ -1,8 +1,10 @@
 #include "screens/mix/mix_screens.h"
 
+#include "framework/mix_lookup.h"
 #include "screens/mix/mda.h"
 #include "screens/mix/mda1.h"
 #include "screens/mix/mdesign.h"
+#include "screens/mix/mixbrow.h"
 #include "screens/mix/new_pmda.h"
 #include "screens/mix/pmda.h"
 #include "screens/mix/print_sibang.h"
@@ -27,6 +29,12 @@ void register_mix_screens()
                         [](QWidget* parent) -> QWidget* { return new Mda1Screen(parent); });
     ScreenRegistry::add(QStringLiteral("SUPERCHK"),
                         [](QWidget* parent) -> QWidget* { return new SuperchkScreen(parent); });
+    // The mix list the code box of a product document opens when its code is not under the
+    // number: it runs as its own modal list and leaves area 50 on the picked row.
+    ScreenRegistry::add(kMixBrowse, [](QWidget* parent) -> QWidget* {
+        mixbrow(parent);
+        return nullptr;
+    });
     set_print_program(QStringLiteral("prt_mdes"),
                       [](int mode, const PrintRequest& req) { prt_mdes(mode, req); });
     set_print_program(QStringLiteral("prt_mdes1"),

@@ -27,8 +27,6 @@
 namespace kv::test {
 namespace {
 
-enum class Dialog { Common, Production, Sibang, Fixture };
-
 struct GoldenRow {
     const char* name;    // golden file and, printed from a fixture, the layout
     const char* screen;  // the registered screen the form prints from
@@ -161,49 +159,6 @@ QString normalised(const QStringList& pages)
 
 class GoldenPrint : public LabTest, public ::testing::WithParamInterface<GoldenRow> {
 protected:
-    void TearDown() override
-    {
-        set_print_observer({});
-        PrintDialog::set_pdf_chooser({});
-        LabTest::TearDown();
-    }
-
-    // Prints the open screen's documents through its dialog into `pdf`; returns the
-    // writer's warnings.
-    QStringList print(const GoldenRow& row, QWidget* screen, const QString& pdf)
-    {
-        QStringList warnings;
-        set_print_observer([&](const ReportDocument& d) {
-            for (const ReportWarning& w : d.warnings) warnings << w.text();
-        });
-        PrintDialog::set_pdf_chooser([pdf](QWidget*, const QString&) { return pdf; });
-        if (row.dialog == Dialog::Common || row.dialog == Dialog::Production) {
-            PrintDialog dlg(row.dialog == Dialog::Common ? PrintDialog::Variant::Common
-                                                         : PrintDialog::Variant::Production,
-                            screen);
-            dlg.choose_printer(pdf_printer_name());
-            const QStringList range = dlg.range_entries();
-            if (!range.isEmpty()) {
-                dlg.choose_from(range.first());
-                dlg.choose_to(range.last());
-            }
-            dlg.print(1);
-        } else if (row.dialog == Dialog::Sibang) {
-            auto* mdesign = qobject_cast<MdesignScreen*>(screen);
-            EXPECT_NE(mdesign, nullptr);
-            if (!mdesign) return warnings;
-            set_sibang_dialog_hook([&](SibangPrintDialog& d) {
-                d.choose_printer(pdf_printer_name());
-                SibangPrintDialog::pdf_target() = pdf;
-                d.print(1);
-            });
-            mdesign->set_mode(MdesignScreen::Print);
-            mdesign->choose(QStringLiteral("1"));
-            set_sibang_dialog_hook({});
-            SibangPrintDialog::pdf_target().clear();
-        }
-        return warnings;
-    }
 };
 
 TEST_P(GoldenPrint, PrintsFromItsScreenAsTheGoldenText)
@@ -228,7 +183,7 @@ TEST_P(GoldenPrint, PrintsFromItsScreenAsTheGoldenText)
         QWidget* screen = open(QString::fromUtf8(row.screen));
         ASSERT_NE(screen, nullptr);
         if (row.type) row.type(*this, screen);
-        warnings = print(row, screen, pdf);
+        warnings = print(row.dialog, screen, pdf);
     }
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(QFile::exists(pdf));

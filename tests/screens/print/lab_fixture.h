@@ -25,16 +25,22 @@
 #include "screens/mix/mixbrow.h"
 #include "screens/mix/new_pmda.h"
 #include "screens/mix/pmda.h"
+#include "screens/mix/print_sibang.h"
 #include "screens/register_screens.h"
 #include "screens/screen_fixture.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
 #include "shell/mixdesign/mix_tables.h"
+#include "shell/print/print_dialog.h"
+#include "shell/print/print_output.h"
 #include "shell/print/print_services.h"
 #include "shell/screen_registry.h"
 #include "shell/shell.h"
 
 namespace kv::test {
+
+// The dialog a form is printed through (a fixture: printed without the program).
+enum class Dialog { Common, Production, Sibang, Fixture };
 
 class LabTest : public ScreenTest<QWidget> {
 public:
@@ -52,7 +58,46 @@ public:
         for (auto& s : opened) delete s.data();
         opened.clear();
         if (shell) shell->g.form_name = nullptr;
+        set_print_observer({});
+        PrintDialog::set_pdf_chooser({});
         ScreenTest<QWidget>::TearDown();
+    }
+
+    // Prints the open screen's documents through its dialog into `pdf`; returns the
+    // writer's warnings.
+    QStringList print(Dialog dialog, QWidget* screen, const QString& pdf)
+    {
+        QStringList warnings;
+        set_print_observer([&](const ReportDocument& d) {
+            for (const ReportWarning& w : d.warnings) warnings << w.text();
+        });
+        PrintDialog::set_pdf_chooser([pdf](QWidget*, const QString&) { return pdf; });
+        if (dialog == Dialog::Common || dialog == Dialog::Production) {
+            PrintDialog dlg(
+                dialog == Dialog::Common ? PrintDialog::Variant::Common : PrintDialog::Variant::Production,
+                screen);
+            dlg.choose_printer(pdf_printer_name());
+            const QStringList range = dlg.range_entries();
+            if (!range.isEmpty()) {
+                dlg.choose_from(range.first());
+                dlg.choose_to(range.last());
+            }
+            dlg.print(1);
+        } else if (dialog == Dialog::Sibang) {
+            auto* mdesign = qobject_cast<MdesignScreen*>(screen);
+            EXPECT_NE(mdesign, nullptr);
+            if (!mdesign) return warnings;
+            set_sibang_dialog_hook([&](SibangPrintDialog& d) {
+                d.choose_printer(pdf_printer_name());
+                SibangPrintDialog::pdf_target() = pdf;
+                d.print(1);
+            });
+            mdesign->set_mode(MdesignScreen::Print);
+            mdesign->choose(QStringLiteral("1"));
+            set_sibang_dialog_hook({});
+            SibangPrintDialog::pdf_target().clear();
+        }
+        return warnings;
     }
 
     // Opens a registered screen as the menu does, without waiting for it to close.
@@ -85,6 +130,7 @@ public:
         for (FieldEdit* b : screen->findChildren<FieldEdit*>())
             if (b->field().compare(field, Qt::CaseInsensitive) == 0 && b->isVisibleTo(screen)) {
                 b->setText(text);
+                b->setModified(true);  // typed, not set by the program
                 b->leave();
                 return;
             }
@@ -92,6 +138,7 @@ public:
             if (auto* b = dynamic_cast<ValueBox*>(e);
                 b && b->field().compare(field, Qt::CaseInsensitive) == 0 && b->isVisibleTo(screen)) {
                 b->setText(text);
+                b->setModified(true);  // typed, not set by the program
                 b->leave();
                 return;
             }
