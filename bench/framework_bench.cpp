@@ -1,7 +1,9 @@
-// The sample document screen on a table of 10,000 documents: opening it until the newest
-// document is shown, recomputed and stored; and the recompute-and-save after one typed
-// reading. The data folder lies in a temporary folder (KV_BENCH_DIR names another place,
-// e.g. /dev/shm to leave the disk's flush out of the figures).
+// The steps a user takes on the sample document screen, on tables of 1,000, 10,000 and
+// 100,000 documents (the argument of each benchmark): opening it until the newest
+// document is shown, recomputed and stored; a search by number and choosing the result;
+// a new document (입력); and the recompute-and-save after one typed reading. The data
+// folder lies in a temporary folder (KV_BENCH_DIR names another place, e.g. /dev/shm to
+// leave the disk's flush out of the figures).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -19,7 +21,18 @@ namespace {
 
 using namespace kv;
 
-constexpr int kDocuments = 10000;
+// One table per size, so that every size is measured on the same installation.
+QString table_of(int documents) { return QStringLiteral("FW%1").arg(documents); }
+const int kSizes[] = {1000, 10000, 100000};
+
+QString number_of(int i)
+{
+    const QDate day = QDate(2000, 1, 1).addDays(i / 12);
+    return day.toString(QStringLiteral("yyyyMMdd")) +
+           QStringLiteral("%1").arg(i % 12 + 1, 2, 10, QLatin1Char('0'));
+}
+
+QDate g_today(2030, 1, 1);
 
 struct Installation {
     Installation()
@@ -28,27 +41,28 @@ struct Installation {
                   : qEnvironmentVariable("KV_BENCH_DIR") + QStringLiteral("/kv-fwbench-XXXXXX"))
     {
         set_messages(std::make_unique<ScriptedMessages>());
-        framework_services().today = [] { return QDate(2024, 3, 15); };
-        sample::register_sample_screen();
+        framework_services().today = [] { return g_today; };
+        // The search's browse window: the first row found is chosen.
+        framework_services().browse = [](const BrowseRequest& r) { return r.rows.isEmpty() ? -1 : 0; };
+        for (int n : kSizes) sample::register_sample_screen(table_of(n));
         const QString program = install(tmp.path(), resources_folder());
         shell = std::make_unique<Shell>(program);
         shell->start();
-        Cursor c(shell->kdbf, QStringLiteral("FWTEST"), QStringLiteral("fill"));
-        c.set_buffering(Buffering::Table);
-        const QDate first(2022, 1, 1);
-        for (int i = 0; i < kDocuments; ++i) {
-            const QDate day = first.addDays(i / 12);
-            c.append_blank();
-            c.set(QStringLiteral("DOCUNO"),
-                  day.toString(QStringLiteral("yyyyMMdd")) +
-                      QStringLiteral("%1").arg(i % 12 + 1, 2, 10, QLatin1Char('0')));
-            c.set(QStringLiteral("TDATE"), day);
-            c.set(QStringLiteral("NAP"), QStringLiteral("납품처 %1 현장").arg(i % 97));
-            c.set(QStringLiteral("TYPE"), QStringLiteral("25-24-150"));
-            c.set(QStringLiteral("R1"), 20.0 + i % 10);
-            c.set(QStringLiteral("R2"), 22.0 + i % 7);
+        for (int n : kSizes) {
+            Cursor c(shell->kdbf, table_of(n), QStringLiteral("fill"));
+            c.set_buffering(Buffering::Table);
+            for (int i = 0; i < n; ++i) {
+                const QDate day = QDate(2000, 1, 1).addDays(i / 12);
+                c.append_blank();
+                c.set(QStringLiteral("DOCUNO"), number_of(i));
+                c.set(QStringLiteral("TDATE"), day);
+                c.set(QStringLiteral("NAP"), QStringLiteral("납품처 %1 현장").arg(i % 97));
+                c.set(QStringLiteral("TYPE"), QStringLiteral("25-24-150"));
+                c.set(QStringLiteral("R1"), 20.0 + i % 10);
+                c.set(QStringLiteral("R2"), 22.0 + i % 7);
+            }
+            c.commit_all();
         }
-        c.commit_all();
     }
     QTemporaryDir tmp;
     std::unique_ptr<Shell> shell;
@@ -60,25 +74,58 @@ Installation& installation()
     return i;
 }
 
-void BM_OpenOnTenThousandDocuments(benchmark::State& state)
+void BM_OpenScreen(benchmark::State& state)
 {
     installation();
+    const QString name = table_of(int(state.range(0)));
     for (auto _ : state) {
-        auto* s = new sample::SampleScreen(nullptr);
+        auto* s = new sample::SampleScreen(nullptr, name);
         benchmark::DoNotOptimize(s);
         state.PauseTiming();
-        if (globals().ddocuno.to_text().trimmed().isEmpty() || s->list->row_count() != kDocuments)
+        if (globals().ddocuno.to_text().trimmed().isEmpty() || s->list->row_of(int(state.range(0))) < 0)
             state.SkipWithError("the newest document is not shown");
         delete s;
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenOnTenThousandDocuments)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Four digits of a day that a dozen documents share, the first of them chosen.
+void BM_SearchByNumber(benchmark::State& state)
+{
+    installation();
+    const int n = int(state.range(0));
+    auto* s = new sample::SampleScreen(nullptr, table_of(n));
+    const QString wanted = number_of(n / 2).left(8);
+    for (auto _ : state) {
+        s->search->text_box()->setText(wanted);
+        s->search->search();
+        if (!globals().ddocuno.to_text().startsWith(wanted)) state.SkipWithError("not found");
+    }
+    delete s;
+}
+
+// 입력: the day's next number under the table lock, the current document copied and
+// stored, the list on the new one. Every round on a day of its own, which has room for
+// 99 documents.
+void BM_NewDocument(benchmark::State& state)
+{
+    installation();
+    auto* s = new sample::SampleScreen(nullptr, table_of(int(state.range(0))));
+    for (auto _ : state) {
+        g_today = g_today.addDays(1);
+        s->bar->button(QStringLiteral("작업"))->click();
+        state.PauseTiming();
+        if (globals().ddocuno.to_text().left(8) != g_today.toString(QStringLiteral("yyyyMMdd")))
+            state.SkipWithError("no new document");
+        state.ResumeTiming();
+    }
+    delete s;
+}
 
 void BM_RecomputeAndSaveOneReading(benchmark::State& state)
 {
     installation();
-    auto* s = new sample::SampleScreen(nullptr);
+    auto* s = new sample::SampleScreen(nullptr, table_of(int(state.range(0))));
     int k = 0;
     for (auto _ : state) {
         s->r1->setText(QString::number(20 + (k++ % 10)));
@@ -87,7 +134,17 @@ void BM_RecomputeAndSaveOneReading(benchmark::State& state)
     if (shell().areas.area(1)->has_changes()) state.SkipWithError("a reading was not stored");
     delete s;
 }
-BENCHMARK(BM_RecomputeAndSaveOneReading)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void sizes(benchmark::internal::Benchmark* b)
+{
+    for (int n : kSizes) b->Arg(n);
+    b->Unit(benchmark::kMillisecond)->MinTime(1.0);
+}
+
+BENCHMARK(BM_OpenScreen)->Apply(sizes);
+BENCHMARK(BM_SearchByNumber)->Apply(sizes);
+BENCHMARK(BM_NewDocument)->Apply(sizes);
+BENCHMARK(BM_RecomputeAndSaveOneReading)->Apply(sizes);
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "base/error.h"
+
 namespace kv {
 
 namespace {
@@ -104,6 +106,11 @@ double round_half_away(double v, int decimals)
 
 QString num_to_text(double v, int width, int decimals)
 {
+    if (width > kWidestField || decimals > kWidestField)
+        throw Error(QStringLiteral("숫자 문자열의 폭 %1(소수 %2자리)이(가) 가장 넓은 필드 %3보다 넓습니다")
+                        .arg(width)
+                        .arg(decimals)
+                        .arg(kWidestField));
     if (width <= 0) return QString();
     if (!std::isfinite(v)) return QString(width, QLatin1Char('*'));
     const Decimal d = to_decimal(v);

@@ -7,9 +7,12 @@ namespace kv {
 // double: round_half_away(2.675, 2) is 2.68, round_half_away(-2.5, 0) is -3.
 double round_half_away(double v, int decimals);
 
+// The widest field a table or a DBF file holds: no text is built wider.
+constexpr int kWidestField = 254;
+
 // Number to fixed-width text: right-aligned in `width`, `decimals` places, rounded half
 // away from zero; when it does not fit, fewer decimals; when even the integer part does
-// not fit, `width` asterisks.
+// not fit, `width` asterisks. A width or decimals beyond kWidestField throws kv::Error.
 QString num_to_text(double v, int width = 10, int decimals = 0);
 
 // Numeric value of a text: its leading number after leading blanks ("01" = 1,

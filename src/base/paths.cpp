@@ -1,6 +1,9 @@
 #include "base/paths.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "base/error.h"
@@ -69,6 +72,29 @@ QString find_path_ci(const QString& linux_path)
         cur += name;
     }
     return cur.isEmpty() ? clean : cur;
+}
+
+bool share_with_group(const QString& path)
+{
+    const QByteArray p = QFile::encodeName(path);
+    struct stat st = {};
+    if (::stat(p.constData(), &st) != 0) return false;
+    return ::chmod(p.constData(), S_ISDIR(st.st_mode) ? kSharedFolderMode : kSharedFileMode) == 0;
+}
+
+bool make_shared_folder(const QString& path)
+{
+    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+    if (QFileInfo(clean).isDir()) return true;
+    const QString parent = QFileInfo(clean).absolutePath();
+    if (parent != clean && !make_shared_folder(parent)) return false;
+    if (!QDir().mkdir(clean) && !QFileInfo(clean).isDir()) return false;
+    return share_with_group(clean);
+}
+
+bool keep_private(const QString& path)
+{
+    return ::chmod(QFile::encodeName(path).constData(), S_IRUSR | S_IWUSR) == 0;
 }
 
 }  // namespace kv

@@ -30,4 +30,15 @@ private:
 // by the name on disk; missing components are kept as given.
 QString find_path_ci(const QString& linux_path);
 
+// Files and folders that the users of one group share in a data folder get their
+// permissions set explicitly, whatever the umask: a file rw-rw-r--, a folder rwxrwxr-x
+// (group-writable, never world-writable). False when they could not be set.
+constexpr unsigned kSharedFileMode = 0664;
+constexpr unsigned kSharedFolderMode = 0775;
+bool share_with_group(const QString& path);
+// A folder made with its missing parents, each one made here shared with the group.
+bool make_shared_folder(const QString& path);
+// Readable and writable by its owner only (rw-------), for a file that holds secrets.
+bool keep_private(const QString& path);
+
 }  // namespace kv

@@ -228,6 +228,151 @@ QColor series_colour(const ChartFormat& f, int s)
     return kPalette[s % std::size(kPalette)];
 }
 
+// Plot coordinates of axis values within the plot rectangle.
+struct Mapping {
+    QRectF plot;
+    Range xr, yr;
+    bool x_reversed = false, y_reversed = false;
+    double x(double t) const
+    {
+        const double k = (t - xr.from) / (xr.to - xr.from);
+        return x_reversed ? plot.right() - k * plot.width() : plot.left() + k * plot.width();
+    }
+    double y(double t) const
+    {
+        const double k = (t - yr.from) / (yr.to - yr.from);
+        return y_reversed ? plot.top() + k * plot.height() : plot.bottom() - k * plot.height();
+    }
+};
+
+// The points of series s: at its category's value on an XY chart, in the middle of its
+// category otherwise; none where a value is missing or cannot be plotted.
+ChartLayout::SeriesGeometry series_geometry(const ChartFormat& f, const ChartData& d, int s,
+                                            const QString& name, const Mapping& m, bool xy)
+{
+    const auto& ser = d.series[s];
+    ChartLayout::SeriesGeometry g;
+    g.name = name;
+    g.colour = series_colour(f, s);
+    for (size_t i = 0; i < ser.values.size(); ++i) {
+        std::optional<QPointF> pt;
+        std::optional<double> y = ser.values[i] ? plot_value(f.y.scale, *ser.values[i]) : std::nullopt;
+        if (y) {
+            if (xy) {
+                if (i < d.category_values.size() && d.category_values[i])
+                    if (auto x = plot_value(f.x.scale, *d.category_values[i])) pt = QPointF(m.x(*x), m.y(*y));
+            } else {
+                pt = QPointF(m.x(i + 0.5), m.y(*y));
+            }
+        }
+        g.points.push_back(pt);
+    }
+    return g;
+}
+
+// The bars of a bar chart, side by side within each category, with their value labels.
+void place_bars(ChartLayout& L, const ChartFormat& f, const ChartData& d, const Mapping& m, size_t n_cat,
+                const TextSize& text, double u)
+{
+    const QRectF& P = m.plot;
+    const Range& yr = m.yr;
+    auto map_y = [&](double t) { return m.y(t); };
+    const double slot = P.width() / std::max<size_t>(n_cat, 1);
+    const double group = slot * (1 - std::clamp(f.bar_gap, 0.0, 0.95));
+    const double bw = group / d.series.size();
+    const double base = std::clamp(map_y(is_log(f.y.scale) ? yr.from : 0.0), P.top(), P.bottom());
+    for (int s = 0; s < int(d.series.size()); ++s)
+        for (size_t i = 0; i < d.series[s].values.size(); ++i) {
+            const auto& pt = L.series[s].points[i];
+            if (!pt) continue;
+            const QString& t = d.series[s].texts[i];
+            // A class that counts nothing gets its value written but no bar, not a hairline.
+            const bool has_bar = std::fabs(*d.series[s].values[i]) > kEps;
+            double x0 = P.left() + i * slot + (slot - group) / 2 + s * bw;
+            double top_y = std::clamp(pt->y(), P.top(), P.bottom());
+            if (has_bar)
+                L.bars.push_back(
+                    {s, int(i), *d.series[s].values[i],
+                     QRectF(QPointF(x0, std::min(top_y, base)), QPointF(x0 + bw, std::max(top_y, base)))});
+            if (f.bar_labels)
+                L.notes.push_back({QPointF(x0 + bw / 2 - text.width(t) / 2,
+                                           std::min(top_y, base) - text.descent() - 1.5 * u),
+                                   t, QColor(0, 0, 0)});
+        }
+}
+
+// The points beyond the control limits, and the limits' labels right of the plot.
+void place_control_limits(ChartLayout& L, const ChartFormat& f, const ChartData& d,
+                          const std::vector<std::pair<int, QString>>& limit_texts, const TextSize& text,
+                          double gap)
+{
+    const QRectF& P = L.plot;
+    const auto& pts = d.series[0].values;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        if (!pts[i]) continue;
+        auto limit = [&](int s) -> std::optional<double> {
+            if (size_t(s) >= d.series.size() || i >= d.series[s].values.size()) return std::nullopt;
+            return d.series[s].values[i];
+        };
+        auto ucl = limit(2), lcl = limit(3);
+        if ((ucl && *pts[i] > *ucl + kEps) || (lcl && *pts[i] < *lcl - kEps))
+            L.out_of_limits.push_back(int(i));
+    }
+    for (const auto& [s, t] : limit_texts) {
+        double y = 0;
+        for (const auto& p : L.series[s].points)
+            if (p) y = p->y();
+        L.notes.push_back({QPointF(P.right() + 2 * gap, y + text.ascent() * 0.35), t, series_colour(f, s)});
+    }
+}
+
+// The least-squares line over the trend series' points, across their x range.
+void place_trend(ChartLayout& L, const ChartFormat& f, const ChartData& d, const Mapping& m)
+{
+    const QRectF& P = m.plot;
+    auto map_x = [&](double t) { return m.x(t); };
+    auto map_y = [&](double t) { return m.y(t); };
+    const auto& ser = d.series[f.trend_series - 1];
+    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0, xmin = 0, xmax = 0;
+    for (size_t i = 0; i < ser.values.size() && i < d.category_values.size(); ++i) {
+        if (!ser.values[i] || !d.category_values[i]) continue;
+        auto x = plot_value(f.x.scale, *d.category_values[i]);
+        auto y = plot_value(f.y.scale, *ser.values[i]);
+        if (!x || !y) continue;
+        if (n == 0) xmin = xmax = *x;
+        xmin = std::min(xmin, *x), xmax = std::max(xmax, *x);
+        n += 1, sx += *x, sy += *y, sxx += *x * *x, sxy += *x * *y;
+    }
+    double den = n * sxx - sx * sx;
+    if (n >= 2 && std::fabs(den) > kEps * std::max(1.0, n * sxx)) {
+        L.trend_slope = (n * sxy - sx * sy) / den;
+        L.trend_intercept = (sy - L.trend_slope * sx) / n;
+        QPointF a(map_x(xmin), map_y(L.trend_intercept + L.trend_slope * xmin));
+        QPointF b(map_x(xmax), map_y(L.trend_intercept + L.trend_slope * xmax));
+        L.trend = clip(a, b, P);
+    }
+}
+
+// The legend's items: a column right of the plot, or a row centred above or below it.
+void place_legend(ChartLayout& L, LegendPlace place, const std::vector<std::pair<int, double>>& items,
+                  double row_top, double column_left, double row_w, double row_h, double u, double item_gap)
+{
+    const QRectF& P = L.plot;
+    if (place == LegendPlace::Right) {
+        double y = P.top();
+        for (const auto& [s, w] : items) {
+            L.legend.push_back({s, QRectF(column_left, y, w, row_h)});
+            y += row_h + 2 * u;
+        }
+    } else {
+        double x = P.center().x() - row_w / 2;
+        for (const auto& [s, w] : items) {
+            L.legend.push_back({s, QRectF(x, row_top, w, row_h)});
+            x += w + item_gap;
+        }
+    }
+}
+
 }  // namespace
 
 ChartLayout Chart::layout(const QRectF& rect) const
@@ -338,14 +483,9 @@ ChartLayout Chart::layout(const QRectF& rect) const
     const QRectF& P = L.plot;
 
     // ---- mapping ----
-    auto map_x = [&](double t) {
-        double k = (t - xr.from) / (xr.to - xr.from);
-        return f.x.reversed && xy ? P.right() - k * P.width() : P.left() + k * P.width();
-    };
-    auto map_y = [&](double t) {
-        double k = (t - yr.from) / (yr.to - yr.from);
-        return f.y.reversed ? P.top() + k * P.height() : P.bottom() - k * P.height();
-    };
+    const Mapping m{P, xr, yr, f.x.reversed && xy, f.y.reversed};
+    auto map_x = [&](double t) { return m.x(t); };
+    auto map_y = [&](double t) { return m.y(t); };
     for (const auto& [v, label] : xt.major) L.x_ticks.push_back({v, map_x(v), label});
     for (const auto& [v, label] : yt.major) L.y_ticks.push_back({v, map_y(v), label});
     for (double v : xt.minor) L.x_minor.push_back(map_x(v));
@@ -362,97 +502,11 @@ ChartLayout Chart::layout(const QRectF& rect) const
     }
 
     // ---- series ----
-    for (int s = 0; s < int(d.series.size()); ++s) {
-        const auto& ser = d.series[s];
-        ChartLayout::SeriesGeometry g;
-        g.name = series_name(s);
-        g.colour = series_colour(f, s);
-        for (size_t i = 0; i < ser.values.size(); ++i) {
-            std::optional<QPointF> pt;
-            std::optional<double> y = ser.values[i] ? plot_value(f.y.scale, *ser.values[i]) : std::nullopt;
-            if (y) {
-                if (xy) {
-                    if (i < d.category_values.size() && d.category_values[i])
-                        if (auto x = plot_value(f.x.scale, *d.category_values[i]))
-                            pt = QPointF(map_x(*x), map_y(*y));
-                } else {
-                    pt = QPointF(map_x(i + 0.5), map_y(*y));
-                }
-            }
-            g.points.push_back(pt);
-        }
-        L.series.push_back(std::move(g));
-    }
-
-    if (kind_ == ChartKind::Bar && !d.series.empty()) {
-        const double slot = P.width() / std::max<size_t>(n_cat, 1);
-        const double group = slot * (1 - std::clamp(f.bar_gap, 0.0, 0.95));
-        const double bw = group / d.series.size();
-        const double base = std::clamp(map_y(is_log(f.y.scale) ? yr.from : 0.0), P.top(), P.bottom());
-        for (int s = 0; s < int(d.series.size()); ++s)
-            for (size_t i = 0; i < d.series[s].values.size(); ++i) {
-                const auto& pt = L.series[s].points[i];
-                if (!pt) continue;
-                const QString& t = d.series[s].texts[i];
-                // A class that counts nothing gets its value written but no bar, not a hairline.
-                const bool has_bar = std::fabs(*d.series[s].values[i]) > kEps;
-                double x0 = P.left() + i * slot + (slot - group) / 2 + s * bw;
-                double top_y = std::clamp(pt->y(), P.top(), P.bottom());
-                if (has_bar)
-                    L.bars.push_back({s, int(i), *d.series[s].values[i],
-                                      QRectF(QPointF(x0, std::min(top_y, base)),
-                                             QPointF(x0 + bw, std::max(top_y, base)))});
-                if (f.bar_labels)
-                    L.notes.push_back({QPointF(x0 + bw / 2 - text.width(t) / 2,
-                                               std::min(top_y, base) - text.descent() - 1.5 * u),
-                                       t, QColor(0, 0, 0)});
-            }
-    }
-
-    if (control && !d.series.empty()) {
-        const auto& pts = d.series[0].values;
-        for (size_t i = 0; i < pts.size(); ++i) {
-            if (!pts[i]) continue;
-            auto limit = [&](int s) -> std::optional<double> {
-                if (size_t(s) >= d.series.size() || i >= d.series[s].values.size()) return std::nullopt;
-                return d.series[s].values[i];
-            };
-            auto ucl = limit(2), lcl = limit(3);
-            if ((ucl && *pts[i] > *ucl + kEps) || (lcl && *pts[i] < *lcl - kEps))
-                L.out_of_limits.push_back(int(i));
-        }
-        for (const auto& [s, t] : limit_texts) {
-            double y = 0;
-            for (const auto& p : L.series[s].points)
-                if (p) y = p->y();
-            L.notes.push_back(
-                {QPointF(P.right() + 2 * gap, y + text.ascent() * 0.35), t, series_colour(f, s)});
-        }
-    }
-
-    // ---- trend line: least squares over the series' points, across their x range ----
-    if (xy && f.trend_series > 0 && size_t(f.trend_series) <= d.series.size()) {
-        const auto& ser = d.series[f.trend_series - 1];
-        double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0, xmin = 0, xmax = 0;
-        for (size_t i = 0; i < ser.values.size() && i < d.category_values.size(); ++i) {
-            if (!ser.values[i] || !d.category_values[i]) continue;
-            auto x = plot_value(f.x.scale, *d.category_values[i]);
-            auto y = plot_value(f.y.scale, *ser.values[i]);
-            if (!x || !y) continue;
-            if (n == 0) xmin = xmax = *x;
-            xmin = std::min(xmin, *x), xmax = std::max(xmax, *x);
-            n += 1, sx += *x, sy += *y, sxx += *x * *x, sxy += *x * *y;
-        }
-        double den = n * sxx - sx * sx;
-        if (n >= 2 && std::fabs(den) > kEps * std::max(1.0, n * sxx)) {
-            L.trend_slope = (n * sxy - sx * sy) / den;
-            L.trend_intercept = (sy - L.trend_slope * sx) / n;
-            QPointF a(map_x(xmin), map_y(L.trend_intercept + L.trend_slope * xmin));
-            QPointF b(map_x(xmax), map_y(L.trend_intercept + L.trend_slope * xmax));
-            L.trend = clip(a, b, P);
-        }
-    }
-
+    for (int s = 0; s < int(d.series.size()); ++s)
+        L.series.push_back(series_geometry(f, d, s, series_name(s), m, xy));
+    if (kind_ == ChartKind::Bar && !d.series.empty()) place_bars(L, f, d, m, n_cat, text, u);
+    if (control && !d.series.empty()) place_control_limits(L, f, d, limit_texts, text, gap);
+    if (xy && f.trend_series > 0 && size_t(f.trend_series) <= d.series.size()) place_trend(L, f, d, m);
     if (f.label_series > 0 && size_t(f.label_series) <= L.series.size()) {
         const auto& g = L.series[f.label_series - 1];
         size_t i = size_t(std::max(f.label_point, 1) - 1);
@@ -463,20 +517,9 @@ ChartLayout Chart::layout(const QRectF& rect) const
 
     // ---- legend ----
     if (!legend_items.empty()) {
-        if (f.legend == LegendPlace::Right) {
-            double y = P.top();
-            for (const auto& [s, w] : legend_items) {
-                L.legend.push_back({s, QRectF(right + 6 * u, y, w, row_h)});
-                y += row_h + 2 * u;
-            }
-        } else {
-            double y = f.legend == LegendPlace::Top ? top - row_h - 3 * u : rect.bottom() - pad - row_h;
-            double x = P.center().x() - legend_row_w / 2;
-            for (const auto& [s, w] : legend_items) {
-                L.legend.push_back({s, QRectF(x, y, w, row_h)});
-                x += w + item_gap;
-            }
-        }
+        const double legend_top =
+            f.legend == LegendPlace::Top ? top - row_h - 3 * u : rect.bottom() - pad - row_h;
+        place_legend(L, f.legend, legend_items, legend_top, right + 6 * u, legend_row_w, row_h, u, item_gap);
     }
     return L;
 }

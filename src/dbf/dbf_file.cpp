@@ -290,24 +290,24 @@ struct FieldLayout {
     int null_bit = -1;  // bit in _NullFlags of a nullable field
 };
 
-}  // namespace
-
-DbfFile DbfFile::read(const QString& path_in)
+// What a malformed file is reported as.
+Error bad_file(const DbfFile& t, const QString& why)
 {
-    DbfFile t;
-    t.path = find_path_ci(path_in);
-    QFile f(t.path);
-    if (!f.exists()) throw Error(QStringLiteral("DBF 파일이 없습니다: %1").arg(path_in));
-    if (!f.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("DBF 파일을 열 수 없습니다: %1 (%2)").arg(t.path, f.errorString()));
-    const QByteArray data = f.readAll();
-    f.close();
+    return Error(QStringLiteral("DBF 파일이 잘못되었습니다: %1 (%2)").arg(t.path, why));
+}
+
+struct Header {
+    quint32 count = 0;  // the records the header claims
+    int header_len = 0;
+    int record_len = 0;
+};
+
+// The fixed header: version, last update, code page, the lengths.
+Header read_header(const QByteArray& data, DbfFile& t)
+{
     const char* p = data.constData();
     const qint64 size = data.size();
-    auto bad = [&](const QString& why) {
-        return Error(QStringLiteral("DBF 파일이 잘못되었습니다: %1 (%2)").arg(t.path, why));
-    };
-
+    auto bad = [&](const QString& why) { return bad_file(t, why); };
     if (size < kHeaderSize + 1) throw bad(QStringLiteral("머리가 잘렸습니다"));
     t.version = quint8(p[0]);
     if (!known_version(t.version))
@@ -316,9 +316,11 @@ DbfFile DbfFile::read(const QString& path_in)
         const QDate d(1900 + quint8(p[1]), quint8(p[2]), quint8(p[3]));
         t.last_update = d.isValid() ? d : QDate();
     }
-    const quint32 header_count = le32(p + 4);
-    const int header_len = le16(p + 8);
-    const int record_len = le16(p + 10);
+    Header h;
+    h.count = le32(p + 4);
+    h.header_len = le16(p + 8);
+    h.record_len = le16(p + 10);
+    const int header_len = h.header_len, record_len = h.record_len;
     t.code_page_mark = quint8(p[29]);
     t.code_page = (t.code_page_mark == 0x79 || t.code_page_mark == 0x4E) ? 949 : 0;
     if (header_len < kHeaderSize + 1 || header_len > size)
@@ -326,9 +328,23 @@ DbfFile DbfFile::read(const QString& path_in)
             QStringLiteral("머리 길이 %1이(가) 파일 크기 %2와 맞지 않습니다").arg(header_len).arg(size));
     if (record_len < 1) throw bad(QStringLiteral("레코드 길이가 0입니다"));
 
-    // Field descriptors up to the 0x0D terminator.
+    return h;
+}
+
+struct Fields {
     QList<FieldLayout> layout;
     int null_flags_offset = -1;
+};
+
+// The field descriptors up to the 0x0D terminator, checked against the record length.
+Fields read_fields(const QByteArray& data, const Header& h, DbfFile& t)
+{
+    const char* p = data.constData();
+    const int header_len = h.header_len, record_len = h.record_len;
+    auto bad = [&](const QString& why) { return bad_file(t, why); };
+    Fields out;
+    QList<FieldLayout>& layout = out.layout;
+    int& null_flags_offset = out.null_flags_offset;
     int null_flags_width = 0;
     int offset = 1;
     int nullable = 0;
@@ -387,7 +403,7 @@ DbfFile DbfFile::read(const QString& path_in)
             throw bad(QStringLiteral("필드 %1(%2)의 폭 %3이(가) 잘못되었습니다")
                           .arg(fd.name, QString(QLatin1Char(fd.type)))
                           .arg(fd.width));
-        if (fd.type == 'C' && !is_vfp(t.version) && t.version != kFoxPro2Memo && fd.decimals > 0) {
+        if (fd.type == 'C' && !is_vfp(t.version) && t.version != DbfFile::kFoxPro2Memo && fd.decimals > 0) {
             // Clipper's long texts keep the high byte of the width in the decimals.
             fd.width += fd.decimals * 256;
             fd.decimals = 0;
@@ -411,9 +427,17 @@ DbfFile DbfFile::read(const QString& path_in)
         t.warnings
             << QStringLiteral("레코드 길이 %1이(가) 필드 폭의 합 %2보다 깁니다").arg(record_len).arg(offset);
     if (nullable > null_flags_width * 8) throw bad(QStringLiteral("널 표시 필드가 없거나 짧습니다"));
-    for (const auto& fl : layout) t.fields << fl.def;
+    return out;
+}
 
-    // Records: trust the header's count as far as the file holds complete records.
+// The records to read: the header's count as far as the file holds complete records, with a
+// warning for each way the file's end disagrees with it.
+qint64 record_count(const QByteArray& data, const Header& h, DbfFile& t)
+{
+    const char* p = data.constData();
+    const qint64 size = data.size();
+    const quint32 header_count = h.count;
+    const int header_len = h.header_len, record_len = h.record_len;
     const qint64 room = (size - header_len) / record_len;
     qint64 count = header_count;
     if (qint64(header_count) > room) {
@@ -435,11 +459,141 @@ DbfFile DbfFile::read(const QString& path_in)
                           .arg(header_count)
                           .arg(size - data_end);
     }
+    return count;
+}
+
+// One field's value of a record; memo fields are read through `memo`, opened on first use.
+Value read_value(const FieldLayout& fl, const char* rec, int null_flags_offset, int recno, DbfFile& t,
+                 std::unique_ptr<MemoReader>& memo)
+{
+    const FieldDef& fd = fl.def;
+    const char* b = rec + fl.offset;
+    const std::string_view raw(b, size_t(fd.width));
+    auto where = [&] { return QStringLiteral("필드 %1, %2번 레코드").arg(fd.name).arg(recno); };
+    auto bad_value = [&](const QString& what) {
+        return Error(QStringLiteral("DBF 파일의 값이 잘못되었습니다: %1 (%2: %3 '%4')")
+                         .arg(t.path, where(), what, decode(trim_blanks(raw), t.code_page)));
+    };
+    if (fl.null_bit >= 0) {
+        const quint8 bits = quint8(rec[null_flags_offset + fl.null_bit / 8]);
+        if (bits & (1 << (fl.null_bit % 8))) return Value();
+    }
+    switch (fd.type) {
+        case 'C':
+            return Value(decode(rtrim_blanks(raw), t.code_page));
+        case 'N':
+        case 'F': {
+            const std::string_view txt = trim_blanks(raw);
+            double v = 0;
+            if (txt.empty()) {
+                return Value(0.0);
+            } else if (txt.find_first_not_of('*') == std::string_view::npos) {
+                // What FoxPro stores for a number too wide for its field: the value is lost.
+                t.warnings << QStringLiteral("%1: 넘친 숫자(*)를 0으로 읽었습니다").arg(where());
+                return Value(0.0);
+            } else if (parse_number(txt, &v)) {
+                return Value(v);
+            } else {
+                throw bad_value(QStringLiteral("숫자가 아닙니다"));
+            }
+        }
+        case 'D': {
+            const std::string_view txt = trim_blanks(raw);
+            if (txt.empty() || txt == "00000000") {
+                return Value::blank_date();
+            }
+            bool digits = txt.size() == 8;
+            for (char c : txt) digits = digits && c >= '0' && c <= '9';
+            auto num = [&](size_t from, size_t len) {
+                int v = 0;
+                for (size_t k = from; k < from + len; ++k) v = v * 10 + (txt[k] - '0');
+                return v;
+            };
+            const QDate d = digits ? QDate(num(0, 4), num(4, 2), num(6, 2)) : QDate();
+            if (!d.isValid()) throw bad_value(QStringLiteral("날짜가 아닙니다"));
+            return Value(d);
+        }
+        case 'L': {
+            const char c = raw[0];
+            if (c == 'T' || c == 't' || c == 'Y' || c == 'y')
+                return Value(true);
+            else if (c == 'F' || c == 'f' || c == 'N' || c == 'n' || c == ' ' || c == '?' || c == '\0')
+                return Value(false);
+            else
+                throw bad_value(QStringLiteral("논리값이 아닙니다"));
+        }
+        case 'T': {
+            const quint32 jd = le32(b);
+            const quint32 ms = le32(b + 4);
+            if (jd == 0 || trim_blanks(raw).empty()) {
+                return Value(QDateTime());
+            }
+            const QDate d = QDate::fromJulianDay(jd);
+            if (!d.isValid() || ms >= 86400000u) throw bad_value(QStringLiteral("날짜시간이 아닙니다"));
+            return Value(QDateTime(d, QTime::fromMSecsSinceStartOfDay(int(ms))));
+        }
+        case 'I':
+            return Value(double(qint32(le32(b))));
+        case 'B':
+            if (fd.width == 8) {
+                double v;
+                std::memcpy(&v, b, 8);  // little-endian IEEE double, as on every target we build for
+                return Value(v);
+            }
+            [[fallthrough]];  // dBase's binary memo: a block number like M and G
+        case 'M':
+        case 'G': {
+            quint32 block = 0;
+            if (fd.width == 4) {
+                block = le32(b);
+            } else {
+                const std::string_view txt = trim_blanks(raw);
+                if (!txt.empty()) {
+                    const auto res = std::from_chars(txt.data(), txt.data() + txt.size(), block);
+                    if (res.ec != std::errc() || res.ptr != txt.data() + txt.size())
+                        throw bad_value(QStringLiteral("메모 블록 번호가 아닙니다"));
+                }
+            }
+            const bool text = fd.type == 'M';
+            if (block == 0) {
+                return (text ? Value::memo(QString()) : Value::binary(QByteArray()));
+            }
+            if (!memo) memo = std::make_unique<MemoReader>(t.path, t.version, fd.name);
+            const QByteArray bytes = memo->get(block, where());
+            return (text ? Value::memo(decode(bytes, t.code_page)) : Value::binary(bytes));
+        }
+        case 'Y': {
+            qint64 v;
+            std::memcpy(&v, b, 8);
+            return Value(double(v) / 10000.0);
+        }
+    }
+    return Value();
+}
+
+}  // namespace
+
+DbfFile DbfFile::read(const QString& path_in)
+{
+    DbfFile t;
+    t.path = find_path_ci(path_in);
+    QFile f(t.path);
+    if (!f.exists()) throw Error(QStringLiteral("DBF 파일이 없습니다: %1").arg(path_in));
+    if (!f.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("DBF 파일을 열 수 없습니다: %1 (%2)").arg(t.path, f.errorString()));
+    const QByteArray data = f.readAll();
+    f.close();
+
+    const Header h = read_header(data, t);
+    const Fields fields = read_fields(data, h, t);
+    for (const auto& fl : fields.layout) t.fields << fl.def;
+    const qint64 count = record_count(data, h, t);
+
     std::unique_ptr<MemoReader> memo;
     t.rows.reserve(count);
     t.deleted.reserve(count);
     for (qint64 r = 0; r < count; ++r) {
-        const char* rec = p + header_len + r * record_len;
+        const char* rec = data.constData() + h.header_len + r * h.record_len;
         const int recno = int(r) + 1;
         const char flag = rec[0];
         if (flag != ' ' && flag != '*')
@@ -449,128 +603,9 @@ DbfFile DbfFile::read(const QString& path_in)
                               .arg(quint8(flag), 2, 16, QLatin1Char('0'));
         t.deleted << (flag == '*');
         QList<Value> row;
-        row.reserve(layout.size());
-        for (const auto& fl : layout) {
-            const FieldDef& fd = fl.def;
-            const char* b = rec + fl.offset;
-            const std::string_view raw(b, size_t(fd.width));
-            auto where = [&] { return QStringLiteral("필드 %1, %2번 레코드").arg(fd.name).arg(recno); };
-            auto bad_value = [&](const QString& what) {
-                return Error(QStringLiteral("DBF 파일의 값이 잘못되었습니다: %1 (%2: %3 '%4')")
-                                 .arg(t.path, where(), what, decode(trim_blanks(raw), t.code_page)));
-            };
-            if (fl.null_bit >= 0) {
-                const quint8 bits = quint8(rec[null_flags_offset + fl.null_bit / 8]);
-                if (bits & (1 << (fl.null_bit % 8))) {
-                    row << Value();
-                    continue;
-                }
-            }
-            switch (fd.type) {
-                case 'C':
-                    row << Value(decode(rtrim_blanks(raw), t.code_page));
-                    break;
-                case 'N':
-                case 'F': {
-                    const std::string_view txt = trim_blanks(raw);
-                    double v = 0;
-                    if (txt.empty()) {
-                        row << Value(0.0);
-                    } else if (txt.find_first_not_of('*') == std::string_view::npos) {
-                        // What FoxPro stores for a number too wide for its field: the value is lost.
-                        t.warnings << QStringLiteral("%1: 넘친 숫자(*)를 0으로 읽었습니다").arg(where());
-                        row << Value(0.0);
-                    } else if (parse_number(txt, &v)) {
-                        row << Value(v);
-                    } else {
-                        throw bad_value(QStringLiteral("숫자가 아닙니다"));
-                    }
-                    break;
-                }
-                case 'D': {
-                    const std::string_view txt = trim_blanks(raw);
-                    if (txt.empty() || txt == "00000000") {
-                        row << Value::blank_date();
-                        break;
-                    }
-                    bool digits = txt.size() == 8;
-                    for (char c : txt) digits = digits && c >= '0' && c <= '9';
-                    auto num = [&](size_t from, size_t len) {
-                        int v = 0;
-                        for (size_t k = from; k < from + len; ++k) v = v * 10 + (txt[k] - '0');
-                        return v;
-                    };
-                    const QDate d = digits ? QDate(num(0, 4), num(4, 2), num(6, 2)) : QDate();
-                    if (!d.isValid()) throw bad_value(QStringLiteral("날짜가 아닙니다"));
-                    row << Value(d);
-                    break;
-                }
-                case 'L': {
-                    const char c = raw[0];
-                    if (c == 'T' || c == 't' || c == 'Y' || c == 'y')
-                        row << Value(true);
-                    else if (c == 'F' || c == 'f' || c == 'N' || c == 'n' || c == ' ' || c == '?' ||
-                             c == '\0')
-                        row << Value(false);
-                    else
-                        throw bad_value(QStringLiteral("논리값이 아닙니다"));
-                    break;
-                }
-                case 'T': {
-                    const quint32 jd = le32(b);
-                    const quint32 ms = le32(b + 4);
-                    if (jd == 0 || trim_blanks(raw).empty()) {
-                        row << Value(QDateTime());
-                        break;
-                    }
-                    const QDate d = QDate::fromJulianDay(jd);
-                    if (!d.isValid() || ms >= 86400000u)
-                        throw bad_value(QStringLiteral("날짜시간이 아닙니다"));
-                    row << Value(QDateTime(d, QTime::fromMSecsSinceStartOfDay(int(ms))));
-                    break;
-                }
-                case 'I':
-                    row << Value(double(qint32(le32(b))));
-                    break;
-                case 'B':
-                    if (fd.width == 8) {
-                        double v;
-                        std::memcpy(&v, b, 8);  // little-endian IEEE double, as on every target we build for
-                        row << Value(v);
-                        break;
-                    }
-                    [[fallthrough]];  // dBase's binary memo: a block number like M and G
-                case 'M':
-                case 'G': {
-                    quint32 block = 0;
-                    if (fd.width == 4) {
-                        block = le32(b);
-                    } else {
-                        const std::string_view txt = trim_blanks(raw);
-                        if (!txt.empty()) {
-                            const auto res = std::from_chars(txt.data(), txt.data() + txt.size(), block);
-                            if (res.ec != std::errc() || res.ptr != txt.data() + txt.size())
-                                throw bad_value(QStringLiteral("메모 블록 번호가 아닙니다"));
-                        }
-                    }
-                    const bool text = fd.type == 'M';
-                    if (block == 0) {
-                        row << (text ? Value::memo(QString()) : Value::binary(QByteArray()));
-                        break;
-                    }
-                    if (!memo) memo = std::make_unique<MemoReader>(t.path, t.version, fd.name);
-                    const QByteArray bytes = memo->get(block, where());
-                    row << (text ? Value::memo(decode(bytes, t.code_page)) : Value::binary(bytes));
-                    break;
-                }
-                case 'Y': {
-                    qint64 v;
-                    std::memcpy(&v, b, 8);
-                    row << Value(double(v) / 10000.0);
-                    break;
-                }
-            }
-        }
+        row.reserve(fields.layout.size());
+        for (const auto& fl : fields.layout)
+            row << read_value(fl, rec, fields.null_flags_offset, recno, t, memo);
         t.rows << row;
     }
     return t;
@@ -626,27 +661,29 @@ QByteArray ascii_upper(QByteArray b)
     return b;
 }
 
-}  // namespace
-
-void DbfFile::write(const QString& path_in, const QList<FieldDef>& fields_in, const QList<QList<Value>>& rows,
-                    int code_page, quint8 version, const QList<bool>& deleted)
+// What a file that cannot be written is reported as.
+Error write_error(const QString& path, const QString& why)
 {
-    const QString path = find_path_ci(path_in);
-    if (code_page != 949) code_page = 0;
-    if (version == 0) version = pick_version(fields_in);
-    auto fail = [&](const QString& why) {
-        return Error(QStringLiteral("DBF 파일을 쓸 수 없습니다: %1 (%2)").arg(path, why));
-    };
-    if (!known_version(version))
-        throw fail(QStringLiteral("알 수 없는 형식 0x%1").arg(version, 2, 16, QLatin1Char('0')));
-    if (fields_in.isEmpty()) throw fail(QStringLiteral("필드가 없습니다"));
-    if (fields_in.size() > 255) throw fail(QStringLiteral("필드가 255개를 넘습니다"));
-    const bool vfp = is_vfp(version);
+    return Error(QStringLiteral("DBF 파일을 쓸 수 없습니다: %1 (%2)").arg(path, why));
+}
 
-    // Structure.
+struct OutStructure {
     QList<OutField> fields;
     bool has_memo = false;
     int record_len = 1;
+};
+
+// The fields as they are written: names encoded, types, widths and decimals checked and
+// made what each type stores.
+OutStructure out_structure(const QString& path, const QList<FieldDef>& fields_in, int code_page,
+                           quint8 version)
+{
+    auto fail = [&](const QString& why) { return write_error(path, why); };
+    const bool vfp = is_vfp(version);
+    OutStructure st;
+    QList<OutField>& fields = st.fields;
+    bool& has_memo = st.has_memo;
+    int& record_len = st.record_len;
     for (const FieldDef& in : fields_in) {
         OutField of;
         of.def = in;
@@ -705,9 +742,14 @@ void DbfFile::write(const QString& path_in, const QList<FieldDef>& fields_in, co
         record_len += fd.width;
         fields << of;
     }
-    if (record_len > 65535) throw fail(QStringLiteral("레코드 길이가 65535바이트를 넘습니다"));
-    if (has_memo && version == kDbase3) version = kDbase3Memo;
+    return st;
+}
 
+// The header and the field descriptors.
+QByteArray header_bytes(const OutStructure& st, quint8 version, int code_page, qsizetype row_count)
+{
+    const QList<OutField>& fields = st.fields;
+    const bool vfp = is_vfp(version);
     const int header_len = kHeaderSize + kFieldSize * int(fields.size()) + 1 + (vfp ? kBacklinkSize : 0);
     QByteArray out(header_len, '\0');
     char* h = out.data();
@@ -716,10 +758,10 @@ void DbfFile::write(const QString& path_in, const QList<FieldDef>& fields_in, co
     h[1] = char(today.year() - 1900);
     h[2] = char(today.month());
     h[3] = char(today.day());
-    put_le32(h + 4, quint32(rows.size()));
+    put_le32(h + 4, quint32(row_count));
     put_le16(h + 8, quint16(header_len));
-    put_le16(h + 10, quint16(record_len));
-    if (vfp && has_memo) h[28] = 0x02;
+    put_le16(h + 10, quint16(st.record_len));
+    if (vfp && st.has_memo) h[28] = 0x02;
     h[29] = char(code_page == 949 ? 0x79 : 0x00);
     int offset = 1;
     for (int i = 0; i < fields.size(); ++i) {
@@ -735,9 +777,186 @@ void DbfFile::write(const QString& path_in, const QList<FieldDef>& fields_in, co
     }
     h[kHeaderSize + kFieldSize * fields.size()] = 0x0D;
 
-    // Records.
+    return out;
+}
+
+// One value into its field's bytes `b` of a record (row `r`, 0-based); memo contents go
+// into `memo`.
+void put_value(const QString& path, const FieldDef& fd, const Value& v, int r, char* b, int code_page,
+               bool vfp, MemoWriter& memo)
+{
+    auto bad_value = [&](const QString& what) {
+        return write_error(
+            path,
+            QStringLiteral("필드 %1, %2번째 행: %3 '%4'").arg(fd.name).arg(r + 1).arg(what, v.to_text()));
+    };
+    // A number from a value: numbers as they are, texts only when they hold a number.
+    auto number = [&](double* n) {
+        if (v.type() == ValueType::Number) {
+            *n = v.to_number();
+            return true;
+        }
+        if (v.type() == ValueType::Text) {
+            const QByteArray t = v.to_text().trimmed().toLatin1();
+            if (t.isEmpty()) return false;
+            if (!parse_number(std::string_view(t.constData(), size_t(t.size())), n))
+                throw bad_value(QStringLiteral("숫자가 아닙니다"));
+            return true;
+        }
+        if (v.type() == ValueType::Logical) throw bad_value(QStringLiteral("숫자가 아닙니다"));
+        if (v.is_null() || v.is_empty()) return false;
+        throw bad_value(QStringLiteral("숫자가 아닙니다"));
+    };
+    switch (fd.type) {
+        case 'C': {
+            if (v.type() == ValueType::Binary) throw bad_value(QStringLiteral("문자가 아닙니다"));
+            const QByteArray t = encode_cut(v.to_text(), fd.width, code_page);
+            std::memcpy(b, t.constData(), size_t(t.size()));
+            break;
+        }
+        case 'N':
+        case 'F': {
+            double n;
+            if (!number(&n)) break;  // blank
+            if (!std::isfinite(n)) throw bad_value(QStringLiteral("숫자가 아닙니다"));
+            const QString t = num_to_text(n, fd.width, fd.decimals);
+            if (t.startsWith(QLatin1Char('*')))
+                throw bad_value(QStringLiteral("폭 %1에 들어가지 않는 숫자입니다").arg(fd.width));
+            std::memcpy(b, t.toLatin1().constData(), size_t(fd.width));
+            break;
+        }
+        case 'D': {
+            if (v.is_null()) break;
+            QDate d;
+            if (v.type() == ValueType::Date || v.type() == ValueType::DateTime) {
+                d = v.to_date();
+            } else if (v.type() == ValueType::Text) {
+                d = v.to_date();
+                if (!d.isValid() && !v.is_empty()) throw bad_value(QStringLiteral("날짜가 아닙니다"));
+            } else {
+                throw bad_value(QStringLiteral("날짜가 아닙니다"));
+            }
+            if (d.isValid() && (d.year() < 1 || d.year() > 9999))
+                throw bad_value(QStringLiteral("날짜가 아닙니다"));
+            std::memcpy(b, date_ymd8(d).toLatin1().constData(), 8);
+            break;
+        }
+        case 'L':
+            if (v.is_null()) break;
+            if (v.type() == ValueType::Binary || v.type() == ValueType::Date ||
+                v.type() == ValueType::DateTime)
+                throw bad_value(QStringLiteral("논리값이 아닙니다"));
+            b[0] = v.to_bool() ? 'T' : 'F';
+            break;
+        case 'T': {
+            std::memset(b, 0, 8);
+            if (v.is_null()) break;
+            if (v.type() != ValueType::DateTime && v.type() != ValueType::Date && v.type() != ValueType::Text)
+                throw bad_value(QStringLiteral("날짜시간이 아닙니다"));
+            const QDateTime dt = v.to_datetime();
+            if (!dt.isValid()) {
+                if (!v.is_empty()) throw bad_value(QStringLiteral("날짜시간이 아닙니다"));
+                break;
+            }
+            put_le32(b, quint32(dt.date().toJulianDay()));
+            put_le32(b + 4, quint32(dt.time().msecsSinceStartOfDay()));
+            break;
+        }
+        case 'I': {
+            std::memset(b, 0, 4);
+            double n;
+            if (!number(&n)) break;
+            n = round_half_away(n, 0);
+            if (!(n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max()))
+                throw bad_value(QStringLiteral("정수 범위를 넘습니다"));
+            put_le32(b, quint32(qint32(n)));
+            break;
+        }
+        case 'B': {
+            double n = 0;
+            if (!number(&n)) n = 0;
+            std::memcpy(b, &n, 8);
+            break;
+        }
+        case 'Y': {
+            double n = 0;
+            if (!number(&n)) n = 0;
+            const double units = round_half_away(n, 4) * 10000.0;
+            if (!(std::fabs(units) < 9.2e18)) throw bad_value(QStringLiteral("통화 범위를 넘습니다"));
+            const qint64 c = std::llround(units);
+            std::memcpy(b, &c, 8);
+            break;
+        }
+        case 'M':
+        case 'G': {
+            QByteArray bytes;
+            if (fd.type == 'M') {
+                if (v.type() == ValueType::Binary) throw bad_value(QStringLiteral("문자가 아닙니다"));
+                bytes = encode(v.to_text(), code_page);
+            } else {
+                bytes = v.to_binary();
+            }
+            const quint32 block = memo.put(bytes, fd.type == 'M');
+            if (vfp) {
+                put_le32(b, block);
+            } else if (block != 0) {
+                const QByteArray t = QByteArray::number(block).rightJustified(10, ' ');
+                std::memcpy(b, t.constData(), 10);
+            }
+            break;
+        }
+    }
+}
+
+// The memo file first, then the table: a reader never sees a table pointing into a memo
+// file that is not there yet.
+void write_files(const QString& path, const QByteArray& out, const MemoWriter* memo, quint8 version)
+{
+    auto fail = [&](const QString& why) { return write_error(path, why); };
+    const bool has_memo = memo != nullptr;
+    const QFileInfo fi(path);
+    if (has_memo) {
+        const QString ext = fi.suffix();
+        const bool lower = !ext.isEmpty() && ext == ext.toLower();
+        QString mext = version == DbfFile::kDbase3Memo ? QStringLiteral("dbt") : QStringLiteral("fpt");
+        if (!lower) mext = mext.toUpper();
+        const QString mpath =
+            find_path_ci(fi.path() + QLatin1Char('/') + fi.completeBaseName() + QLatin1Char('.') + mext);
+        QSaveFile mf(mpath);
+        if (!mf.open(QIODevice::WriteOnly))
+            throw fail(QStringLiteral("메모 파일 %1: %2").arg(mpath, mf.errorString()));
+        mf.write(memo->finish());
+        if (!mf.commit()) throw fail(QStringLiteral("메모 파일 %1: %2").arg(mpath, mf.errorString()));
+    }
+    QSaveFile df(path);
+    if (!df.open(QIODevice::WriteOnly)) throw fail(df.errorString());
+    df.write(out);
+    if (!df.commit()) throw fail(df.errorString());
+}
+
+}  // namespace
+
+void DbfFile::write(const QString& path_in, const QList<FieldDef>& fields_in, const QList<QList<Value>>& rows,
+                    int code_page, quint8 version, const QList<bool>& deleted)
+{
+    const QString path = find_path_ci(path_in);
+    if (code_page != 949) code_page = 0;
+    if (version == 0) version = pick_version(fields_in);
+    auto fail = [&](const QString& why) { return write_error(path, why); };
+    if (!known_version(version))
+        throw fail(QStringLiteral("알 수 없는 형식 0x%1").arg(version, 2, 16, QLatin1Char('0')));
+    if (fields_in.isEmpty()) throw fail(QStringLiteral("필드가 없습니다"));
+    if (fields_in.size() > 255) throw fail(QStringLiteral("필드가 255개를 넘습니다"));
+    const bool vfp = is_vfp(version);
+
+    const OutStructure st = out_structure(path, fields_in, code_page, version);
+    const QList<OutField>& fields = st.fields;
+    if (st.record_len > 65535) throw fail(QStringLiteral("레코드 길이가 65535바이트를 넘습니다"));
+    if (st.has_memo && version == kDbase3) version = kDbase3Memo;
+    QByteArray out = header_bytes(st, version, code_page, rows.size());
+
     MemoWriter memo(version == kDbase3Memo);
-    out.reserve(header_len + qsizetype(rows.size()) * record_len + 1);
+    out.reserve(out.size() + qsizetype(rows.size()) * st.record_len + 1);
     for (int r = 0; r < rows.size(); ++r) {
         const QList<Value>& row = rows[r];
         if (row.size() > fields.size())
@@ -745,162 +964,18 @@ void DbfFile::write(const QString& path_in, const QList<FieldDef>& fields_in, co
                            .arg(r + 1)
                            .arg(row.size())
                            .arg(fields.size()));
-        QByteArray rec(record_len, ' ');
+        QByteArray rec(st.record_len, ' ');
         rec[0] = (r < deleted.size() && deleted[r]) ? '*' : ' ';
         int off = 1;
         for (int i = 0; i < fields.size(); ++i) {
             const FieldDef& fd = fields[i].def;
-            char* b = rec.data() + off;
+            put_value(path, fd, i < row.size() ? row[i] : Value(), r, rec.data() + off, code_page, vfp, memo);
             off += fd.width;
-            const Value v = i < row.size() ? row[i] : Value();
-            auto bad_value = [&](const QString& what) {
-                return fail(QStringLiteral("필드 %1, %2번째 행: %3 '%4'")
-                                .arg(fd.name)
-                                .arg(r + 1)
-                                .arg(what, v.to_text()));
-            };
-            // A number from a value: numbers as they are, texts only when they hold a number.
-            auto number = [&](double* n) {
-                if (v.type() == ValueType::Number) {
-                    *n = v.to_number();
-                    return true;
-                }
-                if (v.type() == ValueType::Text) {
-                    const QByteArray t = v.to_text().trimmed().toLatin1();
-                    if (t.isEmpty()) return false;
-                    if (!parse_number(std::string_view(t.constData(), size_t(t.size())), n))
-                        throw bad_value(QStringLiteral("숫자가 아닙니다"));
-                    return true;
-                }
-                if (v.type() == ValueType::Logical) throw bad_value(QStringLiteral("숫자가 아닙니다"));
-                if (v.is_null() || v.is_empty()) return false;
-                throw bad_value(QStringLiteral("숫자가 아닙니다"));
-            };
-            switch (fd.type) {
-                case 'C': {
-                    if (v.type() == ValueType::Binary) throw bad_value(QStringLiteral("문자가 아닙니다"));
-                    const QByteArray t = encode_cut(v.to_text(), fd.width, code_page);
-                    std::memcpy(b, t.constData(), size_t(t.size()));
-                    break;
-                }
-                case 'N':
-                case 'F': {
-                    double n;
-                    if (!number(&n)) break;  // blank
-                    if (!std::isfinite(n)) throw bad_value(QStringLiteral("숫자가 아닙니다"));
-                    const QString t = num_to_text(n, fd.width, fd.decimals);
-                    if (t.startsWith(QLatin1Char('*')))
-                        throw bad_value(QStringLiteral("폭 %1에 들어가지 않는 숫자입니다").arg(fd.width));
-                    std::memcpy(b, t.toLatin1().constData(), size_t(fd.width));
-                    break;
-                }
-                case 'D': {
-                    if (v.is_null()) break;
-                    QDate d;
-                    if (v.type() == ValueType::Date || v.type() == ValueType::DateTime) {
-                        d = v.to_date();
-                    } else if (v.type() == ValueType::Text) {
-                        d = v.to_date();
-                        if (!d.isValid() && !v.is_empty()) throw bad_value(QStringLiteral("날짜가 아닙니다"));
-                    } else {
-                        throw bad_value(QStringLiteral("날짜가 아닙니다"));
-                    }
-                    if (d.isValid() && (d.year() < 1 || d.year() > 9999))
-                        throw bad_value(QStringLiteral("날짜가 아닙니다"));
-                    std::memcpy(b, date_ymd8(d).toLatin1().constData(), 8);
-                    break;
-                }
-                case 'L':
-                    if (v.is_null()) break;
-                    if (v.type() == ValueType::Binary || v.type() == ValueType::Date ||
-                        v.type() == ValueType::DateTime)
-                        throw bad_value(QStringLiteral("논리값이 아닙니다"));
-                    b[0] = v.to_bool() ? 'T' : 'F';
-                    break;
-                case 'T': {
-                    std::memset(b, 0, 8);
-                    if (v.is_null()) break;
-                    if (v.type() != ValueType::DateTime && v.type() != ValueType::Date &&
-                        v.type() != ValueType::Text)
-                        throw bad_value(QStringLiteral("날짜시간이 아닙니다"));
-                    const QDateTime dt = v.to_datetime();
-                    if (!dt.isValid()) {
-                        if (!v.is_empty()) throw bad_value(QStringLiteral("날짜시간이 아닙니다"));
-                        break;
-                    }
-                    put_le32(b, quint32(dt.date().toJulianDay()));
-                    put_le32(b + 4, quint32(dt.time().msecsSinceStartOfDay()));
-                    break;
-                }
-                case 'I': {
-                    std::memset(b, 0, 4);
-                    double n;
-                    if (!number(&n)) break;
-                    n = round_half_away(n, 0);
-                    if (!(n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max()))
-                        throw bad_value(QStringLiteral("정수 범위를 넘습니다"));
-                    put_le32(b, quint32(qint32(n)));
-                    break;
-                }
-                case 'B': {
-                    double n = 0;
-                    if (!number(&n)) n = 0;
-                    std::memcpy(b, &n, 8);
-                    break;
-                }
-                case 'Y': {
-                    double n = 0;
-                    if (!number(&n)) n = 0;
-                    const double units = round_half_away(n, 4) * 10000.0;
-                    if (!(std::fabs(units) < 9.2e18)) throw bad_value(QStringLiteral("통화 범위를 넘습니다"));
-                    const qint64 c = std::llround(units);
-                    std::memcpy(b, &c, 8);
-                    break;
-                }
-                case 'M':
-                case 'G': {
-                    QByteArray bytes;
-                    if (fd.type == 'M') {
-                        if (v.type() == ValueType::Binary) throw bad_value(QStringLiteral("문자가 아닙니다"));
-                        bytes = encode(v.to_text(), code_page);
-                    } else {
-                        bytes = v.to_binary();
-                    }
-                    const quint32 block = memo.put(bytes, fd.type == 'M');
-                    if (vfp) {
-                        put_le32(b, block);
-                    } else if (block != 0) {
-                        const QByteArray t = QByteArray::number(block).rightJustified(10, ' ');
-                        std::memcpy(b, t.constData(), 10);
-                    }
-                    break;
-                }
-            }
         }
         out += rec;
     }
     out += kEndMarker;
-
-    // Memo file first, then the table: a reader never sees a table pointing into a memo
-    // file that is not there yet.
-    const QFileInfo fi(path);
-    if (has_memo) {
-        const QString ext = fi.suffix();
-        const bool lower = !ext.isEmpty() && ext == ext.toLower();
-        QString mext = version == kDbase3Memo ? QStringLiteral("dbt") : QStringLiteral("fpt");
-        if (!lower) mext = mext.toUpper();
-        const QString mpath =
-            find_path_ci(fi.path() + QLatin1Char('/') + fi.completeBaseName() + QLatin1Char('.') + mext);
-        QSaveFile mf(mpath);
-        if (!mf.open(QIODevice::WriteOnly))
-            throw fail(QStringLiteral("메모 파일 %1: %2").arg(mpath, mf.errorString()));
-        mf.write(memo.finish());
-        if (!mf.commit()) throw fail(QStringLiteral("메모 파일 %1: %2").arg(mpath, mf.errorString()));
-    }
-    QSaveFile df(path);
-    if (!df.open(QIODevice::WriteOnly)) throw fail(df.errorString());
-    df.write(out);
-    if (!df.commit()) throw fail(df.errorString());
+    write_files(path, out, st.has_memo ? &memo : nullptr, version);
 }
 
 int DbfFile::field_index(const QString& name) const

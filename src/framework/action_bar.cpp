@@ -65,7 +65,7 @@ void make_document(BaseForm* f, Fill fill)
         }
         fill(c, *number);
         if (finame_text().startsWith(QLatin1String("NASAT"))) g.finame = Value(QStringLiteral("NASATEST"));
-        commit_document(c, CommitKind::Running, recomputed_fields(c));
+        commit_or_keep(c, recomputed_fields(c));
     }
     shell().areas.select(1);
     f->refresh_record_list();
@@ -289,7 +289,7 @@ void ActionBar::save()
     Cursor& c = f->doc();
     shell().areas.select(1);
     if (!c.eof() && has_field(c, "USE_CHK")) set_field(c, QStringLiteral("USE_CHK"), 0);
-    commit_document(c, CommitKind::Running, recomputed_fields(c));
+    commit_or_keep(c, recomputed_fields(c));
     const int r = int(globals().현레코드위치.to_number());
     if (r >= 1 && r <= c.reccount()) c.go_to(r);
     f->document_list()->take_focus();
@@ -332,13 +332,13 @@ void AnalysisBar::save()
     BaseForm* f = form();
     Shell& s = shell();
     if (finame_text().contains(QLatin1String("CHART")))
-        if (Cursor* data = s.areas.area(7)) commit_document(*data, CommitKind::Running);
+        if (Cursor* chart = s.areas.area(7)) commit_or_keep(*chart);
     Cursor& c = f->doc();
     s.areas.select(1);
     const QString wanted = globals().ddocuno.to_text().trimmed();
     c.locate(
         [&](const Cursor& row) { return row.get(QStringLiteral("DOCUNO")).to_text().trimmed() == wanted; });
-    commit_document(c, CommitKind::Running, recomputed_fields(c));
+    commit_or_keep(c, recomputed_fields(c));
     f->refresh_record_list();
     f->update();
 }

@@ -27,11 +27,15 @@ BaseForm::BaseForm(const QString& name, QWidget* parent) : QWidget(parent), name
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // A control of this screen that takes the focus while another screen holds work
     // area 1 brings this screen's table back first.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { note_focus(now); });
+    focus_watch_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { note_focus(now); });
 }
 
 BaseForm::~BaseForm()
 {
+    // The children's destruction moves the focus after this part of the object is gone: the
+    // watch must not reach it then.
+    disconnect(focus_watch_);
     if (!unloaded_) {
         unloaded_ = true;
         guarded(QStringLiteral("Unload"), [&] {
@@ -150,6 +154,7 @@ void BaseForm::recompute()
 {
     guarded(QStringLiteral("THISFORM.화면계산표시"), [&] {
         doc();
+        WidthReport too_wide;
         화면계산표시();
     });
 }

@@ -83,6 +83,13 @@ public:
     // The fields its 화면계산표시 derives from the others (never typed): when another PC
     // changed one of them too, the recompute after the merge settles it.
     virtual QStringList computed_fields() const { return {}; }
+    // Whether a lot taken into the document writes `field` (every field of the same name and
+    // type by default; a test document keeps its readings where a lot field shares a name).
+    virtual bool takes_lot_field(const QString& field) const
+    {
+        (void)field;
+        return true;
+    }
 
     // The record number this screen was last on (kept for taking work area 1 back).
     int last_recno() const { return last_recno_; }
@@ -108,6 +115,7 @@ private:
     int last_recno_ = 0;
     bool unloaded_ = false;
     bool shown_once_ = false;
+    QMetaObject::Connection focus_watch_;  // dropped first thing in the destructor
     bool taking_ = false;
     int recompute_depth_ = 0;
 };

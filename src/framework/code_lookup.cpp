@@ -264,7 +264,15 @@ void CodeBox::new_code()
     }
     t->append_blank();
     t->set(QStringLiteral("CODE"), Value(code));
-    t->commit_all();
+    // Kept pending, the blank code could be taken by another station before it is stored.
+    if (!t->commit_all()) {
+        t->revert_all();
+        messages().warn(
+            QStringLiteral(
+                "다른 PC에서 %1 코드표를 쓰고 있어 새 코드를 저장하지 못했습니다.\r잠시 후 다시 하십시오.")
+                .arg(def_.table));
+        return;
+    }
     load_list(false);
     if (name_) name_->setFocus(Qt::OtherFocusReason);
 }
@@ -290,7 +298,7 @@ void CodeBox::rename(const QString& text)
     if (found) {
         t->set(def_.table_name_field, Value(text));
         // Another station may have renamed the same code meanwhile: resolved, not dropped.
-        commit_document(*t);
+        commit_or_keep(*t);
         row_code = t->get(QStringLiteral("CODE")).to_text().trimmed();
     }
     load_list(false);

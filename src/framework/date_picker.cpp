@@ -557,8 +557,8 @@ CalendarPopup::CalendarPopup(DateBox* box) : QWidget(box, Qt::Popup | Qt::Framel
     QObject::connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
         if (!opening_) pick(calendar_->selectedDate(), false);
     });
-    QObject::connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate d) { pick(d, true); });
-    QObject::connect(calendar_, &QCalendarWidget::activated, this, [this](QDate d) { pick(d, true); });
+    QObject::connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate day) { pick(day, true); });
+    QObject::connect(calendar_, &QCalendarWidget::activated, this, [this](QDate day) { pick(day, true); });
     calendar_->installEventFilter(this);
     for (QWidget* w : calendar_->findChildren<QWidget*>()) w->installEventFilter(this);
 }

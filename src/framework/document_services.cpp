@@ -76,9 +76,11 @@ Cursor& open_document_area(const QString& table)
     Shell& s = shell();
     const QString name = table.trimmed().toUpper();
     // Whatever the areas hold of another screen is stored before they are taken.
-    if (Cursor* old = s.areas.area(1)) commit_document(*old, CommitKind::Closing, recomputed_fields(*old));
+    // A closing commit ends stored or discarded by the user's own answer.
+    if (Cursor* old = s.areas.area(1))
+        (void)commit_document(*old, CommitKind::Closing, recomputed_fields(*old));
     if (const int a = s.areas.area_of(name); a > 1) {
-        commit_document(*s.areas.area(a), CommitKind::Closing, recomputed_fields(*s.areas.area(a)));
+        (void)commit_document(*s.areas.area(a), CommitKind::Closing, recomputed_fields(*s.areas.area(a)));
         s.areas.close(a);
     }
     if (!s.kdbf) throw Error(QStringLiteral("KVQC_KDBF 데이터베이스가 열려 있지 않습니다"));
@@ -136,14 +138,15 @@ void form_unload()
     Cursor* c = s.areas.area(1);
     if (!c) return;
     if (!c->eof() && has_field(*c, kInUse)) set_field(*c, kInUse, 0);
-    commit_document(*c, CommitKind::Closing, recomputed_fields(*c));
+    (void)commit_document(*c, CommitKind::Closing, recomputed_fields(*c));
     s.areas.select(1);
 }
 
 void commit_pending_documents()
 {
     if (!has_shell()) return;
-    if (Cursor* c = shell().areas.area(1)) commit_document(*c, CommitKind::Closing, recomputed_fields(*c));
+    if (Cursor* c = shell().areas.area(1))
+        (void)commit_document(*c, CommitKind::Closing, recomputed_fields(*c));
 }
 
 QString background_picture_of(const QString& etime)
@@ -251,10 +254,10 @@ void text_backcol(QWidget* screen)
                 QWidget* page = tabs->widget(i);
                 page->setFont(arial);
                 for (QObject* po : page->children()) {
-                    if (auto* v = qobject_cast<QTableView*>(po))
-                        fonts_of_grid(v);
-                    else if (auto* l = qobject_cast<QLabel*>(po))
-                        l->setFont(arial);
+                    if (auto* grid = qobject_cast<QTableView*>(po))
+                        fonts_of_grid(grid);
+                    else if (auto* label = qobject_cast<QLabel*>(po))
+                        label->setFont(arial);
                 }
             }
         }
@@ -297,7 +300,7 @@ void yun_input()
     else
         c.append_copy({});
     if (!continues) c.set(QStringLiteral("DOCUNO"), number);
-    commit_document(c, CommitKind::Running, recomputed_fields(c));
+    commit_or_keep(c, recomputed_fields(c));
     lock.reset();
     s.areas.select(1);
     if (BaseForm* f = screen_of_finame()) {

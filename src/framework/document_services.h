@@ -26,7 +26,7 @@ Cursor& open_document_area(const QString& name);
 // The commit after every recompute: under a lock of the table file; when the lock is not
 // granted nothing is written and the changes stay buffered for the next commit. A row that
 // another PC changed meanwhile is resolved and reported (commits.h).
-CommitOutcome s_save();
+[[nodiscard]] CommitOutcome s_save();
 
 // The fields that the screen owning `c` derives in its recompute (BaseForm::computed_fields).
 QStringList recomputed_fields(const Cursor& c);

@@ -12,30 +12,8 @@
 
 namespace kv {
 
-QString field_text(const Value& v, char type, int decimals)
-{
-    switch (type) {
-        case 'N':
-        case 'F':
-        case 'Y':
-        case 'B':
-        case 'I':
-            return QString::number(v.to_number(), 'f', type == 'I' ? 0 : decimals);
-        case 'D':
-        case 'T':
-            return v.to_date().isValid() ? date_ansi(v.to_date()) : QString();
-        case 'L':
-            return v.to_bool() ? QStringLiteral(".T.") : QStringLiteral(".F.");
-        default: {
-            QString t = v.to_text();
-            while (t.endsWith(QLatin1Char(' '))) t.chop(1);
-            return t;
-        }
-    }
-}
-
-FieldEdit::FieldEdit(const QString& field, QWidget* parent, int area)
-    : QLineEdit(parent), field_(field.trimmed().toUpper()), area_(area)
+FieldEdit::FieldEdit(const QString& field, QWidget* parent, int area, const QString& mask)
+    : InputBox(parent, mask), field_(field.trimmed().toUpper()), area_(area)
 {
     setObjectName(field_);
     connect(this, &QLineEdit::returnPressed, this, [this] {
@@ -66,6 +44,7 @@ void FieldEdit::refresh()
         return;
     }
     const FieldDef& f = c->structure().field(pos);
+    set_field_def(f);
     setText(field_text(c->get(pos), f.type, f.decimals));
     setCursorPosition(0);
 }
@@ -81,7 +60,7 @@ Value FieldEdit::typed_value() const
         case 'Y':
         case 'B':
         case 'I':
-            return Value(text_value(text()));
+            return Value(text_value(text()) + 0.0);
         case 'D':
         case 'T':
             return Value(parse_date(text()));
@@ -116,7 +95,7 @@ void FieldEdit::leave()
 
 void FieldEdit::focusInEvent(QFocusEvent* e)
 {
-    QLineEdit::focusInEvent(e);
+    InputBox::focusInEvent(e);
     left_ = false;
     // After the click that brought the focus, which would place the caret instead.
     QTimer::singleShot(0, this, [this] {
@@ -126,7 +105,7 @@ void FieldEdit::focusInEvent(QFocusEvent* e)
 
 void FieldEdit::focusOutEvent(QFocusEvent* e)
 {
-    QLineEdit::focusOutEvent(e);
+    InputBox::focusOutEvent(e);
     const Qt::FocusReason r = e->reason();
     if (left_ || r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) return;
     leave();

@@ -2,21 +2,22 @@
 // A text box bound to a field of the current row of a work area (area 1, the screen's
 // document, unless told otherwise). Entering it selects its whole content; leaving it
 // writes what was typed into the field and, as a rule, runs the screen's 화면계산표시.
-#include <QLineEdit>
 #include <functional>
 
 #include "base/value.h"
 #include "framework/binding.h"
+#include "framework/input_box.h"
 
 namespace kv {
 
 class Cursor;
 
-class FieldEdit : public QLineEdit, public Bound {
+// What can be typed follows the framework's input rule (input_box.h).
+class FieldEdit : public InputBox, public Bound {
     Q_OBJECT
 public:
-    // `field` of work area `area` (1: the screen's document table).
-    FieldEdit(const QString& field, QWidget* parent, int area = 1);
+    // `field` of work area `area` (1: the screen's document table), with an optional mask.
+    FieldEdit(const QString& field, QWidget* parent, int area = 1, const QString& mask = {});
 
     QString field() const { return field_; }
     void refresh() override;
@@ -46,9 +47,5 @@ private:
     bool left_ = true;
     std::function<void()> on_valid_;
 };
-
-// The text a field value is shown as in a box (dates yyyy.mm.dd, numbers with the
-// field's decimals, texts without trailing blanks).
-QString field_text(const Value& v, char type, int decimals);
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
+#include "framework/base_form.h"
 #include "framework/commits.h"
 #include "framework/search_box.h"
 #include "shell/error_handler.h"
@@ -24,8 +25,10 @@ bool lot_input(QWidget* from)
     Cursor* doc = document_cursor(from);
     if (!lot || !doc || lot->eof() || doc->eof()) return false;
     const Structure& ds = doc->structure();
+    const BaseForm* form = base_form_of(from);
     for (const FieldDef& f : lot->structure().fields()) {
         if (f.name.compare(QLatin1String("RNO"), Qt::CaseInsensitive) == 0) continue;
+        if (form && !form->takes_lot_field(f.name)) continue;
         const int pos = ds.position(f.name);
         if (pos == 0 || ds.field(pos).type != f.type) continue;
         set_field(*doc, ds.field(pos).name, lot->get(f.name));

@@ -108,13 +108,14 @@ void MixLookup::look_up()
     md->go_top();
     const bool found =
         md->locate([want](const Cursor& c) { return c.get(QStringLiteral("CODE")).to_number() == want; });
+    // A mix number without specification rows offers nothing to pick (the browse leaves a
+    // blank row of its own behind): the document keeps its code and type text.
+    const bool has_rows = md->count_visible() > 0;
     if (!found) {
         open_screen(kMixBrowse, Window::Modal);
         md = s.areas.area(50);
     }
-    // A mix number without specification rows offers nothing to pick: the document keeps
-    // its code and type text.
-    if (!md || md->eof()) return;
+    if (!has_rows || !md || md->eof()) return;
     const Value code = md->get(QStringLiteral("CODE"));
     const QString gmax = md->get(QStringLiteral("GMAX")).to_text();
     const double hcgd = md->get(QStringLiteral("HCGD")).to_number();
@@ -140,6 +141,63 @@ void MixLookup::look_up()
     commit_document_now(this);
     recompute_screen(this);
     refresh_bound(this);
+}
+
+OriginalMixLookup::OriginalMixLookup(QWidget* parent) : MixLookup(parent, false)
+{
+    if (has_shell() && document_field(this, QStringLiteral("MSX")).to_text().trimmed().isEmpty())
+        globals().mmsx = Value(QStringLiteral("1"));
+    mda_Cbo->set_on_choose([this] { choose_number(); });
+    순번->set_on_leave([this] { look_up(); });
+}
+
+void OriginalMixLookup::choose_number()
+{
+    const QString number = mda_Cbo->currentText();
+    select_document(this);
+    set_document_field(this, QStringLiteral("MSX"), Value(number));
+    commit_document_now(this);
+    globals().mmsx = Value(number);
+    recompute_screen(this);
+}
+
+void OriginalMixLookup::look_up()
+{
+    Shell& s = shell();
+    PubVar& g = s.g;
+    select_document(this);
+    const double want = text_value(document_field(this, QStringLiteral("SNO")).to_text());
+    Cursor* md = s.areas.area(50);
+    if (!md) throw Error(QStringLiteral("배합설계 테이블(MDESIGN)이 열려 있지 않습니다"));
+    s.areas.select(50);
+    filter_mdesign_on_mmsx(*md);
+    define_mdesign_orders(*md);
+    md->set_order(QStringLiteral("코드순"));
+    md->go_top();
+    const bool has_rows = md->count_visible() > 0;
+    if (!md->locate([want](const Cursor& c) { return c.get(QStringLiteral("CODE")).to_number() == want; })) {
+        open_screen(kMixBrowse, Window::Modal);
+        md = s.areas.area(50);
+    }
+    // A mix number without rows offers nothing to take: the document stays as it is.
+    if (!has_rows || !md || md->eof()) return;
+    const Value code = md->get(QStringLiteral("CODE"));
+    QString* names[] = {&g.AADM,  &g.AADM1, &g.AADM2, &g.AADM3, &g.AADM4,
+                        &g.AADM5, &g.AADM6, &g.AADM7, &g.AADM8, &g.AADM9};
+    for (int i = 0; i < 10; ++i)
+        *names[i] =
+            md->get(i == 0 ? QStringLiteral("ADM") : QStringLiteral("ADM%1").arg(i)).to_text().trimmed();
+    const QString type =
+        con_type(md->get(QStringLiteral("GMAX")).to_text(), md->get(QStringLiteral("HCGD")).to_number(),
+                 md->get(QStringLiteral("SLMP")).to_number());
+    Cursor* doc = select_document(this);
+    set_document_field(this, QStringLiteral("TYPE"), Value(type));
+    set_document_field(this, QStringLiteral("MSX"), g.mmsx);
+    set_document_field(this, QStringLiteral("SNO"), code);
+    g.현레코드위치 = Value(doc ? doc->recno() : 0);
+    commit_document_now(this);
+    recompute_screen(this);
+    refresh_screen(this);
 }
 
 }  // namespace kv

@@ -49,4 +49,18 @@ public:
 };
 using 배합명1 = SecondMixLookup;
 
+// 배합명_org, the original mix lookup: an empty mix number becomes "1" in mmsx as well; the
+// code box finds the code under mmsx in code order (the browse when it is not there),
+// writes the type text, the mix number and the code, and copies the row's admixture
+// entries ADM, ADM1 ... ADM9 into the globals AADM, AADM1 ... AADM9.
+class OriginalMixLookup : public MixLookup {
+public:
+    explicit OriginalMixLookup(QWidget* parent = nullptr);
+    void look_up();
+
+private:
+    void choose_number();
+};
+using 배합명_org = OriginalMixLookup;
+
 }  // namespace kv

@@ -9,6 +9,7 @@
 #include "framework/base_form.h"
 #include "framework/document_number.h"
 #include "shell/error_handler.h"
+#include "shell/messages.h"
 #include "shell/shell.h"
 
 namespace kv {
@@ -126,6 +127,15 @@ QList<ListColumn> list_columns(const QString& screen, const QStringList& fields)
     return c;
 }
 
+int older_list_width(const QString& screen)
+{
+    const QString name = screen.trimmed().toUpper();
+    if (name == QLatin1String("HJBHAP")) return 310;
+    if (name == QLatin1String("SENGSAN")) return 270;
+    if (name == QLatin1String("XRSCHART") || name == QLatin1String("XRSCHART1")) return 455;
+    return 370;
+}
+
 int list_width(const QString& screen)
 {
     const QString name = screen.trimmed().toUpper();
@@ -145,7 +155,8 @@ public:
     static constexpr int kPage = 100;  // rows read at a time, some five screens of the list
 
     QList<ListColumn> columns;
-    QList<int> positions;  // field position of each column, 0 where the table lacks it
+    QList<int> positions;  // field position of each column, 0 where the table lacks it; -1 the in-use mark
+    bool older = false;    // the older list: the in-use column "구분" in front
     std::deque<int> recnos;
     std::deque<QStringList> texts;
     QHash<int, int> row_of;  // record number to row, the rows counted from `first_`
@@ -159,6 +170,10 @@ public:
         for (int i = 0; i < cols.size(); ++i)
             positions.append(cols[i].field.isEmpty() ? (i + 1 <= s.count() ? i + 1 : 0)
                                                      : s.position(cols[i].field));
+        if (older) {
+            columns.prepend(ListColumn{QString(), QStringLiteral("구분"), 51});
+            positions.prepend(-1);
+        }
         endResetModel();
     }
 
@@ -166,7 +181,13 @@ public:
     {
         QStringList t;
         t.reserve(positions.size());
-        for (int p : positions) t.append(p ? cell_text(c.get(p)) : QString());
+        for (int p : positions) {
+            if (p < 0)
+                t.append(c.get(QStringLiteral("USE_CHK")).to_number() == 1 ? QStringLiteral("작업중")
+                                                                           : QString());
+            else
+                t.append(p ? cell_text(c.get(p)) : QString());
+        }
         return t;
     }
 
@@ -297,9 +318,12 @@ private:
     int first_ = 0;  // the row number of the first row as row_of counts, lowered by each page before
 };
 
-RecordList::RecordList(QWidget* parent) : QTableView(parent)
+RecordList::RecordList(QWidget* parent) : RecordList(parent, false) {}
+
+RecordList::RecordList(QWidget* parent, bool older) : QTableView(parent), older_(older)
 {
     model_ = new RecordListModel(this);
+    model_->older = older;
     setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -348,7 +372,7 @@ void RecordList::initialise()
     setObjectName(name);
     model_->set_columns(list_columns(name, c.structure().names()), c.structure());
     for (int i = 0; i < model_->columns.size(); ++i) setColumnWidth(i, model_->columns[i].width);
-    setFixedWidth(list_width(name));
+    setFixedWidth(older_ ? older_list_width(name) : list_width(name));
     g().현레코드위치 = Value(c.recno());
     model_->doc = &c;
     model_->load_around(c);
@@ -400,8 +424,41 @@ void RecordList::row_change()
     Cursor& c = f->doc();
     shell().areas.select(1);
     g().ddocuno = c.get(QStringLiteral("DOCUNO"));
+    if (older_) {
+        // A document another station holds in use is not taken.
+        if (c.get(QStringLiteral("USE_CHK")).to_number() == 1) {
+            messages().info(QStringLiteral("다른 사람이 작업하고 있습니다!!"));
+            return;
+        }
+        g().현레코드위치 = Value(c.recno());
+        f->row_changed();
+        // The taken row is stored at once; what cannot be stored stays buffered and is said.
+        if (!c.commit_all(true))
+            messages().warn(QStringLiteral("서류를 저장하지 못했습니다. 고친 내용은 남아 있습니다."));
+        viewport()->update();
+        return;
+    }
     g().현레코드위치 = Value(c.recno());
     f->row_changed();
+}
+
+// The older list, before it leaves a row: the row's in-use mark goes, and leaving its
+// number column dates the document by its number (except on the cost screen).
+void RecordList::leave_row(int recno, int column)
+{
+    Cursor& c = form()->doc();
+    if (recno <= 0 || recno > c.reccount()) return;
+    c.go_to(recno);
+    g().ddocuno = c.get(QStringLiteral("DOCUNO"));
+    if (c.structure().position(QStringLiteral("USE_CHK"))) c.set(QStringLiteral("USE_CHK"), Value(0));
+    const int number_column =
+        int(model_->positions.indexOf(c.structure().position(QStringLiteral("DOCUNO"))));
+    if (column == number_column && objectName() != QLatin1String("MWONGA") &&
+        c.structure().position(QStringLiteral("TDATE"))) {
+        const QDate d =
+            QDate::fromString(c.get(QStringLiteral("DOCUNO")).to_text().left(8), QStringLiteral("yyyyMMdd"));
+        if (d.isValid()) c.set(QStringLiteral("TDATE"), Value(d));
+    }
 }
 
 void RecordList::take_focus()
@@ -427,6 +484,9 @@ void RecordList::currentChanged(const QModelIndex& current, const QModelIndex& p
 {
     QTableView::currentChanged(current, previous);
     if (following_ || !current.isValid()) return;
+    if (older_ && previous.isValid() && previous.row() < model_->rowCount())
+        guarded(QStringLiteral("data_show2.BeforeRowColChange"),
+                [&] { leave_row(model_->recno_at(previous.row()), previous.column()); });
     guarded(QStringLiteral("data_show.AfterRowColChange"), [&] {
         form()->doc().go_to(model_->recno_at(current.row()));
         row_change();

@@ -37,6 +37,7 @@ struct ListColumn {
 // structure order), and the list's width.
 QList<ListColumn> list_columns(const QString& name, const QStringList& fields);
 int list_width(const QString& name);
+int older_list_width(const QString& name);  // of the older list data_show2
 
 class RecordListModel;
 
@@ -66,18 +67,30 @@ public:
     static const QColor kMarked;
 
 protected:
+    RecordList(QWidget* parent, bool older);
     void focusInEvent(QFocusEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     void row_change();
+    void leave_row(int recno, int column);
     void follow_pointer();
     BaseForm* form() const;
 
     RecordListModel* model_ = nullptr;
     bool following_ = false;
+    bool older_ = false;
 };
 
 using data_show = RecordList;
+
+// data_show2, the older list: an in-use column "구분" in front ("작업중" where USE_CHK is 1);
+// a row in use is not taken ("다른 사람이 작업하고 있습니다!!"); the row left loses its mark,
+// and leaving its number column dates the document by its number.
+class OlderRecordList : public RecordList {
+public:
+    explicit OlderRecordList(QWidget* parent) : RecordList(parent, true) {}
+};
+using data_show2 = OlderRecordList;
 
 }  // namespace kv

@@ -176,7 +176,7 @@ void NumberBox::leave()
             // The only record of the old number now carries the new one: it stays current
             // and the new number is stored at once.
             if (!at_end && at <= c.reccount()) c.go_to(at);
-            commit_document(c, CommitKind::Running, recomputed_fields(c));
+            commit_or_keep(c, recomputed_fields(c));
         }
         form->document_list()->take_focus();
     });

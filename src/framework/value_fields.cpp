@@ -3,7 +3,6 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QRegularExpressionValidator>
 
 #include "base/cp949.h"
 #include "base/dates.h"
@@ -51,12 +50,14 @@ void set_document_field(QWidget* from, const QString& field, const Value& v)
 
 void commit_document_now(QWidget* from)
 {
-    if (Cursor* c = select_document(from)) commit_document(*c);
+    // Left pending, the change is stored by the next commit or at the close.
+    if (Cursor* c = select_document(from)) (void)commit_document(*c);
 }
 
 void s_save_document(QWidget* from)
 {
-    if (select_document(from)) s_save();
+    // A table another PC holds keeps the change pending for the next commit or the close.
+    if (select_document(from)) (void)s_save();
 }
 
 void recompute_screen(QWidget* from)
@@ -77,53 +78,7 @@ void refresh_screen(QWidget* from)
         refresh_bound(from->window());
 }
 
-// --- Masks ---
-
-void apply_input_mask(QLineEdit* box, const QString& mask)
-{
-    if (mask.isEmpty()) return;
-    static const QRegularExpression all_x(QStringLiteral("^X+$"));
-    static const QRegularExpression numeric(QStringLiteral("^(9*)(?:\\.(9+))?$"));
-    if (all_x.match(mask).hasMatch()) {
-        box->setMaxLength(int(mask.size()));
-        return;
-    }
-    const QRegularExpressionMatch m = numeric.match(mask);
-    if (m.hasMatch()) {
-        const int whole = int(m.captured(1).size()), decimals = int(m.captured(2).size());
-        QString re = whole > 1 ? QStringLiteral("(-\\d{0,%1}|\\d{0,%2})").arg(whole - 1).arg(whole)
-                               : QStringLiteral("\\d{0,%1}").arg(whole);
-        if (decimals > 0) re += QStringLiteral("(\\.\\d{0,%1})?").arg(decimals);
-        box->setValidator(new QRegularExpressionValidator(QRegularExpression(re), box));
-        return;
-    }
-    // Literals between the digit and character positions: a fixed pattern.
-    QString qt;
-    for (QChar ch : mask) {
-        if (ch == QLatin1Char('9'))
-            qt += QLatin1Char('0');
-        else if (ch == QLatin1Char('X'))
-            qt += QLatin1Char('x');
-        else
-            qt += QLatin1Char('\\') + ch;
-    }
-    box->setInputMask(qt);
-}
-
 namespace {
-
-// A text field takes no more than its width in 949 bytes, so nothing typed is cut later.
-class ByteWidthValidator : public QValidator {
-public:
-    ByteWidthValidator(int bytes, QObject* parent) : QValidator(parent), bytes_(bytes) {}
-    State validate(QString& input, int&) const override
-    {
-        return cp949_len(input) <= bytes_ ? Acceptable : Invalid;
-    }
-
-private:
-    int bytes_;
-};
 
 // Decimals a number is shown with: the mask's, or the field's.
 int shown_decimals(const QString& mask, const FieldDef& f)
@@ -134,21 +89,19 @@ int shown_decimals(const QString& mask, const FieldDef& f)
     return f.decimals;
 }
 
-bool numeric_type(char t) { return t == 'N' || t == 'F' || t == 'I' || t == 'Y' || t == 'B'; }
-
 }  // namespace
 
 // --- ValueBox ---
 
 ValueBox::ValueBox(const QString& field, QWidget* parent, const QString& mask)
-    : QLineEdit(parent), field_(field), mask_(mask)
+    : InputBox(parent, mask), field_(field)
 {
-    apply_input_mask(this, mask);
     refresh();
 }
 
 void ValueBox::refresh()
 {
+    if (field_.isEmpty()) return;  // an unbound box keeps what was typed
     Cursor* c = document_cursor(this);
     const int pos = c ? c->structure().position(field_) : 0;
     if (pos == 0) {
@@ -157,18 +110,12 @@ void ValueBox::refresh()
         return;
     }
     const FieldDef& f = c->structure().field(pos);
-    if (!limited_ && mask_.isEmpty() && f.type == 'C') {
-        setValidator(new ByteWidthValidator(f.width, this));
-        limited_ = true;
-    }
+    set_field_def(f);
     const Value v = c->get(pos);
-    if (numeric_type(f.type)) {
-        if (!aligned_) {
-            setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            aligned_ = true;
-        }
-        const int dec = shown_decimals(mask_, f);
+    if (is_numeric_type(f.type)) {
+        const int dec = shown_decimals(mask(), f);
         shown_ = num_to_text(v.to_number(), 20, dec).trimmed();
+        if (shown_.startsWith(QLatin1Char('-')) && text_value(shown_) == 0) shown_.remove(0, 1);
     } else if (v.type() == ValueType::Date) {
         shown_ = v.to_text().trimmed();
     } else {
@@ -188,8 +135,8 @@ void ValueBox::write_back()
     const int pos = c ? c->structure().position(field_) : 0;
     if (pos == 0 || c->eof()) return;
     const FieldDef& f = c->structure().field(pos);
-    if (numeric_type(f.type))
-        c->set(pos, Value(text_value(text())));
+    if (is_numeric_type(f.type))
+        c->set(pos, Value(text_value(text()) + 0.0));
     else if (f.type == 'D')
         c->set(pos, Value(parse_date(text())));
     else
@@ -208,7 +155,7 @@ void ValueBox::leave()
 
 void ValueBox::focusOutEvent(QFocusEvent* e)
 {
-    QLineEdit::focusOutEvent(e);
+    InputBox::focusOutEvent(e);
     if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) leave();
 }
 
@@ -219,7 +166,7 @@ void ValueBox::keyPressEvent(QKeyEvent* e)
         focusNextChild();
         return;
     }
-    QLineEdit::keyPressEvent(e);
+    InputBox::keyPressEvent(e);
 }
 
 // --- ListBox ---

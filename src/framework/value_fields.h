@@ -12,6 +12,7 @@
 
 #include "base/value.h"
 #include "framework/binding.h"
+#include "framework/input_box.h"
 
 namespace kv {
 
@@ -41,22 +42,16 @@ void s_save_document(QWidget* from);
 void recompute_screen(QWidget* from);
 void refresh_screen(QWidget* from);
 
-// The system's input masks: "9" a digit, "." the decimal point, "X" any character, any
-// other character a literal. A mask of digits and one point takes a number of that shape
-// (a leading minus takes a digit's place); all X takes that many characters.
-void apply_input_mask(QLineEdit* box, const QString& mask);
-
 // --- A text box bound to a field of the current document ---
 //
 // It shows the field of the current row; leaving it (Tab, Enter, a click elsewhere) writes
 // an edited value into the table's buffer and then runs the leave handler, if one is set.
-// A text field takes no more than its width in code page 949 bytes.
-class ValueBox : public QLineEdit, public Bound {
+// What can be typed follows the framework's input rule (input_box.h).
+class ValueBox : public InputBox, public Bound {
 public:
     ValueBox(const QString& field, QWidget* parent = nullptr, const QString& mask = {});
 
     QString field() const { return field_; }
-    QString mask() const { return mask_; }
     // Runs after the value has gone into its field, also when it was not changed.
     void set_on_leave(std::function<void()> handler) { on_leave_ = std::move(handler); }
     void refresh() override;
@@ -70,10 +65,7 @@ protected:
 private:
     void write_back();
     QString field_;
-    QString mask_;
     QString shown_;  // the text as last shown from the field
-    bool limited_ = false;
-    bool aligned_ = false;
     std::function<void()> on_leave_;
 };
 

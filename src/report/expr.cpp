@@ -84,8 +84,16 @@ private:
         return v;
     }
 
+    // Nesting deeper than any layout needs is refused before it can exhaust the stack.
+    static constexpr int kMaxDepth = 32;
+
     Expression::Node primary()
     {
+        struct Depth {
+            int& d;
+            ~Depth() { --d; }
+        } depth{++depth_};
+        if (depth_ > kMaxDepth) fail(QStringLiteral("괄호가 %1겹보다 깊게 겹쳐 있습니다").arg(kMaxDepth));
         ws();
         if (i_ >= s_.size()) fail(QStringLiteral("식이 비어 있거나 중간에 끝납니다"));
         Expression::Node n;
@@ -150,6 +158,7 @@ private:
 
     const QString& s_;
     qsizetype i_ = 0;
+    int depth_ = 0;
 };
 
 QString cut_start(const QString& s)
@@ -191,9 +200,18 @@ Value eval_node(const Expression::Node& n, const ExprLookup& lookup, const QStri
             if (n.name == u"LTRIM") return cut_start(a[0].to_text());
             if (n.name == u"ALLTRIM") return cut_start(cut_end(a[0].to_text()));
             if (n.name == u"DTOC") return date_ansi(a[0].to_date());
-            // STR
-            const int w = a.size() > 1 ? int(a[1].to_number()) : 10;
-            const int d = a.size() > 2 ? int(a[2].to_number()) : 0;
+            // STR: a width or decimals from a layout file is checked before it becomes an int.
+            auto size_arg = [&](int k, int fallback) {
+                if (a.size() <= k) return fallback;
+                const double x = a[k].to_number();
+                if (!(x >= -kWidestField && x <= kWidestField))
+                    throw Error(QStringLiteral("식 \"%1\": STR()의 폭과 소수 자리는 %2 이하여야 합니다")
+                                    .arg(text)
+                                    .arg(kWidestField));
+                return int(x);
+            };
+            const int w = size_arg(1, 10);
+            const int d = size_arg(2, 0);
             return num_to_text(a[0].to_number(), w, d);
         }
     }

@@ -523,10 +523,10 @@ void Layout::shift(int top, int left)
     }
 }
 
-void Layout::blank(const QStringList& kept, const QString& blank_expr)
+void Layout::blank(const QStringList& kept, const QString& blank_expr, bool pictures)
 {
     for (LayoutRecord& r : records_) {
-        if (r.objtype == objtype::Picture && r.file.isEmpty()) {
+        if (pictures && r.objtype == objtype::Picture && r.file.isEmpty()) {
             r.expr = blank_expr;
             continue;
         }

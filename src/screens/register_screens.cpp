@@ -1,6 +1,7 @@
 #include "screens/register_screens.h"
 
 #include "screens/aggregate/aggregate_screens.h"
+#include "screens/aggregate/physical_screens.h"
 #include "screens/binder/binder_screen.h"
 #include "screens/chart/xrschart.h"
 #include "screens/fieldmix/data_read.h"
@@ -20,6 +21,7 @@ void register_screens()
     register_data_read_screen();
     register_report_screens();
     register_binder_screens();
+    register_physical_screens();
     register_chart_screens();
 }
 

@@ -93,15 +93,21 @@ struct Workbook::Data {
     QHash<QString, std::shared_ptr<pugi::xml_document>> sheet_xml;
     QStringList shared;
     bool workbook_changed = false;
+    QStringList unreadable;  // sheets whose XML could not be read
 
     pugi::xml_document& sheet(const QString& name)
     {
         for (const QString& s : sheet_names)
             if (s.compare(name.trimmed(), Qt::CaseInsensitive) == 0) {
-                auto& doc = sheet_xml[s];
-                if (!doc) {
+                if (auto it = sheet_xml.constFind(s); it != sheet_xml.constEnd()) return *it.value();
+                std::shared_ptr<pugi::xml_document> doc;
+                try {
                     doc = std::make_shared<pugi::xml_document>(parse(parts.value(sheet_part.value(s)), s));
+                } catch (...) {
+                    if (!unreadable.contains(s)) unreadable.append(s);
+                    throw;
                 }
+                sheet_xml.insert(s, doc);
                 return *doc;
             }
         throw Error(QStringLiteral("통합 문서에 시트가 없습니다: ") + name);
@@ -419,6 +425,11 @@ void Workbook::set_column_width(const QString& sheet, int column, double width)
 
 void Workbook::save()
 {
+    // A sheet that could not be read was not filled: saving would pass the workbook off as
+    // done.
+    if (!d_->unreadable.isEmpty())
+        throw Error(QStringLiteral("통합 문서의 시트를 읽지 못해 저장하지 않았습니다: %1 (%2)")
+                        .arg(d_->unreadable.join(QStringLiteral(", ")), d_->path));
     for (auto it = d_->sheet_xml.cbegin(); it != d_->sheet_xml.cend(); ++it)
         d_->parts[d_->sheet_part.value(it.key())] = QByteArray::fromStdString(xml_text(*it.value()));
 

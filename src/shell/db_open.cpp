@@ -145,7 +145,9 @@ void db_open(Shell& s)
             s.g.chg2 = pp->get(QStringLiteral("G2"));
             s.g.chg3 = pp->get(QStringLiteral("G3"));
             s.g.chg4 = pp->get(QStringLiteral("G4"));
-            pp->commit_all();
+            // The map is rebuilt at every start: a table another PC holds just keeps it
+            // for the next commit.
+            (void)pp->commit_all();
         });
     }
     if (s.areas.area(area::PP)) s.areas.select(area::PP);

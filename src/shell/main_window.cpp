@@ -4,18 +4,22 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QSplashScreen>
 #include <QStyle>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "shell/error_handler.h"
+#include "shell/find_text.h"
 #include "shell/menu_table.h"
 #include "shell/messages.h"
 #include "shell/screen_registry.h"
@@ -215,9 +219,15 @@ void MainWindow::build_standard_pads()
     edit->addSeparator();
     cmd(QStringLiteral("모두 선택"), QKeySequence(Qt::CTRL | Qt::Key_A), "selectAll");
     edit->addSeparator();
-    cmd(QStringLiteral("찾기..."), QKeySequence(Qt::CTRL | Qt::Key_F), nullptr);
-    cmd(QStringLiteral("다시 찾기"), QKeySequence(Qt::CTRL | Qt::Key_G), nullptr);
-    cmd(QStringLiteral("바꾸기..."), QKeySequence(Qt::CTRL | Qt::Key_L), nullptr);
+    QAction* find = edit->addAction(QStringLiteral("찾기..."));
+    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(find, &QAction::triggered, this, [this] { open_find(false); });
+    QAction* again = edit->addAction(QStringLiteral("다시 찾기"));
+    again->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(again, &QAction::triggered, this, [this] { find_again(); });
+    QAction* replace = edit->addAction(QStringLiteral("바꾸기..."));
+    replace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(replace, &QAction::triggered, this, [this] { open_find(true); });
     edit->addSeparator();
     cmd(QStringLiteral("개체 삽입..."), {}, nullptr);
     cmd(QStringLiteral("개체"), {}, nullptr);
@@ -255,7 +265,20 @@ void MainWindow::build_standard_pads()
     connect(show_all, &QAction::triggered, this, [this] {
         for (QWidget* w : shell_.open_screens()) w->show();
     });
-    win->addAction(QStringLiteral("지우기"))->setEnabled(false);
+    // Clear empties the box that has the focus.
+    QAction* wipe = win->addAction(QStringLiteral("지우기"));
+    connect(wipe, &QAction::triggered, this, [] {
+        QWidget* w = QApplication::focusWidget();
+        if (!replaceable(w)) return;
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            e->clear();
+            e->setModified(true);
+        } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+            e->clear();
+        } else if (auto* e = qobject_cast<QTextEdit*>(w)) {
+            e->clear();
+        }
+    });
     QAction* cycle = win->addAction(QStringLiteral("순환"));
     cycle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
     connect(cycle, &QAction::triggered, this, [this] {
@@ -272,6 +295,32 @@ void MainWindow::build_standard_pads()
     command->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2));
     command->setEnabled(false);
     win->addAction(QStringLiteral("데이터 세션"))->setEnabled(false);
+}
+
+void MainWindow::open_find(bool replace)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (replace ? !replaceable(target) : !searchable(target)) {
+        messages().info(replace ? QStringLiteral("바꿀 글이 있는 입력 상자에 커서를 두고 다시 하십시오.")
+                                : QStringLiteral("찾을 입력 상자나 목록에 커서를 두고 다시 하십시오."));
+        return;
+    }
+    auto* d = new FindDialog(target, replace, this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->show();
+    last_find_ = d;
+}
+
+void MainWindow::find_again()
+{
+    QWidget* target = QApplication::focusWidget();
+    if (last_search().isEmpty() || !searchable(target)) {
+        open_find(false);
+        return;
+    }
+    if (!find_in(target, last_search()))
+        messages().info(QStringLiteral("'%1'을(를) 찾을 수 없습니다.").arg(last_search()),
+                        QStringLiteral("다시 찾기"));
 }
 
 void MainWindow::build_application_pads()

@@ -1,6 +1,7 @@
 #pragma once
 // The main window "레미콘 품질관리 시스템": its standard pads and the nine application pads,
 // the toolbar docked at its left edge, the banner inside it and the splash.
+#include <QDialog>
 #include <QHash>
 #include <QLabel>
 #include <QMainWindow>
@@ -50,6 +51,10 @@ public:
     QToolBar* toolbar() const { return tool_; }
     QAction* action_of(const QString& screen) const { return actions_.value(screen.toUpper()); }
     void dock_toolbar_left();
+    // Find and Replace on the box or list that has the focus; the dialog stays open.
+    void open_find(bool replace);
+    void find_again();
+    QDialog* find_dialog() const { return last_find_; }
 
 private:
     void build_standard_pads();
@@ -60,6 +65,7 @@ private:
     Shell& shell_;
     QPointer<QToolBar> tool_;
     QPointer<Banner> banner_;
+    QPointer<QDialog> last_find_;
     QMultiHash<QString, QAction*> screen_actions_;  // by screen name, for enabling
     QHash<QString, QAction*> actions_;
     bool startup_done_ = false;

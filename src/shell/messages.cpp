@@ -100,6 +100,7 @@ std::unique_ptr<MessageService> set_messages(std::unique_ptr<MessageService> ser
 Answer ScriptedMessages::show(const MessageRequest& req)
 {
     shown.append(req);
+    if (while_open) while_open(req);
     if (!script_.isEmpty()) return script_.takeFirst();
     return req.yes_no ? req.default_answer : Answer::Ok;
 }

@@ -27,9 +27,9 @@ public:
     virtual Answer show(const MessageRequest& req) = 0;
 
     // Shorthands.
-    void info(const QString& text, const QString& title = {});
-    void warn(const QString& text, const QString& title = {});
-    bool ask(const QString& text, const QString& title = {}, Answer default_answer = Answer::Yes);
+    void info(const QString& text, const QString& box_title = {});
+    void warn(const QString& text, const QString& box_title = {});
+    bool ask(const QString& text, const QString& box_title = {}, Answer default_answer = Answer::Yes);
 };
 
 // The service in use (a QMessageBox-based one unless a test installed another).
@@ -43,6 +43,8 @@ public:
     Answer show(const MessageRequest& req) override;
     void push(Answer a) { script_.append(a); }  // answers in order; default when empty
     QList<MessageRequest> shown;
+    // Runs while a box is open, before it is answered: what another PC does meanwhile.
+    std::function<void(const MessageRequest&)> while_open;
 
 private:
     QList<Answer> script_;

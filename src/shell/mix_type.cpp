@@ -1,6 +1,7 @@
 #include "shell/mix_type.h"
 
 #include "calc/common/con_type.h"
+#include "shell/commits.h"
 
 namespace kv {
 
@@ -15,7 +16,7 @@ void con_type(WorkAreas& areas, int return_area)
     if (!doc) throw Error(QStringLiteral("작업 영역 1에 서류가 열려 있지 않습니다"));
     areas.select(1);
     doc->set(QStringLiteral("TYPE"), Value(text));
-    doc->commit_all();
+    commit_or_keep(*doc);
     areas.select(return_area);
 }
 

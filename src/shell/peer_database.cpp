@@ -9,6 +9,7 @@
 #include "base/cp949.h"
 #include "base/dates.h"
 #include "base/error.h"
+#include "table/sqlite_storage.h"
 
 namespace kv {
 
@@ -21,58 +22,6 @@ int busy(void*, int count)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return 1;
 }
-
-class Statement {
-public:
-    Statement(sqlite3* db, const QString& sql) : db_(db)
-    {
-        const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &st_, nullptr) != SQLITE_OK)
-            throw Error(QStringLiteral("SQL 오류: %1 (%2)").arg(QString::fromUtf8(sqlite3_errmsg(db)), sql));
-    }
-    ~Statement() { sqlite3_finalize(st_); }
-    sqlite3_stmt* get() const { return st_; }
-
-    void bind(const QList<Value>& params)
-    {
-        for (int i = 0; i < params.size(); ++i) {
-            const Value& v = params[i];
-            const int k = i + 1;
-            switch (v.type()) {
-                case ValueType::Null:
-                    sqlite3_bind_null(st_, k);
-                    break;
-                case ValueType::Number:
-                    sqlite3_bind_double(st_, k, v.to_number());
-                    break;
-                case ValueType::Logical:
-                    sqlite3_bind_int(st_, k, v.to_bool() ? 1 : 0);
-                    break;
-                case ValueType::Binary: {
-                    const QByteArray b = v.to_binary();
-                    sqlite3_bind_blob(st_, k, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-                    break;
-                }
-                default: {
-                    const QByteArray t = v.to_text().toUtf8();
-                    sqlite3_bind_text(st_, k, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-                    break;
-                }
-            }
-        }
-    }
-    int step()
-    {
-        const int rc = sqlite3_step(st_);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            throw Error(QStringLiteral("SQL 오류: ") + QString::fromUtf8(sqlite3_errmsg(db_)));
-        return rc;
-    }
-
-private:
-    sqlite3* db_;
-    sqlite3_stmt* st_ = nullptr;
-};
 
 char type_of(const char* decltype_text, int sqlite_type)
 {
@@ -130,18 +79,27 @@ std::shared_ptr<PeerDatabase> PeerDatabase::open(const QString& path)
         throw Error(QStringLiteral("데이터베이스를 열 수 없습니다: ") + path);
     sqlite3_busy_handler(p->db_, busy, nullptr);
     // Reading the schema tells a database from any other file.
-    Statement probe(p->db_, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    Stmt probe(p->db_, QStringLiteral("SELECT count(*) FROM sqlite_master"));
     probe.step();
     return p;
 }
 
 PeerDatabase::~PeerDatabase() { sqlite3_close(db_); }
 
+namespace {
+
+void bind_all(Stmt& st, const QList<Value>& params)
+{
+    for (int i = 0; i < params.size(); ++i) st.bind_value(i + 1, params[i]);
+}
+
+}  // namespace
+
 std::unique_ptr<Cursor> PeerDatabase::select(const QString& sql, const QList<Value>& params,
                                              const QString& alias, bool fetch_rows)
 {
-    Statement st(db_, sql);
-    st.bind(params);
+    Stmt st(db_, sql);
+    bind_all(st, params);
     const int n = sqlite3_column_count(st.get());
     QList<FieldDef> fields;
     QList<char> types;
@@ -168,10 +126,17 @@ std::unique_ptr<Cursor> PeerDatabase::select(const QString& sql, const QList<Val
 
 int PeerDatabase::exec(const QString& sql, const QList<Value>& params)
 {
-    Statement st(db_, sql);
-    st.bind(params);
-    st.step();
-    return sqlite3_changes(db_);
+    Transaction tr(db_);
+    tr.begin_or_throw();
+    int changed = 0;
+    {
+        Stmt st(db_, sql);
+        bind_all(st, params);
+        st.step();
+        changed = sqlite3_changes(db_);
+    }
+    tr.commit_or_throw();
+    return changed;
 }
 
 }  // namespace kv

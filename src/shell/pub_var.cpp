@@ -181,6 +181,21 @@ void register_globals(PubVar& g, NamedValues& names)
     KV_NAME(oh1_s1);
     KV_NAME(ssusu1);
     KV_NAME(ssusu2);
+    KV_NAME(STYPE_골재크기);
+    KV_NAME(STYPE_강도);
+    KV_NAME(STYPE_N강도);
+    KV_NAME(STYPE_슬럼프);
+    KV_NAME(prtkssm);
+    KV_NAME(AADM);
+    KV_NAME(AADM1);
+    KV_NAME(AADM2);
+    KV_NAME(AADM3);
+    KV_NAME(AADM4);
+    KV_NAME(AADM5);
+    KV_NAME(AADM6);
+    KV_NAME(AADM7);
+    KV_NAME(AADM8);
+    KV_NAME(AADM9);
 }
 
 #undef KV_NAME

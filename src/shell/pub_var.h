@@ -113,6 +113,12 @@ struct PubVar {
     double v_slugj_il = 0;
     Value v_slug_go = false, t_cmnt = false, oh1_w1 = false, oh1_s1 = false;
     double ssusu1 = 0;
+    // The parts of a type text as 배합분리 split it last.
+    QString STYPE_골재크기, STYPE_강도, STYPE_N강도, STYPE_슬럼프;
+    // The admixture entries of the specification row the original mix lookup took last.
+    QString AADM, AADM1, AADM2, AADM3, AADM4, AADM5, AADM6, AADM7, AADM8, AADM9;
+    // A field expression of a printed layout that SEO2 lengthens by line feeds.
+    QString prtkssm;
     double ssusu2 = 0;
 };
 

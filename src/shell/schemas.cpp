@@ -66,6 +66,16 @@ void Schemas::add(Store store, const QList<TableDef>& defs)
     for (const TableDef& d : defs) add(store, d);
 }
 
+void Schemas::add_rows(Store store, const QString& table, const QList<QList<Value>>& rows)
+{
+    rows_[int(store)].insert(table.toUpper(), rows);
+}
+
+QList<QList<Value>> Schemas::rows(Store store, const QString& table) const
+{
+    return rows_[int(store)].value(table.toUpper());
+}
+
 void Schemas::add_free(const FreeTableDef& def)
 {
     for (FreeTableDef& f : free_) {
@@ -86,36 +96,55 @@ void declare_shell_tables(Schemas& s)
     s.add(Store::SDBF, code_tables());
     s.add(Store::SDBF, pp_table());
     s.add(Store::MDBF, mix_design_tables());
+    // The design conditions and the range table of every mix number ship with the
+    // installation, so the design screens of a new lab have rows to store into: one bare row
+    // of each number, the range row covering every strength of a 25 mm mix.
+    for (const TableDef& t : mix_design_tables()) {
+        const bool range = t.name.compare(QLatin1String("MIXDATA"), Qt::CaseInsensitive) == 0;
+        if (!range && t.name.compare(QLatin1String("MDATA"), Qt::CaseInsensitive) != 0) continue;
+        QList<QList<Value>> rows;
+        for (int n = 1; n <= 20; ++n) {
+            QList<Value> row;
+            for (const FieldDef& f : t.fields) {
+                const QString name = f.name.toUpper();
+                if (name == QLatin1String("MSX"))
+                    row << Value(QString::number(n));
+                else if (range && name == QLatin1String("SIZE"))
+                    row << Value(25);
+                else if (range && name == QLatin1String("IHGD"))
+                    row << Value(0);
+                else if (range && name == QLatin1String("MHGD"))
+                    row << Value(50);
+                else if (f.type == 'C' || f.type == 'M')
+                    row << Value(QString());
+                else if (f.type == 'N' || f.type == 'F')
+                    row << Value(0);
+                else
+                    row << Value();
+            }
+            rows << row;
+        }
+        s.add_rows(Store::MDBF, t.name, rows);
+    }
     for (const FreeTableDef& f : settings_tables()) s.add_free(f);
 }
 
 void setup_databases(const QString& data_folder, const Schemas& s)
 {
-    QDir().mkpath(data_folder);
+    make_shared_folder(data_folder);
     for (Store st : {Store::SDBF, Store::KDBF, Store::MDBF}) {
         const QString path = find_path_ci(QDir(data_folder).filePath(store_name(st) + kTableFileExt));
         std::shared_ptr<Database> db = Database::open(path, true);
-        QStringList fresh;
-        for (const TableDef& t : s.tables(st))
-            if (!db->has_table(t.name)) fresh << t.name;
         db->ensure(s.tables(st));
-        if (st != Store::MDBF) continue;
-        // The design conditions and the range table of every mix number ship with the
-        // installation, so the design screens of a new lab have rows to store into: one
-        // bare row of each number, the range row covering every strength of a 25 mm mix.
-        // A table that already existed keeps what it holds.
-        for (const char* table : {"MDATA", "MIXDATA"}) {
-            if (!fresh.contains(QString::fromLatin1(table), Qt::CaseInsensitive)) continue;
-            Cursor c(db, QString::fromLatin1(table), QStringLiteral("setup"), OpenMode::Exclusive);
+        for (const TableDef& t : s.tables(st)) {
+            const QList<QList<Value>> rows = s.rows(st, t.name);
+            if (rows.isEmpty()) continue;
+            Cursor c(db, t.name, t.name.toLower() + QStringLiteral("_setup"));
+            if (c.reccount() > 0) continue;
             c.set_buffering(Buffering::None);
-            const bool range = QLatin1String(table) == QLatin1String("MIXDATA");
-            for (int n = 1; n <= 20; ++n) {
+            for (const QList<Value>& row : rows) {
                 c.append_blank();
-                c.set(QStringLiteral("MSX"), QString::number(n));
-                if (!range) continue;
-                c.set(QStringLiteral("SIZE"), 25);
-                c.set(QStringLiteral("IHGD"), 0);
-                c.set(QStringLiteral("MHGD"), 50);
+                c.gather(row);
             }
         }
     }
@@ -128,7 +157,7 @@ void setup_free_tables(const QString& program_folder, const Schemas& s)
     for (const FreeTableDef& f : s.free_tables()) {
         const QString path = paths.resolve(f.path + kTableFileExt);
         const bool fresh = !QFileInfo::exists(path);
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        make_shared_folder(QFileInfo(path).absolutePath());
         std::shared_ptr<Database> db = Database::open(path, true);
         db->ensure(f.def);
         if (!fresh || f.first_rows.isEmpty()) continue;

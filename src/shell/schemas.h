@@ -2,6 +2,7 @@
 // The tables an installation holds, declared in code by the modules that own them. The
 // set-up creates the missing tables and adds missing fields, so a fresh data folder and an
 // older one both open; free tables of the program folder are created with their first rows.
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -34,12 +35,16 @@ public:
     void add(Store store, const TableDef& def);  // replaces an earlier declaration of the table
     void add(Store store, const QList<TableDef>& defs);
     void add_free(const FreeTableDef& def);
+    // Rows (by field position) a table of `store` is given while it holds none.
+    void add_rows(Store store, const QString& table, const QList<QList<Value>>& rows);
+    QList<QList<Value>> rows(Store store, const QString& table) const;
     QList<TableDef> tables(Store store) const;
     QList<FreeTableDef> free_tables() const;
 
 private:
     QList<TableDef> stores_[3];
     QList<FreeTableDef> free_;
+    QHash<QString, QList<QList<Value>>> rows_[3];
 };
 
 // Declares the shell's own tables (code and settings tables, the column map, the print

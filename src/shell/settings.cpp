@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "base/paths.h"
+
 namespace kv {
 
 namespace {
@@ -95,6 +97,7 @@ void InstallSettings::save(const QString& program_folder) const
     s.setValue(QStringLiteral("shipping/database"), shipping_database);
     s.setValue(QStringLiteral("engine/lock_retries"), lock_retries);
     s.sync();
+    share_with_group(settings_file(program_folder));
 }
 
 ComIni read_config_qrv(const QString& path)

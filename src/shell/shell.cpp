@@ -20,18 +20,18 @@ Shell* g_current = nullptr;
 // Copies the files of `from` into `to`, keeping every file that is there already.
 void copy_missing(const QString& from, const QString& to)
 {
-    QDir().mkpath(to);
+    make_shared_folder(to);
     QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString src = it.next();
         const QString rel = QDir(from).relativeFilePath(src);
         const QString dst = find_path_ci(QDir(to).filePath(rel));
         if (it.fileInfo().isDir()) {
-            QDir().mkpath(dst);
+            make_shared_folder(dst);
         } else if (!QFileInfo::exists(dst)) {
-            QDir().mkpath(QFileInfo(dst).absolutePath());
+            make_shared_folder(QFileInfo(dst).absolutePath());
             QFile::copy(src, dst);
-            QFile(dst).setPermissions(QFile(dst).permissions() | QFileDevice::WriteOwner);
+            share_with_group(dst);
         }
     }
 }
@@ -240,7 +240,7 @@ QString install(const QString& root, const QString& resources)
     const QString data = QDir::cleanPath(QDir(root).absoluteFilePath(QStringLiteral("sever_data")));
     for (const char* sub : {"TDBF", "TDBF1", "PRINT", "PDBF", "GRDBF", "GDBF", "SDBF", "MDBF", "KDBF",
                             "bmpico", "excel", "HELP", "IM_TDB", "IM_MDB"})
-        QDir().mkpath(find_path_ci(QDir(program).filePath(QString::fromLatin1(sub))));
+        make_shared_folder(find_path_ci(QDir(program).filePath(QString::fromLatin1(sub))));
     const QDir res(resources);
     for (const QString& sub : res.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         copy_missing(res.filePath(sub), find_path_ci(QDir(program).filePath(sub)));
@@ -251,6 +251,8 @@ QString install(const QString& root, const QString& resources)
         QFile f(config);
         if (!f.open(QIODevice::WriteOnly) || f.write(make_config_qrv(QLatin1Char('C'))) != 40)
             throw Error(QStringLiteral("설정 파일을 만들 수 없습니다: ") + config);
+        f.close();
+        share_with_group(config);
     }
     declare_shell_tables(Schemas::instance());
     setup_free_tables(program, Schemas::instance());

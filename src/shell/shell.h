@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "base/paths.h"
+#include "shell/commits.h"
 #include "shell/named_values.h"
 #include "shell/peer_database.h"
 #include "shell/pub_var.h"
@@ -27,6 +28,9 @@ public:
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
 
+    // Declared before the work areas so that it outlives them: a cursor closed with rows it
+    // could not store offers them again, naming table and documents, before letting them go.
+    ClosingCommits closing_commits;
     PubVar g;  // the globals
     NamedValues names;
     WorkAreas areas;

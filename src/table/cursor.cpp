@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 
 #include "base/numtext.h"
 #include "table/cursor_impl.h"
@@ -567,6 +568,8 @@ Cursor::Cursor(std::shared_ptr<Database> db, const QString& table, const QString
     if (!db) throw Error(QStringLiteral("테이블 '%1'을(를) 열 데이터베이스가 없습니다").arg(table));
     d->db = db;
     d->st = &db->storage();
+    // One read of the file for the catalog and the first row.
+    ReadScope rs(*d->st);
     d->table = d->st->canonical(table);
     if (d->table.isEmpty())
         throw Error(QStringLiteral("테이블 '%1'이(가) 파일에 없습니다: %2").arg(table, d->st->path()));
@@ -581,17 +584,53 @@ Cursor::Cursor(std::shared_ptr<Database> db, const QString& table, const QString
                         .arg(d->table, d->st->path()));
     }
     d->registered = true;
-    ReadScope rs(*d->st);
     d->sync(true);
     const int r = d->first_visible(false);
     r ? d->land(r) : d->land_eof(true);
 }
 
+namespace {
+Cursor::CloseHandler& close_handler()
+{
+    static Cursor::CloseHandler h;
+    return h;
+}
+}  // namespace
+
+Cursor::CloseHandler Cursor::set_close_handler(CloseHandler h)
+{
+    CloseHandler old = std::move(close_handler());
+    close_handler() = std::move(h);
+    return old;
+}
+
+QList<int> Cursor::pending_rows() const
+{
+    QList<int> r;
+    for (const auto& e : d->buf) r.append(e.first);
+    return r;
+}
+
 Cursor::~Cursor()
 {
-    // A change never goes lost by closing: what nobody else changed is written.
+    // A change never goes lost by closing: what nobody else changed is written; what stays
+    // is handed to the close handler, which asks the user, or is at least reported.
     try {
-        if (!d->read_only && !d->buf.empty()) d->commit(false, false);
+        if (!d->read_only && !d->buf.empty()) {
+            bool stored = false;
+            try {
+                stored = d->commit(false, false);
+            } catch (...) {
+            }
+            if (!stored && close_handler()) close_handler()(*this);
+            if (!d->buf.empty()) {
+                QStringList rows;
+                for (const auto& e : d->buf) rows << QString::number(e.first);
+                std::fprintf(stderr, "kvqc: '%s' 표의 저장하지 못한 행(레코드 %s)을 닫으며 버립니다\n",
+                             d->table.toLocal8Bit().constData(),
+                             rows.join(QStringLiteral(", ")).toLocal8Bit().constData());
+            }
+        }
     } catch (...) {
     }
     try {
@@ -650,12 +689,57 @@ void Cursor::skip(int n)
         return;
     }
     if (n > 0 && d->at_eof) return;
+    if (n == 1 && d->step_ahead()) {
+        d->notify();
+        return;
+    }
     {
         ReadScope rs(*d->st);
         d->sync();
         d->skip_in_scope(n);
     }
     d->notify();
+}
+
+bool Cursor::Impl::step_ahead()
+{
+    // Only over stored rows in record order, and only while nobody wrote the table since
+    // the last look (the one check each step still makes): then a page of rows read in
+    // one statement serves the steps that follow.
+    if (own || key || !buf.empty() || at_eof) return false;
+    if (st->change_stamp(table) != stamp) return false;
+    constexpr int kAhead = 64;
+    int pos = recno;  // the row the next step starts after
+    for (;;) {
+        const bool follows =
+            ahead_stamp == stamp && (ahead_at == 0 ? ahead_from == pos : ahead[ahead_at - 1].recno == pos);
+        if (!follows || ahead_at >= ahead.size()) {
+            if (follows && ahead.size() < size_t(kAhead)) {
+                land_eof(false);  // the last page came short: no stored row after it
+                return true;
+            }
+            ReadScope rs(*st);
+            if (st->change_stamp(table) != stamp) return false;
+            ahead = st->read_after(table, pos, kAhead);
+            ahead_at = 0;
+            ahead_from = pos;
+            ahead_stamp = stamp;
+            if (ahead.empty()) {
+                land_eof(false);
+                return true;
+            }
+        }
+        const StoredRow& row = ahead[ahead_at++];
+        Probe p;
+        p.recno = row.recno;
+        p.full = &row.values;
+        if (visible(p)) {
+            land(row.recno);
+            cur = row;
+            return true;
+        }
+        pos = row.recno;  // passed over by the filter
+    }
 }
 
 void Cursor::Impl::skip_in_scope(int n)
@@ -779,6 +863,8 @@ void Cursor::set(int pos, const Value& v)
     const FieldDef& f = d->structure.field(pos);
     if (d->at_eof || d->probe) return;
     const Value sv = store_form(f, v);
+    if ((f.type == 'N' || f.type == 'F') && !fits_field(f, sv.to_number()))
+        throw FieldWidthError(d->table, f, sv.to_number());
     if (d->buffering == Buffering::None) {
         d->write_now({{pos - 1, sv}}, std::nullopt);
         return;
@@ -804,7 +890,13 @@ void Cursor::gather(const QList<Value>& values)
     if (d->at_eof || d->probe) return;
     const int n = std::min(int(values.size()), d->structure.count());
     QList<std::pair<int, Value>> changes;
-    for (int i = 0; i < n; ++i) changes.append({i, store_form(d->structure.fields()[i], values[i])});
+    for (int i = 0; i < n; ++i) {
+        const FieldDef& f = d->structure.fields()[i];
+        Value sv = store_form(f, values[i]);
+        if ((f.type == 'N' || f.type == 'F') && !fits_field(f, sv.to_number()))
+            throw FieldWidthError(d->table, f, sv.to_number());
+        changes.append({i, std::move(sv)});
+    }
     if (d->buffering == Buffering::None) {
         d->write_now(changes, std::nullopt);
         return;

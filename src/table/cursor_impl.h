@@ -135,6 +135,13 @@ struct Cursor::Impl {
     // the rows written since, unless a pack or zap renumbered the table.
     std::optional<ChangeMark> index_mark;
 
+    // Rows read ahead for stepping forward in record order: after record `ahead_from`,
+    // as of `ahead_stamp`; `ahead_at` is the next one to step onto.
+    std::vector<StoredRow> ahead;
+    size_t ahead_at = 0;
+    int ahead_from = -1;
+    quint64 ahead_stamp = ~0ull;
+
     // Fields that filters, keys and conditions read, so that scans carry them.
     std::vector<char> hot;
     QList<int> hot_list;
@@ -187,6 +194,8 @@ struct Cursor::Impl {
     void go_end(bool back);
     int step_from_current(bool back, const std::function<bool(const Probe&)>& fn);
     void skip_in_scope(int n);
+    // skip(1) from the rows read ahead; false where the general way must serve.
+    bool step_ahead();
     bool seek_in_scope(const QString& key);
 
     // Writing.

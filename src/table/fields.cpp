@@ -67,6 +67,24 @@ double finite_or_zero(double v) { return std::isfinite(v) ? v : 0.0; }
 
 }  // namespace
 
+bool fits_field(const FieldDef& f, double v)
+{
+    if (f.type != 'N' && f.type != 'F') return true;
+    // What the DBF writer can write: the sign and the integer digits within the width, the
+    // decimals as far as they fit (as a DBF numeric field takes a value too precise for it).
+    return std::isfinite(v) && !num_to_text(v, f.width, f.decimals).startsWith(QLatin1Char('*'));
+}
+
+FieldWidthError::FieldWidthError(const QString& table, const FieldDef& f, double value)
+    : Error(QStringLiteral("'%1' 표의 '%2' 필드(숫자 폭 %3, 소수 %4자리)에 들어가지 않는 값입니다: %5")
+                .arg(table, f.name)
+                .arg(f.width)
+                .arg(f.decimals)
+                .arg(std::isfinite(value) ? QString::number(value, 'g', 17) : QStringLiteral("숫자 아님"))),
+      field_(f.name)
+{
+}
+
 Value store_form(const FieldDef& f, const Value& v)
 {
     switch (f.type) {

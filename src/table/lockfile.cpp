@@ -1,6 +1,7 @@
 #include "table/lockfile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,7 +12,13 @@ namespace kv {
 LockFile::LockFile(const QString& path)
 {
     const QByteArray p = path.toLocal8Bit();
-    fd_ = ::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // Made here, the file gets the group's permissions whatever the umask, so another user
+    // of the data folder can lock it too; never world-writable.
+    fd_ = ::open(p.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd_ >= 0)
+        ::fchmod(fd_, 0664);
+    else
+        fd_ = ::open(p.constData(), O_RDWR | O_CLOEXEC);
     writable_ = fd_ >= 0;
     if (fd_ < 0) fd_ = ::open(p.constData(), O_RDONLY | O_CLOEXEC);
 }

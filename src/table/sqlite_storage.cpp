@@ -4,11 +4,13 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <thread>
 
 #include "base/cp949.h"
 #include "base/numtext.h"
+#include "base/paths.h"
 
 namespace kv {
 
@@ -255,9 +257,50 @@ QString quote_ident(const QString& name)
 // ---------------------------------------------------------------------------------------
 // Statements and transactions
 
-Stmt::Stmt(SqliteStorage& s, const QString& sql) : s_(s), sql_(sql), st_(s.take_stmt(sql)) {}
+Stmt::Stmt(SqliteStorage& s, const QString& sql) : s_(&s), sql_(sql), st_(s.take_stmt(sql)) {}
 
-Stmt::~Stmt() { s_.give_stmt(sql_, st_); }
+Stmt::Stmt(sqlite3* db, const QString& sql) : db_(db), sql_(sql)
+{
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &st_, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st_);
+        st_ = nullptr;
+        throw Error(QStringLiteral("SQL 오류: %1 (%2)").arg(QString::fromUtf8(sqlite3_errmsg(db)), sql));
+    }
+}
+
+Stmt::~Stmt()
+{
+    if (s_)
+        s_->give_stmt(sql_, st_);
+    else
+        sqlite3_finalize(st_);
+}
+
+void Stmt::fail(const QString& what) const
+{
+    if (s_) s_->fail(what);
+    const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+    throw Error(what.isEmpty() ? QStringLiteral("SQL 오류: ") + msg
+                               : QStringLiteral("%1: %2").arg(what, msg));
+}
+
+void Stmt::bind_value(int idx, const Value& v)
+{
+    switch (v.type()) {
+        case ValueType::Null:
+            if (sqlite3_bind_null(st_, idx) != SQLITE_OK) fail(QStringLiteral("값을 묶을 수 없습니다"));
+            return;
+        case ValueType::Number:
+            return bind(idx, v, 'N');
+        case ValueType::Logical:
+            return bind(idx, v, 'L');
+        case ValueType::Binary:
+            return bind(idx, v, 'G');
+        default:
+            return bind(idx, v, 'C');
+    }
+}
 
 void Stmt::bind(int idx, const Value& v, char type)
 {
@@ -298,12 +341,12 @@ void Stmt::bind(int idx, const Value& v, char type)
             rc = bind_text(v.to_text().toUtf8());
             break;
     }
-    if (rc != SQLITE_OK) s_.fail(QStringLiteral("값을 묶을 수 없습니다"));
+    if (rc != SQLITE_OK) fail(QStringLiteral("값을 묶을 수 없습니다"));
 }
 
 void Stmt::bind_int(int idx, qint64 v)
 {
-    if (sqlite3_bind_int64(st_, idx, v) != SQLITE_OK) s_.fail(QStringLiteral("값을 묶을 수 없습니다"));
+    if (sqlite3_bind_int64(st_, idx, v) != SQLITE_OK) fail(QStringLiteral("값을 묶을 수 없습니다"));
 }
 
 int Stmt::step(bool busy_ok)
@@ -311,7 +354,7 @@ int Stmt::step(bool busy_ok)
     const int rc = sqlite3_step(st_);
     if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
     if (busy_ok && (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)) return SQLITE_BUSY;
-    s_.fail(QString());
+    fail(QString());
 }
 
 void Stmt::reset()
@@ -322,47 +365,65 @@ void Stmt::reset()
 
 Transaction::~Transaction()
 {
-    if (open_) s_.exec("ROLLBACK");
+    if (open_) exec("ROLLBACK");
+}
+
+int Transaction::exec(const char* sql)
+{
+    return s_ ? s_->exec(sql) : sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+}
+
+void Transaction::fail(const QString& what) const
+{
+    if (s_) s_->fail(what);
+    throw Error(QStringLiteral("%1: %2").arg(what, QString::fromUtf8(sqlite3_errmsg(db_))));
+}
+
+QString Transaction::path() const
+{
+    if (s_) return s_->path();
+    const char* file = sqlite3_db_filename(db_, "main");
+    return QString::fromUtf8(file ? file : "");
 }
 
 bool Transaction::begin()
 {
     // Inside a DatabaseTransaction of this connection the write joins it.
-    if (s_.in_outer_write()) {
+    if (s_ && s_->in_outer_write()) {
         nested_ = true;
         return true;
     }
-    const int rc = s_.exec("BEGIN IMMEDIATE");
+    const int rc = exec("BEGIN IMMEDIATE");
     if (rc == SQLITE_OK) {
         open_ = true;
         return true;
     }
     if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) return false;
-    s_.fail(QStringLiteral("쓰기를 시작할 수 없습니다"));
+    fail(QStringLiteral("쓰기를 시작할 수 없습니다"));
 }
 
 bool Transaction::commit()
 {
     if (nested_) return true;
-    const int rc = s_.exec("COMMIT");
+    const int rc = exec("COMMIT");
     if (rc == SQLITE_OK) {
         open_ = false;
         return true;
     }
     if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) return false;  // the destructor rolls back
-    s_.fail(QStringLiteral("쓰기를 마칠 수 없습니다"));
+    fail(QStringLiteral("쓰기를 마칠 수 없습니다"));
 }
 
 void Transaction::begin_or_throw()
 {
     if (!begin())
-        throw Error(QStringLiteral("다른 사용자가 쓰고 있어 파일을 고칠 수 없습니다: %1").arg(s_.path()));
+        throw Error(QStringLiteral("다른 사용자가 쓰고 있어 파일을 고칠 수 없습니다: %1").arg(path()));
 }
 
 void Transaction::commit_or_throw()
 {
     if (!commit())
-        throw Error(QStringLiteral("다른 사용자가 쓰고 있어 파일을 고칠 수 없습니다: %1").arg(s_.path()));
+        throw Error(QStringLiteral("다른 사용자가 쓰고 있어 파일을 고칠 수 없습니다: %1").arg(path()));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -373,6 +434,7 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const QString& path, bool cre
     const QFileInfo fi(path);
     if (!create && !fi.exists()) throw Error(QStringLiteral("테이블 파일이 없습니다: %1").arg(path));
     if (fi.exists() && !fi.isFile()) throw Error(QStringLiteral("테이블 파일이 아닙니다: %1").arg(path));
+    const bool made = create && !fi.exists();
 
     std::unique_ptr<SqliteStorage> s(new SqliteStorage);
     s->path_ = path;
@@ -419,6 +481,9 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const QString& path, bool cre
         if (s->exec(kCatalog) != SQLITE_OK) s->fail(QStringLiteral("목록을 만들 수 없습니다"));
         tx.commit_or_throw();
     }
+    // A new file is for every user of the data folder's group, whatever this one's umask;
+    // SQLite gives its journals the file's own permissions.
+    if (made) share_with_group(path);
     s->lockfile_ = std::make_unique<LockFile>(path + QStringLiteral(".lock"));
     s->load_catalog(true);
     return s;
@@ -501,27 +566,34 @@ void SqliteStorage::load_catalog(bool force)
     }
     {
         // Tables made before rows carried their write sequence have no _kv_seq until the set-up adds it.
-        Stmt q(*this, QStringLiteral("SELECT t.name FROM _kv_tables t, pragma_table_info(t.name) p "
+        Stmt q(*this, QStringLiteral("SELECT t.name FROM _kv_tables t, pragma_table_info(t.name, 'main') p "
                                      "WHERE p.name = '_kv_seq'"));
         while (q.step() == SQLITE_ROW) {
             auto it = catalog_.find(text_of(q.get(), 0).toUpper());
             if (it != catalog_.end()) it->has_seq = true;
         }
     }
-    for (TableInfo& t : catalog_) {
+    for (TableInfo& info : catalog_) {
+        QString fields_only;
+        for (const FieldDef& field : info.fields)
+            fields_only += QStringLiteral(", ") + quote_ident(field.name);
+        info.ahead_sql = QStringLiteral(
+                             "SELECT _kv_recno, _kv_del, _kv_ver%1 FROM %2 WHERE _kv_recno>?1 AND "
+                             "_kv_del=0 ORDER BY _kv_recno LIMIT ?2")
+                             .arg(fields_only, info.quoted);
         QString cols, vals = QStringLiteral("?1, 1");
-        for (int i = 0; i < int(t.fields.size()); ++i) {
-            cols += QStringLiteral(", ") + quote_ident(t.fields[i].name);
+        for (int i = 0; i < int(info.fields.size()); ++i) {
+            cols += QStringLiteral(", ") + quote_ident(info.fields[i].name);
             vals += QStringLiteral(", ?%1").arg(i + 2);
         }
-        if (t.has_seq) {
+        if (info.has_seq) {
             cols += QStringLiteral(", _kv_seq");
-            vals += QStringLiteral(", ?%1").arg(t.fields.size() + 2);
+            vals += QStringLiteral(", ?%1").arg(info.fields.size() + 2);
         }
-        t.read_sql = QStringLiteral("SELECT _kv_recno, _kv_del, _kv_ver%1 FROM %2 WHERE _kv_recno=?1")
-                         .arg(cols, t.quoted);
-        t.insert_sql =
-            QStringLiteral("INSERT INTO %1(_kv_del, _kv_ver%2) VALUES(%3)").arg(t.quoted, cols, vals);
+        info.read_sql = QStringLiteral("SELECT _kv_recno, _kv_del, _kv_ver%1 FROM %2 WHERE _kv_recno=?1")
+                            .arg(fields_only, info.quoted);
+        info.insert_sql =
+            QStringLiteral("INSERT INTO %1(_kv_del, _kv_ver%2) VALUES(%3)").arg(info.quoted, cols, vals);
     }
     schema_version_ = version;
 }
@@ -777,6 +849,27 @@ std::optional<StoredRow> SqliteStorage::read(const QString& table, int recno)
     return r;
 }
 
+std::vector<StoredRow> SqliteStorage::read_after(const QString& table, int after, int n)
+{
+    const TableInfo& t = info(table);
+    Stmt st(*this, t.ahead_sql);
+    st.bind_int(1, after);
+    st.bind_int(2, n);
+    std::vector<StoredRow> out;
+    out.reserve(size_t(n));
+    while (st.step() == SQLITE_ROW) {
+        StoredRow r;
+        r.recno = int(sqlite3_column_int64(st.get(), 0));
+        r.deleted = false;
+        r.version = sqlite3_column_int64(st.get(), 2);
+        r.values.reserve(t.fields.size());
+        for (int i = 0; i < int(t.fields.size()); ++i)
+            r.values.append(column_value(st.get(), 3 + i, t.fields[i].type));
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
 std::unique_ptr<RowScan> SqliteStorage::scan(const QString& table, int from, int upto, bool backwards,
                                              const QList<int>& want, bool live_only)
 {
@@ -985,10 +1078,12 @@ std::vector<int> SqliteStorage::changed_after(const QString& table, qint64 seq)
     const TableInfo& t = info(table);
     std::vector<int> out;
     if (!t.has_seq) return out;
-    Stmt st(*this,
-            QStringLiteral("SELECT _kv_recno FROM %1 WHERE _kv_seq>?1 ORDER BY _kv_recno").arg(t.quoted));
+    // No ORDER BY: with one the planner walks the whole table in record order rather
+    // than the few rows the sequence index gives.
+    Stmt st(*this, QStringLiteral("SELECT _kv_recno FROM %1 WHERE _kv_seq>?1").arg(t.quoted));
     st.bind_int(1, seq);
     while (st.step() == SQLITE_ROW) out.push_back(int(sqlite3_column_int64(st.get(), 0)));
+    std::sort(out.begin(), out.end());
     return out;
 }
 

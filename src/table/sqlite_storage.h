@@ -13,10 +13,13 @@ namespace kv {
 class SqliteStorage;
 
 // A prepared statement taken from the storage's cache and given back (reset) when the
-// handle ends, so no statement keeps a read lock on the file between two calls.
+// handle ends, so no statement keeps a read lock on the file between two calls. On a plain
+// SQLite connection (another system's database) it is prepared for the handle alone and
+// finalised when the handle ends.
 class Stmt {
 public:
     Stmt(SqliteStorage& s, const QString& sql);
+    Stmt(sqlite3* db, const QString& sql);
     ~Stmt();
     Stmt(const Stmt&) = delete;
     Stmt& operator=(const Stmt&) = delete;
@@ -24,21 +27,27 @@ public:
     sqlite3_stmt* get() const { return st_; }
     void bind(int idx, const Value& v, char type);  // stored form of a field of `type`
     void bind_int(int idx, qint64 v);
+    // A value by its own type: numbers, logicals and binaries as such, null as NULL, the
+    // rest as text.
+    void bind_value(int idx, const Value& v);
     // SQLITE_ROW or SQLITE_DONE; SQLITE_BUSY only when `busy_ok`; throws kv::Error otherwise.
     int step(bool busy_ok = false);
     void reset();
 
 private:
-    SqliteStorage& s_;
+    [[noreturn]] void fail(const QString& what) const;
+    SqliteStorage* s_ = nullptr;  // null on a plain connection
+    sqlite3* db_ = nullptr;
     QString sql_;
     sqlite3_stmt* st_ = nullptr;
 };
 
 // A write transaction, begun IMMEDIATE so that two writers never deadlock, and rolled
-// back unless committed.
+// back unless committed; on a storage or on a plain SQLite connection.
 class Transaction {
 public:
-    explicit Transaction(SqliteStorage& s) : s_(s) {}
+    explicit Transaction(SqliteStorage& s) : s_(&s) {}
+    explicit Transaction(sqlite3* db) : db_(db) {}
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -48,7 +57,11 @@ public:
     void commit_or_throw();
 
 private:
-    SqliteStorage& s_;
+    int exec(const char* sql);
+    [[noreturn]] void fail(const QString& what) const;
+    QString path() const;
+    SqliteStorage* s_ = nullptr;  // null on a plain connection
+    sqlite3* db_ = nullptr;
     bool open_ = false;
     bool nested_ = false;  // joined a transaction already open on the connection
 };
@@ -74,6 +87,7 @@ public:
     std::optional<StoredRow> read(const QString& table, int recno) override;
     std::unique_ptr<RowScan> scan(const QString& table, int from, int upto, bool backwards,
                                   const QList<int>& fields, bool live_only) override;
+    std::vector<StoredRow> read_after(const QString& table, int after, int n) override;
     std::optional<QList<WriteOutcome>> write(const QString& table, const QList<RowWrite>& rows,
                                              bool force) override;
     void pack(const QString& table) override;
@@ -111,6 +125,7 @@ private:
         QList<FieldDef> fields;
         QString quoted;        // main."name"
         QString read_sql;      // one whole row by record number
+        QString ahead_sql;     // whole rows not deleted after a record number, a page at a time
         QString insert_sql;    // a new row with every field (and its write sequence where kept)
         bool has_seq = false;  // rows carry _kv_seq, the write that last touched them
     };

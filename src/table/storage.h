@@ -93,6 +93,15 @@ public:
     // `from` - 1 down to 1; `upto` ignored); with `live_only`, none marked deleted.
     virtual std::unique_ptr<RowScan> scan(const QString& table, int from, int upto, bool backwards,
                                           const QList<int>& fields, bool live_only) = 0;
+    // Up to `n` whole rows not marked deleted after record `after`, ascending.
+    virtual std::vector<StoredRow> read_after(const QString& table, int after, int n)
+    {
+        std::vector<StoredRow> out;
+        auto sc = scan(table, after, max_recno(table), false, {}, true);
+        while (int(out.size()) < n && sc->next())
+            if (auto r = read(table, sc->recno())) out.push_back(std::move(*r));
+        return out;
+    }
     // Writes the rows in one transaction. Empty when the writes could not start (the
     // table is locked by another connection, or the file stayed busy through the
     // retries): then nothing was written.

@@ -54,6 +54,23 @@ private:
 class Cursor;
 class Storage;
 
+// A number too wide for its numeric field (counted as a DBF numeric field counts its
+// width: sign and point included), so that every stored value can still be written to a
+// DBF file. Nothing is written when it is thrown.
+class FieldWidthError : public Error {
+public:
+    FieldWidthError(const QString& table, const FieldDef& f, double value);
+    const QString& field() const { return field_; }
+
+private:
+    QString field_;
+};
+
+// True when the number `v` can be written to the N or F field `f` of a DBF file: sign and
+// integer digits within the width (decimals that do not fit are rounded off there, as the
+// DBF writer does); always true for other types.
+bool fits_field(const FieldDef& f, double v);
+
 // A buffered row that another connection changed or deleted after this cursor read it.
 struct RowConflict {
     int recno = 0;
@@ -167,7 +184,8 @@ public:
     Value get(int pos) const;
     // Stored as the field type stores it (a text into a number field gives its numeric value);
     // at the end of the table nothing is written. Unbuffered, it is written at once and
-    // throws kv::Error when another PC holds the table lock beyond the retries.
+    // throws kv::Error when another PC holds the table lock beyond the retries. A number
+    // wider than its N or F field throws FieldWidthError and changes nothing.
     void set(const QString& field, const Value& v);
     void set(int pos, const Value& v);
     QList<Value> scatter() const;
@@ -231,16 +249,25 @@ public:
     // a row changed meanwhile stays in the buffer. Returns true when the buffer is empty
     // afterwards. `force` overwrites the other side's change. While another PC holds the
     // table lock (beyond the retries) nothing is written and false is returned.
-    bool commit_all(bool force = false);
-    bool commit_row();  // the current row only
+    [[nodiscard]] bool commit_all(bool force = false);
+    [[nodiscard]] bool commit_row();  // the current row only
     void revert_all();
     // Reloads rows from disk (other PCs' commits), keeping the pointer where it can.
     void refresh();
+    // Record numbers of the rows the buffer holds, in order.
+    QList<int> pending_rows() const;
+
+    // Closing a cursor whose buffer a commit cannot empty (another PC holds the table)
+    // hands it, still whole, to this handler, which may ask the user and try again. Without
+    // a handler the rows left are reported on the standard error with their table and
+    // record numbers. Returns the previous handler.
+    using CloseHandler = std::function<void(Cursor&)>;
+    static CloseHandler set_close_handler(CloseHandler h);
 
     // Whole-table lock across processes, retried `retries` times (default: the shell's setting).
     // The lock belongs to the database connection (this PC): every cursor of the same
     // Database may write, other connections cannot until unlock().
-    bool lock_table(std::optional<int> retries = std::nullopt);
+    [[nodiscard]] bool lock_table(std::optional<int> retries = std::nullopt);
     void unlock();
     bool is_locked() const;
 

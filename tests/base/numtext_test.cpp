@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "base/error.h"
+
 namespace {
 
 struct RoundCase {
@@ -62,6 +64,13 @@ TEST(NumToText, RightAlignsAndGivesUpDecimalsThenDigits)
     for (const auto& c : cases)
         EXPECT_EQ(kv::num_to_text(c.v, c.width, c.decimals), QString::fromLatin1(c.want))
             << c.v << " in " << c.width << "," << c.decimals;
+}
+
+TEST(NumToText, RefusesWidthsBeyondTheWidestField)
+{
+    EXPECT_EQ(kv::num_to_text(1, kv::kWidestField, 0).size(), kv::kWidestField);
+    EXPECT_THROW(kv::num_to_text(1, kv::kWidestField + 1, 0), kv::Error);
+    EXPECT_THROW(kv::num_to_text(1, 10, 1 << 30), kv::Error);
 }
 
 TEST(TextValue, ReadsTheLeadingNumber)

@@ -9,6 +9,7 @@
 
 #include "base/error.h"
 #include "chart/chart_samples.h"
+#include "pdf_text.h"
 
 namespace kv {
 namespace {
@@ -436,8 +437,6 @@ TEST(ChartBytes, WhatIsNoChartIsAClearError)
 
 TEST(ChartPdf, KoreanTextIsEmbeddedInVectorOutput)
 {
-    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext not installed";
     QTemporaryDir dir;
     const QString file = dir.filePath("chart.pdf");
     {
@@ -446,10 +445,7 @@ TEST(ChartPdf, KoreanTextIsEmbeddedInVectorOutput)
         QPainter p(&pdf);
         coarse_chart().render(p, QRectF(500, 500, 7000, 4400));
     }
-    QProcess proc;
-    proc.start(pdftotext, {file, "-"});
-    ASSERT_TRUE(proc.waitForFinished(10000));
-    const QString text = QString::fromUtf8(proc.readAllStandardOutput());
+    const QString text = test::pdf_text(file);
     // Words keep their blanks in the text layer (with some Korean fonts they read back as U+0001).
     EXPECT_TRUE(text.contains(QStringLiteral("체 크기 (mm)"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("통과 백분율 (%)")));

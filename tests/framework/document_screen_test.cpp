@@ -148,6 +148,8 @@ TEST_F(DocumentScreen, TheListReadsTheRowsAroundTheCurrentDocumentAndMoreAsTheUs
         return true;
     };
     EXPECT_TRUE(rows_are_consecutive());
+    list->initialise();  // as a new document does, scrolled down to the newest
+    EXPECT_EQ(list->row_count(), opened);
 
     // Scrolling to the top reads the page before, the rows in view staying in view.
     list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
@@ -177,6 +179,7 @@ TEST_F(DocumentScreen, TheListReadsTheRowsAroundTheCurrentDocumentAndMoreAsTheUs
     EXPECT_EQ(현레코드위치(), total);
     EXPECT_EQ(list->currentIndex().row(), list->row_of(total));
     EXPECT_GE(list->row_of(total), 0);
+    EXPECT_EQ(list->row_count(), opened);  // read afresh: the rows around it, no page more
 }
 
 TEST_F(DocumentScreen, TheBarHasElevenButtonsInOrderWithTheirTips)
@@ -383,7 +386,7 @@ TEST_F(DocumentScreen, DeleteThroughTheDialogSlotAndTheListFollows)
         const QString gone = globals().ddocuno.to_text().trimmed();
         c.delete_where(
             [&](const Cursor& r) { return r.get(QStringLiteral("DOCUNO")).to_text().trimmed() == gone; });
-        c.commit_all();
+        EXPECT_TRUE(c.commit_all());
         qobject_cast<BaseForm*>(screen)->refresh_record_list();
     };
     auto* s = open();
@@ -551,6 +554,52 @@ TEST_F(DocumentScreen, BackgroundPictureChosenOnOneScreenAppliesToTheNext)
     EXPECT_EQ(background_picture_of(QStringLiteral("7")), QStringLiteral("bmpico\\pic7.jpg"));
     for (const char* none : {"0", "", "17", "x"})
         EXPECT_EQ(background_picture_of(QString::fromLatin1(none)), QString());
+}
+
+}  // namespace
+}  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// The older list: the in-use column in front, a document in use elsewhere is not taken,
+// the row left loses its mark and leaving its number dates it.
+TEST_F(DocumentScreen, OlderListShowsAndRespectsTheInUseMark)
+{
+    add_docs({{"2024031401", "가", 30}, {"2024031402", "나", 10}, {"2024031501", "다", 25}});
+    {
+        auto db = Database::open(kdbf_path());
+        Cursor c(db, QStringLiteral("FWTEST"), QStringLiteral("other"));
+        c.go_to(2);
+        c.set(QStringLiteral("USE_CHK"), 1);
+        ASSERT_TRUE(c.commit_all());
+    }
+    auto* s = open();
+    auto* older = new data_show2(s);
+    ASSERT_EQ(older->columns().first().header, QStringLiteral("구분"));
+    EXPECT_EQ(older->text(1, 0), QStringLiteral("작업중"));
+    EXPECT_EQ(older->width(), older_list_width(QStringLiteral("FWTEST")));
+    int number = -1;
+    for (int i = 0; i < older->columns().size(); ++i)
+        if (older->text(0, i) == QStringLiteral("2024031401")) number = i;
+    ASSERT_GT(number, 0);  // every field one column further right
+
+    msgs->shown.clear();
+    const int before = s->recomputes;
+    older->choose(1, number);
+    ASSERT_EQ(msgs->shown.size(), 1);
+    EXPECT_EQ(msgs->shown[0].text, QStringLiteral("다른 사람이 작업하고 있습니다!!"));
+    EXPECT_EQ(s->recomputes, before);
+    EXPECT_NE(현레코드위치(), 2);
+
+    older->choose(0, number);
+    EXPECT_EQ(현레코드위치(), 1);
+    EXPECT_EQ(s->recomputes, before + 1);
+    EXPECT_EQ(stored(1, QStringLiteral("USE_CHK")).to_number(), 1);
+    older->choose(2, 0);  // leaves row 1 from its number column
+    EXPECT_EQ(현레코드위치(), 3);
+    EXPECT_EQ(stored(1, QStringLiteral("USE_CHK")).to_number(), 0);
+    EXPECT_EQ(stored(1, QStringLiteral("TDATE")).to_date(), QDate(2024, 3, 14));
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ public:
         middle->addWidget(list);
         auto* grid = new QGridLayout;
         int row = 0;
-        auto field = [&](const char* caption, const char* name, bool typed = true) {
-            auto* e = new FieldEdit(QString::fromLatin1(name), this);
+        auto field = [&](const char* caption, const char* field_name, bool typed = true) {
+            auto* e = new FieldEdit(QString::fromLatin1(field_name), this);
             e->setFixedWidth(220);
             if (!typed) {
                 e->setReadOnly(true);

@@ -113,3 +113,22 @@ TEST(ReportExpr, DisplayOfValues)
     EXPECT_EQ(display_text(Value::binary("\x89PNG")), QString());
     EXPECT_EQ(display_text(Value(QStringLiteral("x")), 2), QStringLiteral("x"));
 }
+
+// Layout files come from outside: a nesting no layout needs, or a width no field holds, is a
+// clear error instead of an exhausted stack or a text of any size.
+TEST(ReportExpr, DeepNestingAndHugeWidthsAreRefused)
+{
+    Env env;
+    QString deep = QStringLiteral("w");
+    for (int i = 0; i < 100000; ++i) deep = QStringLiteral("TRIM(") + deep + u')';
+    try {
+        Expression::parse(deep);
+        ADD_FAILURE() << "nesting accepted";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("겹"))) << e.message().left(200).toStdString();
+    }
+    EXPECT_EQ(env.eval(QStringLiteral("TRIM(TRIM(TRIM(TRIM(name))))")), QStringLiteral("  김 민 수"));
+    EXPECT_EQ(env.eval(QStringLiteral("STR(w,254)")).size(), 254);
+    for (const char* bad : {"STR(w,255)", "STR(w,1e300)", "STR(w,10,1e12)", "STR(w,-1e300)"})
+        EXPECT_THROW(env.eval(QString::fromUtf8(bad)), Error) << bad;
+}

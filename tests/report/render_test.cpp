@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "base/error.h"
+#include "pdf_text.h"
 #include "report/layout.h"
 #include "report/output.h"
 #include "report/source.h"
@@ -309,12 +310,12 @@ box vpos=12000 hpos=0 width=10000 height=5000 fill="#00ff00" pen=0
     // Binary values Qt cannot read go to the decoder the program registers (the chart's).
     values.set(QStringLiteral("chart"), Value::binary("CHART-OBJECT"));
     set_picture_decoder([](const QByteArray& bytes, QSizeF size) {
-        QImage img;
+        QImage decoded;
         if (bytes.startsWith("CHART") && size == QSizeF(1, 1)) {
-            img = QImage(10, 10, QImage::Format_RGB32);
-            img.fill(Qt::darkGreen);
+            decoded = QImage(10, 10, QImage::Format_RGB32);
+            decoded.fill(Qt::darkGreen);
         }
-        return img;
+        return decoded;
     });
     const ReportDocument charted = compose(l, src);
     set_picture_decoder({});
@@ -350,8 +351,7 @@ text vpos=15500 hpos=6000 width=60000 height=2000 expr="위와 같이 시험하�
     const QString pdf = dir.filePath(QStringLiteral("form.pdf"));
     rows.go_top();
     run_report(l, src, ReportOutput::Pdf, pdf);
-    const QString txt =
-        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString txt = test::pdf_text(pdf);
     const QStringList want = {"굳지 않은 콘크리트 시험 성적서",
                               "담",
                               "경기 12가 3456",

@@ -85,7 +85,7 @@ protected:
                  {"WATER", 175},
                  {"ADM", 3.2},
                  {"ADM5", 0.8}});
-        md.commit_all();
+        EXPECT_TRUE(md.commit_all());
     }
 
     // The field-mix inputs the documents of both field-mix screens share: mix 1 code 2 with

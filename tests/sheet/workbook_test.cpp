@@ -134,6 +134,33 @@ TEST(Workbook, ErrorsNameWhatIsWrong)
     EXPECT_THROW(w.set_range(QStringLiteral("A1"), 1), Error);
 }
 
+// A sheet that cannot be read is never saved over as if it had been filled.
+TEST(Workbook, SavingAfterASheetThatCouldNotBeReadIsAnError)
+{
+    QTemporaryDir tmp;
+    const QString path = QDir(tmp.path()).filePath(QStringLiteral("t.xlsx"));
+    Workbook::create(path, {QStringLiteral("sheet1")});
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), 0, nullptr);
+    ASSERT_TRUE(z);
+    static const char broken[] = "<worksheet><sheetData><row";
+    zip_file_add(z, "xl/worksheets/sheet1.xml", zip_source_buffer(z, broken, sizeof broken - 1, 0),
+                 ZIP_FL_OVERWRITE);
+    ASSERT_EQ(zip_close(z), 0);
+    const QByteArray before = entry(path, "xl/worksheets/sheet1.xml");
+
+    Workbook w = Workbook::open(path);
+    EXPECT_THROW(w.set(QStringLiteral("sheet1"), QStringLiteral("A1"), 1), Error);
+    EXPECT_THROW(w.get(QStringLiteral("sheet1"), QStringLiteral("A1")),
+                 Error);  // asked again: still an error
+    try {
+        w.save();
+        ADD_FAILURE() << "saved";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("sheet1"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(entry(path, "xl/worksheets/sheet1.xml"), before);
+}
+
 TEST(Workbook, Addresses)
 {
     int c = 0, r = 0;

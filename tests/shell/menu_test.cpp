@@ -1,11 +1,15 @@
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "shell/find_text.h"
 #include "shell/main_window.h"
 #include "shell/menu_table.h"
 #include "shell/screen_registry.h"
@@ -351,6 +355,79 @@ TEST_F(MenuAndToolbar, ExitFromTheMenuClosesScreensBeforeTables)
     EXPECT_TRUE(window->menuBar()->actions().isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(shell->g.log.data(), nullptr);
+}
+
+// Find, Find Again and Replace work on the box or list that has the focus; the window
+// pad's Clear empties the focused box; items with no counterpart here stay disabled.
+TEST_F(MenuAndToolbar, FindReplaceAndClearOnTheFocusedBoxOrList)
+{
+    QWidget host;
+    auto* box = new QLineEdit(QStringLiteral("슬럼프 150, 슬럼프 180"), &host);
+    auto* list = new QTableView(&host);
+    QStandardItemModel model(3, 2);
+    const char* rows[][2] = {
+        {"2024031501", "25-24-150"}, {"2024031502", "25-27-180"}, {"2024031503", "40-18-80"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c) model.setItem(r, c, new QStandardItem(QString::fromUtf8(rows[r][c])));
+    list->setModel(&model);
+    list->move(0, 40);
+    host.show();
+    host.activateWindow();
+    auto focus = [](QWidget* w) {
+        w->window()->activateWindow();
+        w->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), w);
+    };
+    QMenu* edit = pad(window->menuBar(), QStringLiteral("편집(&E)"));
+
+    focus(box);
+    box->setCursorPosition(0);
+    item(edit, QStringLiteral("찾기..."))->trigger();
+    auto* find = dynamic_cast<FindDialog*>(window->find_dialog());
+    ASSERT_NE(find, nullptr);
+    find->찾을내용->setText(QStringLiteral("슬럼프"));
+    find->find_next();
+    EXPECT_EQ(box->selectionStart(), 0);
+    focus(box);
+    item(edit, QStringLiteral("다시 찾기"))->trigger();
+    EXPECT_EQ(box->selectionStart(), 9);  // the second one
+    find->close();
+
+    focus(box);
+    item(edit, QStringLiteral("바꾸기..."))->trigger();
+    auto* replace = dynamic_cast<FindDialog*>(window->find_dialog());
+    ASSERT_NE(replace, nullptr);
+    ASSERT_NE(replace->바꿀내용, nullptr);
+    replace->찾을내용->setText(QStringLiteral("슬럼프"));
+    replace->바꿀내용->setText(QStringLiteral("SL"));
+    replace->replace_all();
+    EXPECT_EQ(box->text(), QStringLiteral("SL 150, SL 180"));
+    EXPECT_TRUE(box->isModified());
+    replace->찾을내용->setText(QStringLiteral("없는말"));
+    msgs->shown.clear();
+    replace->find_next();
+    ASSERT_EQ(msgs->shown.size(), 1);
+    EXPECT_TRUE(msgs->shown[0].text.contains(QStringLiteral("찾을 수 없습니다")));
+    replace->close();
+
+    // The record list: the next row holding the text becomes current.
+    focus(list);
+    list->setCurrentIndex(model.index(0, 0));
+    EXPECT_TRUE(find_in(list, QStringLiteral("-180")));
+    EXPECT_EQ(list->currentIndex().row(), 1);
+    EXPECT_TRUE(find_in(list, QStringLiteral("20240315")));
+    EXPECT_EQ(list->currentIndex().row(), 2);
+    EXPECT_FALSE(replaceable(list));  // a list is never changed by Replace
+
+    QMenu* win = pad(window->menuBar(), QStringLiteral("창(&W)"));
+    focus(box);
+    item(win, QStringLiteral("지우기"))->trigger();
+    EXPECT_TRUE(box->text().isEmpty());
+
+    for (const char* c : {"선택하여 붙여넣기...", "개체 삽입...", "개체", "연결...", "속성..."})
+        EXPECT_FALSE(item(edit, QString::fromUtf8(c))->isEnabled()) << c;
+    EXPECT_FALSE(item(win, QStringLiteral("명령 창"))->isEnabled());
 }
 
 }  // namespace

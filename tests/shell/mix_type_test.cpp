@@ -18,7 +18,7 @@ TEST(MixTypeText, WrittenIntoTheDocumentAndCommitted)
     Cursor& doc = areas.use(1, db, QStringLiteral("GRADE25"));
     doc.set_buffering(Buffering::Table);
     doc.append_blank();
-    doc.commit_all();
+    ASSERT_TRUE(doc.commit_all());
     Cursor& mix = areas.use(50, db, QStringLiteral("MDESIGN"));
     mix.set_buffering(Buffering::None);
     mix.append_blank();

@@ -278,6 +278,41 @@ TEST_F(Navigation, OrdersSeekWithPrefixMatchingAndKoreanNamesByCodePoint)
     EXPECT_THROW(c.seek("1"), Error);  // no order
 }
 
+TEST_F(Navigation, SteppingForwardSeesWhatAnotherPcWroteBetweenTwoSteps)
+{
+    fill({{"01", "가", "1", 0},
+          {"02", "나", "1", 0},
+          {"03", "다", "1", 0},
+          {"04", "라", "1", 0},
+          {"05", "마", "2", 0}});
+    Cursor c(db, "GRADE25", "mine");
+    c.skip();  // on row 2, the rows after it read ahead
+    ASSERT_EQ(c.recno(), 2);
+    {
+        auto db2 = Database::open(db->path());
+        Cursor o(db2, "GRADE25", "theirs");
+        o.go_to(3);
+        o.delete_row();
+        o.go_to(4);
+        o.set("NAP", "하");
+    }
+    c.skip();
+    EXPECT_EQ(c.recno(), 4);
+    EXPECT_EQ(trimmed(c.get("NAP")), "하");
+    c.set("NAP", "바");  // written at once: the next step reads after it
+    c.set_filter([](const Cursor& r) { return text_begins(r.get("MSX").to_text(), "1"); });
+    c.skip();
+    EXPECT_TRUE(c.eof());  // row 5 does not pass the filter
+    c.clear_filter();
+    c.go_to(4);
+    EXPECT_EQ(trimmed(c.get("NAP")), "바");
+    c.skip();
+    EXPECT_EQ(c.recno(), 5);
+    c.skip();
+    EXPECT_TRUE(c.eof());
+    EXPECT_EQ(c.recno(), 6);
+}
+
 TEST_F(Navigation, AnOrderStaysRightThroughAnotherPcsCommitsAndAPack)
 {
     fill({{"01", "다", "1", 0}, {"02", "가", "1", 0}, {"03", "마", "1", 0}, {"04", "나", "1", 0}});
@@ -357,6 +392,9 @@ TEST_F(Navigation, ATableFromBeforeWriteSequencesOpensAndGetsThemAtSetUp)
     EXPECT_EQ(names(), QStringList({"가", "나"}));
     db->ensure(doc_def());
     EXPECT_EQ(names(), QStringList({"나", "다"}));
+    // A select's view of the table, named like it, does not hide the sequence from the set-up.
+    Query::select(db, "SELECT NAP FROM GRADE25", {}, "q");
+    EXPECT_NO_THROW(db->ensure(doc_def()));
 }
 
 TEST_F(Navigation, CompositeKeyOrderWithDatesAndNumbersRightAligned)

@@ -203,7 +203,13 @@ TEST_F(Processes, ProgramKilledInTheMiddleOfACommitLeavesAllOrNothing)
     for (int attempt = 0; attempt < 6 && caught < 2; ++attempt) {
         start("commit-loop");
         expect(attempt % 2 ? "writing 2" : "writing 1");
-        QThread::msleep(2 + 3 * attempt);
+        // The kill waits for the commit's journal rather than for a time, so it lands inside
+        // the commit however fast this build runs (an instrumented one is many times slower);
+        // each attempt waits a little longer into the write.
+        QElapsedTimer wait;
+        wait.start();
+        while (QFileInfo(journal).size() == 0 && wait.elapsed() < 10000) QThread::usleep(200);
+        QThread::usleep(500 * attempt);
         child.kill();
         ASSERT_TRUE(child.waitForFinished(10000));
         // A journal left behind means the kill came inside a commit.

@@ -52,6 +52,59 @@ TEST_F(ValuesRows, NumbersRoundHalfAwayAndTextsCutIn949Bytes)
     }
 }
 
+// Every stored number can still be written to a DBF file: a value whose sign and integer
+// digits do not fit the field's width is refused, naming the field, and nothing changes.
+TEST_F(ValuesRows, NumbersWiderThanTheirFieldAreRefusedNamingTheField)
+{
+    db->ensure(
+        TableDef{"WIDE", {{"N51", 'N', 5, 1}, {"N3", 'N', 3, 0}, {"F42", 'F', 4, 2}, {"B", 'B', 8, 0}}});
+    Cursor c(db, "WIDE", "wide");
+    c.append_blank();
+    struct Case {
+        const char* field;
+        double in;
+        bool fits;
+    };
+    const QList<Case> cases = {
+        {"N51", 999.9, true},     // "999.9": five characters
+        {"N51", -99.9, true},     // "-99.9": the sign counts
+        {"N51", 9999.4, true},    // "9999": the decimal gives way, as the DBF writer writes it
+        {"N51", 99999.4, true},   // "99999"
+        {"N51", 99999.5, false},  // rounds to 100000: six digits
+        {"N51", -9999.6, false},  // "-10000"
+        {"N3", 999, true},        // "999"
+        {"N3", -99, true},        // "-99"
+        {"N3", 1000, false},      // "1000"
+        {"N3", -100, false},      // "-100"
+        {"F42", 99.99, true},     // "99.99" is five characters; written as "100"
+        {"F42", 9999.4, true},    // "9999"
+        {"F42", 10000, false},    // "10000"
+        {"B", 1e300, true},       // a double field has no width
+    };
+    for (const Case& k : cases) {
+        c.set(k.field, 0.0);
+        if (k.fits) {
+            EXPECT_NO_THROW(c.set(k.field, k.in)) << k.field << " " << k.in;
+            continue;
+        }
+        try {
+            c.set(k.field, k.in);
+            ADD_FAILURE() << k.field << " " << k.in << " stored";
+        } catch (const FieldWidthError& e) {
+            EXPECT_EQ(e.field(), QString::fromLatin1(k.field));
+            EXPECT_TRUE(e.message().contains(QString::fromLatin1(k.field))) << e.message().toStdString();
+        }
+        EXPECT_EQ(c.get(k.field).to_number(), 0) << k.field << " changed";
+        c.refresh();
+        EXPECT_EQ(c.get(k.field).to_number(), 0) << k.field << " changed on disk";
+    }
+    // gather() refuses the whole row when one value does not fit.
+    c.set("N3", 7);
+    EXPECT_THROW(c.gather({Value(1.0), Value(5000.0)}), FieldWidthError);
+    EXPECT_EQ(c.get("N51").to_number(), 0);
+    EXPECT_EQ(c.get("N3").to_number(), 7);
+}
+
 TEST_F(ValuesRows, BlankDateIsNotNullAndSortsFirst)
 {
     fill({{"1", "", "", 0}, {"2", "", "", 0}});

@@ -12,12 +12,7 @@ namespace {
 const QString kPass = QStringLiteral("합   격");
 const QString kFail = QStringLiteral("불합격");
 
-bool meets(Bound bound, double value, double standard)
-{
-    return bound == Bound::AtLeast ? value >= standard : value <= standard;
-}
-
-PropertySpec make_spec(const char* stem, const char* standard, Bound bound, int width, int decimals,
+PropertySpec make_spec(const char* stem, const char* standard, Side bound, int width, int decimals,
                        const char* verdict, const char* average)
 {
     return {QString::fromUtf8(stem),    QString::fromUtf8(standard), bound, width, decimals,
@@ -29,8 +24,8 @@ PropertySpec make_spec(const char* stem, const char* standard, Bound bound, int 
 PropertyResult judge_property(const PropertySpec& spec, const PropertyReading& reading)
 {
     PropertyResult r;
-    r.passes = meets(spec.bound, reading.first, reading.standard) &&
-               (reading.second == 0 || meets(spec.bound, reading.second, reading.standard));
+    r.passes = meets(spec.row(1), reading.first, reading.standard) &&
+               (reading.second == 0 || meets(spec.row(2), reading.second, reading.standard));
     r.verdict = r.passes ? kPass : kFail;
     const double average =
         reading.first > 0 && reading.second > 0 ? (reading.first + reading.second) / 2.0 : reading.first;
@@ -44,14 +39,14 @@ namespace {
 std::vector<PropertySpec> common_properties()
 {
     return {
-        make_spec("JULGUN", "G_JGUN", Bound::AtLeast, 5, 2, "PAN_JGUN", "jul_pun"),
-        make_spec("PYOGUN", "G_PGUN", Bound::AtLeast, 5, 2, "PAN_PGUN", "pyo_pun"),
-        make_spec("GUDBOGI", "G_GGUN", Bound::AtLeast, 5, 2, "PAN_GGUN", "gud_pun"),
-        make_spec("HUBSU", "G_HUB", Bound::AtMost, 5, 2, "PAN_HUB", "hub_pun"),
-        make_spec("DANWI", "G_DAN", Bound::AtLeast, 6, 3, "PAN_DAN", "dan_pun"),
-        make_spec("TONG", "G_TONG", Bound::AtMost, 5, 2, "PAN_TONG", "ton_pun"),
-        make_spec("ANJUNG", "G_AN", Bound::AtMost, 5, 2, "PAN_ANJ", "an_pun"),
-        make_spec("JUMTO", "G_JUM", Bound::AtMost, 5, 2, "PAN_JUM", "jum_pun"),
+        make_spec("JULGUN", "G_JGUN", Side::AtLeast, 5, 2, "PAN_JGUN", "jul_pun"),
+        make_spec("PYOGUN", "G_PGUN", Side::AtLeast, 5, 2, "PAN_PGUN", "pyo_pun"),
+        make_spec("GUDBOGI", "G_GGUN", Side::AtLeast, 5, 2, "PAN_GGUN", "gud_pun"),
+        make_spec("HUBSU", "G_HUB", Side::AtMost, 5, 2, "PAN_HUB", "hub_pun"),
+        make_spec("DANWI", "G_DAN", Side::AtLeast, 6, 3, "PAN_DAN", "dan_pun"),
+        make_spec("TONG", "G_TONG", Side::AtMost, 5, 2, "PAN_TONG", "ton_pun"),
+        make_spec("ANJUNG", "G_AN", Side::AtMost, 5, 2, "PAN_ANJ", "an_pun"),
+        make_spec("JUMTO", "G_JUM", Side::AtMost, 5, 2, "PAN_JUM", "jum_pun"),
     };
 }
 
@@ -66,17 +61,17 @@ std::vector<PropertySpec> extended(std::vector<PropertySpec> specs, std::initial
 const std::vector<PropertySpec>& sand_properties()
 {
     static const std::vector<PropertySpec> specs = extended(
-        common_properties(), {make_spec("YUM", "G_YUM", Bound::AtMost, 6, 4, "PAN_yum", "yum_pun"),
-                              make_spec("SILJUK", "G_IP", Bound::AtLeast, 5, 2, "PAN_SIL", "sil_pun")});
+        common_properties(), {make_spec("YUM", "G_YUM", Side::AtMost, 6, 4, "PAN_yum", "yum_pun"),
+                              make_spec("SILJUK", "G_IP", Side::AtLeast, 5, 2, "PAN_SIL", "sil_pun")});
     return specs;
 }
 
 const std::vector<PropertySpec>& coarse_properties()
 {
     static const std::vector<PropertySpec> specs = extended(
-        common_properties(), {make_spec("SILJUK", "G_IP", Bound::AtLeast, 5, 2, "PAN_SIL", "sil_pun"),
-                              make_spec("MAMO", "G_MA", Bound::AtMost, 5, 2, "PAN_MA", "ma_pun"),
-                              make_spec("YUNSUK", "G_YUN", Bound::AtMost, 5, 2, "PAN_YUN", "yun_pun")});
+        common_properties(), {make_spec("SILJUK", "G_IP", Side::AtLeast, 5, 2, "PAN_SIL", "sil_pun"),
+                              make_spec("MAMO", "G_MA", Side::AtMost, 5, 2, "PAN_MA", "ma_pun"),
+                              make_spec("YUNSUK", "G_YUN", Side::AtMost, 5, 2, "PAN_YUN", "yun_pun")});
     return specs;
 }
 

@@ -2,21 +2,25 @@
 #include <QString>
 #include <vector>
 
+#include "calc/common/verdict.h"
+
 // Judgement of the physical properties on an aggregate acceptance report: each property
 // is measured once or twice and held against its standard, and one failed property fails
 // the report.
 namespace kv::grading {
 
-enum class Bound { AtLeast, AtMost };
-
 struct PropertySpec {
     QString stem;      // document fields <stem>1 and <stem>2 (JULGUN -> JULGUN1, JULGUN2)
     QString standard;  // the standard's field (G_JGUN)
-    Bound bound = Bound::AtLeast;
+    Side bound = Side::AtLeast;
     int average_width = 5;
     int average_decimals = 2;
     QString verdict_name;  // the report value holding the verdict text (PAN_JGUN)
     QString average_name;  // the report value holding the average text (jul_pun)
+
+    // The verdict row of measurement n (1 or 2): <stem>n against the standard, compared as
+    // the average is shown.
+    VerdictRow row(int n) const { return {stem + QString::number(n), standard, bound, average_decimals}; }
 };
 
 struct PropertyReading {

@@ -80,7 +80,9 @@ double required_strength_sd(double hc, double s, double t, double* rule1, double
     return std::max(a, b);
 }
 
-PerNumberOutcome compute_per_number_mix(MixDesignSet& set, const SpecInput& in, MixWorking& w)
+namespace {
+
+PerNumberOutcome per_number_mix(MixDesignSet& set, const SpecInput& in, MixWorking& w)
 {
     PerNumberOutcome out;
     const double g = text_value(in.ggm);
@@ -194,8 +196,8 @@ PerNumberOutcome compute_per_number_mix(MixDesignSet& set, const SpecInput& in, 
     return out;
 }
 
-PerNumberOutcome compute_screen_mix(MixDesignSet& set, const SpecInput& in, double ggiwa, double ggisa,
-                                    const QString& msx, MixWorking& w)
+PerNumberOutcome screen_mix(MixDesignSet& set, const SpecInput& in, double ggiwa, double ggisa,
+                            const QString& msx, MixWorking& w)
 {
     PerNumberOutcome out;
     const double g = text_value(in.ggm);
@@ -324,6 +326,41 @@ PerNumberOutcome compute_screen_mix(MixDesignSet& set, const SpecInput& in, doub
     out.row = mix_row(w, w.pywa);
     w.utw1 = out.row.utw;
     out.written = true;
+    return out;
+}
+
+}  // namespace
+
+void set_correction_texts(MixWorking& w)
+{
+    auto t = [](double v) { return num_to_text(v, 6, 1); };
+    w.smp = t(w.sasl);
+    w.wpc = t(w.sawc);
+    w.fmj = t(w.safm);
+    w.sar = t(w.saar);
+    w.dnnc1 = t(w.nnc1);
+    w.dssc1 = t(w.ssc1);
+    w.dkkc1 = t(w.kkc1);
+    w.wsa = t(w.wasa);
+    w.war = t(w.waar);
+    w.wsmp = t(w.wasl);
+    w.dnnc = t(w.nnc);
+    w.dssc = t(w.ssc);
+    w.dkkc = t(w.kkc);
+}
+
+PerNumberOutcome compute_per_number_mix(MixDesignSet& set, const SpecInput& in, MixWorking& w)
+{
+    PerNumberOutcome out = per_number_mix(set, in, w);
+    set_correction_texts(w);
+    return out;
+}
+
+PerNumberOutcome compute_screen_mix(MixDesignSet& set, const SpecInput& in, double ggiwa, double ggisa,
+                                    const QString& msx, MixWorking& w)
+{
+    PerNumberOutcome out = screen_mix(set, in, ggiwa, ggisa, msx, w);
+    set_correction_texts(w);
     return out;
 }
 

@@ -133,7 +133,15 @@ struct MixWorking {
     double str13 = 0, str14 = 0, ggun = 0, ttom = 0, bbjat = 0, bbmot = 0, gwcp = 0, twcp = 0;
     double pywa1 = 0, pywa2 = 0;
     QString ccv1, ccv2, ccv3;
+    // The corrections as texts for showing (each in 6 characters with 1 decimal): of the
+    // S/A for slump, W/C, fineness modulus, air, crushed stone, crushed sand and
+    // workability, and of the water for S/A, air, slump, crushed stone, crushed sand and
+    // workability. Set by the per-number variants.
+    QString smp, wpc, fmj, sar, dnnc1, dssc1, dkkc1, wsa, war, wsmp, dnnc, dssc, dkkc;
 };
+
+// Sets the correction texts of `w` from its correction values.
+void set_correction_texts(MixWorking& w);
 
 // Loads the design conditions into the working set (db_mix's first group).
 void load_conditions(const MixConditions& c, MixWorking& w);

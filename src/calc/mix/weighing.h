@@ -15,10 +15,11 @@ struct FieldMixRequest {
     double hon = 0;  // 1 surface-dry, 2 wet
     // cross-grading ratios G1S1, G2S1, G1S2, G2S2, G3S1, G3S2, S1G1, S2G1, S1G2, S2G2, S1G3, S2G3
     std::array<double, 12> ratios{};
-    std::array<double, 2> ps{};  // surface water % of sands 1, 2
-    std::array<double, 3> pg{};  // of gravels 1..3
-    double wwc = 0, ssa = 0;     // W/C and S/A of the specification
-    double boad = 0;             // admixture dilution water
+    std::array<double, 2> ps{};           // surface water % of sands 1, 2
+    std::array<double, 3> pg{};           // of gravels 1..3
+    double wwc = 0, ssa = 0;              // W/C and S/A of the specification
+    double boad = 0;                      // admixture dilution water
+    std::array<double, 3> mult{1, 1, 1};  // dilution factors of admixtures 1 to 3
 };
 struct FieldMixQuantities {
     std::array<double, 3> wg{};   // gravels G1..G3 per m³

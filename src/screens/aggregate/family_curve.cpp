@@ -2,6 +2,7 @@
 
 #include "chart/chart.h"
 #include "screens/aggregate/gr_curve.h"
+#include "shell/commits.h"
 #include "shell/shell.h"
 
 namespace kv::aggregate_family {
@@ -24,10 +25,8 @@ void complete(const CurveSpec& spec, Cursor& c)
                 c.delete_row();
                 removed = true;
             }
-        if (removed) {
-            c.commit_all();
-            c.pack();
-        }
+        // The pack renumbers the rows: it waits until the deletions are stored.
+        if (removed && commit_or_keep(c)) c.pack();
     }
     c.go_top();
     int n = 0;
@@ -42,7 +41,7 @@ void complete(const CurveSpec& spec, Cursor& c)
     }
     c.go_top();
     if (!Chart::is_chart(c.get(kChart).to_binary())) c.set(kChart, Value::binary(spec.default_chart()));
-    if (c.has_changes()) c.commit_all();
+    if (c.has_changes()) commit_or_keep(c);
     c.go_top();
 }
 
@@ -78,7 +77,7 @@ void write_curve(const CurveSpec& spec, const grading::Grading& g)
         if (c.get(kPassing).to_number() != r.stored_passing) c.set(kPassing, r.stored_passing);
         c.skip();
     }
-    if (c.has_changes()) c.commit_all();
+    if (c.has_changes()) commit_or_keep(c);
     c.go_top();
 }
 
@@ -92,7 +91,7 @@ void feed_curve_chart(const CurveSpec& spec, const QString& tsv)
         chart.set_data_tsv(tsv);
         c.set(kChart, Value::binary(chart.to_bytes()));
     }
-    if (c.has_changes()) c.commit_all();
+    if (c.has_changes()) commit_or_keep(c);
     c.go_top();
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/numtext.h"
 #include "framework/field_edit.h"
+#include "framework/input_box.h"
 #include "shell/shell.h"
 
 namespace kv::aggregate_family {
@@ -58,5 +59,7 @@ FieldEdit* find_field_edit(const QWidget* owner, const QString& name)
         if (e->objectName() == name) return e;
     return nullptr;
 }
+
+int shown_decimals(const char* mask) { return *mask ? mask_decimals(QString::fromLatin1(mask)) : -1; }
 
 }  // namespace kv::aggregate_family

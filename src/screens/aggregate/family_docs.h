@@ -30,5 +30,9 @@ QLabel* make_heading(const QString& text, QWidget* parent);
 // The field box of `owner` named `name`; null when there is none.
 FieldEdit* find_field_edit(const QWidget* owner, const QString& name);
 
+// The decimals a test sheet's box of `mask` shows, which its verdict compares with; a box
+// without a mask shows the value as stored (-1).
+int shown_decimals(const char* mask);
+
 }  // namespace aggregate_family
 }  // namespace kv

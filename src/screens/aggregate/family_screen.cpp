@@ -6,6 +6,7 @@
 #include "calc/grading/back_calc.h"
 #include "framework/action_bar.h"
 #include "framework/banner.h"
+#include "framework/document_number.h"
 #include "framework/document_services.h"
 #include "framework/field_edit.h"
 #include "framework/lot_header.h"
@@ -90,9 +91,7 @@ Cursor& AggregateGradingScreen::locate_document()
     const double want = text_value(globals().ddocuno.to_text());
     if (c.eof() || text_value(c.get(QStringLiteral("DOCUNO")).to_text()) != want) {
         c.go_top();
-        c.locate([want](const Cursor& r) {
-            return text_value(r.get(QStringLiteral("DOCUNO")).to_text()) == want;
-        });
+        locate_number_value(c, want);
     }
     return c;
 }

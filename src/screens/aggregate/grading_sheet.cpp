@@ -155,12 +155,12 @@ QLabel* GradingSheet::property_label(const QString& name) const
 
 void GradingSheet::focus_left()
 {
-    // The limit edits of the kinds table are stored here; a row another PC committed
-    // meanwhile stays in this PC's buffer and is tried again the next time.
+    // The limit edits of the kinds table are stored here; a row another PC changed meanwhile
+    // is merged or asked about, and a table another PC holds keeps them for the next time.
     guard(QStringLiteral("ipdo.LostFocus"), [] {
         Shell& s = shell();
         const int was = s.areas.selected();
-        if (Cursor* jong = s.areas.area(4); jong && jong->has_changes()) jong->commit_all(false);
+        if (Cursor* jong = s.areas.area(4); jong && jong->has_changes()) commit_or_keep(*jong);
         s.areas.select(was);
     });
 }
@@ -214,7 +214,7 @@ void GradingSheet::build()
         cell_style(mass);
         mass_ << mass;
 
-        auto* pass = new QLineEdit(this);
+        auto* pass = new InputBox(this);
         pass->setObjectName(QStringLiteral("통과율%1").arg(n));
         apply_input_mask(pass, QStringLiteral("999.9"));
         pass->setToolTip(kTipA);
@@ -269,7 +269,7 @@ void GradingSheet::build()
     }
     const int r = rows() + 2;
     g->addWidget(head(QStringLiteral("시료량"), this), r, 0);
-    시료량 = new QLineEdit(this);
+    시료량 = new InputBox(this);
     시료량->setObjectName(QStringLiteral("시료량"));
     apply_input_mask(시료량, QStringLiteral("99999.9"));
     cell_style(시료량);

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "calc/common/verdict.h"
 #include "framework/action_bar.h"
 #include "framework/banner.h"
 #include "framework/commits.h"
@@ -49,17 +50,24 @@ QStringList gtp_verdicts(const std::function<double(const QString&)>& v,
 {
     const bool show = v(QStringLiteral("DISP")) == 1;
     auto word = [&](bool pass) { return show ? (pass ? kPass : kFail) : kBlank; };
-    auto f = [&](const char* name) { return v(QString::fromLatin1(name)); };
-    const double fm = f("TEST1");
-    return {word(f("GI1") <= fm && fm <= f("GI2")),
-            word(f("TEST2") >= f("GI3")),
-            word(f("TEST3") <= f("GI4")),
-            word(f("TEST4") >= f("GI5")),
-            word(f("TEST5") <= f("GI6")),
-            word(f("TEST6") <= f("GI7")),
-            word(f("TEST7") <= f("GI8")),
-            word(text(QStringLiteral("TEST8")).contains(QStringLiteral("연"))),
-            word(f("TEST9") <= f("GI9"))};
+    QStringList out;
+    int n = 0;
+    for (const Row& row : kRows) {
+        ++n;
+        if (!row.std1) {
+            // Organic impurities: the colour word typed, lighter than the standard colour.
+            out << word(text(QStringLiteral("TEST%1").arg(n)).contains(QStringLiteral("연")));
+            continue;
+        }
+        const Side bound = row.std2                                                 ? Side::Within
+                           : QString::fromUtf8(row.after) == QStringLiteral("이상") ? Side::AtLeast
+                                                                                    : Side::AtMost;
+        const VerdictRow verdict{QStringLiteral("TEST%1").arg(n), QString::fromLatin1(row.std1), bound,
+                                 aggregate_family::shown_decimals(row.mask),
+                                 row.std2 ? QString::fromLatin1(row.std2) : QString()};
+        out << word(meets(verdict, v));
+    }
+    return out;
 }
 
 GtpScreen::GtpScreen(QWidget* parent) : BaseForm(QStringLiteral("GTP"), parent)
@@ -162,9 +170,9 @@ void GtpScreen::화면계산표시()
         verdicts_[i]->setText(v[i]);
     }
     if (!c->eof()) set_field(*c, QStringLiteral("USE_CHK"), 1);
-    // All pending rows committed without the table lock; a row another PC changed
-    // meanwhile is resolved, never dropped.
-    commit_document(*c);
+    // All pending rows committed; a row another PC changed meanwhile is resolved, never
+    // dropped, and a table another PC holds keeps them for the next commit or the close.
+    (void)commit_document(*c);
     show_current();
 }
 

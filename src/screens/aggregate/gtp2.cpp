@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "base/numtext.h"
+#include "calc/common/verdict.h"
 #include "framework/action_bar.h"
 #include "framework/banner.h"
 #include "framework/commits.h"
@@ -69,21 +70,20 @@ Gtp2Verdicts gtp2_verdicts(const std::function<double(const QString&)>& v, const
     Gtp2Verdicts r;
     const bool show = v(QStringLiteral("DISP")) == 1;
     auto word = [&](bool pass) { return show ? (pass ? kPass : kFail) : kBlank; };
-    auto range = [&](const char* test, const char* lo, const char* hi) {
-        const double t = v(QString::fromLatin1(test));
-        if (!show || t == 0) return kBlank;
-        return word(v(QString::fromLatin1(lo)) <= t && t <= v(QString::fromLatin1(hi)));
-    };
-    auto at_least = [&](const char* test, const char* g) {
-        return word(v(QString::fromLatin1(test)) >= v(QString::fromLatin1(g)));
-    };
-    auto at_most = [&](const char* test, const char* g) {
-        return word(v(QString::fromLatin1(test)) <= v(QString::fromLatin1(g)));
-    };
-    r.texts = {range("TEST1", "GI1", "GI2"), range("TEST1_2", "GI3", "GI4"), at_least("TEST2", "GI5"),
-               at_most("TEST3", "GI6"),      at_least("TEST4", "GI7"),       at_most("TEST5", "GI8"),
-               at_most("TEST6", "GI9"),      at_most("TEST7", "GI10"),       at_most("TEST8", "GI11"),
-               at_most("TEST9", "GI12")};
+    for (const Row& row : kRows) {
+        const QString measured = QString::fromLatin1(row.measured_field);
+        const Side bound = row.std2_field                                           ? Side::Within
+                           : QString::fromUtf8(row.after) == QStringLiteral("이상") ? Side::AtLeast
+                                                                                    : Side::AtMost;
+        const VerdictRow verdict{measured, QString::fromLatin1(row.std1_field), bound,
+                                 aggregate_family::shown_decimals(row.measured_mask),
+                                 row.std2_field ? QString::fromLatin1(row.std2_field) : QString()};
+        // A range not measured has no verdict.
+        if (bound == Side::Within && (!show || v(measured) == 0))
+            r.texts << kBlank;
+        else
+            r.texts << word(meets(verdict, v));
+    }
     if (agg.trimmed().startsWith(QLatin1String("25"))) {
         r.gg = num_to_text(v(QStringLiteral("GI1")), 4, 1);
         r.gg1 = num_to_text(v(QStringLiteral("GI2")), 4, 1) + QStringLiteral(" #57");
@@ -200,9 +200,9 @@ void Gtp2Screen::화면계산표시()
     values_.insert(QStringLiteral("GG2"), v.gg2);
     values_.insert(QStringLiteral("GG3"), v.gg3);
     if (!c->eof()) set_field(*c, QStringLiteral("USE_CHK"), 1);
-    // Committed without the table lock the common commit takes; a row another PC changed
-    // meanwhile is resolved, never dropped.
-    commit_document(*c);
+    // A row another PC changed meanwhile is resolved, never dropped; a table another PC
+    // holds keeps it for the next commit or the close.
+    (void)commit_document(*c);
     show_current();
 }
 

@@ -356,13 +356,13 @@ bool LotRegister::eventFilter(QObject* watched, QEvent* e)
 void LotRegister::closeEvent(QCloseEvent* e)
 {
     // New and edited lots are stored when the register closes, so they outlast the run and
-    // reach the other PCs; a lot another PC changed meanwhile stays in this PC's buffer.
+    // reach the other PCs; a lot another PC changed meanwhile is merged or asked about.
     guarded(QStringLiteral("Destroy"), [&] {
         Shell& s = shell();
         const int was = s.areas.selected();
         Cursor& c = lots();
         const int keep = c.eof() ? 0 : c.recno();
-        if (c.has_changes()) c.commit_all(false);
+        if (c.has_changes()) (void)commit_document(c, CommitKind::Closing);
         if (keep) c.go_to(keep);
         s.areas.select(was);
     });

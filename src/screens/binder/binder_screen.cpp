@@ -1,5 +1,6 @@
 #include "screens/binder/binder_screen.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -7,6 +8,7 @@
 #include "base/numtext.h"
 #include "framework/action_bar.h"
 #include "framework/banner.h"
+#include "framework/code_lookup.h"
 #include "framework/commits.h"
 #include "framework/document_services.h"
 #include "framework/field_edit.h"
@@ -57,6 +59,13 @@ BinderCell shown(const char* value, const char* name, int span)
     return c;
 }
 
+BinderCell typed_result(const char* value, const char* name)
+{
+    BinderCell c = shown(value, name);
+    c.kind = BinderCell::Kind::Result;
+    return c;
+}
+
 namespace {
 
 binder::Record record_of(const Cursor& c)
@@ -65,6 +74,30 @@ binder::Record record_of(const Cursor& c)
     if (c.eof()) return r;
     for (const FieldDef& f : c.structure().fields()) r.insert(f.name.toUpper(), c.get(f.name));
     return r;
+}
+
+// One of the framework's single header containers, by its name.
+QWidget* header_part(const QString& name, QWidget* parent)
+{
+    static const QHash<QString, std::function<QWidget*(QWidget*)>> parts = {
+        {QStringLiteral("서류번호"), [](QWidget* p) -> QWidget* { return new NumberBox(p); }},
+        {QStringLiteral("로트번호"), [](QWidget* p) -> QWidget* { return new LotNumberField(p); }},
+        {QStringLiteral("로트크기"), [](QWidget* p) -> QWidget* { return new LotSizeField(p); }},
+        {QStringLiteral("관리빈도"), [](QWidget* p) -> QWidget* { return new FrequencyField(p); }},
+        {QStringLiteral("시험일자"), [](QWidget* p) -> QWidget* { return new TestDateField(p); }},
+        {QStringLiteral("채취일자"), [](QWidget* p) -> QWidget* { return new SamplingDateField(p); }},
+        {QStringLiteral("공시체제조일"), [](QWidget* p) -> QWidget* { return new SpecimenDateField(p); }},
+        {QStringLiteral("공시체규격"), [](QWidget* p) -> QWidget* { return new SpecimenSizeField(p); }},
+        {QStringLiteral("후로우값"), [](QWidget* p) -> QWidget* { return new FlowField(p); }},
+        {QStringLiteral("시험자"), [](QWidget* p) -> QWidget* { return new TesterLookup(p); }},
+        {QStringLiteral("채취자"), [](QWidget* p) -> QWidget* { return new SamplerLookup(p); }},
+        {QStringLiteral("공정자"), [](QWidget* p) -> QWidget* { return new SupervisorLookup(p); }},
+        {QStringLiteral("채취장소"), [](QWidget* p) -> QWidget* { return new PlaceLookup(p); }},
+    };
+    const auto make = parts.value(name);
+    QWidget* w = make ? make(parent) : new QLabel(name, parent);
+    w->setObjectName(name + QStringLiteral("칸"));
+    return w;
 }
 
 }  // namespace
@@ -103,8 +136,17 @@ void BinderScreen::build()
     top->addWidget(new HeaderBanner(this));
     top->addWidget(aggregate_family::make_heading(spec_.heading, this));
     top->addWidget(new SearchBox(this));
-    title_ = new LotHeader(this);
-    top->addWidget(title_);
+    if (spec_.header.isEmpty()) {
+        title_ = new LotHeader(this);
+        top->addWidget(title_);
+    } else {
+        for (const QStringList& line : spec_.header) {
+            auto* row = new QHBoxLayout;
+            for (const QString& part : line) row->addWidget(header_part(part, this));
+            row->addStretch(1);
+            top->addLayout(row);
+        }
+    }
     if (spec_.mix_lookup) top->addWidget(new MixLookup(this));
 
     auto* middle = new QHBoxLayout;
@@ -156,6 +198,18 @@ void BinderScreen::build()
                     w = e;
                     break;
                 }
+                case BinderCell::Kind::Result: {
+                    auto* e = new QLineEdit(this);
+                    e->setObjectName(cell.name);
+                    e->setMinimumWidth(60);
+                    e->setToolTip(QStringLiteral("이곳에 값을 넣으면 ctrl+A와 같이 계산됨"));
+                    const QString value = cell.text.toUpper();
+                    connect(e, &QLineEdit::editingFinished, this,
+                            [this, value, e] { leave_result(value, e->text()); });
+                    results_.insert(value, e);
+                    w = e;
+                    break;
+                }
                 case BinderCell::Kind::Shown: {
                     auto* l = new QLabel(this);
                     l->setObjectName(cell.name);
@@ -180,6 +234,13 @@ void BinderScreen::build()
     note_->setStyleSheet(QStringLiteral("color: #b00000"));
     top->addWidget(note_);
     auto* bottom = new QHBoxLayout;
+    if (spec_.import) {
+        auto* load = new QCheckBox(spec_.import_caption, this);
+        load->setObjectName(QStringLiteral("Check1"));
+        // Every click takes the readings over; the tick itself means nothing.
+        connect(load, &QCheckBox::clicked, this, [this] { import_readings(); });
+        bottom->addWidget(load);
+    }
     if (spec_.rows_button) {
         auto* more = new QPushButton(QStringLiteral("연속입력"), this);
         more->setObjectName(QStringLiteral("연속입력"));
@@ -234,10 +295,13 @@ void BinderScreen::화면계산표시()
         values_.insert(it.key().toUpper(), it.value());
     for (auto it = shown_.constBegin(); it != shown_.constEnd(); ++it)
         it.value()->setText(values_.value(it.key()).to_text());
+    for (auto it = results_.constBegin(); it != results_.constEnd(); ++it)
+        it.value()->setText(values_.value(it.key()).to_text().trimmed());
     note_->setText(o.notes.join(QStringLiteral("\n")));
     if (!c->eof() && c->structure().position(QStringLiteral("USE_CHK")))
         set_field(*c, QStringLiteral("USE_CHK"), 1);
-    commit_document(*c);
+    // A table another PC holds keeps the rows for the next commit or the close.
+    (void)commit_document(*c);
     show_current();
     if (auto* l = document_list()) l->show_current();
 }
@@ -265,6 +329,54 @@ void BinderScreen::fill_print_rows(Cursor& work)
         }
     }
     work.go_top();
+}
+
+bool BinderScreen::takes_lot_field(const QString& field) const
+{
+    static const QStringList header = {"TNO",  "AGG",    "J_CODE", "NAP",     "NAP_CODE", "NDATE", "NDATE1",
+                                       "LOT",  "CDATE",  "TDATE",  "MAN",     "M_CODE",   "CMAN",  "C_CODE",
+                                       "HMAN", "H_CODE", "SANJI",  "SA_CODE", "MSX",      "SNO",   "TYPE"};
+    return header.contains(field.toUpper());
+}
+
+QLineEdit* BinderScreen::result_box(const QString& name) const
+{
+    for (QLineEdit* e : results_)
+        if (e->objectName() == name) return e;
+    return results_.value(name.toUpper());
+}
+
+void BinderScreen::leave_result(const QString& value, const QString& text)
+{
+    QLineEdit* e = results_.value(value.toUpper());
+    if (!e) e = result_box(value);
+    if (!e) return;
+    const QString key = results_.key(e);
+    if (e->text() != text) e->setText(text);
+    shell().areas.select(1);
+    Cursor& c = doc();
+    if (!c.eof() && spec_.backfill) {
+        // Only a result that really changed turns back into readings; leaving the box as it
+        // was rewrites nothing.
+        const binder::Record out = spec_.backfill(record_of(c), key, text_value(text));
+        for (auto it = out.constBegin(); it != out.constEnd(); ++it) set_field(c, it.key(), it.value());
+    }
+    recompute();
+}
+
+void BinderScreen::import_readings()
+{
+    shell().areas.select(1);
+    Cursor& c = doc();
+    if (c.eof() || !spec_.import) return;
+    const std::optional<binder::Record> got = spec_.import(record_of(c));
+    shell().areas.select(1);
+    if (!got) {
+        messages().warn(spec_.import_missing);
+        return;
+    }
+    for (auto it = got->constBegin(); it != got->constEnd(); ++it) set_field(c, it.key(), it.value());
+    recompute();
 }
 
 void BinderScreen::연속입력()

@@ -5,9 +5,11 @@
 // grid rows and computation.
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "base/value.h"
 #include "calc/binder/binder.h"
@@ -19,9 +21,10 @@ class FieldEdit;
 class LotHeader;
 
 struct BinderCell {
-    enum class Kind { Text, Box, Shown };
+    enum class Kind { Text, Box, Shown, Result };
     Kind kind = Kind::Text;
-    QString text;  // Text: the caption; Box: the field; Shown: the report value
+    // Text: the caption; Box: the field; Shown, Result: the report value
+    QString text;
     QString name;  // the object name of a box or a shown value
     QString mask;  // input mask of a box
     int span = 1;
@@ -34,6 +37,9 @@ BinderCell caption(const char* text, int span = 1);
 BinderCell box(const char* field, const char* name = nullptr, const char* mask = nullptr);
 BinderCell quiet_box(const char* field, const char* name = nullptr);  // typed without recomputing
 BinderCell shown(const char* value, const char* name = nullptr, int span = 1);
+// A result the user may type: it shows the report value, and leaving it runs the spec's
+// back-fill with what it holds.
+BinderCell typed_result(const char* value, const char* name = nullptr);
 
 struct BinderSpec {
     QString name;     // table, layout and print-settings key
@@ -50,6 +56,18 @@ struct BinderSpec {
     QHash<QString, QStringList> copy_into_empty;
     // The field whose refused value is told once, when it is typed (the fly-ash kind).
     QString checked_kind;
+    // The header as rows of the framework's single containers ("서류번호", "로트번호",
+    // "시험일자", "시험자", ...), for the documents that do not take the acceptance-test
+    // header block; empty: the header block.
+    QList<QStringList> header;
+    // The raw readings behind a result typed into a result box (by its report value): the
+    // fields to write; nothing when the typed result did not change.
+    std::function<binder::Record(const binder::Record&, const QString& value, double typed)> backfill;
+    // A check box that takes readings over from another test's document: its caption, and
+    // the fields it gives for the current document (none: no such document).
+    QString import_caption;
+    std::function<std::optional<binder::Record>(const binder::Record&)> import;
+    QString import_missing;  // said when there is nothing to take over
 };
 
 class BinderScreen : public BaseForm {
@@ -59,6 +77,8 @@ public:
 
     void 화면계산표시() override;
     void fill_print_rows(Cursor& work) override;
+    // A lot fills the header and the mix only; the readings keep their values.
+    bool takes_lot_field(const QString& field) const override;
 
     FieldEdit* box(const QString& name) const;
     // The text a shown value's label holds.
@@ -68,6 +88,10 @@ public:
     QString note() const { return note_->text(); }
     LotHeader* lot_header() const { return title_; }
     void 연속입력();
+    // A typed result box by its object name; typing into it and leaving it.
+    QLineEdit* result_box(const QString& name) const;
+    void leave_result(const QString& name, const QString& text);
+    void import_readings();
 
 private:
     void build();
@@ -76,7 +100,8 @@ private:
     BinderSpec spec_;
     LotHeader* title_ = nullptr;
     QLabel* note_ = nullptr;
-    QHash<QString, QLabel*> shown_;  // by report-value name (upper case)
+    QHash<QString, QLabel*> shown_;       // by report-value name (upper case)
+    QHash<QString, QLineEdit*> results_;  // typed result boxes, by report-value name
     QHash<QString, Value> values_;
     Value kind_shown_;  // the checked kind of the document last recomputed
     int kind_recno_ = -1;
@@ -85,6 +110,9 @@ private:
 // The screens of the family, by name.
 BinderSpec binder_spec(const QString& name);
 QStringList binder_screen_names();
+// The water tests of the family.
+BinderSpec water_spec(const QString& name);
+QStringList water_screen_names();
 
 }  // namespace kv
 

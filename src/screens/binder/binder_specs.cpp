@@ -463,6 +463,9 @@ void register_binder_screens()
         ScreenRegistry::add(name, [name](QWidget* parent) -> QWidget* {
             return new BinderScreen(binder_spec(name), parent);
         });
+    for (const QString& name : water_screen_names())
+        ScreenRegistry::add(
+            name, [name](QWidget* parent) -> QWidget* { return new BinderScreen(water_spec(name), parent); });
 }
 
 }  // namespace kv

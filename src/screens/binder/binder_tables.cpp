@@ -161,6 +161,7 @@ TableDef gang_print_table()
 void declare_binder_tables()
 {
     for (const TableDef& t : binder_tables()) merge(Store::KDBF, t);
+    for (const TableDef& t : water_tables()) merge(Store::KDBF, t);
     Schemas::instance().add_free({QStringLiteral("PDBF\\GANG"), gang_print_table(), {}});
 }
 

@@ -11,6 +11,8 @@ QList<TableDef> binder_tables();
 TableDef gang_table();
 // The list's rows as printed: each with its own two verdicts.
 TableDef gang_print_table();
+// The document tables of the water tests.
+QList<TableDef> water_tables();
 void declare_binder_tables();
 
 }  // namespace kv

@@ -8,18 +8,24 @@
 namespace kv {
 
 AreaGrid::AreaGrid(int area, const QList<GridColumn>& columns, const QList<int>& widths, QWidget* parent)
-    : MixGrid(new CursorGridModel(
-                  [area]() -> Cursor* { return has_shell() ? shell().areas.area(area) : nullptr; }, columns),
-              parent)
+    : CursorGrid(
+          new CursorGridModel(
+              [area]() -> Cursor* { return has_shell() ? shell().areas.area(area) : nullptr; }, columns),
+          parent),
+      widths_(widths)
 {
     grid_model()->setParent(this);
     insert_on_right_click = false;
     verticalHeader()->setDefaultSectionSize(20);
     verticalHeader()->hide();
-    for (int i = 0; i < int(widths.size()); ++i) setColumnWidth(i, widths[i]);
+    reload();
 }
 
-void AreaGrid::reload() { grid_model()->reset(); }
+void AreaGrid::reload()
+{
+    grid_model()->reset();
+    for (int i = 0; i < int(widths_.size()); ++i) setColumnWidth(i, widths_[i]);
+}
 
 int AreaGrid::row_count() const { return grid_model()->rowCount(); }
 
@@ -38,7 +44,7 @@ void AreaGrid::go(int row, int column) { setCurrentIndex(grid_model()->index(row
 
 void AreaGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    MixGrid::currentChanged(current, previous);
+    CursorGrid::currentChanged(current, previous);
     if (previous.isValid() && previous != current && previous.row() < row_count() && on_cell_left) {
         const int recno = grid_model()->recno_of(previous.row());
         guarded(QStringLiteral("AfterRowColChange"), [&] { on_cell_left(recno); });

@@ -1,14 +1,14 @@
 #pragma once
 // The chart screens' grid over a work area (the working copy, the data-row browse): the
-// mix screens' cursor grid, with widths per column and the row whose cell was left
+// framework's cursor grid, with widths per column and the row whose cell was left
 // reported, as the chart document screen writes an edited row back then.
 #include <functional>
 
-#include "screens/mix/mix_widgets.h"
+#include "framework/cursor_grid.h"
 
 namespace kv {
 
-class AreaGrid : public MixGrid {
+class AreaGrid : public CursorGrid {
     Q_OBJECT
 public:
     AreaGrid(int area, const QList<GridColumn>& columns, const QList<int>& widths, QWidget* parent);
@@ -27,6 +27,9 @@ public:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    QList<int> widths_;
 };
 
 }  // namespace kv

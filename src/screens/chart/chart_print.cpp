@@ -111,6 +111,14 @@ ValueMap chart_values(const ChartState& st)
     m.set(QStringLiteral("CP"), chart_number(st.cap.cp, 2));
     m.set(QStringLiteral("CCP"), st.cap.phrase);
     m.set(QStringLiteral("PAGE_T"), QString());
+    // A page of generated rows says so: they are no measurements.
+    bool generated = false;
+    if (Cursor* w = shell().areas.area(chart_area::WORKING)) {
+        const int at = w->recno();
+        for (w->go_top(); !w->eof() && !generated; w->skip()) generated = is_generated(*w);
+        w->go_to(at);
+    }
+    m.set(QStringLiteral("GEN_T"), generated ? QStringLiteral("모의 데이터") : QString());
     return m;
 }
 

@@ -1,5 +1,6 @@
 #include "screens/chart/chart_state.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/numtext.h"
@@ -29,22 +30,54 @@ void copy_shared(const Cursor& from, Cursor& to, const QStringList& except = {})
     }
 }
 
-// The rows of `c` in record order, whatever order it is in; the order is put back.
-template <class Fn>
-void in_record_order(Cursor& c, Fn fn)
+// The record numbers of the rows of `docuno`, in record order. In the order by document
+// number they lie together and are found without reading the other documents' rows.
+QList<int> rows_of(Cursor& rows, const QString& docuno)
 {
-    const QString order = c.order();
-    c.set_order(QString());
-    for (c.go_top(); !c.eof(); c.skip()) fn();
-    c.set_order(order);
+    QList<int> r;
+    if (docuno.isEmpty()) return r;
+    if (rows.order().compare(QLatin1String("XRS_IDX"), Qt::CaseInsensitive) == 0) {
+        for (bool found = rows.seek(docuno.leftJustified(10, QLatin1Char(' ')));
+             found && !rows.eof() && docuno_of(rows) == docuno; rows.skip())
+            r.append(rows.recno());
+    } else {
+        for (rows.go_top(); !rows.eof(); rows.skip())
+            if (docuno_of(rows) == docuno) r.append(rows.recno());
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+void delete_rows_of(Cursor& rows, const QString& docuno)
+{
+    for (int recno : rows_of(rows, docuno)) {
+        rows.go_to(recno);
+        rows.delete_row();
+    }
 }
 
 void commit_rows(Cursor& rows)
 {
-    if (rows.buffering() != Buffering::None && rows.has_changes()) commit_document(rows, CommitKind::Running);
+    if (rows.buffering() != Buffering::None && rows.has_changes()) commit_or_keep(rows);
 }
 
 }  // namespace
+
+QStringList edited_reading_fields(const spc::FamilyRules& r, int kind, int grouping)
+{
+    if (grouping < 2 || grouping > 7) return {};
+    switch (kind) {
+        case spc::Strength:
+            return {QStringLiteral("S281"), QStringLiteral("S282"), QStringLiteral("S283")};
+        case spc::Air:
+            return {r.first_air, QStringLiteral("A2"), QStringLiteral("A3")};
+        case spc::Slump:
+            return {r.first_slump, QStringLiteral("S2"), QStringLiteral("S3")};
+        case spc::Fineness:
+            if (grouping == 3) return {QStringLiteral("FM1"), QStringLiteral("FM2"), QStringLiteral("FM3")};
+    }
+    return {};
+}
 
 void 작업선택(ChartState& st, Cursor& header)
 {
@@ -73,12 +106,15 @@ void reload_working(const ChartState& st, Cursor& rows, Cursor& working)
     working.zap();
     if (st.ddocuno.isEmpty()) return;
     int no = 0;
-    in_record_order(rows, [&] {
-        if (docuno_of(rows) != st.ddocuno) return;
+    // The working copy is unbuffered: the document's rows go to its file in one write.
+    DatabaseTransaction batch(*working.database());
+    for (int recno : rows_of(rows, st.ddocuno)) {
+        rows.go_to(recno);
         working.append_blank();
         copy_shared(rows, working);
         working.set(QStringLiteral("NO"), ++no);
-    });
+    }
+    batch.commit();
     working.go_top();
 }
 
@@ -87,8 +123,8 @@ void 데이타정리(ChartState& st, Cursor& rows, Cursor& working)
     // Rows typed into a grid without a document number belong to no document.
     rows.delete_where([](const Cursor& c) { return text_value(docuno_of(c)) == 0; });
     if (!st.ddocuno.isEmpty()) {
-        for (rows.go_top(); !rows.eof(); rows.skip()) {
-            if (docuno_of(rows) != st.ddocuno) continue;
+        for (int recno : rows_of(rows, st.ddocuno)) {
+            rows.go_to(recno);
             spc::Readings in;
             in.S281 = num(rows, "S281"), in.S282 = num(rows, "S282"), in.S283 = num(rows, "S283");
             in.SL = num(rows, "SL"), in.S1 = num(rows, "S1"), in.S2 = num(rows, "S2"),
@@ -122,7 +158,7 @@ int import_rows(ChartState& st, ImportSource source, Cursor& rows)
     const bool xrs = st.rules().family == spc::Family::XRs;
     const QString date_field = product ? QStringLiteral("CDATE") : QStringLiteral("TDATE");
 
-    rows.delete_where([&](const Cursor& c) { return docuno_of(c) == st.ddocuno; });
+    delete_rows_of(rows, st.ddocuno);
     if (!s.kdbf->has_table(table)) {
         commit_rows(rows);
         return 0;
@@ -155,10 +191,14 @@ int import_rows(ChartState& st, ImportSource source, Cursor& rows)
 void write_back(const ChartState& st, Cursor& working, Cursor& rows)
 {
     if (st.ddocuno.isEmpty()) return;
-    rows.delete_where([&](const Cursor& c) { return docuno_of(c) == st.ddocuno; });
+    delete_rows_of(rows, st.ddocuno);
+    const QStringList readings = edited_reading_fields(st.rules(), st.NUM, st.NUM1);
+    static const char* const ss[] = {"SS281", "SS282", "SS283"};
     for (working.go_top(); !working.eof(); working.skip()) {
         rows.append_blank();
         copy_shared(working, rows);
+        for (int i = 0; i < readings.size(); ++i)
+            rows.set(readings[i], working.get(QString::fromLatin1(ss[i])));
     }
     working.go_top();
 }

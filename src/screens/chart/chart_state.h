@@ -37,6 +37,10 @@ struct ChartState {
     const spc::FamilyRules& rules() const { return family->rules(); }
 };
 
+// The stored readings that an edited chart value of `kind` and `grouping` goes back to;
+// empty where the chart values are not readings (strength as a rate of its nominal).
+QStringList edited_reading_fields(const spc::FamilyRules& r, int kind, int grouping);
+
 // 작업선택: the kind NUM and grouping NUM1 into the current header (not committed) and
 // their captions, "작업이 불가능!!!" where no chart can be made.
 void 작업선택(ChartState& st, Cursor& header);
@@ -55,7 +59,9 @@ enum class ImportSource { RCHK, RCHK2, RCHK3 };
 int import_rows(ChartState& st, ImportSource source, Cursor& rows);
 
 // The working copy written back into the data rows: the stored rows of ddocuno are
-// replaced by the working rows (with their NO, XXAVE and RR). Committed by the caller.
+// replaced by the working rows (with their NO, XXAVE and RR); chart values that are
+// readings go to their readings too, so the next derivation keeps what was typed.
+// Committed by the caller.
 void write_back(const ChartState& st, Cursor& working, Cursor& rows);
 
 // Statistics step (히스토_데이타 with recount, 히스토_데이타1 without) over the working

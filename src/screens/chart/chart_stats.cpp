@@ -204,14 +204,15 @@ void ChartStatsScreen::build()
     top->addLayout(values);
 
     auto* body = new QHBoxLayout;
-    auto col = [](const char* h, const char* f) {
-        return GridColumn(QString::fromUtf8(h), QString::fromLatin1(f));
+    auto col = [](const char* h, const char* f, bool edit = true) {
+        return GridColumn(QString::fromUtf8(h), QString::fromLatin1(f), {}, {}, edit);
     };
-    grid = new AreaGrid(
-        chart_area::WORKING,
-        {col("번호", "NO"), col("시험번호", "DOCUNO"), col("시험일자", "TDATE"), col(" 규 격", "G"),
-         col("데이타1", "SS281"), col("데이타2", "SS282"), col("데이타3", "SS283"), col("평  균", "XXAVE")},
-        {40, 90, 85, 90, 65, 65, 65, 65}, this);
+    // The number and the mean are the chart step's: typed, they would be overwritten.
+    grid = new AreaGrid(chart_area::WORKING,
+                        {col("번호", "NO", false), col("시험번호", "DOCUNO"), col("시험일자", "TDATE"),
+                         col(" 규 격", "G"), col("데이타1", "SS281"), col("데이타2", "SS282"),
+                         col("데이타3", "SS283"), col("평  균", "XXAVE", false)},
+                        {40, 90, 85, 90, 65, 65, 65, 65}, this);
     grid->setFixedWidth(600);
     body->addWidget(grid);
     auto* scroll = new QScrollArea(this);
@@ -385,7 +386,7 @@ void ChartStatsScreen::browse_rows()
         dlg.exec();
     // What the browse changed is stored; the working copy then shows the document's rows
     // as they now stand, so that closing this screen writes back what is left.
-    if (rows.has_changes()) commit_document(rows, CommitKind::Running);
+    if (rows.has_changes()) commit_or_keep(rows);
     reload_working(st_, rows, chart_cursor(chart_area::WORKING));
     grid->reload();
     shell().areas.select(1);
@@ -407,7 +408,7 @@ void ChartStatsScreen::closeEvent(QCloseEvent* e)
         guarded(QStringLiteral("종  료"), [&] {
             Cursor& rows = chart_cursor(chart_area::ROWS);
             write_back(st_, chart_cursor(chart_area::WORKING), rows);
-            if (rows.has_changes()) commit_document(rows, CommitKind::Closing);
+            if (rows.has_changes()) (void)commit_document(rows, CommitKind::Closing);
             shell().areas.select(1);
             if (owner_) owner_->grid_click();
         });

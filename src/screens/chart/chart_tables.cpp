@@ -172,9 +172,17 @@ void declare_chart_tables()
         declare_free(f.working(), chart_rows_table(table_of(f.working())));
         declare_free(f.list_copy(), chart_rows_table(table_of(f.list_copy())));
         declare_free(f.classes(), {table_of(f.classes()), {{"NO", 'N', 5, 0}}});
-        Schemas::instance().add_free({f.limits(),
-                                      {table_of(f.limits()), {{"G_UUU", 'N', 9, 3}, {"G_LLL", 'N', 9, 3}}},
-                                      {{Value(0), Value(0)}}});
+        Schemas::instance().add_free(
+            {f.limits(),
+             {table_of(f.limits()),
+              {{"G_UUU", 'N', 9, 3},
+               {"G_LLL", 'N', 9, 3},
+               {"go_ggy", 'C', 20, 0},
+               {"xave", 'N', 9, 3},
+               {"bbn", 'N', 6, 2},
+               {"xcnt", 'N', 5, 0},
+               {"DOCUNO", 'C', 10, 0}}},
+             {{Value(0), Value(0), Value(QString()), Value(0), Value(0), Value(0), Value(QString())}}});
         declare_chart_object(f.x_chart(), default_x_chart());
         declare_chart_object(f.r_chart(), default_r_chart());
         declare_chart_object(f.histo(), default_histo());
@@ -243,7 +251,7 @@ void feed_chart_table(int area, const QString& tsv)
     Chart chart = Chart::is_chart(bytes) ? Chart::from_bytes(bytes) : Chart(ChartKind::Line, ChartFormat{});
     chart.set_data_tsv(tsv);
     c.set(kGen, Value::binary(chart.to_bytes()));
-    if (c.has_changes()) c.commit_all();
+    if (c.has_changes()) commit_or_keep(c);
     c.go_top();
 }
 

@@ -17,6 +17,7 @@
 #include "screens/chart/area_grid.h"
 #include "screens/chart/chart_print.h"
 #include "screens/chart/chart_stats.h"
+#include "screens/chart/ga_xrs.h"
 #include "screens/fieldmix/form_header.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
@@ -41,33 +42,24 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& at)
     return l;
 }
 
-QList<GridColumn> grid_columns()
+// The chart values are typed only where they go back to readings; elsewhere the next
+// derivation would overwrite what was typed.
+QList<GridColumn> grid_columns(bool values_typed)
 {
     auto c = [](const char* h, const char* f, bool edit) {
         return GridColumn(QString::fromUtf8(h), QString::fromLatin1(f), {}, {}, edit);
     };
-    return {c("번호", "NO", false),      c("시험번호", "DOCUNO", false), c("시험일자", "TDATE", false),
-            c("규격", "G", false),       c("데이타1", "SS281", true),    c("데이타2", "SS282", true),
-            c("데이타3", "SS283", true), c("평  균", "XXAVE", false)};
+    return {c("번호", "NO", false),
+            c("시험번호", "DOCUNO", false),
+            c("시험일자", "TDATE", false),
+            c("규격", "G", false),
+            c("데이타1", "SS281", values_typed),
+            c("데이타2", "SS282", values_typed),
+            c("데이타3", "SS283", values_typed),
+            c("평  균", "XXAVE", false)};
 }
 
 }  // namespace
-
-QStringList edited_reading_fields(const spc::FamilyRules& r, int kind, int grouping)
-{
-    if (grouping < 2 || grouping > 7) return {};
-    switch (kind) {
-        case spc::Strength:
-            return {QStringLiteral("S281"), QStringLiteral("S282"), QStringLiteral("S283")};
-        case spc::Air:
-            return {r.first_air, QStringLiteral("A2"), QStringLiteral("A3")};
-        case spc::Slump:
-            return {r.first_slump, QStringLiteral("S2"), QStringLiteral("S3")};
-        case spc::Fineness:
-            if (grouping == 3) return {QStringLiteral("FM1"), QStringLiteral("FM2"), QStringLiteral("FM3")};
-    }
-    return {};
-}
 
 ChartDocumentScreen* ChartDocumentScreen::open_for(spc::Family f) { return open_screen_of(f); }
 
@@ -136,15 +128,18 @@ void ChartDocumentScreen::build()
         auto* e = new FieldEdit(i == 0 ? QStringLiteral("GESU1") : QStringLiteral("GESU2"), this);
         e->setObjectName(e->field());
         e->setGeometry(534 + i * 76, y, 72, 22);
-        if (f.family == spc::Family::XRs) e->setInputMask(QStringLiteral("9.99"));
+        // Three decimals: a box of two would cut the published D4 of 3.267 on entering it.
+        if (f.family == spc::Family::XRs) e->setInputMask(QStringLiteral("9.999"));
     }
     y += 25;
-    label(this, QStringLiteral("기    간"), QRect(452, y, 80, 22));
+    // The date boxes need their full width for "yyyy.mm.dd" and the drop-down button, so the
+    // period row starts left of the other boxes and keeps clear of the import buttons below.
+    label(this, QStringLiteral("기    간"), QRect(452, y, 50, 22));
     for (int i = 0; i < 2; ++i) {
         auto* d = new DateBox(this);
         d->setObjectName(i == 0 ? QStringLiteral("기간1") : QStringLiteral("기간2"));
         d->bind_field(i == 0 ? QStringLiteral("GG1") : QStringLiteral("GG2"));
-        d->setGeometry(534 + i * 110, y, 105, 22);
+        d->setGeometry(502 + i * 98, y, 96, 22);
     }
     auto* tester = new TesterLookup(this);
     tester->setGeometry(700, 70, 300, 30);
@@ -193,7 +188,7 @@ void ChartDocumentScreen::build()
     중간검사 = new QPushButton(QStringLiteral("중간검사"), this);
     int x = 452;
     for (QPushButton* b : {제품검사1, 제품검사2, 중간검사}) {
-        b->setGeometry(x, 340, 76, 28);
+        b->setGeometry(x, 350, 76, 28);
         x += 80;
     }
     connect(제품검사1, &QPushButton::clicked, this, [this] { import_from(ImportSource::RCHK); });
@@ -202,26 +197,32 @@ void ChartDocumentScreen::build()
 
     데이타입력 = new QPushButton(QStringLiteral("데이타입력/인쇄"), this);
     데이타입력->setToolTip(QStringLiteral("데이타 조회및 인쇄를 실행 합니다!!!"));
-    데이타입력->setGeometry(452, 376, 120, 30);
+    데이타입력->setGeometry(452, 384, 120, 30);
     connect(데이타입력, &QPushButton::clicked, this, [this] { open_statistics(); });
     help = new QPushButton(QStringLiteral("HELP"), this);
     help->setToolTip(QStringLiteral("관리도 데이타를 작성 합니다!!!"));
-    help->setGeometry(580, 376, 100, 30);
+    help->setGeometry(580, 384, 100, 30);
     // The chart-data generator is a screen of its own; the button waits for it.
     help->setEnabled(ScreenRegistry::has(f.generator));
     connect(help, &QPushButton::clicked, this, [this] {
         guarded(QStringLiteral("HELP"), [&] { open_screen(family().generator, Window::Modeless); });
     });
 
-    grid = new AreaGrid(chart_area::WORKING, grid_columns(), {40, 90, 85, 90, 70, 70, 70, 70}, this);
+    // Rows made by the generator are no measurements: the screen says so while it shows them.
+    generated_mark = label(this, QStringLiteral("모의 데이터"), QRect(452, 420, 200, 22));
+    generated_mark->setObjectName(QStringLiteral("GeneratedMark"));
+    generated_mark->setStyleSheet(QStringLiteral("color: rgb(255,0,0); font-weight: bold;"));
+    generated_mark->hide();
+
+    grid = new AreaGrid(chart_area::WORKING, grid_columns(true), {40, 90, 85, 90, 70, 70, 70, 70}, this);
     grid->setObjectName(QStringLiteral("Grid1"));
     grid->setGeometry(4, 446, 620, 250);
     connect(grid, &QTableView::clicked, this, [this] { grid_click(); });
     grid->on_cell_left = [this](int recno) { cell_left(recno); };
 
     bar = new AnalysisBar(this);
-    bar->setGeometry(4, 700, 700, 44);
-    resize(1110, 750);
+    bar->setGeometry(4, 700, 700, bar->sizeHint().height());
+    resize(1110, 760);
 }
 
 void ChartDocumentScreen::show_captions()
@@ -288,8 +289,21 @@ void ChartDocumentScreen::derive_current()
         ~Done() { b = false; }
     } done{deriving_};
     데이타정리(*state_, chart_cursor(chart_area::ROWS), chart_cursor(chart_area::WORKING));
+    const ChartState& st = *state_;
+    grid->grid_model()->set_columns(
+        grid_columns(!edited_reading_fields(st.rules(), st.NUM, st.NUM1).isEmpty()));
     grid->reload();
+    show_generated_mark();
     shell().areas.select(1);
+}
+
+void ChartDocumentScreen::show_generated_mark()
+{
+    Cursor& w = chart_cursor(chart_area::WORKING);
+    bool any = false;
+    for (w.go_top(); !w.eof() && !any; w.skip()) any = is_generated(w);
+    w.go_top();
+    generated_mark->setVisible(any);
 }
 
 void ChartDocumentScreen::choose_kind(int kind)
@@ -349,7 +363,7 @@ void ChartDocumentScreen::cell_left(int recno)
     if (!found) return;
     static const char* const ss[] = {"SS281", "SS282", "SS283"};
     for (int i = 0; i < 3; ++i) set_field(rows, fields[i], w.get(QString::fromLatin1(ss[i])));
-    if (rows.has_changes()) commit_document(rows, CommitKind::Running);
+    if (rows.has_changes()) commit_or_keep(rows);
     shell().areas.select(1);
 }
 
@@ -371,14 +385,17 @@ void ChartDocumentScreen::unload()
 {
     // The statistics screen writes its rows back before the data rows are committed.
     if (stats_) stats_->close();
+    // The generator works on this screen's areas and state: it does not outlive them.
+    if (GeneratorScreen* g = GeneratorScreen::open_for(family().family)) g->close();
     BaseForm::unload();
     if (Cursor* rows = shell().areas.area(chart_area::ROWS))
-        if (rows->has_changes()) commit_document(*rows, CommitKind::Closing);
+        if (rows->has_changes()) (void)commit_document(*rows, CommitKind::Closing);
 }
 
 void register_chart_screens()
 {
     declare_chart_tables();
+    register_generator_screens();
     for (spc::Family fam : {spc::Family::XRs, spc::Family::XbarR}) {
         const ChartFamily& f = chart_family(fam);
         ScreenRegistry::add(f.header,

@@ -4,6 +4,7 @@
 // and grouping), over which period, with which limits and coefficients; its data rows are
 // imported from the inspections or typed, and the screen opens the statistics screen of
 // the family. While it is open it owns the family's work areas and shared state.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -60,6 +61,7 @@ public:
     QPushButton* 중간검사 = nullptr;
     QPushButton* 데이타입력 = nullptr;
     QPushButton* help = nullptr;
+    QLabel* generated_mark = nullptr;  // "모의 데이터" while generated rows are shown
 
 protected:
     void unload() override;
@@ -68,6 +70,7 @@ private:
     void build();
     void show_captions();
     void derive_current();
+    void show_generated_mark();
     void cell_left(int recno);
 
     std::unique_ptr<ChartState> state_;
@@ -75,10 +78,6 @@ private:
     bool deriving_ = false;
     QPointer<ChartStatsScreen> stats_;
 };
-
-// The stored readings that an edited chart value of `kind` and `grouping` goes back to;
-// empty where the chart values are not readings (strength as a rate of its nominal).
-QStringList edited_reading_fields(const spc::FamilyRules& r, int kind, int grouping);
 
 void register_chart_screens();
 

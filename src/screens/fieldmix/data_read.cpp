@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <optional>
 
+#include "shell/db_open.h"
 #include "shell/error_handler.h"
 #include "shell/fieldmix/older_installation.h"
 #include "shell/messages.h"
@@ -40,13 +42,16 @@ void DataReadScreen::keyPressEvent(QKeyEvent* e)
 void DataReadScreen::data_read()
 {
     SelDrive = 디렉토리->text();
-    guarded(QStringLiteral("data_read"), [this] {
-        Shell& s = shell();
+    Shell& s = shell();
+    std::optional<OlderReadResult> r;
+    guarded(QStringLiteral("data_read"), [&] {
         const QString folder = s.resolve(SelDrive.trimmed());
-        // Emptying a table needs it for this user alone: the program's own work areas let go
-        // of every table first.
+        // Emptying a table needs it for this user alone: the other open screens unload
+        // (committing what they hold) and the program's own work areas let go of every table.
+        for (QWidget* w : s.open_screens())
+            if (w && w != this && w != window()) w->close();
         s.close_all();
-        read_older_installation(
+        r = read_older_installation(
             s.program_folder(), folder,
             [](const QString& from) {
                 return messages().ask(QStringLiteral("%1 의 테이블로 현재 테이블을 모두 바꿉니다.\n(바꾸기 "
@@ -60,6 +65,16 @@ void DataReadScreen::data_read()
             });
         s.close_all();
     });
+    // Whatever the read did, the program goes on with its tables open again, as at the start.
+    if (!s.sdbf) {
+        guarded(QStringLiteral("db_open"), [&] { db_open(s); });
+        guarded(QStringLiteral("prtname"), [&] { s.read_printer_name(); });
+    }
+    if (r)
+        messages().info(
+            QStringLiteral("읽어 온 테이블: %1개.\r테이블을 다시 열었으니 계속 작업할 수 있습니다.")
+                .arg(r->read.size()),
+            QStringLiteral("데이터 읽음"));
     close();
 }
 

@@ -13,6 +13,7 @@
 #include "framework/action_bar.h"
 #include "framework/code_lookup.h"
 #include "framework/commits.h"
+#include "framework/document_number.h"
 #include "framework/document_services.h"
 #include "framework/lot_header.h"
 #include "framework/mix_lookup.h"
@@ -134,16 +135,16 @@ void HjbhapScreen::build()
                       list);
 
     const int x0 = 310;
-    auto* 현장명 = new SiteLookup(this);
-    현장명->setGeometry(x0, 70, 370, 26);
-    auto* 시험자 = new TesterLookup(this);
-    시험자->setGeometry(x0 + 376, 70, 360, 26);
+    auto* 현장명칸 = new SiteLookup(this);
+    현장명칸->setGeometry(x0, 70, 370, 26);
+    auto* 시험자칸 = new TesterLookup(this);
+    시험자칸->setGeometry(x0 + 376, 70, 360, 26);
     배합명 = new MixLookup(this);
     배합명->setGeometry(x0, 100, 480, 26);
-    auto* 확인자 = new CheckerLookup(this);
-    확인자->setGeometry(x0 + 486, 100, 250, 26);
-    auto* 작성일자 = new WritingDateField(this);
-    작성일자->setGeometry(x0, 130, 220, 26);
+    auto* 확인자칸 = new CheckerLookup(this);
+    확인자칸->setGeometry(x0 + 486, 100, 250, 26);
+    auto* 작성일자칸 = new WritingDateField(this);
+    작성일자칸->setGeometry(x0, 130, 220, 26);
     auto* 로트 = new LotNumberField(this);
     로트->setGeometry(x0 + 226, 130, 260, 26);
 
@@ -456,7 +457,7 @@ void HjbhapScreen::rename_admixture(const QString& name)
             return r.get(QStringLiteral("CODE")).to_text().trimmed() == code;
         })) {
         h->set(QStringLiteral("NAME"), name);
-        if (h->buffering() != Buffering::None) h->commit_all();
+        if (h->buffering() != Buffering::None) commit_or_keep(*h);
     }
     set_field(c, QStringLiteral("ADJONG"), name);
     shell().areas.select(1);
@@ -551,9 +552,9 @@ void HjbhapScreen::fill_workbook(Workbook& book) const
     put("Z27", named("P_SUJUNG_S1"));
     put("Z28", named("P_SUJUNG_S2"));
     put("Z29", named("P_SUJUNG_G1"));
-    // W1 after the surface-water step: the mixing water that the recovered-water step splits
-    // into recovered water (Z32) and clean water (Z33).
-    put("Z31", st.v_susu + st.v_chungsu);
+    // W1 after the surface-water step (net of the aggregates' surface water and the dilution
+    // water), before the recovered-water step splits the mixing water (Z32, Z33).
+    put("Z31", st.SANo[7]);
     put("Z32", st.v_susu);
     put("Z33", st.v_chungsu);
     put("Z35", st.v_slugj_il);
@@ -641,9 +642,7 @@ void prt_hjb(int mode, const PrintRequest& req)
     g.finame = QStringLiteral("HJBHAP");
     g.특별양식 = 0;
     s.areas.select(1);
-    if (doc.locate([start](const Cursor& c) {
-            return c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == start;
-        })) {
+    if (locate_number(doc, start)) {
         g.ddocuno = start_docuno;
         if (ScreenHooks* screen = hooks_of(g.form_name.data())) screen->화면계산표시();
     }

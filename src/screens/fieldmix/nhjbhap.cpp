@@ -98,17 +98,17 @@ void NhjbhapScreen::build()
     입도율1->setObjectName(QStringLiteral("입도율1"));
     입도율1->setGeometry(4, 326, 340, 314);
 
-    auto* 납품처 = new SupplierLookup(this);
-    납품처->setGeometry(350, 70, 345, 26);
-    auto* 시험자 = new TesterLookup(this);
-    시험자->setGeometry(700, 70, 346, 26);
-    auto* 시험일자 = new TestDateField(this);
-    시험일자->setGeometry(350, 100, 200, 26);
+    auto* 납품처칸 = new SupplierLookup(this);
+    납품처칸->setGeometry(350, 70, 345, 26);
+    auto* 시험자칸 = new TesterLookup(this);
+    시험자칸->setGeometry(700, 70, 346, 26);
+    auto* 시험일자칸 = new TestDateField(this);
+    시험일자칸->setGeometry(350, 100, 200, 26);
     배합명 = new MixLookup(this);
     배합명->setGeometry(556, 100, 490, 26);
 
-    auto* 용량 = new VolumeField(this);
-    용량->setGeometry(350, 130, 130, 26);
+    auto* 용량칸 = new VolumeField(this);
+    용량칸->setGeometry(350, 130, 130, 26);
     표면수1 = new SurfaceWaterPanel(this);
     표면수1->setObjectName(QStringLiteral("표면수1"));
     표면수1->setGeometry(486, 130, 250, 26);

@@ -153,7 +153,7 @@ void MdaScreen::closeEvent(QCloseEvent* e)
     // The box with the focus is stored first, then every pending change of MDATA, those of
     // numbers shown earlier included, in one commit.
     if (auto* b = qobject_cast<BoundEdit*>(focusWidget())) b->write();
-    guarded(QStringLiteral("MDA.Unload"), [] { mdata_area().commit_all(); });
+    guarded(QStringLiteral("MDA.Unload"), [] { (void)commit_document(mdata_area(), CommitKind::Closing); });
     e->accept();
 }
 

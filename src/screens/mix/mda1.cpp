@@ -130,7 +130,7 @@ Mda1Screen::Mda1Screen(QWidget* parent) : MixForm(QStringLiteral("MDA"), parent)
         }
         box->addLayout(h);
         auto* model = new CursorGridModel([this, area] { return areas_.area(area); }, cols, this);
-        auto* g = new MixGrid(model, page);
+        auto* g = new CursorGrid(model, page);
         g->setObjectName(name);
         g->horizontalHeader()->setDefaultSectionSize(54);
         g->setMinimumHeight(150);
@@ -155,16 +155,16 @@ Mda1Screen::Mda1Screen(QWidget* parent) : MixForm(QStringLiteral("MDA"), parent)
     auto* base = new QGridLayout;
     top->addLayout(base);
     const QString tip = QStringLiteral("여기서 Insert 키를 치면 빈칸이 추가 됩니다.!!!");
-    MixGrid* g1 = make_grid(QStringLiteral("Grid1"), 2,
-                            {{QStringLiteral("골재mm"), QStringLiteral("SIZE"), {}, tip},
-                             {QStringLiteral("이상(강도)"), QStringLiteral("IHGD")},
-                             {QStringLiteral("미만(강도)"), QStringLiteral("MHGD")},
-                             {QStringLiteral("W/C%"), QStringLiteral("PWC")},
-                             {QStringLiteral("조립율"), QStringLiteral("PFM")},
-                             {QStringLiteral("S/A%"), QStringLiteral("PSA")},
-                             {QStringLiteral("단위수량"), QStringLiteral("PWA")},
-                             {QStringLiteral("슬럼프"), QStringLiteral("PSL")}},
-                            QStringLiteral("기준 데이타 입력"), base, 0, 0, false, {});
+    CursorGrid* g1 = make_grid(QStringLiteral("Grid1"), 2,
+                               {{QStringLiteral("골재mm"), QStringLiteral("SIZE"), {}, tip},
+                                {QStringLiteral("이상(강도)"), QStringLiteral("IHGD")},
+                                {QStringLiteral("미만(강도)"), QStringLiteral("MHGD")},
+                                {QStringLiteral("W/C%"), QStringLiteral("PWC")},
+                                {QStringLiteral("조립율"), QStringLiteral("PFM")},
+                                {QStringLiteral("S/A%"), QStringLiteral("PSA")},
+                                {QStringLiteral("단위수량"), QStringLiteral("PWA")},
+                                {QStringLiteral("슬럼프"), QStringLiteral("PSL")}},
+                               QStringLiteral("기준 데이타 입력"), base, 0, 0, false, {});
     QList<GridColumn> c2{{QStringLiteral("골재mm"), QStringLiteral("SIZE"), {}, tip}};
     for (auto [h, f] :
          std::initializer_list<std::pair<const char*, const char*>>{{"슬럼프1CM S/A%", "SSJ"},
@@ -182,10 +182,11 @@ Mda1Screen::Mda1Screen(QWidget* parent) : MixForm(QStringLiteral("MDA"), parent)
                                                                     {"워커빌리티 물량kg", "KC"}})
         c2 << GridColumn{QString::fromUtf8(h).replace(QLatin1Char(' '), QLatin1Char('\n')),
                          QString::fromLatin1(f)};
-    MixGrid* g2 =
+    CursorGrid* g2 =
         make_grid(QStringLiteral("Grid2"), 2, c2, QStringLiteral("보정항목"), base, 0, 1, false, {});
-    for (MixGrid* g : {g1, g2}) g->insert_on_right_click = false;
-    // Insert in Grid1 or Grid2 redraws the other; Insert in the last column of Grid2 too.
+    for (CursorGrid* g : {g1, g2}) g->insert_on_right_click = false;
+    // Insert in the first column of Grid1 or Grid2 redraws the other; Insert in the last
+    // column of Grid2 appends too, leaving Grid1 as drawn.
     g1->on_insert = [this, g2] {
         areas_.area(2)->append_blank();
         g2->grid_model()->reset();
@@ -194,6 +195,7 @@ Mda1Screen::Mda1Screen(QWidget* parent) : MixForm(QStringLiteral("MDA"), parent)
         areas_.area(2)->append_blank();
         g1->grid_model()->reset();
     };
+    g2->on_insert_in_last_column = [this] { areas_.area(2)->append_blank(); };
 
     auto* ranges = new QGridLayout;
     top->addLayout(ranges);

@@ -25,7 +25,7 @@ public:
     WorkAreas& areas() { return areas_; }
     QComboBox* header_box() const { return mda_Cbo; }
     QComboBox* combo_of(int area) const { return combos_.value(area); }
-    MixGrid* grid(const QString& name) const { return grids_.value(name); }
+    CursorGrid* grid(const QString& name) const { return grids_.value(name); }
     BoundEdit* box(const QString& field) const;
 
     void pick_header(const QString& number);
@@ -42,7 +42,7 @@ private:
     WorkAreas areas_;
     QComboBox* mda_Cbo = nullptr;
     QMap<int, QComboBox*> combos_;
-    QMap<QString, MixGrid*> grids_;
+    QMap<QString, CursorGrid*> grids_;
     QMap<int, QStringList> grids_of_area_;
     QList<BoundEdit*> boxes_;
 };

@@ -321,7 +321,7 @@ void MdesignScreen::choose(const QString& typed)
             select_mix_number(m, n);
             m.go_top();
             m.delete_where([](const Cursor&) { return true; });
-            m.commit_all();
+            commit_or_keep(m);
             m.go_top();
             break;
         }
@@ -372,12 +372,12 @@ void MdesignScreen::click_building(bool ticked)
     Cursor& d = area(mix_area::DEWCIP);
     if (first_row_of(d, number(), false)) {
         d.set(QStringLiteral("GUN"), Value(ticked ? 1 : 0));
-        d.commit_all();
+        commit_or_keep(d);
     }
     Cursor& t = area(mix_area::TEWCIP);
     if (first_row_of(t, number(), false)) {
         t.set(QStringLiteral("TOM"), Value(ticked ? 0 : 1));
-        t.commit_all();
+        commit_or_keep(t);
     }
 }
 
@@ -389,7 +389,7 @@ void MdesignScreen::leave_rule(const QString& field)
     Cursor& w = area(mix_area::WCSA);
     first_row_of(w, QString::number(number().toInt()), true);
     w.set(field, Value(rules_.value(field)->number()));
-    w.commit_all();
+    commit_or_keep(w);
 }
 
 void MdesignScreen::leave_range()

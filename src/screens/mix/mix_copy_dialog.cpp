@@ -62,7 +62,7 @@ MixCopyDialog::MixCopyDialog(Kind kind, QWidget* parent) : QDialog(parent), kind
     if (vc) cols = MixBrowse::query_columns(*vc);
     for (GridColumn& c : cols) c.editable = false;
     model_ = new CursorGridModel([vc] { return vc; }, cols, this);
-    auto* grid = new MixGrid(model_, this);
+    auto* grid = new CursorGrid(model_, this);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->addWidget(grid);
     resize(900, 420);
@@ -85,7 +85,7 @@ bool MixCopyDialog::run()
                                                   to_->currentText().trimmed())
                                 : move_mix_number(s.areas, s.program_folder(), from_->currentText().trimmed(),
                                                   to_->currentText().trimmed());
-        if (!r.done && !r.error.isEmpty()) messages().warn(r.error);
+        // A refusal or failure has been reported where it happened, once.
     });
     if (view_) {
         view_->refresh();

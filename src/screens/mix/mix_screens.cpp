@@ -1,11 +1,11 @@
 #include "screens/mix/mix_screens.h"
 
-#include "framework/mix_lookup.h"
 #include "screens/mix/mda.h"
 #include "screens/mix/mda1.h"
 #include "screens/mix/mdesign.h"
 #include "screens/mix/mixbrow.h"
 #include "screens/mix/new_pmda.h"
+#include "screens/mix/per_number_dialogs.h"
 #include "screens/mix/pmda.h"
 #include "screens/mix/print_sibang.h"
 #include "screens/mix/superchk.h"
@@ -29,12 +29,17 @@ void register_mix_screens()
                         [](QWidget* parent) -> QWidget* { return new Mda1Screen(parent); });
     ScreenRegistry::add(QStringLiteral("SUPERCHK"),
                         [](QWidget* parent) -> QWidget* { return new SuperchkScreen(parent); });
-    // The mix list the code box of a product document opens when its code is not under the
-    // number: it runs as its own modal list and leaves area 50 on the picked row.
-    ScreenRegistry::add(kMixBrowse, [](QWidget* parent) -> QWidget* {
+    // The mix lists: the lookups of the product documents open the browse of a number when
+    // the typed code is not under it; both run modally and show their own window.
+    ScreenRegistry::add(QStringLiteral("mixbrow"), [](QWidget* parent) -> QWidget* {
         mixbrow(parent);
         return nullptr;
     });
+    ScreenRegistry::add(QStringLiteral("mixbrow1"), [](QWidget* parent) -> QWidget* {
+        mixbrow1(parent);
+        return nullptr;
+    });
+    register_per_number_dialogs();
     set_print_program(QStringLiteral("prt_mdes"),
                       [](int mode, const PrintRequest& req) { prt_mdes(mode, req); });
     set_print_program(QStringLiteral("prt_mdes1"),

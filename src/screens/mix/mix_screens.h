@@ -3,7 +3,8 @@
 
 namespace kv {
 
-// Registers MDA, PMDA, NEW_PMDA, MDESIGN, MDA1 and SUPERCHK among the screens and prt_mdes / prt_mdes1
+// Registers MDA, PMDA, NEW_PMDA, MDESIGN, MDA1, SUPERCHK and the mix lists
+// mixbrow / mixbrow1 among the screens and prt_mdes / prt_mdes1
 // among the print programmes.
 void register_mix_screens();
 

@@ -120,7 +120,7 @@ MixBrowse::MixBrowse(Cursor& mdesign, Kind kind, QWidget* parent) : QDialog(pare
                        QStringLiteral(" 번 배합재료량 직접입력   [ F1=규격/코드,종료=ESC키 ]  < "));
     model_ = new CursorGridModel([this] { return &c_; },
                                  kind == Kind::Query ? query_columns(c_) : direct_columns(c_), this);
-    grid_ = new MixGrid(model_, this);
+    grid_ = new CursorGrid(model_, this);
     grid_->horizontalHeader()->setDefaultSectionSize(52);
     grid_->setColumnWidth(0, 40);
     if (kind == Kind::DirectEntry) {
@@ -181,11 +181,9 @@ void mixbrow(QWidget* parent)
         utw += c->get(QString::fromLatin1(f)).to_number();
     c->set(QStringLiteral("UTW"), Value(utw));
     c->set_buffering(Buffering::Table);
-    // The list's changes are stored only under a lock on the whole table.
-    if (c->lock_table()) {
-        c->commit_all();
-        c->unlock();
-    }
+    // The list's changes are stored under a lock on the whole table; a table another PC
+    // holds keeps them pending for the next store.
+    commit_or_keep(*c);
     c->set_buffering(Buffering::Row);
     if (caller > 0) s.areas.select(caller);
 }
@@ -210,12 +208,14 @@ void mixbrow1(QWidget* parent)
     // Direct entry keeps the rows as edited: they are what the user typed.
     if (caller > 0) s.areas.select(caller);
     select_mix_number(*c, mmsx);
-    c->commit_all();
+    commit_or_keep(*c);
     c->go_top();
     if (recno > 0) c->go_to(recno);
 }
 
-TypeParts 배합분리(const QString& t)
+namespace {
+
+TypeParts split_type(const QString& t)
 {
     TypeParts p;
     const int p1 = int(t.indexOf(QLatin1Char('-')));
@@ -226,6 +226,22 @@ TypeParts 배합분리(const QString& t)
     p.강도 = t.mid(p1 + 1, p2 - p1 - 1).trimmed();
     p.N강도 = QString(p.강도).remove(QStringLiteral("휨")).trimmed();
     p.슬럼프 = t.mid(p2 + 1).trimmed();
+    return p;
+}
+
+}  // namespace
+
+TypeParts 배합분리(const QString& t)
+{
+    const TypeParts p = split_type(t);
+    // Published under their names too, for the layouts and screens that read them so.
+    if (has_shell()) {
+        PubVar& g = globals();
+        g.STYPE_골재크기 = p.골재크기;
+        g.STYPE_강도 = p.강도;
+        g.STYPE_N강도 = p.N강도;
+        g.STYPE_슬럼프 = p.슬럼프;
+    }
     return p;
 }
 

@@ -17,7 +17,7 @@ class MixBrowse : public QDialog {
 public:
     enum class Kind { Query, DirectEntry };
     MixBrowse(Cursor& mdesign, Kind kind, QWidget* parent = nullptr);
-    MixGrid* grid() const { return grid_; }
+    CursorGrid* grid() const { return grid_; }
     CursorGridModel* model() const { return model_; }
     // The row the user is on (its record number; 0 when the list is empty).
     int current_recno() const;
@@ -30,7 +30,7 @@ private:
     Cursor& c_;
     Kind kind_;
     CursorGridModel* model_ = nullptr;
-    MixGrid* grid_ = nullptr;
+    CursorGrid* grid_ = nullptr;
 };
 
 // What a test does with the opened list instead of waiting for the user; it returns when
@@ -46,7 +46,7 @@ void mixbrow(QWidget* parent = nullptr);
 void mixbrow1(QWidget* parent = nullptr);
 
 // 배합분리: splits a type text at its hyphens into STYPE_골재크기, STYPE_강도, STYPE_N강도
-// and STYPE_슬럼프.
+// and STYPE_슬럼프, returned and set as the globals of those names (all empty first).
 struct TypeParts {
     QString 골재크기, 강도, N강도, 슬럼프;
 };

@@ -115,7 +115,7 @@ DesignDataWindow::DesignDataWindow(int index, QWidget* parent)
         {QStringLiteral("미만"), QStringLiteral("MHGD"), {}, def.band_tips ? kBandTip : QString()}};
     cols += def.more;
     model_ = new CursorGridModel([this]() -> Cursor* { return shell().areas.area(area_); }, cols, this);
-    grid_ = new MixGrid(model_, this);
+    grid_ = new CursorGrid(model_, this);
     grid_->horizontalHeader()->setDefaultSectionSize(58);
     grid_->on_insert = [this] { insert_row(); };
     grid_->on_delete = [this](int recno) {
@@ -149,7 +149,7 @@ DesignDataWindow::DesignDataWindow(int index, QWidget* parent)
                 c.set(QStringLiteral("IHGD"), Value(0));
                 c.set(QStringLiteral("MHGD"), Value(50));
             }
-            c.commit_all();
+            commit_or_keep(c);
         }
         restrict(number());
         c.go_top();
@@ -202,7 +202,7 @@ void DesignDataWindow::pick(const QString& n)
     }
     c.go_top();
     model_->reset();
-    c.commit_all();
+    commit_or_keep(c);
 }
 
 void DesignDataWindow::confirm(const QString& typed)
@@ -232,7 +232,7 @@ void DesignDataWindow::confirm(const QString& typed)
         c.set(QStringLiteral("MSX"), Value(n.trimmed()));
     }
     target->model_->reset();
-    c.commit_all();
+    commit_or_keep(c);
 }
 
 void DesignDataWindow::insert_row()
@@ -249,7 +249,8 @@ void DesignDataWindow::closeEvent(QCloseEvent* e)
         return;
     }
     closing_ = true;
-    guarded(QStringLiteral("NEW_PMDA.Unload"), [this] { table().commit_all(); });
+    guarded(QStringLiteral("NEW_PMDA.Unload"),
+            [this] { (void)commit_document(table(), CommitKind::Closing); });
     for (const QPointer<DesignDataWindow>& w : group)
         if (w && w != this && !w->closing_) w->close();
     e->accept();

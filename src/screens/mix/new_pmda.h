@@ -20,7 +20,7 @@ public:
     int index() const { return index_; }
     int work_area() const { return area_; }
     QComboBox* number_box() const { return combo_; }
-    MixGrid* grid() const { return grid_; }
+    CursorGrid* grid() const { return grid_; }
     QString number() const;
 
     // A number picked with a click, and the confirmation of the list.
@@ -43,7 +43,7 @@ private:
     int area_;
     QComboBox* combo_ = nullptr;
     CursorGridModel* model_ = nullptr;
-    MixGrid* grid_ = nullptr;
+    CursorGrid* grid_ = nullptr;
     bool closing_ = false;
     QString number_shown_;
 };

@@ -257,7 +257,7 @@ void PmdaScreen::convert_bounds()
         }
     }
     if (!converted_.isEmpty()) {
-        c.commit_all();
+        commit_or_keep(c);
         note_->setText(QStringLiteral("강도 kgf/cm² → MPa 환산: ") + conversion_note());
     } else {
         note_->clear();
@@ -299,7 +299,7 @@ void PmdaScreen::save_value(int line)
         const double v = lines_[line - 1].value(f)->number();
         if (round_half_away(c.get(f).to_number(), 4) != round_half_away(v, 4)) c.set(f, Value(v));
     }
-    c.commit_all();
+    commit_or_keep(c);
 }
 
 void PmdaScreen::disp_보정값(const QString& number, int line)
@@ -323,7 +323,7 @@ void PmdaScreen::save_보정값()
         const double v = panel_.value(f)->number();
         if (round_half_away(c.get(f).to_number(), 4) != round_half_away(v, 4)) c.set(f, Value(v));
     }
-    c.commit_all();
+    commit_or_keep(c);
 }
 
 void PmdaScreen::choose(const QString& number, bool from_list)
@@ -334,7 +334,7 @@ void PmdaScreen::choose(const QString& number, bool from_list)
     PMDA_CBO->setCurrentText(number_);
     read_rows();
     disp_value(number_);
-    mixdata_area().commit_all();
+    commit_or_keep(mixdata_area());
     line_ = 1;
     disp_보정값(number_, 1);
 }

@@ -1,11 +1,9 @@
 #include "screens/mix/print_sibang.h"
 
-#include <QCheckBox>
-#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -16,6 +14,7 @@
 #include "shell/mixdesign/mix_select.h"
 #include "shell/mixdesign/mix_tables.h"
 #include "shell/print/gul.h"
+#include "shell/print/print_settings_panel.h"
 #include "shell/print/prt_docu.h"
 #include "shell/shell.h"
 
@@ -28,8 +27,6 @@ std::function<void(SibangPrintDialog&)>& dialog_hook()
     static std::function<void(SibangPrintDialog&)> h;
     return h;
 }
-
-QString number_text(double v) { return num_plain(v); }
 
 QString kind_now() { return globals().finame.to_text().trimmed(); }
 
@@ -134,25 +131,9 @@ SibangPrintDialog::SibangPrintDialog(Variant v, QWidget* parent) : QDialog(paren
     blank_->set_on_leave([this] { set_blank_forms(blank_->text()); });
     form->addWidget(blank_, 0, 1);
 
-    // The print-settings panel: top margins by printer type, footer band, left margin, printer.
-    form->addWidget(new QLabel(QStringLiteral("윗여백\n조  정"), this), 1, 0, 2, 1);
-    dot_ = new QCheckBox(QStringLiteral("도 트"), this);
-    ink_ = new QCheckBox(QStringLiteral("잉크젯"), this);
-    dot_margin_ = new MaskEdit(QStringLiteral("99999"), this);
-    ink_margin_ = new MaskEdit(QStringLiteral("99999"), this);
-    form->addWidget(dot_, 1, 1);
-    form->addWidget(dot_margin_, 1, 2);
-    form->addWidget(ink_, 2, 1);
-    form->addWidget(ink_margin_, 2, 2);
-    form->addWidget(new QLabel(QStringLiteral("하단여백\n조    정"), this), 3, 0);
-    footer_ = new MaskEdit(QStringLiteral("99999"), this);
-    form->addWidget(footer_, 3, 2);
-    form->addWidget(new QLabel(QStringLiteral("좌측여백"), this), 4, 0);
-    left_ = new MaskEdit(QStringLiteral("99999"), this);
-    form->addWidget(left_, 4, 2);
-    form->addWidget(new QLabel(QStringLiteral("프린터선택"), this), 5, 0);
-    printer_ = new QComboBox(this);
-    form->addWidget(printer_, 5, 1, 1, 2);
+    // The print-settings panel of every print dialog.
+    panel_ = new PrintSettingsPanel(this);
+    top->addWidget(panel_);
 
     auto* buttons = new QHBoxLayout;
     top->addLayout(buttons);
@@ -163,117 +144,30 @@ SibangPrintDialog::SibangPrintDialog(Variant v, QWidget* parent) : QDialog(paren
     connect(prt, &QPushButton::clicked, this, [this] { print(1); });
     connect(pre, &QPushButton::clicked, this, [this] { print(2); });
     connect(can, &QPushButton::clicked, this, [this] { cancel(); });
-    connect(dot_, &QCheckBox::clicked, this,
-            [this] { guarded(QStringLiteral("도 트"), [this] { click_dot(); }); });
-    connect(ink_, &QCheckBox::clicked, this,
-            [this] { guarded(QStringLiteral("잉크젯"), [this] { click_ink(); }); });
-    dot_margin_->set_on_leave([this] { leave_dot_margin(dot_margin_->text()); });
-    ink_margin_->set_on_leave([this] { leave_ink_margin(ink_margin_->text()); });
-    footer_->set_on_leave([this] { leave_footer(footer_->text()); });
-    left_->set_on_leave([this] { leave_left_margin(left_->text()); });
-    connect(printer_, &QComboBox::activated, this, [this](int i) {
-        guarded(QStringLiteral("프린터선택"), [&] { choose_printer(printer_->itemText(i)); });
-    });
 
-    // Opening: the kind's print row (made when missing), its margins and printer type, the
-    // layout's printer line.
+    // Opening: as the common print dialog opens, on the kind's print row and layout.
     g.빈양식인쇄매수 = 0;
-    Cursor& seo = print_row(kind_);
-    row_recno_ = seo.recno();
-    const int type = int(field("PRT_TYPE"));
-    g.top_margin = type == 1 ? field("T1_MARGIN") : field("T2_MARGIN");
-    dot_->setChecked(type == 1);
-    ink_->setChecked(type != 1);
-    dot_margin_->setText(number_text(field("T1_MARGIN")));
-    ink_margin_->setText(number_text(field("T2_MARGIN")));
-    const double left = text_value(row().get(QStringLiteral("PRTMODEL")).to_text());
-    g.hor_margin = left;
-    left_->setText(number_text(left));
-    layout_file_ = Layout::find(print_folder(), kind_);
-    if (!layout_file_.isEmpty()) {
-        layout_ = Layout::load(layout_file_);
-        layout_.set_device(g.lq1551);
-        layout_.save(layout_file_);
-        if (std::optional<int> fh = layout_.footer_height()) footer_->setText(QString::number(*fh));
-    }
-    QStringList printers = QPrinterInfo::availablePrinterNames();
-    printers << pdf_printer_name();
-    if (!g.lq1551.trimmed().isEmpty() && !printers.contains(g.lq1551)) printers.prepend(g.lq1551);
-    printer_->addItems(printers);
-    printer_->setCurrentIndex(int(printers.indexOf(g.lq1551)));
+    panel_->open(kind_);
 }
 
-Cursor& SibangPrintDialog::row()
+void SibangPrintDialog::contextMenuEvent(QContextMenuEvent* e)
 {
-    Cursor& seo = seo_area();
-    if (row_recno_ > 0) seo.go_to(row_recno_);
-    return seo;
+    e->accept();
+    panel_->show_layout(kind_);
 }
-
-double SibangPrintDialog::field(const char* name) { return row().get(QString::fromLatin1(name)).to_number(); }
 
 void SibangPrintDialog::set_blank_forms(const QString& count)
 {
     globals().빈양식인쇄매수 = text_value(count);
 }
 
-void SibangPrintDialog::click_dot()
-{
-    dot_->setChecked(true);
-    ink_->setChecked(false);
-    row().set(QStringLiteral("PRT_TYPE"), Value(1));
-    globals().top_margin = field("T1_MARGIN");
-}
-
-void SibangPrintDialog::click_ink()
-{
-    ink_->setChecked(true);
-    dot_->setChecked(false);
-    row().set(QStringLiteral("PRT_TYPE"), Value(0));
-    globals().top_margin = field("T2_MARGIN");
-}
-
-void SibangPrintDialog::leave_dot_margin(const QString& v)
-{
-    row().set(QStringLiteral("T1_MARGIN"), Value(text_value(v)));
-    if (dot_->isChecked()) globals().top_margin = text_value(v);
-}
-
-void SibangPrintDialog::leave_ink_margin(const QString& v)
-{
-    row().set(QStringLiteral("T2_MARGIN"), Value(text_value(v)));
-    if (ink_->isChecked()) globals().top_margin = text_value(v);
-}
-
-void SibangPrintDialog::leave_left_margin(const QString& v)
-{
-    globals().hor_margin = text_value(v);
-    row().set(QStringLiteral("PRTMODEL"), right5(text_value(v)));
-}
-
-void SibangPrintDialog::leave_footer(const QString& v)
-{
-    const int h = int(text_value(v));
-    if (!layout_file_.isEmpty() && layout_.footer_height()) {
-        layout_.set_footer_height(h);
-        layout_.save(layout_file_);
-    }
-    row().set(QStringLiteral("PRTNAME"), right5(h));
-}
-
-void SibangPrintDialog::choose_printer(const QString& name)
-{
-    PubVar& g = globals();
-    g.lq1551 = name;
-    if (!layout_file_.isEmpty()) {
-        layout_.set_device(name);
-        layout_.save(layout_file_);
-    }
-    Cursor& seo = seo_area();
-    seo.go_top();
-    if (!seo.eof()) seo.set(QStringLiteral("PRTMODEL"), name);
-    row();
-}
+void SibangPrintDialog::click_dot() { panel_->click_dot(); }
+void SibangPrintDialog::click_ink() { panel_->click_ink(); }
+void SibangPrintDialog::leave_dot_margin(const QString& v) { panel_->leave_dot_margin(v); }
+void SibangPrintDialog::leave_ink_margin(const QString& v) { panel_->leave_ink_margin(v); }
+void SibangPrintDialog::leave_left_margin(const QString& v) { panel_->leave_left_margin(v); }
+void SibangPrintDialog::leave_footer(const QString& v) { panel_->leave_footer(v); }
+void SibangPrintDialog::choose_printer(const QString& name) { panel_->choose_printer(name); }
 
 void SibangPrintDialog::print(int mode)
 {

@@ -10,13 +10,10 @@
 #include "report/source.h"
 #include "shell/print/print_output.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-
 namespace kv {
 
 class MaskEdit;
+class PrintSettingsPanel;
 
 class SibangPrintDialog : public QDialog {
     Q_OBJECT
@@ -39,23 +36,16 @@ public:
     // Where a print to the PDF entry goes (tests set it; else a save dialog asks).
     static QString& pdf_target();
 
-private:
-    Cursor& row();
-    double field(const char* name);
+    PrintSettingsPanel* settings() const { return panel_; }
 
+protected:
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
     Variant variant_;
     QString kind_;
-    int row_recno_ = 0;
-    Layout layout_;
-    QString layout_file_;
     MaskEdit* blank_ = nullptr;
-    QCheckBox* dot_ = nullptr;
-    QCheckBox* ink_ = nullptr;
-    MaskEdit* dot_margin_ = nullptr;
-    MaskEdit* ink_margin_ = nullptr;
-    MaskEdit* footer_ = nullptr;
-    MaskEdit* left_ = nullptr;
-    QComboBox* printer_ = nullptr;
+    PrintSettingsPanel* panel_ = nullptr;
 };
 
 // Opens the dialogs modally (tests replace the wait through SibangPrintDialog hooks).

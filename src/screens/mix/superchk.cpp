@@ -23,7 +23,8 @@ namespace {
 FieldMixQuantities field_mix_of(const FieldMixRequest& fm)
 {
     FieldMixInput in;
-    in.입도계산안함 = 1;
+    // The document's ratios are corrected for, as on the field-mix screens.
+    in.입도계산안함 = 0;
     in.record.MSX = fm.msx;
     in.record.SNO = fm.code;
     in.record.HON = fm.hon;
@@ -33,7 +34,9 @@ FieldMixQuantities field_mix_of(const FieldMixRequest& fm)
     for (int i = 0; i < 6; ++i) in.record.aggregates.SG[sg[i][0]][sg[i][1]] = fm.ratios[6 + i];
     in.record.aggregates.PS = {fm.ps[0], fm.ps[1], 0};
     in.record.aggregates.PG = {fm.pg[0], fm.pg[1], fm.pg[2], 0};
+    // The diluted admixtures bring their water, which the balance takes off the mixing water.
     in.record.HMULT.fill(1);
+    for (int i = 0; i < 3; ++i) in.record.HMULT[i] = fm.mult[i];
     const int n = per_number_of(fm.msx);
     std::unique_ptr<Cursor> md =
         open_per_number(per_number_path(mdbf_folder(shell().program_folder()), QStringLiteral("MDESIGN"), n),

@@ -71,18 +71,18 @@ void BaehapScreen::build()
                       list);
 
     const int x = 350, h = 24, cw = 86;
-    auto* 시험일자 = new TestDateField(this);
-    시험일자->setGeometry(x, 70, 200, 26);
-    auto* 현장명 = new SiteLookup(this);
-    현장명->setGeometry(x + 206, 70, 490, 26);
-    auto* 확인자 = new CheckerLookup(this);
-    확인자->setGeometry(x, 100, 300, 26);
-    auto* 배합명 = new MixLookup(this);
-    배합명->setGeometry(x + 306, 100, 390, 26);
-    auto* 로트번호 = new LotNumberField(this);
-    로트번호->setGeometry(x, 130, 300, 26);
-    auto* 염화물량 = new ChlorideField(this);
-    염화물량->setGeometry(x + 306, 130, 260, 26);
+    auto* 시험일자칸 = new TestDateField(this);
+    시험일자칸->setGeometry(x, 70, 200, 26);
+    auto* 현장명칸 = new SiteLookup(this);
+    현장명칸->setGeometry(x + 206, 70, 490, 26);
+    auto* 확인자칸 = new CheckerLookup(this);
+    확인자칸->setGeometry(x, 100, 300, 26);
+    auto* 배합명칸 = new MixLookup(this);
+    배합명칸->setGeometry(x + 306, 100, 390, 26);
+    auto* 로트번호칸 = new LotNumberField(this);
+    로트번호칸->setGeometry(x, 130, 300, 26);
+    auto* 염화물량칸 = new ChlorideField(this);
+    염화물량칸->setGeometry(x + 306, 130, 260, 26);
 
     // The bound boxes of this form only store their values; the list and the print recompute.
     struct Line {

@@ -71,9 +71,7 @@ constexpr int kMonthArea = 10;
 constexpr int kSummaryArea = 11;
 constexpr double kDefaultUnitMass = 1500;
 
-// A value as the report's number texts leave it: written with `dec` decimals in `width`
-// characters and read back.
-double as_text(double v, int width, int dec) { return text_value(num_to_text(v, width, dec)); }
+using production::as_text;
 
 QString docuno_of(const Cursor& c) { return c.get(QStringLiteral("DOCUNO")).to_text().trimmed(); }
 QDate date_of(const Cursor& c) { return c.get(QStringLiteral("TDATE")).to_date(); }
@@ -93,6 +91,27 @@ void add(Amounts& to, const Amounts& a)
     for (int m = 0; m < ledger::count; ++m) to[m] += a[m];
 }
 
+// The rows of the table, in table order, as the ledger reads them.
+QList<production::DayRow> day_rows(Cursor& c, const QList<int>& recnos)
+{
+    QList<production::DayRow> rows;
+    for (int r : recnos) {
+        c.go_to(r);
+        production::DayRow d;
+        d.docuno = docuno_of(c);
+        d.date = date_of(c);
+        d.receipt = read(c, &ledger::receipt);
+        d.opening = read(c, &ledger::opening);
+        d.issue = read(c, &ledger::issue);
+        d.closing = read(c, &ledger::closing);
+        d.m3 = c.get(QStringLiteral("M3")).to_number();
+        d.hours = c.get(QStringLiteral("H")).to_number();
+        d.power = c.get(QStringLiteral("V")).to_number();
+        rows.append(d);
+    }
+    return rows;
+}
+
 // The rows of the table in table order (visible rows only).
 QList<int> all_rows(Cursor& c)
 {
@@ -102,30 +121,6 @@ QList<int> all_rows(Cursor& c)
 }
 
 }  // namespace
-
-Amounts production_issues(const Amounts& per_m3, double m3,
-                          const std::array<double, ledger::aggregates>& unit)
-{
-    Amounts out{};
-    const double q = as_text(m3, 8, 2);
-    for (int m = 0; m < ledger::count; ++m) {
-        if (m < ledger::aggregates) {
-            const double mass = as_text(round_half_away(per_m3[m] * q, 2), 8, 0);
-            out[m] = mass == 0 || unit[m] == 0 ? 0 : round_half_away(mass / unit[m], 2);
-        } else if (m < 10) {
-            out[m] = as_text(round_half_away(per_m3[m] * q, 2), 8, 0);
-        } else {
-            out[m] = as_text(round_half_away(per_m3[m] * q, 2), 8, 2);
-        }
-    }
-    return out;
-}
-
-QString ratio_text(double numerator, double divisor)
-{
-    if (divisor == 0) return QString();
-    return num_to_text(numerator / divisor, 6, 3);
-}
 
 TableDef sengsan_table()
 {
@@ -322,9 +317,14 @@ void SengsanScreen::소모량계산()
             const FieldMixState st = run_field_mix(s.areas, DriverSettings{0, 0, 0, 0});
             for (int m = 0; m < ledger::aggregates; ++m) per_m3[m] = st.H1_Sibang[m];
             for (int m = 7; m < 10; ++m) per_m3[m] = st.O_Sibang[m];
-            // Admixtures leave the stock as delivered product: the specified quantity of the
-            // product per m³, whatever water it is diluted with before weighing.
-            for (int m = 10; m < ledger::count; ++m) per_m3[m] = st.O_Sibang[slot::AD1 + (m - 10)];
+            // Admixtures: the specified quantity divided by its dilution multiplier. The
+            // specified admixtures of the mix design already carry the design's dilution
+            // factor, so the quotient is the product that leaves the stock.
+            for (int m = 10; m < ledger::count; ++m) {
+                const double mult = st.HMULT[m - 10];
+                const double spec = st.O_Sibang[slot::AD1 + (m - 10)];
+                per_m3[m] = mult > 0 ? spec / mult : spec;
+            }
         } catch (const Error& e) {
             // No field mix for this row: it issues nothing rather than another row's values.
             failures << QStringLiteral("%1: %2").arg(c.get(QStringLiteral("TYPE")).to_text().trimmed(),
@@ -346,6 +346,64 @@ void SengsanScreen::소모량계산()
     경고->setText(failures.join(QStringLiteral("\n")));
 }
 
+void SengsanScreen::생산일보수정()
+{
+    Shell& s = shell();
+    PubVar& g = s.g;
+    Cursor& c = doc();
+    if (c.eof()) return;
+    QString no = g.ddocuno.to_text().trimmed();
+    if (no.isEmpty()) no = docuno_of(c);
+    g.ddocuno = no;
+    const QList<int> rows = all_rows(c);
+    const int first = production::first_row_of(day_rows(c, rows), no);
+    if (first < 0) return;
+    QList<int> own;
+    for (int r : rows) {
+        c.go_to(r);
+        if (docuno_of(c) == no) own << r;
+    }
+    // The first row opens with the stock of the day before (the third sand as typed);
+    // receipts count on a document's first row only.
+    c.go_to(rows[first]);
+    Amounts opening = read(c, &ledger::opening);
+    const production::Opening before = production::opening_stock(day_rows(c, rows), first);
+    if (before.previous >= 0) {
+        for (int m = 0; m < ledger::count; ++m)
+            if (m != kThirdSand) opening[m] = before.stock[m];
+        c.go_to(rows[first]);
+        write(c, &ledger::opening, opening);
+    }
+    for (int i = 1; i < own.size(); ++i) {
+        c.go_to(own[i]);
+        write(c, &ledger::receipt, Amounts{});
+    }
+    // Issues as the production daily's own issue step takes them.
+    소모량계산();
+    // Everything dated on or before the document's date.
+    const production::DayLedger day = production::day_ledger(day_rows(c, rows), first, opening);
+    Amounts stock{};
+    for (int m = 0; m < ledger::count; ++m)
+        stock[m] = round_half_away(day.in_to_date[m] - day.out_to_date[m] + opening[m], 2);
+    put_group("JE", stock);  // shown, not stored
+    double h = 0, v = 0, m3 = 0;
+    const QDate date = day_rows(c, rows)[first].date;
+    for (const production::DayRow& r : day_rows(c, rows)) {
+        if (!r.date.isValid() || !date.isValid() || r.date > date) continue;
+        h += r.hours;
+        v += r.power;
+        m3 += r.m3;
+    }
+    c.go_to(rows[first]);
+    set_field(c, QStringLiteral("NH"), h);
+    set_field(c, QStringLiteral("NW"), v);
+    set_value(QStringLiteral("NPH"), h == 0 ? QString() : num_to_text(m3 / h, 6, 2));
+    set_value(QStringLiteral("NWP"), m3 == 0 ? QString() : num_to_text(v / m3, 8, 3));
+    commit_document_now(this);
+    c.go_to(rows[first]);
+    show_current();
+}
+
 void SengsanScreen::화면계산표시()
 {
     Shell& s = shell();
@@ -363,133 +421,70 @@ void SengsanScreen::화면계산표시()
     const QList<int> rows = all_rows(c);
 
     // 1. The document's first row and date.
-    int first = 0;
-    for (int r : rows) {
-        c.go_to(r);
-        if (docuno_of(c) == no) {
-            first = r;
-            break;
-        }
-    }
-    if (!first) {
-        first = here;
+    int first = production::first_row_of(day_rows(c, rows), no);
+    if (first < 0) {
+        first = int(rows.indexOf(here));
         c.go_to(here);
         no = docuno_of(c);
     }
     g.ddocuno = no;
-    c.go_to(first);
-    const QDate date = date_of(c);
+    if (first < 0) {
+        // The current row is not among the visible ones: nothing to work out.
+        show_current();
+        return;
+    }
 
-    // 2. Opening stock: the closing stock of the last row of the latest earlier day. Rows
-    // stand in the order they were typed, not by date, and documents of one date are one day.
-    int previous = 0;
-    QDate previous_date;
-    for (int r : rows) {
-        c.go_to(r);
-        const QDate d = date_of(c);
-        if (!d.isValid() || !date.isValid() || d >= date) continue;
-        if (!previous || d >= previous_date) {
-            previous = r;
-            previous_date = d;
-        }
+    // 2. Opening stock: the closing stock of the last row of the latest earlier day.
+    const production::Opening opening = production::opening_stock(day_rows(c, rows), first);
+    if (opening.previous >= 0) {
+        c.go_to(rows[first]);
+        write(c, &ledger::opening, opening.stock);
     }
-    Amounts opening{};
-    if (previous) {
-        c.go_to(previous);
-        opening = read(c, &ledger::closing);
-        c.go_to(first);
-        write(c, &ledger::opening, opening);
-    } else {
-        c.go_to(first);
-        opening = read(c, &ledger::opening);
-    }
-    put_group("JU", opening);
-    for (int i = rows.indexOf(first) + 1; i < rows.size(); ++i) {
+    put_group("JU", opening.stock);
+    for (int i : opening.cleared) {
         c.go_to(rows[i]);
-        if (date_of(c) != date) break;
         write(c, &ledger::opening, Amounts{});
     }
 
     // 3. The issues of the document's rows.
     소모량계산();
 
-    // 4. To date; 5. the day.
-    Amounts in_to_date{}, out_to_date{}, in_day{}, out_day{};
-    for (int r : rows) {
-        c.go_to(r);
-        const QDate d = date_of(c);
-        if (date.isValid() && d.isValid() && d > date) break;
-        add(in_to_date, read(c, &ledger::receipt));
-        add(out_to_date, read(c, &ledger::issue));
-    }
-    bool in_day_run = false;
-    for (int r : rows) {
-        c.go_to(r);
-        if (date_of(c) == date) {
-            in_day_run = true;
-            add(in_day, read(c, &ledger::receipt));
-            add(out_day, read(c, &ledger::issue));
-        } else if (in_day_run) {
-            break;
-        }
-    }
-    put_group("IB", in_to_date);
-    put_group("CU", out_to_date);
-    put_group("DI", in_day);
-    put_group("DO", out_day);
+    // 4. To date; 5. the day; 6. closing stock, on the row that was current.
+    const production::DayLedger day = production::day_ledger(day_rows(c, rows), first, opening.stock);
+    put_group("IB", day.in_to_date);
+    put_group("CU", day.out_to_date);
+    put_group("DI", day.in_day);
+    put_group("DO", day.out_day);
     for (int m = 0; m < ledger::shown; ++m) {
-        const int dec = m >= ledger::aggregates && m < 10 ? 0 : 2;
-        입고누계[m]->setText(num_to_text(in_to_date[m], 12, dec).trimmed());
-        출고누계[m]->setText(num_to_text(out_to_date[m], 12, dec).trimmed());
+        const int dec = production::amount_decimals(m);
+        입고누계[m]->setText(num_to_text(day.in_to_date[m], 12, dec).trimmed());
+        출고누계[m]->setText(num_to_text(day.out_to_date[m], 12, dec).trimmed());
     }
-
-    // 6. Closing stock, on the row that was current.
-    Amounts closing{};
-    for (int m = 0; m < ledger::count; ++m)
-        closing[m] = round_half_away(in_day[m] - out_day[m] + opening[m], 2);
     c.go_to(here);
-    write(c, &ledger::closing, closing);
-    put_group("JE", closing);
+    write(c, &ledger::closing, day.closing);
+    put_group("JE", day.closing);
 
     // 7. The day's figures.
-    const double P = as_text(values_.value(QStringLiteral("CHSR")).to_number(), 8, 2);
-    const double H1 = values_.value(QStringLiteral("H1")).to_number();
-    const double V1 = values_.value(QStringLiteral("V1")).to_number();
-    set_value(QStringLiteral("mh"), ratio_text(P, H1));
-    set_value(QStringLiteral("wh"), ratio_text(V1, P));
+    const double P = as_text(day.document.m3, 8, 2);
+    set_value(QStringLiteral("CHSR"), day.document.m3);
+    set_value(QStringLiteral("H1"), day.document.hours);
+    set_value(QStringLiteral("V1"), day.document.power);
+    set_value(QStringLiteral("mh"), ratio_text(P, day.document.hours));
+    set_value(QStringLiteral("wh"), ratio_text(day.document.power, P));
 
     // 8. Month to date; 9. year to date, both up to the document's date.
-    auto sums = [&](auto in_period) {
-        double hh = 0, vv = 0, mm3 = 0;
-        bool started = false;
-        for (int r : rows) {
-            c.go_to(r);
-            const QDate d = date_of(c);
-            if (d.isValid() && date.isValid() && in_period(d)) {
-                started = true;
-                hh += c.get(QStringLiteral("H")).to_number();
-                vv += c.get(QStringLiteral("V")).to_number();
-                mm3 += c.get(QStringLiteral("M3")).to_number();
-            } else if (started) {
-                break;
-            }
-        }
-        return std::array<double, 3>{hh, vv, mm3};
-    };
-    const auto month = sums([&](const QDate& d) {
-        return d.year() == date.year() && d.month() == date.month() && d.day() <= date.day();
-    });
-    const auto year = sums([&](const QDate& d) { return d.year() == date.year() && d <= date; });
-    set_value(QStringLiteral("hh"), month[0]);
-    set_value(QStringLiteral("vv"), month[1]);
-    set_value(QStringLiteral("mm3"), month[2]);
-    set_value(QStringLiteral("mmh"), ratio_text(month[2], month[0]));
-    set_value(QStringLiteral("wwh"), ratio_text(month[1], month[2]));
-    set_value(QStringLiteral("yh"), year[0]);
-    set_value(QStringLiteral("yv"), year[1]);
-    set_value(QStringLiteral("ym3"), year[2]);
-    set_value(QStringLiteral("ymh"), ratio_text(year[2], year[0]));
-    set_value(QStringLiteral("ywh"), ratio_text(year[1], year[2]));
+    set_value(QStringLiteral("hh"), day.month.hours);
+    set_value(QStringLiteral("vv"), day.month.power);
+    set_value(QStringLiteral("mm3"), day.month.m3);
+    set_value(QStringLiteral("mmh"), ratio_text(day.month.m3, day.month.hours));
+    set_value(QStringLiteral("wwh"), ratio_text(day.month.power, day.month.m3));
+    set_value(QStringLiteral("yh"), day.year.hours);
+    set_value(QStringLiteral("yv"), day.year.power);
+    set_value(QStringLiteral("ym3"), day.year.m3);
+    set_value(QStringLiteral("ymh"), ratio_text(day.year.m3, day.year.hours));
+    set_value(QStringLiteral("ywh"), ratio_text(day.year.power, day.year.m3));
+    c.go_to(rows[first]);
+    const QDate date = date_of(c);
     set_value(QStringLiteral("DOC_DATE"), date.isValid() ? Value(date) : Value());
 
     // 10. The row that was current, stored and shown.
@@ -518,34 +513,16 @@ void SengsanScreen::생산월보()
     };
     const QList<int> rows = all_rows(c);
 
-    Amounts opening{}, in{}, out{};
-    double hh = 0, vv = 0, mm3 = 0;
-    bool started = false;
-    for (int r : rows) {
-        c.go_to(r);
-        if (in_month(c)) {
-            if (!started) opening = read(c, &ledger::opening);
-            started = true;
-            add(in, read(c, &ledger::receipt));
-            add(out, read(c, &ledger::issue));
-            hh += c.get(QStringLiteral("H")).to_number();
-            vv += c.get(QStringLiteral("V")).to_number();
-            mm3 += c.get(QStringLiteral("M3")).to_number();
-        } else if (started) {
-            break;
-        }
-    }
-    put_group("JU", opening);
-    put_group("IB", in);
-    put_group("CU", out);
-    Amounts closing{};
-    for (int m = 0; m < ledger::count; ++m) closing[m] = round_half_away(in[m] - out[m] + opening[m], 2);
-    put_group("JE", closing);
-    set_value(QStringLiteral("hh"), hh);
-    set_value(QStringLiteral("vv"), vv);
-    set_value(QStringLiteral("mm3"), mm3);
-    set_value(QStringLiteral("mmh"), ratio_text(mm3, hh));
-    set_value(QStringLiteral("wwh"), ratio_text(vv, mm3));
+    const production::MonthLedger ml = production::month_ledger(day_rows(c, rows), year, mo);
+    put_group("JU", ml.opening);
+    put_group("IB", ml.in);
+    put_group("CU", ml.out);
+    put_group("JE", ml.closing);
+    set_value(QStringLiteral("hh"), ml.totals.hours);
+    set_value(QStringLiteral("vv"), ml.totals.power);
+    set_value(QStringLiteral("mm3"), ml.totals.m3);
+    set_value(QStringLiteral("mmh"), ratio_text(ml.totals.m3, ml.totals.hours));
+    set_value(QStringLiteral("wwh"), ratio_text(ml.totals.power, ml.totals.m3));
 
     // The month's rows, and one summary row per mix number and type: rows of one mix stand
     // wherever they were typed in the month, and each mix belongs in one line of the report.
@@ -678,7 +655,7 @@ void prt_seng(int mode, const PrintRequest& req)
     }
     constexpr int kRows = 10;
     while (work->count_visible() < kRows) work->append_blank();
-    if (work->buffering() != Buffering::None) work->commit_all();
+    if (work->buffering() != Buffering::None) commit_or_keep(*work);
     work->go_top();
     CursorRows rows(*work, work->alias());
     ReportSource src;

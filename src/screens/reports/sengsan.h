@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "base/value.h"
+#include "calc/production/ledger.h"
 #include "framework/base_form.h"
 #include "table/table.h"
 
@@ -30,9 +31,9 @@ struct PrintRequest;
 
 // The 16 materials of the ledger: G1-G4, S1-S3, C1-C3, A1-A6; the first 14 are shown.
 namespace ledger {
-constexpr int count = 16;
+constexpr int count = production::kMaterials;
 constexpr int shown = 14;
-constexpr int aggregates = 7;  // counted in m³ of bulk volume; the rest in kg
+constexpr int aggregates = production::kAggregates;  // counted in m³ of bulk volume; the rest in kg
 // The row fields of material m (0-based).
 QString receipt(int m);
 QString opening(int m);
@@ -45,16 +46,10 @@ QString caption(int m);
 QString suffix(int m);
 }  // namespace ledger
 
-using Amounts = std::array<double, ledger::count>;
-
-// What one production row issues (the issue step): per-m³ quantities `per_m3` (field
-// quantities for aggregates, specified ones for binders and admixtures) for the volume `m3`
-// and the aggregates' unit masses (kg/m³).
-Amounts production_issues(const Amounts& per_m3, double m3,
-                          const std::array<double, ledger::aggregates>& unit);
-
-// A quotient of the report as a text of width 6 with 3 decimals; blank with a divisor of 0.
-QString ratio_text(double numerator, double divisor);
+// The ledger's arithmetic is calc/production's; the screen reads the rows and writes results.
+using production::Amounts;
+using production::production_issues;
+using production::ratio_text;
 
 TableDef sengsan_table();
 // The monthly summary work table PDBF\MPAN.
@@ -68,6 +63,10 @@ public:
     void 화면계산표시() override;
     QStringList computed_fields() const override;
     // The issue step over the rows of the document ddocuno.
+    // 생산일보수정: the earlier recompute, which no control runs: receipts on the document's
+    // first row only, issues as the issue step takes them, stock and the totals to date
+    // (NH, NW stored on the first row; NPH, NWP shown).
+    void 생산일보수정();
     void 소모량계산();
     // The monthly summary of the year and month in "년월".
     void 생산월보();
@@ -95,6 +94,7 @@ public:
     std::optional<Value> report_value(const QString& name) const;
 
 private:
+    static constexpr int kThirdSand = 6;  // S3 in the ledger's order
     void build();
     void install_values();
     void set_value(const QString& name, const Value& v) { values_.insert(name.toUpper(), v); }

@@ -1,6 +1,7 @@
 #include "shell/fieldmix/field_mix_driver.h"
 
 #include "base/numtext.h"
+#include "shell/commits.h"
 #include "shell/mixdesign/mix_select.h"
 #include "shell/mixdesign/mix_tables.h"
 
@@ -230,7 +231,7 @@ AggregateInputs 표면수입력(Cursor& doc, Cursor& log, const QString& ddocuno
     const SurfaceLogRow row = have_row ? read_log_row(log) : SurfaceLogRow{};
     const AggregateInputs loaded = surface_water_from_log(row, minutes, current);
     write_aggregates(doc, loaded);
-    doc.commit_all();
+    commit_or_keep(doc);
     return loaded;
 }
 

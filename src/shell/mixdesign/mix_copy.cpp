@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "calc/mix/mix_number.h"
+#include "shell/commits.h"
 #include "shell/messages.h"
 #include "shell/mixdesign/mix_tables.h"
 #include "shell/mixdesign/per_number.h"
@@ -111,7 +112,7 @@ MixCopyResult carry(WorkAreas& areas, const QString& program_folder, const QStri
     for (const QString& table : tables) {
         Cursor* c = areas.area(area_of_table(table));
         if (!c) continue;
-        c->commit_all();
+        commit_or_keep(*c);
         c->refresh();
         c->go_top();
     }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "base/paths.h"
+#include "shell/commits.h"
 #include "shell/messages.h"
 #include "shell/mixdesign/mix_select.h"
 #include "shell/mixdesign/mix_tables.h"
@@ -113,7 +114,7 @@ void MixEngine::force_civil_formula()
     t.go_top();
     if (t.eof()) return;
     t.set("TOM", 1);
-    t.commit_row();
+    commit_or_keep(t);
 }
 
 int MixEngine::gaesan1(const QString& msx, double, const QString& ggm, double hc, double sslmp, MixLog* log)

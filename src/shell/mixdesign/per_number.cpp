@@ -424,6 +424,7 @@ WeighingResult s_gaesan(const Cursor& doc, QString& msx, Value& ssno, const QStr
     fm.code = req.ssno;
     fm.hon = req.hhon;
     fm.boad = res.boad;
+    fm.mult = mult;
     const FieldMixQuantities field = field_mix ? field_mix(fm) : FieldMixQuantities{};
     res.labels = weighing_labels(in, field);
     res.shown = true;

@@ -5,6 +5,9 @@
 #include "shell/error_handler.h"
 #include "shell/menu_table.h"
 #include "shell/messages.h"
+#include "shell/periphery/daily_close.h"
+#include "shell/periphery/drive_screen.h"
+#include "shell/periphery/get_url.h"
 #include "shell/periphery/home_page.h"
 #include "shell/periphery/instance_check.h"
 #include "shell/periphery/reference_text.h"
@@ -56,6 +59,18 @@ void register_periphery()
     });
     ScreenRegistry::add(QStringLiteral("관련규격"),
                         [](QWidget* parent) -> QWidget* { return new GeneralReferenceViewer(parent); });
+    // Reached by no menu item: the error-list form, the address screen, the drive settings
+    // and the daily close.
+    ScreenRegistry::add(QStringLiteral("errorchk"),
+                        [](QWidget* parent) -> QWidget* { return new ErrorCheckForm(parent); });
+    ScreenRegistry::add(QStringLiteral("geturl"),
+                        [](QWidget* parent) -> QWidget* { return new GetUrlScreen(parent); });
+    ScreenRegistry::add(QStringLiteral("drive"),
+                        [](QWidget* parent) -> QWidget* { return new DriveScreen(parent); });
+    ScreenRegistry::add(QStringLiteral("Finsh"), [](QWidget*) -> QWidget* {
+        Finsh(shell());
+        return nullptr;
+    });
     set_startup_checks(periphery_startup_checks);
 }
 

@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "base/paths.h"
 #include "shell/settings.h"
 
 namespace kv {
@@ -76,6 +77,11 @@ PeripherySettings PeripherySettings::load(const QString& program_folder, const Q
     // A local file inside the program folder is as writable as the program folder itself.
     r.local_file_trusted = !local_file.isEmpty() && !inside(local_file, program_folder);
     if (!r.local_file_trusted || !QFileInfo(local_file).isFile()) return r;
+    // It holds passwords: readable by its owner only, whoever copied it here and how.
+    if (QFileInfo(local_file).permissions() &
+        (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+         QFileDevice::WriteOther | QFileDevice::ExeOther))
+        keep_private(local_file);
     QSettings s(local_file, QSettings::IniFormat);
     r.ftp_password = s.value(QStringLiteral("ftp/password")).toString();
     r.share_passwords = shares_of(s);

@@ -58,23 +58,26 @@ void checkfornewversion(const UpdateContext& c)
     ini_write(ini, kMain, QStringLiteral("Version"), version_text(offered));
     messages().info(QStringLiteral("프로그램 업데이트 버젼이 있읍니다!!"));
 
+    // The server's message text is shown only once the package it came with is vouched for:
+    // an unverified server's words are deleted unread.
     if (!updater.download(c.program_folder)) {
+        QFile::remove(update_dat(c.program_folder));
         messages().show({BoxKind::Warning, QStringLiteral("Download Error"), updater.error_message()});
         return;
     }
-    const QString note = message_text(update_dat(c.program_folder));
-    if (!note.isEmpty()) messages().info(note);
-
     const QString file = updater.downloaded_file();
     if (!c.settings.local_file_trusted || !digest_trusted(file, c.settings.update_sha256)) {
         // An update nobody vouched for is not kept where it could be run by mistake.
         QFile::remove(file);
+        QFile::remove(update_dat(c.program_folder));
         messages().warn(
             QStringLiteral("받은 업데이트 파일(%1)의 확인값(SHA-256)이 설정된 값과 맞지 않아 설치하지 "
                            "않습니다.\r관리자에게 문의하세요.")
                 .arg(version_text(offered)));
         return;
     }
+    const QString note = message_text(update_dat(c.program_folder));
+    if (!note.isEmpty()) messages().info(note);
     if (c.settings.update_script.isEmpty()) {
         messages().warn(QStringLiteral("업데이트 스크립트가 설정되지 않아 업데이트를 설치하지 않습니다."));
         return;

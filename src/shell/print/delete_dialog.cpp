@@ -165,10 +165,11 @@ bool DeleteDialog::delete_range()
     if (kind == QLatin1String("XRSCHART") || kind == QLatin1String("XRSCHART1")) {
         if (Cursor* chart = s.areas.area(kChartArea)) {
             delete_in_range(*chart, a, b);
-            chart->commit_all();
+            commit_or_keep(*chart);
         }
     }
-    doc.commit_all();
+    // Deletions another PC's lock keeps out stay pending and are offered again at close.
+    commit_or_keep(doc);
     accept();
     return true;
 }

@@ -160,4 +160,10 @@ QString right5(double v) { return num_to_text(v, 5, 0); }
 
 void seo_save() {}
 
+void SEO2(int n)
+{
+    PubVar& g = globals();
+    for (int i = 0; i < n; ++i) g.prtkssm += QStringLiteral("+chr(10)");
+}
+
 }  // namespace kv

@@ -53,4 +53,7 @@ QString right5(double v);
 // Where edited settings would flow back to a master copy; there is none, so it does nothing.
 void seo_save();
 
+// SEO2: lengthens the layout expression prtkssm by n line feeds ("+chr(10)" each).
+void SEO2(int n);
+
 }  // namespace kv

@@ -21,6 +21,7 @@
 #include "shell/print/gul.h"
 #include "shell/print/layout_records_view.h"
 #include "shell/print/print_output.h"
+#include "shell/print/print_settings_panel.h"
 #include "shell/print/prt_docu.h"
 #include "shell/screen_hooks.h"
 #include "shell/shell.h"
@@ -84,8 +85,6 @@ QLineEdit* number_box(QWidget* parent, int digits, const QString& hint, bool sig
     return e;
 }
 
-QString number_text(double v) { return num_plain(v); }
-
 // The engine is called through the program table when a module put another program in
 // its place (a test that records the request), else directly.
 void run_prt_docu(int mode, const PrintRequest& req)
@@ -142,39 +141,8 @@ void PrintDialog::build()
     blank_row->addStretch();
     top->addLayout(blank_row);
 
-    auto* margins = new QGridLayout;
-    dot_ = new QCheckBox(QStringLiteral("도 트"), this);
-    ink_ = new QCheckBox(QStringLiteral("잉크젯"), this);
-    text1_ = number_box(this, 5, QStringLiteral("2000씩 증가 하면 1Cm씩 윗여백이 줄어듭니다!!!"), true);
-    text2_ = number_box(this, 5, QStringLiteral("2000씩 증가 하면 1Cm 씩 윗여백이 줄어듭니다!!!"), true);
-    text4_ = number_box(this, 5, QStringLiteral("20씩 증가 하면 1 미리씩 하단여백이 줄어듭니다!!!"), true);
-    text3_ = number_box(this, 5, QStringLiteral("2000씩 증가 하면 1Cm 씩 좌측여백이 줄어듭니다!!!"), true);
-    margins->addWidget(dot_, 0, 0);
-    margins->addWidget(new QLabel(QStringLiteral("윗여백\n조  정"), this), 0, 1);
-    margins->addWidget(text1_, 0, 2);
-    margins->addWidget(ink_, 1, 0);
-    margins->addWidget(new QLabel(QStringLiteral("윗여백\n조  정"), this), 1, 1);
-    margins->addWidget(text2_, 1, 2);
-    margins->addWidget(new QLabel(QStringLiteral("하단여백\n조    정"), this), 0, 3);
-    margins->addWidget(text4_, 0, 4);
-    margins->addWidget(new QLabel(QStringLiteral("좌측여백"), this), 1, 3);
-    margins->addWidget(text3_, 1, 4);
-    margins->setColumnStretch(5, 1);
-    top->addLayout(margins);
-
-    auto* printer_row = new QHBoxLayout;
-    printer_ = new QComboBox(this);
-    printer_->setMinimumWidth(220);
-    auto* setup = new QPushButton(QStringLiteral("프린터설정"), this);
-    printer_row->addWidget(new QLabel(QStringLiteral("프린터선택"), this));
-    printer_row->addWidget(printer_, 1);
-    printer_row->addWidget(setup);
-    top->addLayout(printer_row);
-
-    env_ = new QPlainTextEdit(this);
-    env_->setFixedHeight(70);
-    env_->installEventFilter(this);
-    top->addWidget(env_);
+    panel_ = new PrintSettingsPanel(this);
+    top->addWidget(panel_);
 
     auto* buttons = new QHBoxLayout;
     auto* print_btn = new QPushButton(QStringLiteral("인 쇄"), this);
@@ -200,21 +168,8 @@ void PrintDialog::build()
             guard(QStringLiteral("몇번부터"), [this] { choose_from(from_->currentText()); }));
     connect(to_, &QComboBox::activated, this,
             guard(QStringLiteral("몇번까지"), [this] { choose_to(to_->currentText()); }));
-    connect(dot_, &QCheckBox::clicked, this, guard(QStringLiteral("도 트"), [this] { click_dot(); }));
-    connect(ink_, &QCheckBox::clicked, this, guard(QStringLiteral("잉크젯"), [this] { click_ink(); }));
     connect(blank_, &QLineEdit::editingFinished, this,
             guard(QStringLiteral("빈 양식 인쇄 매수"), [this] { set_blank_forms(blank_->text()); }));
-    connect(text1_, &QLineEdit::editingFinished, this,
-            guard(QStringLiteral("도트 윗여백"), [this] { leave_dot_margin(text1_->text()); }));
-    connect(text2_, &QLineEdit::editingFinished, this,
-            guard(QStringLiteral("잉크젯 윗여백"), [this] { leave_ink_margin(text2_->text()); }));
-    connect(text3_, &QLineEdit::editingFinished, this,
-            guard(QStringLiteral("좌측여백"), [this] { leave_left_margin(text3_->text()); }));
-    connect(text4_, &QLineEdit::editingFinished, this,
-            guard(QStringLiteral("하단여백"), [this] { leave_footer(text4_->text()); }));
-    connect(printer_, &QComboBox::activated, this,
-            guard(QStringLiteral("프린터선택"), [this] { choose_printer(printer_->currentText()); }));
-    connect(setup, &QPushButton::clicked, this, [this] { printer_setup(this); });
     connect(print_btn, &QPushButton::clicked, this, [this] { print(1); });
     connect(preview_btn, &QPushButton::clicked, this, [this] { print(2); });
     connect(cancel_btn, &QPushButton::clicked, this, [this] { cancel(); });
@@ -230,10 +185,12 @@ void PrintDialog::open_settings()
     g.빈양식인쇄매수 = 0;
     blank_->setText(QStringLiteral("0"));
 
-    Cursor& seo = print_row(kind_);
-    row_recno_ = seo.recno();
-    const int type = int(field("PRT_TYPE"));
-    update_top_margin();
+    // The production and chart dialogs offer every margin to the shared copy (the X-bar-R
+    // chart its left margin excepted); the common one its ink-jet margin only.
+    panel_->set_sharing({variant_ != Variant::Common,
+                         variant_ == Variant::Production ||
+                             (variant_ == Variant::Chart && kind_ != QLatin1String("XRSCHART1"))});
+    panel_->open(kind_);
 
     copies_->clear();
     copies_->addItems(gae_su().mid(0, 10));
@@ -258,77 +215,6 @@ void PrintDialog::open_settings()
         from_->setCurrentText(current);
         to_->setCurrentText(current);
     }
-
-    shown_type_ = type == 0 ? 0 : 1;
-    dot_->setChecked(shown_type_ == 1);
-    ink_->setChecked(shown_type_ == 0);
-    text1_->setText(number_text(shown_type_ == 1 ? field("T1_MARGIN") : 0));
-    text2_->setText(number_text(shown_type_ == 0 ? field("T2_MARGIN") : 0));
-
-    layout_file_ = Layout::find(print_folder(), kind_);
-    if (!layout_file_.isEmpty()) {
-        layout_ = Layout::load(layout_file_);
-        if (const std::optional<int> h = layout_.footer_height()) {
-            set_field("PRTNAME", right5(*h));
-            text4_->setText(QString::number(*h));
-        }
-    }
-
-    const double left = text_value(row().get(QStringLiteral("PRTMODEL")).to_text());
-    text3_->setText(number_text(left));
-    g.hor_margin = left;
-
-    if (!layout_file_.isEmpty()) {
-        layout_.set_device(g.lq1551);
-        save_layout();
-        env_->setPlainText(layout_.env_text());
-    }
-    QStringList printers = installed_printers();
-    printers << pdf_printer_name();
-    if (!g.lq1551.trimmed().isEmpty() && !printers.contains(g.lq1551)) printers.prepend(g.lq1551);
-    printer_->addItems(printers);
-    printer_->setCurrentIndex(int(printers.indexOf(g.lq1551)));
-}
-
-Cursor& PrintDialog::row()
-{
-    Cursor& seo = seo_area();
-    if (seo.recno() != row_recno_) seo.go_to(row_recno_);
-    return seo;
-}
-
-double PrintDialog::field(const char* name) { return row().get(QString::fromLatin1(name)).to_number(); }
-
-void PrintDialog::set_field(const char* name, const Value& v) { row().set(QString::fromLatin1(name), v); }
-
-void PrintDialog::update_top_margin()
-{
-    globals().top_margin = field("PRT_TYPE") == 1 ? field("T1_MARGIN") : field("T2_MARGIN");
-}
-
-void PrintDialog::save_layout()
-{
-    if (!layout_file_.isEmpty()) layout_.save(layout_file_);
-}
-
-void PrintDialog::after_margin_edit()
-{
-    if (!globals().sha_d.startsWith(QLatin1String("C:"), Qt::CaseInsensitive)) seo_save();
-}
-
-// The page-footer band follows the difference of the two top margins, once per real
-// change of the printer type; it never becomes negative.
-void PrintDialog::shift_footer(int sign)
-{
-    if (layout_file_.isEmpty()) return;
-    const std::optional<int> h = layout_.footer_height();
-    if (!h) return;
-    const int d = int(field("T1_MARGIN") - field("T2_MARGIN"));
-    const int height = std::max(0, *h + sign * d);
-    layout_.set_footer_height(height);
-    save_layout();
-    set_field("PRTNAME", right5(height));
-    text4_->setText(QString::number(height));
 }
 
 void PrintDialog::choose_from(const QString& docuno)
@@ -347,97 +233,15 @@ void PrintDialog::set_blank_forms(const QString& count)
     globals().빈양식인쇄매수 = text_value(count);
 }
 
-void PrintDialog::click_dot()
-{
-    const bool change = shown_type_ != 1;
-    set_field("PRT_TYPE", 1);
-    if (field("T1_MARGIN") == 0) set_field("T1_MARGIN", 8000);
-    text1_->setText(number_text(field("T1_MARGIN")));
-    update_top_margin();
-    if (change) shift_footer(+1);
-    shown_type_ = 1;
-    dot_->setChecked(true);
-    ink_->setChecked(false);
-}
-
-void PrintDialog::click_ink()
-{
-    const bool change = shown_type_ != 0;
-    set_field("PRT_TYPE", 0);
-    text2_->setText(number_text(field("T2_MARGIN")));
-    if (change) {
-        if (field("T1_MARGIN") == 0) set_field("T1_MARGIN", 8000);
-        text1_->setText(number_text(field("T1_MARGIN")));
-    }
-    update_top_margin();
-    if (change) shift_footer(-1);
-    shown_type_ = 0;
-    ink_->setChecked(true);
-    dot_->setChecked(false);
-}
-
-void PrintDialog::leave_dot_margin(const QString& value)
-{
-    text1_->setText(value);
-    set_field("T1_MARGIN", text_value(value));
-    update_top_margin();
-    if (variant_ != Variant::Common) after_margin_edit();
-}
-
-void PrintDialog::leave_ink_margin(const QString& value)
-{
-    text2_->setText(value);
-    set_field("PRT_TYPE", 0);
-    set_field("T2_MARGIN", text_value(value));
-    globals().top_margin = field("T2_MARGIN");
-    after_margin_edit();
-}
-
-void PrintDialog::leave_left_margin(const QString& value)
-{
-    const double v = text_value(value);
-    globals().hor_margin = v;
-    set_field("PRTMODEL", right5(v));
-    text3_->setText(number_text(text_value(row().get(QStringLiteral("PRTMODEL")).to_text())));
-    if (variant_ == Variant::Production ||
-        (variant_ == Variant::Chart && kind_ != QLatin1String("XRSCHART1")))
-        after_margin_edit();
-}
-
-void PrintDialog::leave_footer(const QString& value)
-{
-    const int v = int(text_value(value));
-    text4_->setText(value);
-    if (!layout_file_.isEmpty() && layout_.footer_height()) {
-        layout_.set_footer_height(v);
-        save_layout();
-    }
-    set_field("PRTNAME", right5(v));
-    if (variant_ != Variant::Common) after_margin_edit();
-}
-
-void PrintDialog::leave_environment(const QString& text)
-{
-    if (layout_file_.isEmpty()) return;
-    if (env_->toPlainText() != text) env_->setPlainText(text);
-    layout_.set_env_text(text);
-    save_layout();
-}
-
-void PrintDialog::choose_printer(const QString& name)
-{
-    PubVar& g = globals();
-    g.lq1551 = name;
-    printer_->setCurrentText(name);
-    if (!layout_file_.isEmpty()) {
-        layout_.set_device(name);
-        save_layout();
-        env_->setPlainText(layout_.env_text());
-    }
-    Cursor& seo = seo_area();
-    seo.go_top();
-    if (!seo.eof()) seo.set(QStringLiteral("PRTMODEL"), name);
-}
+void PrintDialog::click_dot() { panel_->click_dot(); }
+void PrintDialog::click_ink() { panel_->click_ink(); }
+void PrintDialog::leave_dot_margin(const QString& value) { panel_->leave_dot_margin(value); }
+void PrintDialog::leave_ink_margin(const QString& value) { panel_->leave_ink_margin(value); }
+void PrintDialog::leave_left_margin(const QString& value) { panel_->leave_left_margin(value); }
+void PrintDialog::leave_footer(const QString& value) { panel_->leave_footer(value); }
+void PrintDialog::leave_environment(const QString& text) { panel_->leave_environment(text); }
+void PrintDialog::choose_printer(const QString& name) { panel_->choose_printer(name); }
+QString PrintDialog::layout_file() const { return panel_->layout_file(); }
 
 void PrintDialog::print(int mode)
 {
@@ -523,25 +327,18 @@ void PrintDialog::contextMenuEvent(QContextMenuEvent* e)
     QString name = designer_layout_.isEmpty() ? kind_ : designer_layout_;
     if (variant_ == Variant::Common && kind_ == QLatin1String("HJBHAP") && g.특별양식 == 1)
         name = QStringLiteral("hjbhap1");
-    guarded(QStringLiteral("인쇄 양식 보기"), [&] { show_layout_records(layout_path(name), this); });
-}
-
-bool PrintDialog::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == env_ && e->type() == QEvent::FocusOut)
-        guarded(QStringLiteral("프린터 환경"), [&] { leave_environment(env_->toPlainText()); });
-    return QDialog::eventFilter(watched, e);
+    panel_->show_layout(name);
 }
 
 QString PrintDialog::from() const { return from_->currentText(); }
 QString PrintDialog::to() const { return to_->currentText(); }
-QString PrintDialog::dot_margin_text() const { return text1_->text(); }
-QString PrintDialog::ink_margin_text() const { return text2_->text(); }
-QString PrintDialog::left_margin_text() const { return text3_->text(); }
-QString PrintDialog::footer_text() const { return text4_->text(); }
-QString PrintDialog::environment_text() const { return env_->toPlainText(); }
-bool PrintDialog::dot_checked() const { return dot_->isChecked(); }
-bool PrintDialog::ink_checked() const { return ink_->isChecked(); }
+QString PrintDialog::dot_margin_text() const { return panel_->dot_margin_text(); }
+QString PrintDialog::ink_margin_text() const { return panel_->ink_margin_text(); }
+QString PrintDialog::left_margin_text() const { return panel_->left_margin_text(); }
+QString PrintDialog::footer_text() const { return panel_->footer_text(); }
+QString PrintDialog::environment_text() const { return panel_->environment_text(); }
+bool PrintDialog::dot_checked() const { return panel_->dot_checked(); }
+bool PrintDialog::ink_checked() const { return panel_->ink_checked(); }
 
 QStringList PrintDialog::range_entries() const
 {
@@ -550,12 +347,7 @@ QStringList PrintDialog::range_entries() const
     return r;
 }
 
-QStringList PrintDialog::printer_entries() const
-{
-    QStringList r;
-    for (int i = 0; i < printer_->count(); ++i) r << printer_->itemText(i);
-    return r;
-}
+QStringList PrintDialog::printer_entries() const { return panel_->printer_entries(); }
 
 namespace {
 

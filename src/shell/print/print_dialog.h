@@ -20,6 +20,7 @@ class QPushButton;
 namespace kv {
 
 class Cursor;
+class PrintSettingsPanel;
 
 class PrintDialog : public QDialog {
     Q_OBJECT
@@ -69,7 +70,7 @@ public:
     void set_designer_layout(const QString& name) { designer_layout_ = name; }
 
     // The layout the dialog edits (PRINT\<finame>); empty when the kind has none.
-    QString layout_file() const { return layout_file_; }
+    QString layout_file() const;
 
     // Where a print to the PDF entry goes: asked of the user (a save dialog) unless
     // replaced; an empty answer cancels the print.
@@ -79,39 +80,20 @@ public:
 protected:
     void done(int r) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void build();
     void open_settings();
-    Cursor& row();  // area 40 on the kind's print row
-    double field(const char* name);
-    void set_field(const char* name, const Value& v);
-    void update_top_margin();
-    void shift_footer(int sign);
-    void save_layout();
-    void after_margin_edit();  // seo_save where the settings would be shared
 
     Variant variant_;
     QString kind_;
-    int row_recno_ = 0;
-    int shown_type_ = 0;  // the ticked type, for which the footer band was last set
-    Layout layout_;
-    QString layout_file_;
     QString designer_layout_;
 
     QComboBox* from_ = nullptr;
     QComboBox* to_ = nullptr;
     QComboBox* copies_ = nullptr;
     QLineEdit* blank_ = nullptr;
-    QCheckBox* dot_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QCheckBox* ink_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLineEdit* text4_ = nullptr;
-    QLineEdit* text3_ = nullptr;
-    QComboBox* printer_ = nullptr;
-    QPlainTextEdit* env_ = nullptr;
+    PrintSettingsPanel* panel_ = nullptr;
 };
 
 // Opens the dialogs modally on the current screen; an error is reported by the error handler.

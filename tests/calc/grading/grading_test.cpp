@@ -112,8 +112,8 @@ TEST_P(CoarseGrading, ComputesPercentagesFinenessAndVerdict)
     EXPECT_EQ(grading_verdict(g.passes), c.passes ? QStringLiteral("합  격") : QStringLiteral("불합격"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CoarseGrading, ::testing::ValuesIn(coarse_cases), [](const auto& info) {
-    std::string n = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Cases, CoarseGrading, ::testing::ValuesIn(coarse_cases), [](const auto& param_info) {
+    std::string n = param_info.param.name;
     for (char& ch : n)
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return n;
@@ -242,8 +242,8 @@ TEST_P(SandGrading, NaturalAndCrushedVerdicts)
     EXPECT_EQ(natural.caption, QStringLiteral("잔        골          재"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SandGrading, ::testing::ValuesIn(sand_cases), [](const auto& info) {
-    std::string n = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Cases, SandGrading, ::testing::ValuesIn(sand_cases), [](const auto& param_info) {
+    std::string n = param_info.param.name;
     for (char& ch : n)
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return n;

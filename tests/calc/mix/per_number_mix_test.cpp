@@ -79,6 +79,12 @@ TEST(PerNumberMix, HandWorkedRow)
     EXPECT_EQ(w.ccv1, " 215/3.15");
     EXPECT_EQ(w.ccv2, "  61/2.90");
     EXPECT_EQ(w.ccv3, "  31/2.25");
+    // The corrections as shown, 6 characters with 1 decimal: water for slump 6.3 and air
+    // -23.6, S/A for slump 0.
+    EXPECT_EQ(w.wsmp, "   6.3");
+    EXPECT_EQ(w.war, " -23.6");
+    EXPECT_EQ(w.smp, "   0.0");
+    EXPECT_EQ(w.wsa, "   0.0");
 }
 
 TEST(PerNumberMix, WcBelowTheRuleUsesTheSecondRuleWithAZeroStepReadAsOne)
@@ -242,6 +248,7 @@ TEST(ScreenMix, SlumpDifferenceInCm)
     MixWorking w = loaded();
     compute_screen_mix(set, {"3", "25", 24, 15}, 175, 45, "3", w);
     EXPECT_DOUBLE_EQ(w.sasl, 1.5);
+    EXPECT_EQ(w.smp, "   1.5");  // shown as set
     EXPECT_EQ(w.ttype, "25- 24-15");
     compute_screen_mix(set, {"0", "25", 24, 15}, 175, 45, "0", w);
     EXPECT_EQ(w.ttype, "25-24.0-15.0");

@@ -15,6 +15,16 @@ using V = std::vector<double>;
 using A3 = std::array<double, 3>;
 
 const FamilyRules& xrs = rules(Family::XRs);
+
+// A case's name as a test name: letters and digits, the rest underscores.
+template <class Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& c)
+{
+    std::string s = c.param.name;
+    for (char& ch : s)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return s;
+}
 const FamilyRules& xbar = rules(Family::XbarR);
 
 // --- chart values of a data row --------------------------------------------------------
@@ -97,12 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                 std::nullopt, std::nullopt, std::nullopt},
         RowCase{"fineness grouping 2", Family::XRs, 3, 2, with(Readings{}, [](Readings& r) { r.FM1 = 2.8; }),
                 std::nullopt, std::nullopt, std::nullopt}),
-    [](const auto& info) {
-        std::string s = info.param.name;
-        for (char& ch : s)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return s;
-    });
+    case_name<RowCase>);
 
 TEST(Spc, KindsGroupingsAndTheirTexts)
 {
@@ -226,12 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         // s = √((0.1333² + 0.5667² + 0.4333²) / 3) = √(0.5267 / 3) = 0.41899.
         StatCase{"Xbar-R strength", Family::XbarR, 4, V{24.3, 25.0, 24.0}, V{0.4, 0.6, 0.5}, 1.023, 2.574,
                  73.3 / 3, 0.41899, 1.5, 0.5, 73.3 / 3 + 0.5115, 73.3 / 3 - 0.5115, 1.287}),
-    [](const auto& info) {
-        std::string s = info.param.name;
-        for (char& ch : s)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return s;
-    });
+    case_name<StatCase>);
 
 TEST(Spc, LimitsAgreeWithThePublishedConstants)
 {
@@ -363,12 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
         CapCase{"very short", Family::XRs, 24.0, 1.0, 0, 23.0, 0.33, "대단히  부족하다    "},
         // s 0.04 rounds to 0.0 in one decimal: no index, a message.
         CapCase{"zero spread", Family::XRs, 25.0, 0.04, 0, 21.0, std::nullopt, ""}),
-    [](const auto& info) {
-        std::string s = info.param.name;
-        for (char& ch : s)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return s;
-    });
+    case_name<CapCase>);
 
 TEST(Spc, CapabilityNeedsItsLimitsAndPhrasesAreTwentyBytes)
 {

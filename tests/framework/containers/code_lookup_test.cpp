@@ -28,7 +28,7 @@ protected:
         c.set("MAN", "김철수");
         c.set("NAP_CODE", "0003");
         c.set("NAP", "옛 이름");
-        c.commit_all();
+        EXPECT_TRUE(c.commit_all());
     }
     QString man_name(const QString& code)
     {

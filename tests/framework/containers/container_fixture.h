@@ -47,7 +47,7 @@ public:
             c->set("AVG7", Value(avg));
             c->set("USE_CHK", Value(1));
         }
-        s_save();
+        (void)s_save();
         refresh_bound(this);
     }
     QString screen_name() const override { return QStringLiteral("TESTDOC"); }
@@ -142,7 +142,7 @@ protected:
             c.set("CODE", Value(code));
             c.set(name_field, Value(name));
         }
-        c.commit_all();
+        EXPECT_TRUE(c.commit_all());
     }
     // Documents in work area 1 (committed); the area stands on the last one.
     Cursor& documents(int count)
@@ -153,7 +153,7 @@ protected:
             c.append_blank();
             c.set("DOCUNO", Value(QStringLiteral("202405%1%2").arg(10 + i).arg(1, 2, 10, QLatin1Char('0'))));
         }
-        c.commit_all();
+        EXPECT_TRUE(c.commit_all());
         c.go_bottom();
         sh->areas.select(1);
         return c;

@@ -93,7 +93,7 @@ protected:
         for (const auto& [f, v] : values) c.set(QString::fromUtf8(f), v);
         c.set("Hmult", 1);
         for (int i = 1; i <= 14; ++i) c.set(QStringLiteral("Hmult%1").arg(i), 1);
-        c.commit_all();
+        EXPECT_TRUE(c.commit_all());
     }
     void save(QWidget* w, const QString& name)
     {

@@ -22,7 +22,7 @@ TEST_F(PanelsTest, TheSurfaceWaterMethodIsNormalisedOnTheOpeningDocumentOnly)
     doc().set("HON", 2);
     doc().go_to(2);
     doc().set("HON", 0);
-    doc().commit_all();
+    EXPECT_TRUE(doc().commit_all());
     auto* p = place(new 표면수);
     EXPECT_EQ(p->Label10->text(), "표면수보정방법");
     EXPECT_EQ(doc().get("HON").to_number(), 1);
@@ -39,7 +39,7 @@ TEST_F(PanelsTest, TheSurfaceWaterMethodIsNormalisedOnTheOpeningDocumentOnly)
 TEST_F(PanelsTest, ChoosingTheStoredMethodStillCommitsAndRecomputes)
 {
     doc().set("HON", 2);
-    doc().commit_all();
+    EXPECT_TRUE(doc().commit_all());
     auto* p = place(new 표면수);
     doc().set("S71", 30.0);  // pending
     p->표면수보정->choose(1);

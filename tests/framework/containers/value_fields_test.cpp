@@ -1,5 +1,7 @@
 #include "framework/value_fields.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 
 #include "container_fixture.h"
@@ -85,6 +87,29 @@ TEST_F(ValueFieldsTest, MasksRefuseWhatDoesNotFit)
     EXPECT_FALSE(typed(cno->차량번호, "12가"));
     EXPECT_TRUE(typed(b->관리빈도, "1회/일"));
     EXPECT_FALSE(typed(b->관리빈도, "123456789"));
+}
+
+// The document boxes follow the framework's one input rule: a comma between digit groups
+// is dropped as it is typed, a pasted non-number is refused with a message.
+TEST_F(ValueFieldsTest, NumbersTypedAndPastedIntoADocumentBox)
+{
+    auto* h = place(new 혼합량);  // H, N(8,2)
+    auto* other = place(new QLineEdit);
+    show();
+    focus(h->혼합량);
+    typed(h->혼합량, "12,500");
+    EXPECT_EQ(h->혼합량->text(), QStringLiteral("12500"));
+    focus(other);
+    EXPECT_EQ(doc().get("H").to_number(), 12500);
+
+    focus(h->혼합량);
+    QApplication::clipboard()->setText(QStringLiteral("1e3"));
+    h->혼합량->selectAll();
+    key(h->혼합량, Qt::Key_V, QString(), Qt::ControlModifier);
+    focus(other);
+    EXPECT_EQ(doc().get("H").to_number(), 12500);
+    ASSERT_EQ(msgs->shown.size(), 1);
+    EXPECT_TRUE(msgs->shown[0].text.contains(QStringLiteral("숫자가 아닙니다")));
 }
 
 TEST_F(ValueFieldsTest, TypingChangesOnlyTheFieldAndTheNextRecomputeShowsTheRest)

@@ -14,6 +14,7 @@
 #include "shell/error_handler.h"
 #include "shell/messages.h"
 #include "shell/print/print_services.h"
+#include "shell/screen_registry.h"
 #include "shell/shell.h"
 
 namespace kv::test {
@@ -73,7 +74,7 @@ protected:
             jong->set(QStringLiteral("SA%1").arg(i + 1), upper[size_t(i)]);
             jong->set(QStringLiteral("HA%1").arg(i + 1), lower[size_t(i)]);
         }
-        jong->commit_all();
+        EXPECT_TRUE(jong->commit_all());
     }
 
     // A document committed by another connection, as another PC would have left it.

@@ -8,6 +8,7 @@
 #include "chart/chart.h"
 #include "coarse_fixture.h"
 #include "framework/lot_header.h"
+#include "pdf_text.h"
 #include "screens/aggregate/gr_curve.h"
 #include "screens/aggregate/grading_curve_view.h"
 #include "screens/aggregate/grading_sheet.h"
@@ -133,10 +134,8 @@ TEST_F(Grade25Test, ChartDataFollowTheDocument)
     // The chart object's picture, as the printed reports show it.
     Cursor& chart = gr_curve();
     chart.go_top();
-    QDir().mkpath(QStringLiteral("/tmp/coarse-look"));
-    Chart::from_bytes(chart.get(QStringLiteral("gen1")).to_binary())
-        .to_image(QSize(1240, 1000))
-        .save(QStringLiteral("/tmp/coarse-look/grading_curve.png"));
+    keep_picture(Chart::from_bytes(chart.get(QStringLiteral("gen1")).to_binary()).to_image(QSize(1240, 1000)),
+                 QStringLiteral("coarse-look"), QStringLiteral("grading_curve"));
     // The chart table holds the stored passing of every sieve.
     Cursor& c = gr_curve();
     c.go_to(3);
@@ -190,7 +189,7 @@ TEST_F(Grade25Test, LotCopyTakesTheLotIntoTheDocument)
     lot->set(QStringLiteral("NDATE"), QDate(2024, 3, 11));
     lot->set(QStringLiteral("NDATE1"), QDate(2024, 3, 12));
     lot->set(QStringLiteral("RNO"), 7);
-    lot->commit_all();
+    EXPECT_TRUE(lot->commit_all());
     auto* s = open<Grade25Screen>();
     ASSERT_TRUE(lot_input(s));
     EXPECT_EQ(stored("GRADE25", "2024031501", "TNO").to_text(), QStringLiteral("L-0315"));
@@ -199,14 +198,6 @@ TEST_F(Grade25Test, LotCopyTakesTheLotIntoTheDocument)
     s->recompute();
     EXPECT_EQ(s->sheet()->row_caption(5)->text(), QStringLiteral("13mm"));
     EXPECT_EQ(s->sheet()->상한(1)->text(), QStringLiteral("100.0"));  // the 40 mm kind's limits
-}
-
-QString pdf_text(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(20000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 TEST_F(Grade25Test, PrintsToPdfWithItsValuesAndCurve)
@@ -227,20 +218,14 @@ TEST_F(Grade25Test, PrintsToPdfWithItsValuesAndCurve)
     prt_docu(1, req);
     ASSERT_TRUE(QFile::exists(pdf));
     const QString text = pdf_text(pdf);
-    if (text.isEmpty()) GTEST_SKIP() << "no pdftotext";
     EXPECT_TRUE(text.contains(QStringLiteral("굵은 골재 인수검사 성적서"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("2024031501")));
     EXPECT_TRUE(text.contains(QStringLiteral("6.51")));
     EXPECT_TRUE(text.contains(QStringLiteral("97.0")));
     EXPECT_TRUE(text.contains(QStringLiteral("9700.0")));
     EXPECT_TRUE(text.contains(QStringLiteral("15mm")));
-    QDir().mkpath(QStringLiteral("/tmp/coarse-look"));
-    QFile::remove(QStringLiteral("/tmp/coarse-look/GRADE25.pdf"));
-    QFile::copy(pdf, QStringLiteral("/tmp/coarse-look/GRADE25.pdf"));
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
-                       QStringLiteral("/tmp/coarse-look/GRADE25-print")});
-    s->grab().save(QStringLiteral("/tmp/coarse-look/GRADE25-screen.png"));
+    keep_pdf(pdf, QStringLiteral("coarse-look"), QStringLiteral("GRADE25"));
+    keep_screen(s, QStringLiteral("coarse-look"), QStringLiteral("GRADE25-screen"));
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 #include "screens/aggregate/gtp2.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
 #include "coarse_fixture.h"
+#include "pdf_text.h"
+#include "shell/print/prt_docu.h"
 
 namespace kv::test {
 
@@ -37,22 +43,8 @@ TEST_F(Gtp2Test, TypedValuesAreJudgedAndStored)
     EXPECT_EQ(s->verdict_label(4)->text(), QStringLiteral("불 합 격"));
     EXPECT_EQ(stored("GTP2", "2024031501", "TEST3").to_number(), 3.5);
     EXPECT_EQ(stored("GTP2", "2024031501", "USE_CHK").to_number(), 1);
-    s->grab().save(QStringLiteral("/tmp/coarse-look/GTP2-screen.png"));
+    keep_screen(s, QStringLiteral("coarse-look"), QStringLiteral("GTP2-screen"));
 }
-
-}  // namespace
-
-}  // namespace kv::test
-
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-
-#include "shell/print/prt_docu.h"
-
-namespace kv::test {
-
-namespace {
 
 TEST_F(Gtp2Test, PrintsTheSummary)
 {
@@ -73,16 +65,11 @@ TEST_F(Gtp2Test, PrintsTheSummary)
     req.pdf_path = pdf;
     prt_docu(1, req);
     ASSERT_TRUE(QFile::exists(pdf));
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(20000)) GTEST_SKIP() << "no pdftotext";
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QString text = pdf_text(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("굵은골재 시험 성과표")));
     EXPECT_TRUE(text.contains(QStringLiteral("6.85")));
     EXPECT_TRUE(text.contains(QStringLiteral("#57")));
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
-                       QStringLiteral("/tmp/coarse-look/GTP2-print")});
+    keep_pdf(pdf, QStringLiteral("coarse-look"), QStringLiteral("GTP2"));
 }
 
 }  // namespace

@@ -3,8 +3,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "coarse_fixture.h"
+#include "framework/lot_header.h"
+#include "pdf_text.h"
+#include "screens/aggregate/grade25.h"
+#include "screens/aggregate/grading_sheet.h"
 
 namespace kv::test {
 
@@ -20,7 +25,7 @@ protected:
         lot->set(QStringLiteral("NAP"), QString::fromUtf8(nap));
         lot->set(QStringLiteral("NDATE"), QDate(2024, 3, 11));
         lot->set(QStringLiteral("GONGNO"), QStringLiteral("G-7"));
-        lot->commit_all();
+        EXPECT_TRUE(lot->commit_all());
     }
     int stored_lots()
     {
@@ -78,20 +83,6 @@ TEST_F(LotRegisterTest, DownArrowInALotNumberAppendsACopyAndAnEmptyRegisterABlan
     EXPECT_EQ(reg->grid()->item(1, 3)->text(), QStringLiteral("2024.03.14"));
 }
 
-}  // namespace
-
-}  // namespace kv::test
-
-#include <QTimer>
-
-#include "framework/lot_header.h"
-#include "screens/aggregate/grade25.h"
-#include "screens/aggregate/grading_sheet.h"
-
-namespace kv::test {
-
-namespace {
-
 TEST_F(LotRegisterTest, LotNumberDoubleClickOpensTheRegisterAndTakesTheChosenLot)
 {
     add_lot("A-01", "첫째");
@@ -105,7 +96,7 @@ TEST_F(LotRegisterTest, LotNumberDoubleClickOpensTheRegisterAndTakesTheChosenLot
             if (!reg || !reg->isVisible()) continue;
             seen = true;
             reg->grid()->setCurrentCell(0, 0);  // the user moves to the first lot
-            reg->grab().save(QStringLiteral("/tmp/coarse-look/lot-register.png"));
+            keep_screen(reg, QStringLiteral("coarse-look"), QStringLiteral("lot-register"));
             reg->close();
         }
     });
@@ -119,14 +110,6 @@ TEST_F(LotRegisterTest, LotNumberDoubleClickOpensTheRegisterAndTakesTheChosenLot
     EXPECT_EQ(stored("GRADE25", "2024031501", "JR5").to_number(), 3200);
 }
 
-}  // namespace
-
-}  // namespace kv::test
-
-namespace kv::test {
-
-namespace {
-
 TEST_F(LotRegisterTest, ProductLotTakesItsSpecificationTypeText)
 {
     Cursor* m = shell->areas.area(50);
@@ -138,7 +121,7 @@ TEST_F(LotRegisterTest, ProductLotTakesItsSpecificationTypeText)
     m->set(QStringLiteral("HCGD"), 24);
     m->set(QStringLiteral("SLMP"), 150);
     m->set(QStringLiteral("TYPE"), QStringLiteral("25-24-150"));
-    m->commit_all();
+    EXPECT_TRUE(m->commit_all());
     add_lot("P-01", "현장");
     auto* reg = new LotRegister(LotRegister::Kind::Product);
     screens.append(reg);

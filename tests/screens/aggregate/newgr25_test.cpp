@@ -1,7 +1,13 @@
 #include "screens/aggregate/newgr25.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
 #include "coarse_fixture.h"
+#include "pdf_text.h"
 #include "screens/aggregate/grading_sheet.h"
+#include "shell/print/prt_docu.h"
 
 namespace kv::test {
 
@@ -71,27 +77,13 @@ TEST_F(Newgr25Test, EmptyDocumentAndFortyMillimetreKind)
     EXPECT_EQ(s->ptot(), QStringLiteral("합  격"));
 }
 
-}  // namespace
-
-}  // namespace kv::test
-
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-
-#include "shell/print/prt_docu.h"
-
-namespace kv::test {
-
-namespace {
-
 TEST_F(Newgr25Test, PrintsEachDocumentWithItsOwnCurve)
 {
     add_doc(QStringLiteral("NEWGR25"), QStringLiteral("2024031501"), "0001", "25mm 부순 굵은골재", kExample);
     add_doc(QStringLiteral("NEWGR25"), QStringLiteral("2024031502"), "0003", "20mm 굵은골재",
             {0, 0, 0, 800, 3000, 2000, 3100, 600, 0, 500});
     auto* s = open<Newgr25Screen>();
-    s->grab().save(QStringLiteral("/tmp/coarse-look/NEWGR25-screen.png"));
+    keep_screen(s, QStringLiteral("coarse-look"), QStringLiteral("NEWGR25-screen"));
     Shell& sh = *shell;
     sh.g.빈양식인쇄매수 = 0;
     sh.g.top_margin = 0;
@@ -104,17 +96,12 @@ TEST_F(Newgr25Test, PrintsEachDocumentWithItsOwnCurve)
     req.pdf_path = pdf;
     prt_docu(1, req);
     ASSERT_TRUE(QFile::exists(pdf));
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(20000)) GTEST_SKIP() << "no pdftotext";
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QString text = pdf_text(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("굵은 골재 입도시험성적서")));
     EXPECT_TRUE(text.contains(QStringLiteral("6.51")));
     EXPECT_TRUE(text.contains(QStringLiteral("11.0")));  // the second document's 5 mm sieve
     EXPECT_TRUE(text.contains(QStringLiteral("불합격")));
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
-                       QStringLiteral("/tmp/coarse-look/NEWGR25-print")});
+    keep_pdf(pdf, QStringLiteral("coarse-look"), QStringLiteral("NEWGR25"));
 }
 
 }  // namespace

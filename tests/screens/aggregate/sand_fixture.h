@@ -6,6 +6,7 @@
 #include <QProcess>
 
 #include "coarse_fixture.h"
+#include "pdf_text.h"
 
 namespace kv::test {
 
@@ -36,25 +37,11 @@ inline const std::vector<double> kSand = {0, 25, 75, 100, 125, 100, 50, 25};
 // (2.3-3.1), below the crushed one (2.45-3.25).
 inline const std::vector<double> kSandFine = {0, 0, 50, 50, 125, 140, 95, 40};
 
-inline QString pdf_text(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(20000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// Keeps a printed page and a screenshot to look at.
+// Keeps a printed page and a screenshot to look at, when a look folder is asked for.
 inline void keep_look(const QString& pdf, const QString& name, QWidget* screen)
 {
-    QDir().mkpath(QStringLiteral("/tmp/sand-look"));
-    const QString kept = QStringLiteral("/tmp/sand-look/%1.pdf").arg(name);
-    QFile::remove(kept);
-    QFile::copy(pdf, kept);
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
-                       QStringLiteral("/tmp/sand-look/%1-print").arg(name)});
-    if (screen) screen->grab().save(QStringLiteral("/tmp/sand-look/%1-screen.png").arg(name));
+    keep_pdf(pdf, QStringLiteral("sand-look"), name);
+    keep_screen(screen, QStringLiteral("sand-look"), name + QStringLiteral("-screen"));
 }
 
 }  // namespace kv::test

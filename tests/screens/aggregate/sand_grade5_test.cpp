@@ -1,5 +1,6 @@
 #include "framework/panels.h"
 #include "framework/value_fields.h"
+#include "pdf_text.h"
 #include "sand_fixture.h"
 #include "screens/aggregate/grade5.h"
 #include "screens/aggregate/grading_curve_view.h"
@@ -249,7 +250,6 @@ TEST_F(Grade5Test, PrintsToPdfWithItsValuesAndCurve)
     ASSERT_TRUE(QFile::exists(pdf));
     keep_look(pdf, QStringLiteral("GRADE5"), s);
     const QString text = pdf_text(pdf);
-    if (text.isEmpty()) GTEST_SKIP() << "no pdftotext";
     EXPECT_TRUE(text.contains(QStringLiteral("잔 골 재 인수검사 성적서"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("2024031501")));
     EXPECT_TRUE(text.contains(QStringLiteral("3.10")));

@@ -1,5 +1,6 @@
 #include "framework/action_bar.h"
 #include "framework/field_edit.h"
+#include "pdf_text.h"
 #include "sand_fixture.h"
 #include "screens/aggregate/gtp.h"
 #include "shell/print/prt_docu.h"
@@ -74,7 +75,6 @@ TEST_F(GtpTest, TypedValuesAreJudgedStoredAndPrinted)
     ASSERT_TRUE(QFile::exists(pdf));
     keep_look(pdf, QStringLiteral("GTP"), s);
     const QString text = pdf_text(pdf);
-    if (text.isEmpty()) GTEST_SKIP() << "no pdftotext";
     EXPECT_TRUE(text.contains(QStringLiteral("잔골재 시험 성과표"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("2.85")));
     EXPECT_TRUE(text.contains(QStringLiteral("연하다")));

@@ -1,5 +1,6 @@
 #include "framework/action_bar.h"
 #include "framework/record_list.h"
+#include "pdf_text.h"
 #include "sand_fixture.h"
 #include "screens/aggregate/grading_sheet.h"
 #include "screens/aggregate/newgr5.h"
@@ -144,7 +145,6 @@ TEST_F(Newgr5Test, PrintsToPdfWithItsValuesAndCurve)
     ASSERT_TRUE(QFile::exists(pdf));
     keep_look(pdf, QStringLiteral("NEWGR5"), s);
     const QString text = pdf_text(pdf);
-    if (text.isEmpty()) GTEST_SKIP() << "no pdftotext";
     EXPECT_TRUE(text.contains(QStringLiteral("잔골재 입도시험 성적서"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("3.10")));
     EXPECT_TRUE(text.contains(QStringLiteral("475.0")));

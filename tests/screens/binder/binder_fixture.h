@@ -8,6 +8,7 @@
 
 #include "../screen_fixture.h"
 #include "framework/field_edit.h"
+#include "pdf_text.h"
 #include "screens/binder/binder_screen.h"
 #include "screens/register_screens.h"
 #include "shell/print/print_services.h"
@@ -38,7 +39,7 @@ protected:
         c.set(QStringLiteral("NAP"), QStringLiteral("한빛시멘트(주)"));
         c.set(QStringLiteral("TNO"), QStringLiteral("L-0315"));
         for (const auto& [f, v] : values) c.set(f, v);
-        c.commit_all();
+        EXPECT_TRUE(c.commit_all());
     }
 
     Value stored(const QString& table, const QString& docuno, const QString& field, int nth = 0)
@@ -67,9 +68,9 @@ protected:
         box->leave();
     }
 
-    // Prints `docuno` of the open screen to PDF and returns the page text (empty when the
-    // machine has no pdftotext).
-    QString print_text(BinderScreen* s, const QString& docuno, const QString& png = {})
+    // Prints `docuno` of the open screen to PDF and returns the page text; with `look` the
+    // pages are kept under that name in the look folder, when one is asked for.
+    QString print_text(BinderScreen* s, const QString& docuno, const QString& look = {})
     {
         Shell& sh = *shell;
         sh.g.빈양식인쇄매수 = 0;
@@ -83,13 +84,8 @@ protected:
         req.pdf_path = pdf;
         prt_docu(1, req);
         EXPECT_TRUE(QFile::exists(pdf));
-        if (!png.isEmpty())
-            QProcess::execute(QStringLiteral("pdftoppm"),
-                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), pdf, png});
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        if (!p.waitForFinished(20000)) return {};
-        return QString::fromUtf8(p.readAllStandardOutput());
+        if (!look.isEmpty()) keep_pdf(pdf, QStringLiteral("binder-look"), look);
+        return pdf_text(pdf);
     }
 };
 

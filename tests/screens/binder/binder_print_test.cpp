@@ -3,6 +3,7 @@
 #include <QTextStream>
 
 #include "binder_fixture.h"
+#include "pdf_text.h"
 
 namespace kv::test {
 
@@ -149,6 +150,78 @@ const std::vector<PrintCase>& print_cases()
           {"SUB1", 0.3},
           {"KANG1", 2.1},
           {"KANG2", 2.5}}},
+        {"SUTEST",
+         {{"CDATE", QDate(2024, 3, 14)},
+          {"SUGU", "지하수"},
+          {"LIT", 2.0},
+          {"A", 10.0},
+          {"B", 10.2},
+          {"C", 50.0},
+          {"D", 50.06},
+          {"E", 150.0},
+          {"F", 165.0},
+          {"G", 240.0},
+          {"H", 270.0},
+          {"I", 40.0},
+          {"I1", 41.0},
+          {"I2", 39.0},
+          {"J", 38.0},
+          {"J1", 38.5},
+          {"J2", 37.5},
+          {"K", 50.0},
+          {"K1", 51.0},
+          {"K2", 49.0},
+          {"L", 49.0},
+          {"L1", 50.0},
+          {"L2", 48.0},
+          {"CL", 45.0},
+          {"SL", 500.0},
+          {"SL1", 12.0}}},
+        {"UWAT",
+         {{"SUGU", "지하수"},
+          {"LIT", 2.0},
+          {"C1", 120.0},
+          {"C2", 140.0},
+          {"C3", 200.0},
+          {"C4", 235.0},
+          {"K1", 40.0},
+          {"K2", 38.0},
+          {"K3", 50.0},
+          {"K4", 49.0},
+          {"PI", 9.9},
+          {"CL", 45.0},
+          {"YO", 9.9}}},
+        {"WPT",
+         {{"TDATE", QDate(2024, 2, 16)},
+          {"HU", 180.0},
+          {"H1", 55000.0},
+          {"H2", 56000.0},
+          {"H3", 54500.0},
+          {"H4", 100000.0},
+          {"H5", 102500.0},
+          {"H6", 0.0},
+          {"HA1", 56000.0},
+          {"HA2", 57000.0},
+          {"HA3", 55500.0},
+          {"HA4", 101000.0},
+          {"HA5", 103000.0},
+          {"HA6", 102000.0}}},
+        {"SUSU",
+         {{"BINDO", "1회/일"},
+          {"BP1", "1호기"},
+          {"BP2", "2호기"},
+          {"TIME1", "09:00"},
+          {"TIME2", "15:00"},
+          {"SL1", 500.0},
+          {"SL2", 25.0},
+          {"CEM1", 300.0},
+          {"SSL1", 500.0},
+          {"SSL2", 30.0},
+          {"CEM2", 290.0},
+          {"SL11", 400.0},
+          {"SL22", 18.0},
+          {"CEM11", 280.0},
+          {"BIGO1", "이상 없음"}}},
         {"GANG",
          {{"WEI1", 10.0}, {"CWEI1", 9.95}, {"GWEI1", 1.0}, {"BWEI1", 0.972}, {"GI1", 1.0}, {"GI2", 2.5}},
          3},
@@ -171,9 +244,7 @@ TEST_P(BinderPrint, PageTextMatchesItsGoldenFile)
     }
     BinderScreen* s = open(name);
     ASSERT_NE(s, nullptr);
-    QDir().mkpath(QStringLiteral("/tmp/binder-look"));
-    const QString text = print_text(s, docuno, QStringLiteral("/tmp/binder-look/") + name);
-    if (text.isEmpty()) GTEST_SKIP() << "no pdftotext";
+    const QString text = print_text(s, docuno, name);
     const QString golden = QStringLiteral(KV_SOURCE_DIR "/tests/screens/binder/golden/%1.txt").arg(name);
     if (qEnvironmentVariableIsSet("KV_UPDATE_GOLDEN")) {
         QFile f(golden);

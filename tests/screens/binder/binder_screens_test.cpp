@@ -6,6 +6,7 @@
 
 #include "binder_fixture.h"
 #include "framework/record_list.h"
+#include "pdf_text.h"
 #include "shell/main_window.h"
 
 namespace kv::test {
@@ -65,7 +66,6 @@ TEST_F(BinderTest, ARefusedFlyAshKindIsToldOnceAndPrintsNoOtherDocumentsValues)
     print_text(s, QStringLiteral("2024031501"));
     const QString text = print_text(s, QStringLiteral("2024031502"));
     EXPECT_EQ(msgs->shown.size(), 1);
-    if (text.isEmpty()) GTEST_SKIP() << "no pdftotext";
     EXPECT_FALSE(text.contains(QStringLiteral("적  합")));
     EXPECT_FALSE(text.contains(QStringLiteral("부적합")));
     EXPECT_FALSE(text.contains(QStringLiteral("2.20")));
@@ -112,7 +112,6 @@ TEST_F(BinderTest, MoistureRowsAddedAndPrintedInFullPages)
     for (int i = 0; i < 14; ++i) s->연속입력();
     EXPECT_NEAR(stored("GANG", kDoc, "SUB1", 14).to_number(), 0.50, 1e-9);  // the copy keeps the results
     const QString text = print_text(s, kDoc);
-    if (text.isEmpty()) GTEST_SKIP() << "no pdftotext";
     // 15 rows: two pages of 14 lines, 15 of them filled.
     EXPECT_EQ(text.count(u'적'), 15);
     EXPECT_EQ(text.count(u'\f'), 2);
@@ -154,7 +153,9 @@ TEST_F(BinderTest, EveryScreenOpensFromItsMenuItem)
     const QHash<QString, QString> items = {
         {"시 멘 트  인 수", "CEREPORT"}, {"시멘트  분말도", "BUNMAL"}, {"고 로  시 멘 트", "GOROCMNT"},
         {"슬래그 미분말", "SLAG"},       {"슬래그 미분말1", "SLAG1"},  {"혼 화 제  인 수", "ADREP"},
-        {"혼 화 제  강 도", "HEPT"},     {"플 라 이  애 시", "FLYAS"}, {"강  열    감  량", "GANG"}};
+        {"혼 화 제  강 도", "HEPT"},     {"플 라 이  애 시", "FLYAS"}, {"강  열    감  량", "GANG"},
+        {"물    검    사 1", "SUTEST"},  {"물    검    사 2", "UWAT"}, {"지 하 수  검 사", "WPT"},
+        {"회 수 수  검 사", "SUSU"}};
     const QStringList modal = {"CEREPORT", "BUNMAL", "GOROCMNT"};
     for (auto it = items.constBegin(); it != items.constEnd(); ++it) {
         QAction* item = nullptr;

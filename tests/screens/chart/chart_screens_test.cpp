@@ -3,19 +3,26 @@
 // computes, draws and prints the chart, the histogram and the data list.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <random>
 
+#include "framework/field_edit.h"
 #include "framework/record_list.h"
+#include "pdf_text.h"
 #include "report/render.h"
 #include "screens/chart/area_grid.h"
 #include "screens/chart/chart_print.h"
 #include "screens/chart/chart_stats.h"
+#include "screens/chart/ga_xrs.h"
 #include "screens/chart/xrschart.h"
 #include "screens/mix/print_sibang.h"
 #include "screens/register_screens.h"
 #include "screens/screen_fixture.h"
+#include "sheet/workbook.h"
 #include "shell/menu_table.h"
 #include "shell/print/print_dialog.h"
 #include "shell/print/print_output.h"
@@ -24,8 +31,6 @@
 
 namespace kv::test {
 namespace {
-
-const QString kLook = QStringLiteral("/tmp/chart-look");
 
 class Copies : public PrintSink {
 public:
@@ -76,7 +81,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(begin());
         register_screens();
         start_shell();
-        QDir().mkpath(kLook);
         shell->g.빈양식인쇄매수 = 0;
         shell->g.top_margin = 0;
         shell->g.hor_margin = 0;
@@ -94,7 +98,7 @@ protected:
         Cursor c(shell->kdbf, table, QStringLiteral("seed"));
         c.append_blank();
         set(c, values);
-        c.commit_all();
+        EXPECT_TRUE(c.commit_all());
     }
     // A chart document of March 2024: strength, grouping `grouping`, limits 21 to 30.
     void add_document(const QString& table, const QString& docuno, int kind, int grouping, const QString& gy)
@@ -183,6 +187,12 @@ TEST_F(ChartScreens, ImportTakesThePeriodAndTheGroupingAndReplacesTheRows)
     ASSERT_EQ(s->grid->row_count(), 3);
     EXPECT_EQ(s->grid->text(2, 0), QStringLiteral("3"));
     EXPECT_EQ(s->grid->text(1, 7), QStringLiteral("25.000"));
+    keep_screen(s, QStringLiteral("chart-look"), QStringLiteral("xrschart"));
+    // The coefficient box keeps the third decimal of a stored 3.267 when it is left.
+    auto* gesu2 = s->findChild<FieldEdit*>(QStringLiteral("GESU2"));
+    ASSERT_TRUE(gesu2);
+    gesu2->leave();
+    EXPECT_EQ(shell->areas.area(1)->get(QStringLiteral("GESU2")).to_number(), 3.267);
 
     // A second import replaces the rows: under grouping 7 with GY 2 every strength 2x counts.
     Cursor& h = *shell->areas.area(1);
@@ -190,6 +200,14 @@ TEST_F(ChartScreens, ImportTakesThePeriodAndTheGroupingAndReplacesTheRows)
     h.set(QStringLiteral("GY"), QStringLiteral("2"));
     s->제품검사1->click();
     EXPECT_EQ(stored_rows(QStringLiteral("XBAR"), QStringLiteral("2024031501")).size(), 4);
+
+    // The inspection item is compared as a text, never run: nothing matches, nothing breaks.
+    h.set(QStringLiteral("GY"), QStringLiteral("2'); DELETE FROM XBAR; --"));
+    const qsizetype shown = msgs->shown.size();
+    s->제품검사1->click();
+    EXPECT_TRUE(stored_rows(QStringLiteral("XBAR"), QStringLiteral("2024031501")).isEmpty());
+    EXPECT_EQ(stored_rows(QStringLiteral("XBAR"), QStringLiteral("2024031401")).size(), 1);
+    EXPECT_EQ(msgs->shown.size(), shown);
 }
 
 TEST_F(ChartScreens, XbarRKeepsRowsWithoutStrengthAndTakesTheTypeAsWritten)
@@ -283,6 +301,11 @@ TEST_F(ChartScreens, StatisticsScreenComputesDrawsAndWritesBack)
             EXPECT_EQ(c.get(QStringLiteral("NO")).to_number(), n);
         }
     EXPECT_EQ(n, 4);
+    // The typed value is the row's strength too: the next derivation keeps it.
+    s->grid_click();
+    ASSERT_EQ(s->grid->row_count(), 4);
+    EXPECT_EQ(s->grid->text(3, 4), QStringLiteral("24.600"));
+    EXPECT_EQ(s->grid->text(3, 7), QStringLiteral("24.600"));
 }
 
 TEST_F(ChartScreens, ChartStepAsksForLimitsWithoutBlocking)
@@ -356,7 +379,7 @@ TEST_F(ChartScreens, ReachedFromTheMenuAndRefusingMoreRowsThanTheChartHolds)
         w.append_blank();
         set(w, {{"DOCUNO", "2024031501"}, {"SS281", 20.0 + i % 7}});
     }
-    w.commit_all();
+    EXPECT_TRUE(w.commit_all());
     w.set_buffering(Buffering::None);
     st->buttons.value(QStringLiteral("그래프표시"))->click();
     EXPECT_TRUE(shown_texts().contains(QStringLiteral("자료가 700개를 넘어 그래프를 그릴 수 없습니다.")));
@@ -406,7 +429,8 @@ protected:
         ASSERT_FALSE(copies.copies.isEmpty());
         ReportDocument all = copies.copies.first();
         for (int i = 1; i < copies.copies.size(); ++i) all.pages += copies.copies[i].pages;
-        write_pdf(all, QStringLiteral("%1/%2.pdf").arg(kLook, name));
+        const QString folder = look_folder(QStringLiteral("chart-look"));
+        if (!folder.isEmpty()) write_pdf(all, QStringLiteral("%1/%2.pdf").arg(folder, name));
         for (const ReportDocument& d : copies.copies)
             EXPECT_TRUE(d.warnings.isEmpty()) << d.warning_texts().join(u'\n').toStdString();
     }
@@ -443,7 +467,7 @@ TEST_F(ChartPrints, HistogramPageOfTheCurrentDocument)
     ChartStatsScreen* st = prepared(QStringLiteral("XRSCHART"));
     st->buttons.value(QStringLiteral("그래프표시"))->click();
     st->leave_class_count(QStringLiteral("3"));
-    st->grab().save(kLook + QStringLiteral("/관리도인쇄.png"));
+    keep_screen(st, QStringLiteral("chart-look"), QStringLiteral("관리도인쇄"));
     capture(QStringLiteral("prt_xgra"), spc::Family::XRs);
     st->buttons.value(QStringLiteral("히스토그래프인쇄"))->click();
     ASSERT_EQ(copies.copies.size(), 1);
@@ -462,6 +486,26 @@ TEST_F(ChartPrints, DataListOfThePeriod)
     ASSERT_EQ(copies.copies.size(), 1);
     look(QStringLiteral("XRSCHART"));
     expect_golden(QStringLiteral("XRSCHART"), page_text(copies.copies));
+}
+
+TEST_F(ChartPrints, BlankFormKeepsTheChartsAndPrintsOnce)
+{
+    ChartStatsScreen* st = prepared(QStringLiteral("XRSCHART"));
+    capture(QStringLiteral("prt_xgra"), spc::Family::XRs);
+    set_chart_dialog_hook([](PrintDialog& d) {
+        d.set_blank_forms(QStringLiteral("3"));
+        d.print(1);
+    });
+    st->buttons.value(QStringLiteral("그래프 인쇄"))->click();
+    ASSERT_EQ(copies.copies.size(), 1);
+    const ReportDocument& doc = copies.copies.first();
+    ASSERT_EQ(doc.pages.size(), 1);
+    int pictures = 0;
+    for (const ReportItem& i : doc.pages.first().items)
+        pictures += i.kind == ReportItem::Kind::Picture ? 1 : 0;
+    EXPECT_EQ(pictures, 2);
+    EXPECT_FALSE(doc.texts().join(u' ').contains(QStringLiteral("2024031502")));
+    EXPECT_TRUE(doc.texts().contains(QStringLiteral("X - Rs  관 리 도")));
 }
 
 TEST_F(ChartPrints, ThirtyTwoPointsGiveTwoPages)
@@ -499,6 +543,249 @@ TEST_F(ChartPrints, XbarRChartPageAndList)
     st->buttons.value(QStringLiteral("자료 인쇄"))->click();
     look(QStringLiteral("XRSCHART1"));
     expect_golden(QStringLiteral("XRSCHART1"), page_text(copies.copies));
+}
+
+// The generator of a family opened through its document screen's "HELP", with a fixed
+// random source; filled in as a user types.
+class Generators : public ChartScreens {
+protected:
+    void TearDown() override
+    {
+        GeneratorScreen::set_random_source({});
+        GeneratorScreen::set_browse_hook({});
+        ChartScreens::TearDown();
+    }
+    GeneratorScreen* open_generator(ChartDocumentScreen* s, spc::Family f, unsigned seed)
+    {
+        auto gen = std::make_shared<std::mt19937>(seed);
+        GeneratorScreen::set_random_source(
+            [gen] { return std::uniform_real_distribution<double>(0, 1)(*gen); });
+        EXPECT_TRUE(s->help->isEnabled());
+        s->help->click();
+        return GeneratorScreen::open_for(f);
+    }
+    void type(GeneratorScreen* g, const char* caption, const QString& text)
+    {
+        QLineEdit* e = g->box(QString::fromUtf8(caption));
+        ASSERT_TRUE(e) << caption;
+        e->setText(text);
+        emit e->editingFinished();
+    }
+    void fill(GeneratorScreen* g, const QString& docuno, int count)
+    {
+        type(g, "규 격 명", QStringLiteral("25-21-120"));
+        type(g, "평 균 값", QStringLiteral("24"));
+        type(g, "변동계수", QStringLiteral("10"));
+        type(g, "데이타수", QString::number(count));
+        type(g, "시험번호", docuno);
+        type(g, "관리상한", QStringLiteral("30"));
+        type(g, "관리하한", QStringLiteral("18"));
+    }
+    void press(GeneratorScreen* g, const char* caption)
+    {
+        auto* b = g->findChild<QPushButton*>(QString::fromUtf8(caption));
+        ASSERT_TRUE(b) << caption;
+        b->click();
+    }
+    // The working copy's rows: three readings and the mark.
+    QStringList series()
+    {
+        Cursor& w = *shell->areas.area(chart_area::WORKING);
+        QStringList r;
+        for (w.go_top(); !w.eof(); w.skip())
+            r << QStringLiteral("%1 %2 %3 %4")
+                     .arg(w.get(QStringLiteral("SS281")).to_number())
+                     .arg(w.get(QStringLiteral("SS282")).to_number())
+                     .arg(w.get(QStringLiteral("SS283")).to_number())
+                     .arg(w.get(kGeneratedMark).to_number());
+        w.go_top();
+        return r;
+    }
+    // Stored rows of a document: readings of the kind and the mark.
+    QStringList stored(const QString& table, const QString& docuno, const char* first)
+    {
+        Cursor c(shell->kdbf, table, QStringLiteral("check"));
+        QStringList r;
+        for (c.go_top(); !c.eof(); c.skip())
+            if (c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == docuno)
+                r << QStringLiteral("%1 %2")
+                         .arg(c.get(QString::fromLatin1(first)).to_number())
+                         .arg(c.get(kGeneratedMark).to_number());
+        return r;
+    }
+};
+
+TEST_F(Generators, SameSeriesFromTheSameSourceEveryRowMarkedAndKeptMarked)
+{
+    add_document(QStringLiteral("XRSCHART"), QStringLiteral("2024031501"), 4, 6, QStringLiteral("2521"));
+    add(QStringLiteral("XBAR"), {{"DOCUNO", "2024031501"}, {"G", "25-21-120"}, {"S281", 19.0}});
+    ChartDocumentScreen* s = open(QStringLiteral("XRSCHART"));
+    GeneratorScreen* g = open_generator(s, spc::Family::XRs, 11);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->findChild<QLabel*>(QStringLiteral("GeneratedMark"))->text(), QStringLiteral("모의 데이터"));
+    EXPECT_EQ(g->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("압축강도관리도"));
+    fill(g, QStringLiteral("2024031501"), 25);
+    press(g, "데이타만듬");
+    const QStringList first = series();
+    ASSERT_EQ(first.size(), 25);
+    for (const QString& row : first) EXPECT_TRUE(row.endsWith(QStringLiteral(" 1"))) << row.toStdString();
+    EXPECT_EQ(g->grid->row_count(), 25);
+    EXPECT_FALSE(g->surface->drawing().empty());
+    EXPECT_FALSE(g->box(QStringLiteral("C.L"))->text().isEmpty());
+    // Strength readings come through the load: 27.3 is never one of them.
+    // The same source gives the same series.
+    auto again = std::make_shared<std::mt19937>(11);
+    GeneratorScreen::set_random_source(
+        [again] { return std::uniform_real_distribution<double>(0, 1)(*again); });
+    press(g, "데이타만듬");
+    EXPECT_EQ(series(), first);
+
+    // A click on a point gives it new readings; the row stays marked.
+    const spc::Statistics& st = s->state().stats;
+    ASSERT_GT(st.maxX, st.minX);
+    g->click(QPointF(10, 80));  // point 1 at the centre line
+    EXPECT_NE(series().first(), first.first());
+    EXPECT_TRUE(series().first().endsWith(QStringLiteral(" 1")));
+
+    // The transfer replaces the document's rows by the series, every stored row marked, and
+    // says "모의 데이터" on the document screen; a second press stores nothing new.
+    press(g, "데이타넘김");
+    QStringList rows = stored(QStringLiteral("XBAR"), QStringLiteral("2024031501"), "S281");
+    ASSERT_EQ(rows.size(), 25);
+    for (const QString& r : rows) EXPECT_TRUE(r.endsWith(QStringLiteral(" 1"))) << r.toStdString();
+    press(g, "데이타넘김");
+    EXPECT_EQ(stored(QStringLiteral("XBAR"), QStringLiteral("2024031501"), "S281").size(), 25);
+    EXPECT_TRUE(s->generated_mark->isVisibleTo(s));
+    Cursor& h = *shell->areas.area(1);
+    EXPECT_EQ(h.get(QStringLiteral("UL")).to_number(), 30);
+    EXPECT_EQ(h.get(QStringLiteral("LL")).to_number(), 18);
+
+    // The statistics screen's write-back keeps the mark.
+    press(g, "종  료");
+    EXPECT_FALSE(GeneratorScreen::open_for(spc::Family::XRs));
+    s->grid_click();
+    ChartStatsScreen* stats = s->open_statistics();
+    ASSERT_TRUE(stats);
+    stats->close();
+    rows = stored(QStringLiteral("XBAR"), QStringLiteral("2024031501"), "S281");
+    ASSERT_EQ(rows.size(), 25);
+    for (const QString& r : rows) EXPECT_TRUE(r.endsWith(QStringLiteral(" 1"))) << r.toStdString();
+}
+
+TEST_F(Generators, XbarRAppendsRefusesPastTheCapacityAndClosesWithItsDocument)
+{
+    add_document(QStringLiteral("XRSCHART1"), QStringLiteral("2024031501"), 1, 4, QStringLiteral("120"));
+    add(QStringLiteral("XBAR1"), {{"DOCUNO", "2024031501"}, {"G", "25-21-120"}, {"S1", 120.0}});
+    ChartDocumentScreen* s = open(QStringLiteral("XRSCHART1"));
+    GeneratorScreen* g = open_generator(s, spc::Family::XbarR, 3);
+    ASSERT_TRUE(g);
+    fill(g, QStringLiteral("2024031501"), 701);
+    const QStringList measured = series();  // the document's row, as the document screen loaded it
+    press(g, "데이타만듬");
+    EXPECT_TRUE(shown_texts().join(u'\n').contains(QStringLiteral("700")));
+    EXPECT_EQ(series(), measured);
+    type(g, "평 균 값", QStringLiteral("120"));
+    type(g, "데이타수", QStringLiteral("5"));
+    press(g, "데이타만듬");
+    ASSERT_EQ(series().size(), 5);
+    // Slump readings of this family are multiples of 0.5.
+    Cursor& w = *shell->areas.area(chart_area::WORKING);
+    for (w.go_top(); !w.eof(); w.skip())
+        for (const char* f : {"SS281", "SS282", "SS283"}) {
+            const double x = w.get(QString::fromLatin1(f)).to_number();
+            EXPECT_DOUBLE_EQ(x * 2, std::floor(x * 2)) << x;
+        }
+    press(g, "데이타넘김");
+    // Appended after the measured row, which keeps its 0 mark.
+    const QStringList rows = stored(QStringLiteral("XBAR1"), QStringLiteral("2024031501"), "S1");
+    ASSERT_EQ(rows.size(), 6);
+    EXPECT_EQ(rows.count(QStringLiteral("120 0")), 1);
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                            [](const QString& r) { return r.endsWith(QStringLiteral(" 1")); }),
+              5);
+    // The generator does not outlive its document screen.
+    s->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(GeneratorScreen::open_for(spc::Family::XbarR));
+}
+
+// The generator's print operations, run through this test host (its screen has no control
+// for them): the chart workbook with its five cells, the pictures, the chart page of the run.
+TEST_F(ChartPrints, GeneratorWorkbooksAndChartPageOfTheRun)
+{
+    add_document(QStringLiteral("XRSCHART"), QStringLiteral("2024031501"), 4, 6, QStringLiteral("2521"));
+    ChartDocumentScreen* s = open(QStringLiteral("XRSCHART"));
+    auto gen = std::make_shared<std::mt19937>(5);
+    GeneratorScreen::set_random_source([gen] { return std::uniform_real_distribution<double>(0, 1)(*gen); });
+    s->help->click();
+    GeneratorScreen* g = GeneratorScreen::open_for(spc::Family::XRs);
+    ASSERT_TRUE(g);
+    const std::pair<const char*, const char*> inputs[] = {
+        {"규 격 명", "25-21-120"},  {"평 균 값", "24"}, {"변동계수", "10"}, {"데이타수", "9"},
+        {"시험번호", "2024031501"}, {"관리상한", "30"}, {"관리하한", "18"}};
+    for (const auto& [caption, text] : inputs) {
+        QLineEdit* e = g->box(QString::fromUtf8(caption));
+        e->setText(QString::fromUtf8(text));
+        emit e->editingFinished();
+    }
+    g->findChild<QPushButton*>(QStringLiteral("데이타만듬"))->click();
+    std::vector<double> xx;
+    Cursor& w = *shell->areas.area(chart_area::WORKING);
+    for (w.go_top(); !w.eof(); w.skip()) xx.push_back(w.get(QStringLiteral("XXAVE")).to_number());
+    ASSERT_EQ(xx.size(), 9u);
+
+    capture(QStringLiteral("prt_xgra"), spc::Family::XRs);
+    g->print_graph();
+    // The page is this run's, and says it is generated.
+    ASSERT_EQ(copies.copies.size(), 1);
+    look(QStringLiteral("generator-graph"));
+    EXPECT_TRUE(page_text(copies.copies).contains(QStringLiteral("모의 데이터")));
+    EXPECT_TRUE(chart_table_data(chart_area::X_CHART)
+                    .startsWith(QStringLiteral("\t  1\t  2\t  3\t  4\t  5\t  6\t  7\t  8\t  9\r\n")));
+    // The workbook as an independent reader sees it: the results in column A, H1..H5 as
+    // the calculation gives them; the statistics took them.
+    const QString dir = QDir(shell->program_folder()).filePath(QStringLiteral("excel"));
+    const spc::SheetCells want = spc::sheet_cells(xx);
+    const QString script = QStringLiteral(
+        "import openpyxl,sys\n"
+        "ws=openpyxl.load_workbook(sys.argv[1])['sheet1']\n"
+        "print(' '.join(str(ws[c].value) for c in ['A1','A9','A10','H1','H2','H3','H4','H5']))\n");
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"),
+             {QStringLiteral("-c"), script, dir + QStringLiteral("/XRS.xlsx")});
+    ASSERT_TRUE(py.waitForFinished(30000));
+    ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    const QStringList got = QString::fromUtf8(py.readAllStandardOutput()).trimmed().split(u' ');
+    ASSERT_EQ(got.size(), 8);
+    EXPECT_DOUBLE_EQ(got[0].toDouble(), xx[0]);
+    EXPECT_DOUBLE_EQ(got[1].toDouble(), xx[8]);
+    EXPECT_EQ(got[2], QStringLiteral("None"));
+    const std::optional<double> cells[] = {want.h1, want.h2, want.h3, want.h4, want.h5};
+    for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(got[3 + i].toDouble(), *cells[i]) << "H" << i + 1;
+    EXPECT_DOUBLE_EQ(s->state().stats.sd, *want.h1);
+    EXPECT_DOUBLE_EQ(*s->state().stats.rbar, *want.h4);
+    EXPECT_FALSE(QImage(dir + QStringLiteral("/XRS.png")).isNull());
+
+    // The histogram workbook holds the class counts, INT(√9) = 3 classes, and its picture.
+    g->histogram_graph();
+    Workbook h = Workbook::open(dir + QStringLiteral("/HISTO1.xlsx"));
+    int total = 0;
+    for (int q = 1; q <= 3; ++q)
+        total += int(h.get(QStringLiteral("sheet1"), QStringLiteral("A%1").arg(q)).to_number());
+    EXPECT_EQ(total, s->state().hist.total);
+    EXPECT_TRUE(h.get(QStringLiteral("sheet1"), QStringLiteral("A4")).is_null());
+    EXPECT_FALSE(QImage(dir + QStringLiteral("/HISTO.png")).isNull());
+
+    // The data list: the 9 rows and 22 fillers of the first row's date, every generated row
+    // still marked.
+    set_sibang_dialog_hook([](SibangPrintDialog&) {});
+    g->print_list();
+    Cursor& list = *shell->areas.area(chart_area::LIST);
+    EXPECT_EQ(list.count_visible(), 31);
+    int marked = 0;
+    for (list.go_top(); !list.eof(); list.skip()) marked += is_generated(list) ? 1 : 0;
+    EXPECT_EQ(marked, 9);
+    GeneratorScreen::set_random_source({});
 }
 
 }  // namespace

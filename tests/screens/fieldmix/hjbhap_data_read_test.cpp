@@ -7,14 +7,20 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "base/error.h"
+#include "framework/action_bar.h"
 #include "screens/fieldmix/data_read.h"
+#include "screens/register_screens.h"
+#include "shell/db_open.h"
 #include "shell/fieldmix/older_installation.h"
 #include "shell/messages.h"
+#include "shell/mixdesign/mix_tables.h"
 #include "shell/schemas.h"
+#include "shell/screen_registry.h"
 #include "shell/shell.h"
 #include "table/table.h"
 
@@ -134,6 +140,7 @@ TEST(DataReadScreen, EnterReadsAndEscReadsNothing)
     auto scripted = std::make_unique<ScriptedMessages>();
     ScriptedMessages* msgs = scripted.get();
     auto previous = set_messages(std::move(scripted));
+    register_screens();
     const QString program = install(tmp.path(), resources_folder());
     {
         auto db = Database::open(QDir(program).filePath(QStringLiteral("TDBF/ALPHA") + kTableFileExt), true);
@@ -172,14 +179,27 @@ TEST(DataReadScreen, EnterReadsAndEscReadsNothing)
     emit screen.디렉토리->returnPressed();
     EXPECT_FALSE(screen.isVisible());
     ASSERT_GE(msgs->shown.size(), 1);
-    EXPECT_TRUE(msgs->shown.last().text.contains(QStringLiteral("BACKUP")));  // asked before emptying
+    ASSERT_GE(msgs->shown.size(), 2);
+    EXPECT_TRUE(msgs->shown[msgs->shown.size() - 2].text.contains(QStringLiteral("BACKUP")));  // asked first
     EXPECT_EQ(screen.SelDrive, older + QStringLiteral(" "));
     auto db = Database::open(QDir(program).filePath(QStringLiteral("TDBF/ALPHA") + kTableFileExt), false);
     Cursor c(db, QStringLiteral("ALPHA"), QStringLiteral("check"));
     c.go_top();
     ASSERT_FALSE(c.eof());
     EXPECT_EQ(c.get(QStringLiteral("CODE")).to_text().trimmed(), QStringLiteral("0042"));
-    EXPECT_EQ(shell->areas.area(1), nullptr);  // every table of the program closed
+    // The program goes on: the tables are open again and the user is told so.
+    EXPECT_TRUE(msgs->shown.last().text.contains(QStringLiteral("다시 열었")));
+    ASSERT_NE(shell->sdbf, nullptr);
+    EXPECT_NE(shell->areas.area(area::GORAE), nullptr);
+    EXPECT_NE(shell->areas.area(mix_area::MDESIGN), nullptr);
+    // A document screen opened afterwards makes and stores a document.
+    QPointer<QWidget> doc = open_screen(QStringLiteral("NEWGR5"), Window::Modeless);
+    ASSERT_NE(doc.data(), nullptr);
+    ASSERT_NE(doc->findChild<ActionBar*>(), nullptr);
+    doc->findChild<ActionBar*>()->new_document();
+    ASSERT_NE(shell->areas.area(1), nullptr);
+    EXPECT_EQ(shell->areas.area(1)->count_visible(), 1);
+    delete doc.data();
     shell.reset();
     set_messages(std::move(previous));
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "framework/services.h"
+#include "pdf_text.h"
 #include "screens/fieldmix/panel_boxes.h"
 #include "screens/register_screens.h"
 #include "screens/screen_fixture.h"
@@ -51,18 +52,14 @@ protected:
                 {"ADJONG", "고성능감수제"},
                 {"JDATE", QDate(2024, 3, 5)}});
         set(c, values);
-        c.commit_all();
+        EXPECT_TRUE(c.commit_all());
     }
     HjbhapScreen* open()
     {
         screen = new HjbhapScreen;
         return screen.data();
     }
-    void grab(const QString& name)
-    {
-        QDir().mkpath(QStringLiteral("/tmp/hjbhap-look"));
-        screen->grab().save(QStringLiteral("/tmp/hjbhap-look/%1.png").arg(name));
-    }
+    void grab(const QString& name) { keep_screen(screen, QStringLiteral("hjbhap-look"), name); }
 
     QStringList opened;
 };
@@ -192,6 +189,96 @@ TEST_F(Hjbhap, ExportWritesTheCellMapIntoTheTemplate)
     EXPECT_EQ(got.value(QStringLiteral("Q9")).toDouble(), 0);
     EXPECT_NEAR(got.value(QStringLiteral("Z32")).toDouble(), st.v_susu, 1e-9);
 
+    // Every cell of the map against the values the screen computed.
+    QHash<QString, double> named;
+    for (const auto& [n, v] : named_values(st)) named.insert(n.toUpper(), v.to_number());
+    auto nv = [&](const char* n) {
+        EXPECT_TRUE(named.contains(QString::fromLatin1(n))) << n;
+        return named.value(QString::fromLatin1(n));
+    };
+    const struct {
+        const char* cell;
+        double value;
+    } cells[] = {
+        {"G9", 50},
+        {"I9", 45},
+        {"AG6", st.uutw},
+        {"K9", st.O_Sibang[slot::C1]},
+        {"M9", st.O_Sibang[slot::C2]},
+        {"O9", st.O_Sibang[slot::C3]},
+        {"Q9", 0},
+        {"S9", st.O_Sibang[slot::W1]},
+        {"U9", st.O_Sibang[slot::W2]},
+        {"W9", st.O_Sibang[slot::S1]},
+        {"Y9", st.O_Sibang[slot::S2]},
+        {"AA9", st.O_Sibang[slot::G1]},
+        {"AC9", st.O_Sibang[slot::G2]},
+        {"AE9", st.O_Sibang[slot::G3]},
+        {"AG9", 3.2},  // AD1
+        {"AI9", 0.8},  // AD6, the second admixture of the list
+        {"K10", st.O_Sibang[slot::C1]},
+        {"M10", st.O_Sibang[slot::C2]},
+        {"O10", st.O_Sibang[slot::C3]},
+        {"Q10", 0},
+        {"S10", st.H1_Sibang[slot::W1]},
+        {"U10", st.H1_Sibang[slot::W2]},
+        {"W10", st.H1_Sibang[slot::S1]},
+        {"Y10", st.H1_Sibang[slot::S2]},
+        {"AA10", st.H1_Sibang[slot::G1]},
+        {"AC10", st.H1_Sibang[slot::G2]},
+        {"AE10", st.H1_Sibang[slot::G3]},
+        {"AG10", 4.8},  // 3.2 diluted 1.5 times
+        {"AI10", 0.8},  // undiluted
+        {"B13", 6},
+        {"G13", 0},
+        {"L13", 7},
+        {"Q13", 0},
+        {"V13", 5},
+        {"Z13", 0},
+        {"AD13", 0},
+        {"AH13", 0},
+        {"B15", st.PPS[0]},
+        {"G15", st.PPS[1]},
+        {"L15", st.PPG[0]},
+        {"Q15", st.PPG[1]},
+        {"V15", st.PPG[2]},
+        {"AA15", st.sslug},
+        {"AF15", st.ssusu},
+        {"M17", nv("S11BO")},
+        {"Z17", nv("S21BO")},
+        {"Z19", nv("SUJUNG_S1")},
+        {"M20", nv("S12BO")},
+        {"Z20", nv("S22BO")},
+        {"Z22", nv("SUJUNG_S2")},
+        {"M23", nv("G11BO")},
+        {"Z23", nv("G21BO")},
+        {"Z25", nv("SUJUNG_G1")},
+        {"Z27", nv("P_SUJUNG_S1")},
+        {"Z28", nv("P_SUJUNG_S2")},
+        {"Z29", nv("P_SUJUNG_G1")},
+        {"Z31", st.SANo[7]},
+        {"Z32", st.v_susu},
+        {"Z33", st.v_chungsu},
+        {"Z35", st.v_slugj_il},
+        {"Z36", st.v_chungsu1},
+        {"Z38", st.v_jangol},
+    };
+    for (const auto& c : cells)
+        EXPECT_NEAR(w.get(sh, QString::fromLatin1(c.cell)).to_number(), c.value, 1e-9) << c.cell;
+    EXPECT_EQ(w.get(sh, QStringLiteral("Z5")).to_text(), QStringLiteral("김 민 수"));
+    EXPECT_EQ(w.get(sh, QStringLiteral("A46")).to_text(), shell->names.value("YANG1")->to_text());
+    EXPECT_EQ(w.get(sh, QStringLiteral("O46")).to_text(), shell->names.value("TFORM7")->to_text());
+
+    // Without recovered water the water after the surface-water step is still W1.
+    Cursor& doc = *shell->areas.area(1);
+    doc.set(QStringLiteral("UTW"), 0);
+    doc.set(QStringLiteral("SLUG"), 0);
+    s->화면계산표시();
+    s->엑셀->click();
+    ASSERT_GT(s->state()->SANo[7], 100);
+    EXPECT_NEAR(Workbook::open(path).get(sh, QStringLiteral("Z31")).to_number(), s->state()->SANo[7], 1e-9);
+    EXPECT_EQ(Workbook::open(path).get(sh, QStringLiteral("Z32")).to_number(), 0);
+
     // A second export leaves the second document's values in the same file.
     Cursor& d = *shell->areas.area(1);
     d.set(QStringLiteral("NAP"), QStringLiteral("두번째 현장"));
@@ -216,8 +303,7 @@ TEST_F(Hjbhap, SpecialPrintRecomputesEachDocumentOfTheRange)
     const QString first_s1 = s->현장[slot::S1]->text();
     ASSERT_NE(first_s1, second_s1);
     ASSERT_EQ(s->state()->method, CorrectionMethod::Simultaneous);
-    QDir().mkpath(QStringLiteral("/tmp/hjbhap-look"));
-    const QString pdf = QStringLiteral("/tmp/hjbhap-look/special.pdf");
+    const QString pdf = QDir(tmp.path()).filePath(QStringLiteral("special.pdf"));
     QFile::remove(pdf);
     PrintRequest req;
     req.ss_docu = QStringLiteral("2024031501");
@@ -229,10 +315,7 @@ TEST_F(Hjbhap, SpecialPrintRecomputesEachDocumentOfTheRange)
     EXPECT_EQ(shell->g.finame.to_text(), QStringLiteral("HJBHAP"));
     EXPECT_TRUE(s->특별양식인쇄->isChecked());
     ASSERT_TRUE(QFileInfo::exists(pdf));
-    QProcess t;
-    t.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(t.waitForFinished(30000));
-    const QString text = QString::fromUtf8(t.readAllStandardOutput());
+    const QString text = pdf_text(pdf);
     const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_GE(pages.size(), 2);
     // Each page carries its own document's field quantities, never those of the document
@@ -260,7 +343,7 @@ TEST_F(Hjbhap, SurfaceWaterComesFromTheLogAtTheTimeOfTheLastRecompute)
         Cursor log(shell->kdbf, QStringLiteral("PYO1"), QStringLiteral("seed"));
         log.append_blank();
         set(log, {{"DOCUNO", "2024031501"}, {"P1", 3.0}, {"P2", 5.0}, {"GP1", 1.5}, {"GP2", 2.0}});
-        log.commit_all();
+        EXPECT_TRUE(log.commit_all());
     }
     auto* s = open();
     s->표면수불러오기단추->click();
@@ -276,18 +359,14 @@ TEST_F(Hjbhap, NormalPrintCarriesTheSheetsValues)
 {
     add_doc(QStringLiteral("2024031501"));
     open();
-    QDir().mkpath(QStringLiteral("/tmp/hjbhap-look"));
-    const QString pdf = QStringLiteral("/tmp/hjbhap-look/normal.pdf");
+    const QString pdf = QDir(tmp.path()).filePath(QStringLiteral("normal.pdf"));
     QFile::remove(pdf);
     PrintRequest req;
     req.ss_docu = req.ll_docu = QStringLiteral("2024031501");
     req.pdf_path = pdf;
     shell->g.finame = QStringLiteral("HJBHAP");
     run_print_program(QStringLiteral("prt_docu"), 1, req);
-    QProcess t;
-    t.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(t.waitForFinished(30000));
-    const QString text = QString::fromUtf8(t.readAllStandardOutput());
+    const QString text = pdf_text(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("현장배합설계표")) ||
                 text.contains(QStringLiteral("현 장 배 합 설 계 표")))
         << text.toStdString();

@@ -12,6 +12,7 @@
 #include "framework/mix_lookup.h"
 #include "framework/record_list.h"
 #include "framework/services.h"
+#include "pdf_text.h"
 #include "screens/fieldmix/admixture_panels.h"
 #include "screens/fieldmix/grading_ratio_panel.h"
 #include "screens/register_screens.h"
@@ -74,11 +75,7 @@ protected:
         box->setModified(true);
         if (auto* b = dynamic_cast<ValueBox*>(box)) b->leave();
     }
-    void grab(const QString& name)
-    {
-        QDir().mkpath(QStringLiteral("/tmp/fmscr-look"));
-        screen->grab().save(QStringLiteral("/tmp/fmscr-look/%1.png").arg(name));
-    }
+    void grab(const QString& name) { keep_screen(screen, QStringLiteral("fmscr-look"), name); }
 
     QList<BrowseRequest> browsed;
 };
@@ -294,7 +291,7 @@ TEST_F(Nhjbhap, PrintsTheRowsOfTheDocumentFiveAPage)
     EXPECT_TRUE(texts.contains(QStringLiteral("현 장 배 합 계 산 표")));
 
     req.sink = nullptr;
-    req.pdf_path = QStringLiteral("/tmp/fmscr-look/nhjbhap.pdf");
+    req.pdf_path = QDir(tmp.path()).filePath(QStringLiteral("nhjbhap.pdf"));
     QFile::remove(req.pdf_path);
     prt_docu(1, req);
     EXPECT_TRUE(QFileInfo(req.pdf_path).size() > 0);

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include "pdf_text.h"
 #include "screens/mix/mda.h"
 #include "screens/mix/mix_copy_dialog.h"
 #include "screens/mix/mix_screens_fixture.h"
@@ -38,14 +39,6 @@ void set_cell(CursorGridModel* m, int row, const QString& header, const QString&
             return;
         }
     FAIL() << "no column " << header.toStdString();
-}
-
-QString pdf_text(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 class MdesignFlow : public MixScreensTest {
@@ -210,6 +203,18 @@ TEST_F(MdesignFlow, EnterComputeListCopyAndPrint)
     });
     s->button("배합복사")->click();
     ASSERT_EQ(stored("MDESIGN", "8").size(), 1);
+    // A copy that cannot be made is said once.
+    set_mix_copy_hook([&](MixCopyDialog& d) {
+        d.from_box()->setCurrentText("3");
+        d.to_box()->setCurrentText("21");
+        msgs->push(Answer::Yes);
+        msgs->shown.clear();
+        EXPECT_FALSE(d.run());
+        int warnings = 0;
+        for (const MessageRequest& m : msgs->shown) warnings += m.yes_no ? 0 : 1;
+        EXPECT_EQ(warnings, 1);
+    });
+    s->button("배합복사")->click();
     EXPECT_DOUBLE_EQ(stored("MDESIGN", "8")[0].value("WC").to_number(), 51.9);
     EXPECT_EQ(stored("MIXDATA", "8").size(), 1);
 
@@ -225,8 +230,7 @@ TEST_F(MdesignFlow, EnterComputeListCopyAndPrint)
     s->choose("3");
     SibangPrintDialog::pdf_target().clear();
     ASSERT_TRUE(QFile::exists(pdf));
-    QFile::remove("/tmp/mixscr-look/MDESIGN-print.pdf");
-    QFile::copy(pdf, "/tmp/mixscr-look/MDESIGN-print.pdf");
+    keep_pdf(pdf, QStringLiteral("mixscr-look"), QStringLiteral("MDESIGN"));
     const QString text = pdf_text(pdf);
     EXPECT_TRUE(QString(text).remove(' ').contains("시방배합표")) << text.toStdString();
     EXPECT_TRUE(text.contains("25-24.0- 150")) << text.toStdString();

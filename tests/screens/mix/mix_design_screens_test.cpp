@@ -119,6 +119,37 @@ TEST_F(DesignScreens, BaseValuesConvertOldBoundsAndStoreThemAtOnce)
     Q_UNUSED(r1);
 }
 
+// Another PC stores another field of the row this screen holds unstored: both are kept.
+TEST_F(DesignScreens, AnEditAgainstAnotherPcsCommitOfTheSameRowIsMergedAndStored)
+{
+    seed(mix_area::MIXDATA, {{"MSX", "4"}, {"SIZE", 25}, {"IHGD", 18}, {"MHGD", 21}, {"PWC", 55}});
+    shell->g.msx = "4";
+    auto* s = new PmdaScreen;
+    auto other = Database::open(shell->mdbf->path());
+    Cursor holder(other, "MIXDATA", "holder");
+    Database::set_lock_retries(5);
+    ASSERT_TRUE(holder.lock_table(0));
+    msgs->shown.clear();
+    type(s->line_box(1, "PSA"), "45.5");  // the other PC holds the table: kept and said so
+    EXPECT_DOUBLE_EQ(stored("MIXDATA", "4")[0].value("PSA").to_number(), 0);
+    ASSERT_EQ(msgs->shown.size(), 1) << msgs->shown.first().text.toStdString();
+    EXPECT_TRUE(msgs->shown[0].text.contains("다시 저장합니다"));
+    holder.go_top();
+    holder.set("PWC", 48);
+    holder.unlock();
+    Database::set_lock_retries(shell->settings.lock_retries);
+
+    s->select_line(1);
+    type(s->panel_box("AIR1"), "0.9");  // the next store takes the kept reading with it
+    const auto rows = stored("MIXDATA", "4");
+    EXPECT_DOUBLE_EQ(rows[0].value("PSA").to_number(), 45.5);
+    EXPECT_DOUBLE_EQ(rows[0].value("PWC").to_number(), 48);
+    EXPECT_DOUBLE_EQ(rows[0].value("AIR1").to_number(), 0.9);
+    EXPECT_FALSE(area(mix_area::MIXDATA).has_changes());
+    EXPECT_TRUE(msgs->shown.last().text.contains("모두 저장했습니다"));
+    s->close();
+}
+
 TEST_F(DesignScreens, RangeTableWindowsSeedSwitchAndCloseTogether)
 {
     shell->g.msx = "";
@@ -208,6 +239,21 @@ TEST(TypeTextSplit, HyphensAndTheFlexuralMark)
     EXPECT_TRUE(p.강도.isEmpty() && p.슬럼프.isEmpty());
     p = 배합분리("2524");
     EXPECT_TRUE(p.골재크기.isEmpty());
+}
+
+class TypeTextGlobals : public MixScreensTest {};
+
+TEST_F(TypeTextGlobals, TheSplitIsPublishedUnderItsNames)
+{
+    배합분리("25-휨4.5-150");
+    auto named = [&](const char* n) { return shell->names.value(QString::fromUtf8(n))->to_text(); };
+    EXPECT_EQ(named("STYPE_골재크기"), "25");
+    EXPECT_EQ(named("STYPE_강도"), "휨4.5");
+    EXPECT_EQ(named("STYPE_N강도"), "4.5");
+    EXPECT_EQ(named("STYPE_슬럼프"), "150");
+    배합분리("2524");  // no hyphen: every part empty again
+    for (const char* n : {"STYPE_골재크기", "STYPE_강도", "STYPE_N강도", "STYPE_슬럼프"})
+        EXPECT_TRUE(named(n).isEmpty()) << n;
 }
 
 }  // namespace

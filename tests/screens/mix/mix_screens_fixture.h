@@ -6,9 +6,11 @@
 #include <initializer_list>
 #include <utility>
 
+#include "pdf_text.h"
 #include "screens/mix/mix_screens.h"
 #include "screens/register_screens.h"
 #include "shell/mixdesign/mix_tables.h"
+#include "shell/screen_registry.h"
 #include "shell/shell_fixture.h"
 #include "table/table.h"
 
@@ -59,9 +61,8 @@ protected:
 
     static void look(QWidget* w, const QString& name)
     {
-        QDir().mkpath(QStringLiteral("/tmp/mixscr-look"));
         w->show();
-        w->grab().save(QStringLiteral("/tmp/mixscr-look/%1.png").arg(name));
+        keep_screen(w, QStringLiteral("mixscr-look"), name);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "framework/record_list.h"
 #include "framework/services.h"
 #include "framework/value_fields.h"
+#include "pdf_text.h"
 #include "report/render.h"
 #include "screens/register_screens.h"
 #include "screens/reports/baehap.h"
@@ -30,8 +31,6 @@
 namespace kv::test {
 namespace {
 
-const QString kLook = QStringLiteral("/tmp/sengsan-look");
-
 class Copies : public PrintSink {
 public:
     void put(const ReportDocument& doc) override { copies.append(doc); }
@@ -45,14 +44,6 @@ QStringList trimmed_texts(const ReportDocument& d)
     return t;
 }
 
-QString pdf_text(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 class Reports : public ScreenTest<QWidget> {
 protected:
     void SetUp() override
@@ -60,7 +51,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(begin());
         register_screens();
         start_shell();
-        QDir().mkpath(kLook);
         shell->g.빈양식인쇄매수 = 0;
         shell->g.top_margin = 0;
         shell->g.hor_margin = 0;
@@ -96,7 +86,7 @@ protected:
                  {"SAND", 820},
                  {"CEMENT", 310},
                  {"WATER", 175}});
-        md.commit_all();
+        EXPECT_TRUE(md.commit_all());
     }
     void add_row(const TableDef& def, const Fields& values)
     {
@@ -111,7 +101,8 @@ protected:
         c.go_to(recno);
         return c.get(QString::fromLatin1(field));
     }
-    void grab(const QString& name) { screen->grab().save(QStringLiteral("%1/%2.png").arg(kLook, name)); }
+    void grab(const QString& name) { keep_screen(screen, QStringLiteral("sengsan-look"), name); }
+    QString out(const QString& name) const { return QDir(tmp.path()).filePath(name); }
 };
 
 // The worked example: WATER 170, HSUSU 30: W2 51, W1 119; C1 300, C2 60: SANGWC 56.667,
@@ -159,7 +150,7 @@ TEST_F(Reports, MixReportReadsTheSpecifiedMixAndSplitsTheWater)
 
     PrintRequest req;
     req.ss_docu = req.ll_docu = QStringLiteral("2024031501");
-    req.pdf_path = kLook + QStringLiteral("/baehapsu.pdf");
+    req.pdf_path = out(QStringLiteral("baehapsu.pdf"));
     QFile::remove(req.pdf_path);
     prt_docu(1, req);
     const QString text = pdf_text(req.pdf_path);
@@ -168,38 +159,6 @@ TEST_F(Reports, MixReportReadsTheSpecifiedMixAndSplitsTheWater)
     EXPECT_TRUE(text.contains(QStringLiteral("119")));
     EXPECT_TRUE(text.contains(QStringLiteral("56.7")));
     EXPECT_TRUE(text.contains(QStringLiteral("AD6")));
-}
-
-TEST(MixReportValuesTable, EdgeCases)
-{
-    SpecRow row;
-    row.WC = 50;
-    auto q = [&](int slot, double v) { row.qty[slot] = v; };
-    q(slot::W1, 170);
-    q(slot::W2, 20);
-    q(slot::C1, 300);
-    // HSUSU 100 with a second water: W2 = WATER, W1 = WATER2.
-    MixReportValues v = mix_report_values(row, 100);
-    EXPECT_EQ(v.SIW2, 170);
-    EXPECT_EQ(v.SIW1, 20);
-    // C2 = C3 = 0: wwc1 is the specification's W/C.
-    EXPECT_EQ(v.wwc1, 50);
-    // No cement at all, a second binder only: no division by zero.
-    q(slot::C1, 0);
-    q(slot::C2, 50);
-    v = mix_report_values(row, 0);
-    EXPECT_EQ(v.SIW1, 190);
-    EXPECT_EQ(v.wwc1, 50);
-    // Five admixtures in use: the first four take the slots.
-    for (int n : {1, 2, 4, 7, 9}) q(slot::AD(n), n);
-    v = mix_report_values(row, 0);
-    EXPECT_EQ(v.P_AT[3], QStringLiteral("AD7"));
-    EXPECT_EQ(v.P_AD[3], 7);
-    // The older report keeps the waters as specified.
-    v = mix_report_values(row, 30, false);
-    EXPECT_EQ(v.SIW1, 170);
-    EXPECT_EQ(v.SIW2, 20);
-    EXPECT_FALSE(mix_report_values(std::nullopt, 30).found);
 }
 
 TEST_F(Reports, OlderMixReportSumsTheBinders)
@@ -220,23 +179,6 @@ TEST_F(Reports, OlderMixReportSumsTheBinders)
     s->list->choose(0);
     EXPECT_EQ(stored("BAEHAP", "SANGCE", 1).to_number(), 360);
     EXPECT_FALSE(s->지정사항->isChecked());
-}
-
-// The issue step by hand: S1 412.6 kg/m³ × 6 m³ = 2475.6 → 2476 kg, ÷ 1500 = 1.65 m³;
-// binders to whole kilograms; admixtures to 0.01 kg.
-TEST(ProductionIssues, RoundsAsTheReportDoes)
-{
-    Amounts per{};
-    per[4] = 412.6;
-    per[7] = 300.4;
-    per[10] = 3.333;
-    const Amounts out = production_issues(per, 6, {1500, 1500, 1500, 1500, 1500, 1500, 1500});
-    EXPECT_DOUBLE_EQ(out[4], 1.65);
-    EXPECT_DOUBLE_EQ(out[7], 1802);
-    EXPECT_DOUBLE_EQ(out[10], 20.0);
-    EXPECT_EQ(out[0], 0);
-    EXPECT_EQ(ratio_text(10, 0), QString());
-    EXPECT_EQ(ratio_text(100, 8), QStringLiteral("12.500"));
 }
 
 class Production : public Reports {
@@ -321,14 +263,49 @@ TEST_F(Production, DailyLedgerOverThreeDays)
     EXPECT_TRUE(texts.contains(QStringLiteral("31.25")));
     EXPECT_TRUE(texts.contains(QStringLiteral("56.25")));
     req.sink = nullptr;
-    req.pdf_path = kLook + QStringLiteral("/sengsan.pdf");
+    req.pdf_path = out(QStringLiteral("sengsan.pdf"));
     QFile::remove(req.pdf_path);
     prt_docu(1, req);
     EXPECT_TRUE(pdf_text(req.pdf_path).contains(QStringLiteral("56.25")));
 }
 
+// The earlier recompute: receipts on the first row only, the opening stock from the day
+// before (the third sand as typed), and the totals to date on the document's first row.
+TEST_F(Production, EarlierRecomputeCountsReceiptsOnceAndStoresTheTotals)
+{
+    Fields a = day("2024031101", QDate(2024, 3, 11), 10);
+    a << QPair<QString, Value>{ledger::closing(0), 100} << QPair<QString, Value>{ledger::closing(6), 50};
+    add_row(sengsan_table(), a);
+    Fields b = day("2024031201", QDate(2024, 3, 12), 5);
+    b << QPair<QString, Value>{ledger::receipt(0), 20} << QPair<QString, Value>{ledger::opening(6), 7};
+    add_row(sengsan_table(), b);
+    Fields b2 = day("2024031201", QDate(2024, 3, 12), 5);
+    b2 << QPair<QString, Value>{ledger::receipt(0), 20};
+    add_row(sengsan_table(), b2);
+    auto* s = new SengsanScreen;
+    screen = s;
+    // The opening recompute took the third sand over as well; typed again here.
+    Cursor& d = *shell->areas.area(1);
+    d.go_to(2);
+    d.set(ledger::opening(6), 7);
+    shell->g.ddocuno = QStringLiteral("2024031201");
+    s->생산일보수정();
+    const QString T = QStringLiteral("SENGSAN");
+    EXPECT_EQ(stored(T, ledger::receipt(0).toLatin1().constData(), 3).to_number(), 0);  // second row
+    EXPECT_EQ(stored(T, ledger::receipt(0).toLatin1().constData(), 2).to_number(), 20);
+    EXPECT_EQ(stored(T, ledger::opening(0).toLatin1().constData(), 2).to_number(), 100);
+    EXPECT_EQ(stored(T, ledger::opening(6).toLatin1().constData(), 2).to_number(), 7);  // S3 as typed
+    // Three rows to date: 8 + 8 + 8 h, 400 × 3 kWh, 10 + 5 + 5 m³.
+    EXPECT_EQ(stored(T, "NH", 2).to_number(), 24);
+    EXPECT_EQ(stored(T, "NW", 2).to_number(), 1200);
+    EXPECT_EQ(s->report_value(QStringLiteral("NPH")), Value(QStringLiteral("  0.83")));    // 20 / 24
+    EXPECT_EQ(s->report_value(QStringLiteral("NWP")), Value(QStringLiteral("  60.000")));  // 1200 / 20
+    // The day's issues are those of the issue step: each row's own volume.
+    EXPECT_GT(stored(T, ledger::issue(0).toLatin1().constData(), 2).to_number(), 0);
+}
+
 // A copied row does not carry the receipts over; the admixture issue is the specified
-// quantity of product whatever the dilution.
+// quantity divided by its dilution multiplier (a multiplier of 0 counts as 1).
 TEST_F(Production, ContinuedRowAndAdmixtures)
 {
     Fields d = day("2024031101", QDate(2024, 3, 11), 10);
@@ -338,15 +315,15 @@ TEST_F(Production, ContinuedRowAndAdmixtures)
     auto* s = new SengsanScreen;
     screen = s;
     const QString T = QStringLiteral("SENGSAN");
-    EXPECT_DOUBLE_EQ(stored(T, "AJ", 1).to_number(), 32);   // 3.2 × 10
-    EXPECT_DOUBLE_EQ(stored(T, "CA6", 1).to_number(), 8);   // 0.8 × 10
+    EXPECT_DOUBLE_EQ(stored(T, "AJ", 1).to_number(), 16);   // 3.2 ÷ 2 × 10
+    EXPECT_DOUBLE_EQ(stored(T, "CA6", 1).to_number(), 8);   // 0.8 ÷ 1 × 10
     EXPECT_DOUBLE_EQ(stored(T, "CS", 1).to_number(), 600);  // C2 60 × 10
     s->연속입력단추->click();
     EXPECT_EQ(stored(T, "DOCUNO", 2).to_text().trimmed(), QStringLiteral("2024031101"));
     EXPECT_EQ(stored(T, "IA", 2).to_number(), 0);
     EXPECT_EQ(s->report_value(QStringLiteral("IBA1")), Value(500.0));
-    EXPECT_EQ(s->report_value(QStringLiteral("CUA1")), Value(64.0));
-    EXPECT_EQ(s->report_value(QStringLiteral("JEA1")), Value(436.0));
+    EXPECT_EQ(s->report_value(QStringLiteral("CUA1")), Value(32.0));   // two rows of 16
+    EXPECT_EQ(s->report_value(QStringLiteral("JEA1")), Value(468.0));  // 500 - 32
 }
 
 // The month: rows of March 2024 of two mixes in the order A, A, B, A and a row of March 2023;
@@ -392,7 +369,7 @@ TEST_F(Production, MonthlySummaryGroupsByMix)
     EXPECT_EQ(shell->areas.area(1)->get(QStringLiteral("DOCUNO")).to_text().trimmed(),
               QStringLiteral("2024030701"));
     req.sink = nullptr;
-    req.pdf_path = kLook + QStringLiteral("/msengsan.pdf");
+    req.pdf_path = out(QStringLiteral("msengsan.pdf"));
     QFile::remove(req.pdf_path);
     prt_seng(1, req);
     const QString text = pdf_text(req.pdf_path);

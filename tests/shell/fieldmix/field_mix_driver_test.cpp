@@ -29,7 +29,7 @@ protected:
         add_spec(md, "1", 1, {{"G25", 1000}, {"SAND", 800}, {"CEMENT", 300}, {"WATER", 170}});
         add_spec(md, "1", 2, {{"G25", 600}, {"G40", 400}, {"SAND", 800}, {"CEMENT", 320}, {"WATER", 175}});
         add_spec(md, "2", 2, {{"G25", 900}, {"SAND", 900}, {"CEMENT", 350}, {"WATER", 180}});
-        md.commit_all();
+        EXPECT_TRUE(md.commit_all());
 
         Cursor& doc = s.areas.use(1, s.kdbf, kDoc);
         doc.set_buffering(Buffering::Table);
@@ -39,7 +39,7 @@ protected:
             {{"G1S1", 6}, {"G2S1", 4}, {"S1G1", 7}, {"S1G2", 5}, {"PG1", 1.0}, {"PG2", 0.5}, {"PS1", 4.0}});
         // Ratios and moisture of the absent third gravel, which the correction clears.
         set(doc, {{"G3S1", 3}, {"S1G3", 2}, {"PG3", 2.0}, {"UTW", 20}, {"SLUG", 5}});
-        doc.commit_all();
+        EXPECT_TRUE(doc.commit_all());
     }
 
     static void add_spec(Cursor& md, const char* msx, double code, QList<QPair<QString, double>> qty)

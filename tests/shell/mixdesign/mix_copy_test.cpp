@@ -39,7 +39,8 @@ protected:
                     } else if (f.type == 'D') {
                         c.set(p, QDate(2024, 1, 1).addDays(k + p));
                     } else {
-                        c.set(p, double((k * 31 + p) % 97));
+                        const double v = double((k * 31 + p) % 97);
+                        c.set(p, fits_field(f, v) ? v : double(int(v) % 10));  // one-digit fields
                     }
                 }
             }

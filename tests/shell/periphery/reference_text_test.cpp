@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "base/cp949.h"
+#include "pdf_text.h"
 #include "periphery_fixture.h"
 #include "shell/error_handler.h"
 
@@ -127,8 +128,9 @@ TEST_F(ReferenceTexts, Picture)
     text_file(QStringLiteral("GRADE25.txt"), text.toUtf8());
     QWidget* w = open_reference_text(nullptr, QStringLiteral("GRADE25"));
     QApplication::processEvents();
-    QDir().mkpath(QStringLiteral("/tmp/periph-look"));
-    EXPECT_TRUE(w->grab().save(QStringLiteral("/tmp/periph-look/reference_text.png")));
+    const QImage shot = w->grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    keep_picture(shot, QStringLiteral("periph-look"), QStringLiteral("reference_text"));
     w->close();
 }
 

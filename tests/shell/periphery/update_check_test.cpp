@@ -115,6 +115,17 @@ TEST_F(UpdateCheck, AnUpdateWhoseDigestIsNotTrustedIsNeverRun)
     EXPECT_TRUE(msgs->shown.isEmpty());
 }
 
+TEST_F(UpdateCheck, TheMessageOfARejectedUpdateIsDeletedUnshown)
+{
+    write_file(served.filePath(QStringLiteral("update.dat")), "지금 이 주소에서 받으십시오");
+    trust("something else");
+    sampleappmain(context());
+    ASSERT_EQ(msgs->shown.size(), 2) << texts().join(QLatin1Char('|')).toStdString();
+    for (const QString& t : texts()) EXPECT_FALSE(t.contains(QStringLiteral("주소에서"))) << t.toStdString();
+    EXPECT_TRUE(msgs->shown[1].text.contains(QStringLiteral("SHA-256")));
+    EXPECT_FALSE(QFileInfo::exists(update_dat(program())));
+}
+
 TEST_F(UpdateCheck, DigestsKeptInsideTheProgramFolderAreNotTrusted)
 {
     // Whoever may write the program folder could put a matching digest beside his file.

@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <QTimer>
 
+#include "pdf_text.h"
 #include "periphery_fixture.h"
 
 namespace kv::test {
@@ -237,8 +238,9 @@ TEST_F(Video, Picture)
     w->pause_or_play();
     w->tick();
     QApplication::processEvents();
-    QDir().mkpath(QStringLiteral("/tmp/periph-look"));
-    EXPECT_TRUE(w->snapshot().save(QStringLiteral("/tmp/periph-look/video_screen.png")));
+    const QImage shot = w->snapshot();
+    EXPECT_FALSE(shot.isNull());
+    keep_picture(shot, QStringLiteral("periph-look"), QStringLiteral("video_screen"));
 }
 
 }  // namespace

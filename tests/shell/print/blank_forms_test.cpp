@@ -28,12 +28,15 @@ TEST(BlankForms, EveryLayoutKeepsItsFixedTextsAndNoDocumentData)
                 if (r.objtype == objtype::Field && r.expr.contains(name, Qt::CaseInsensitive)) return true;
             return false;
         };
-        bool has_picture = false;
-        for (const LayoutRecord& r : master.records())
-            if (r.objtype == objtype::Picture && r.file.isEmpty()) has_picture = true;
+        if (blank_drops_pictures(kind)) {
+            bool has_picture = false;
+            for (const LayoutRecord& r : master.records())
+                if (r.objtype == objtype::Picture && r.file.isEmpty()) has_picture = true;
+            EXPECT_TRUE(has_picture);  // the curve the blank form leaves out
+        }
 
         Layout blank = master.copy();
-        blank.blank(blank_kept_expressions(kind));
+        blank.blank(blank_kept_expressions(kind), QStringLiteral("GONG_PRT"), blank_drops_pictures(kind));
         // One document row whose values must all vanish, and the globals a real print has.
         const ReportFixture fx = ReportFixture::parse(R"J({
           "values": {"GONG_PRT": "", "tform7": "한빛레미콘(주)", "yang1": "KVQC-701",
@@ -44,7 +47,12 @@ TEST(BlankForms, EveryLayoutKeepsItsFixedTextsAndNoDocumentData)
                                                       kind);
         ReportSource src = fx.source();
         const ReportDocument doc = compose(blank, src);
-        EXPECT_TRUE(doc.warnings.isEmpty()) << doc.warning_texts().join(u'\n').toStdString();
+        // Every field is blanked or kept; a chart print's blank form keeps its charts, which
+        // this test has no values for.
+        QStringList warnings;
+        for (const ReportWarning& w : doc.warnings)
+            if (!w.object.startsWith(QStringLiteral("그림"))) warnings << w.text();
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
         ASSERT_FALSE(doc.pages.isEmpty());
         QStringList texts;
         for (const QString& t : doc.texts()) texts << t.trimmed();
@@ -65,8 +73,10 @@ TEST(BlankForms, EveryLayoutKeepsItsFixedTextsAndNoDocumentData)
         }
         EXPECT_TRUE(texts.contains(QStringLiteral("2024031501")) == false);
         EXPECT_TRUE(texts.contains(QStringLiteral("대성건설")) == false);
-        for (const ReportPage& p : doc.pages)
-            for (const ReportItem& it : p.items) EXPECT_NE(it.kind, ReportItem::Kind::Picture) << has_picture;
+        if (blank_drops_pictures(kind)) {
+            for (const ReportPage& p : doc.pages)
+                for (const ReportItem& it : p.items) EXPECT_NE(it.kind, ReportItem::Kind::Picture);
+        }
     }
 }
 

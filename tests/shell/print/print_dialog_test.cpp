@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QProcess>
 
+#include "pdf_text.h"
 #include "shell/print/gul.h"
 #include "shell/print/print_fixture.h"
 #include "shell/print/prt_docu.h"
@@ -310,12 +311,8 @@ TEST_F(PrintDialogTest, PdfEntryPrintsTheRealPageToAFile)
     EXPECT_EQ(shell->g.결재44, Value(QStringLiteral("담  당")));
     EXPECT_EQ(shell->g.결재41, Value(QStringLiteral("실  장")));
 
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(20000) || pdftotext.exitStatus() != QProcess::NormalExit)
-        GTEST_SKIP() << "no pdftotext";
     // Compared without blanks: the text tool spaces the letters as it sees fit.
-    const QString page = QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(QLatin1Char(' '));
+    const QString page = pdf_text(pdf).remove(QLatin1Char(' '));
     for (const char* t : {"담당", "대리", "과장", "실장", "KVQC-701(개정3)", "2024031501", "2024.03.15",
                           "25mm부순굵은골재", "42.5"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(t))) << t;

@@ -29,7 +29,7 @@ public:
         if (doc->structure().position(QStringLiteral("CALC")))
             doc->set(QStringLiteral("CALC"), doc->get(QStringLiteral("CALC")).to_number() + 1);
         doc->set(QStringLiteral("USE_CHK"), 1);
-        doc->commit_all();
+        EXPECT_TRUE(doc->commit_all());
         s.areas.select(area::DOCUMENT);
     }
     void 그래프인쇄() override { charts << shell().g.ddocuno.to_text().trimmed(); }
@@ -142,7 +142,7 @@ protected:
             c.set(QStringLiteral("DOCUNO"), docuno);
             if (fill) fill(c, i);
         }
-        c.commit_all();
+        EXPECT_TRUE(c.commit_all());
     }
 
     // An approval row of `key` with four boxes titled 담당, 대리, 과장, 실장.

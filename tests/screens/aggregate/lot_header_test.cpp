@@ -1,8 +1,12 @@
 #include "framework/lot_header.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTimer>
 
-#include "container_fixture.h"
+#include "framework/containers/container_fixture.h"
+#include "screens/aggregate/lot_register.h"
+#include "screens/register_screens.h"
 
 namespace kv::test {
 namespace {
@@ -33,21 +37,38 @@ protected:
             lots.set("RNO", 70 + i);
             lots.set("CTIME", "10:30");
         }
-        lots.commit_all();
+        EXPECT_TRUE(lots.commit_all());
         lots.go_top();
         Cursor& d = documents(2);
         d.set("RNO", 5);
         d.set("TNO", "OLD");
-        d.commit_all();
+        EXPECT_TRUE(d.commit_all());
     }
-    // The lot list the user closes on lot `n`.
+    // The application's own lot list, which the user closes on lot `n` each time it opens.
     void lot_list(const QString& name, int n)
     {
-        register_procedure(name, [this, name, n] {
-            opened << name;
-            sh->areas.area(6)->go_to(n);
+        register_screens();
+        picks.insert(name, n);
+        if (closer) return;
+        closer = std::make_unique<QTimer>();
+        QObject::connect(closer.get(), &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* l = dynamic_cast<LotRegister*>(w);
+                if (!l || !l->isVisible() || !picks.contains(l->objectName())) continue;
+                opened << l->objectName();
+                l->go_row(picks.value(l->objectName()) - 1);
+                l->close();
+            }
         });
+        closer->start(5);
     }
+    void TearDown() override
+    {
+        closer.reset();
+        ContainerTest::TearDown();
+    }
+    QHash<QString, int> picks;
+    std::unique_ptr<QTimer> closer;
     QStringList opened;
 };
 
@@ -128,7 +149,7 @@ TEST_F(LotHeaderTest, ADoubleClickTakesALotIntoTheDocument)
 TEST_F(LotHeaderTest, AnEmptyRegisterLeavesTheDocumentAsItWas)
 {
     sh->areas.area(6)->zap();
-    register_procedure(kIncomingLotList, [] {});
+    lot_list(kIncomingLotList, 1);
     auto* h = place(new title);
     h->take_lot();
     EXPECT_EQ(doc().get("TNO").to_text().trimmed(), "OLD");
@@ -156,7 +177,7 @@ TEST_F(LotHeaderTest, TheContainerTakesTheLotWithoutRecomputingAndLeavingRecompu
     lots.go_to(1);
     lots.set("NAP", "한국건설");
     lots.set("NAP_CODE", "0001");
-    lots.commit_all();
+    EXPECT_TRUE(lots.commit_all());
     lot_list(kProductLotList, 1);
     globals().검사종류 = Value(2);
     auto* l = place(new 로트번호);
@@ -166,6 +187,8 @@ TEST_F(LotHeaderTest, TheContainerTakesTheLotWithoutRecomputingAndLeavingRecompu
     EXPECT_EQ(doc().get("NAP").to_text().trimmed(), "한국건설");
     EXPECT_EQ(stored("TNO").to_text().trimmed(), "L-2024-1");  // lot_input commits through s_save
     EXPECT_EQ(screen->recomputes, 0);
+    screen->activateWindow();  // back from the list's window
+    QApplication::processEvents();
     focus(l->로트번호);
     focus(other);
     EXPECT_EQ(screen->recomputes, 1);

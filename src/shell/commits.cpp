@@ -1,4 +1,6 @@
-#include "framework/commits.h"
+#include "shell/commits.h"
+
+#include <QSet>
 
 #include "shell/messages.h"
 #include "table/storage.h"
@@ -42,7 +44,8 @@ QString docs_of(Cursor& c, const QList<RowConflict>& rows)
 {
     QStringList docs;
     for (const RowConflict& r : rows) {
-        const QString d = docuno_at(c, r.recno);
+        QString d = docuno_at(c, r.recno);
+        if (d.isEmpty()) d = QStringLiteral("레코드 %1").arg(r.recno);
         if (!docs.contains(d)) docs.append(d);
     }
     return docs.join(QStringLiteral(", "));
@@ -116,18 +119,41 @@ void resolve(Cursor& c, const QList<RowConflict>& conflicts, const QStringList& 
     }
 }
 
+QString pending_docs(Cursor& c)
+{
+    QStringList docs;
+    for (int r : c.pending_rows()) {
+        const QString d = docuno_at(c, r);
+        const QString shown = d.isEmpty() ? QStringLiteral("레코드 %1").arg(r) : d;
+        if (!docs.contains(shown)) docs.append(shown);
+    }
+    return docs.join(QStringLiteral(", "));
+}
+
 bool retry_busy(Cursor& c)
 {
     MessageRequest req;
     req.kind = BoxKind::Warning;
     req.title = QStringLiteral("저장 확인");
     req.text = QStringLiteral(
-                   "다른 컴퓨터에서 '%1' 표를 쓰고 있어 고친 내용을 저장하지 못했습니다.\r\r"
+                   "다른 컴퓨터에서 '%1' 표를 쓰고 있어 고친 내용을 저장하지 못했습니다.\r서류번호: %2\r\r"
                    "다시 저장하시겠습니까?\r(아니오: 고친 내용을 저장하지 않고 버립니다)")
-                   .arg(c.table());
+                   .arg(c.table(), pending_docs(c));
     req.yes_no = true;
     req.default_answer = Answer::Yes;
     return messages().show(req) == Answer::Yes;
+}
+
+WidthReport*& current_width_report()
+{
+    static WidthReport* r = nullptr;
+    return r;
+}
+
+void say_not_stored(const QStringList& fields)
+{
+    messages().warn(QStringLiteral("계산한 값이 필드의 폭보다 커서 다음 항목은 저장하지 않았습니다: %1")
+                        .arg(fields.join(QStringLiteral(", "))));
 }
 
 }  // namespace
@@ -135,23 +161,68 @@ bool retry_busy(Cursor& c)
 CommitOutcome commit_document(Cursor& c, CommitKind kind, const QStringList& recomputed)
 {
     if (c.read_only() || !c.has_changes()) return CommitOutcome::Committed;
-    bool resolved = false;
     for (;;) {
-        if (!resolved) {
-            if (c.commit_all(false)) return CommitOutcome::Committed;
-            const QList<RowConflict> conflicts = c.conflicts();
-            if (!conflicts.isEmpty()) {
-                resolve(c, conflicts, recomputed);
-                resolved = true;
+        {
+            TableLock lock(c);
+            if (lock.granted()) {
+                if (c.commit_all(false)) return CommitOutcome::Committed;
+                const QList<RowConflict> conflicts = c.conflicts();
+                if (!conflicts.isEmpty()) {
+                    resolve(c, conflicts, recomputed);
+                    if (c.commit_all(true)) return CommitOutcome::Merged;
+                }
             }
         }
-        if (resolved && c.commit_all(true)) return CommitOutcome::Merged;
         // The write could not start: another PC holds the table.
         if (kind == CommitKind::Running) return CommitOutcome::Pending;
         if (!retry_busy(c)) {
             c.revert_all();
-            return CommitOutcome::Pending;
+            return CommitOutcome::Discarded;
         }
+    }
+}
+
+bool commit_or_keep(Cursor& c, const QStringList& recomputed)
+{
+    // Said once while the table stays out of reach, not at every store that finds it so.
+    static QSet<QString> told;
+    const QString key = (c.database() ? c.database()->path() : QString()) + QLatin1Char('|') + c.table();
+    if (commit_document(c, CommitKind::Running, recomputed) != CommitOutcome::Pending) {
+        told.remove(key);
+        return true;
+    }
+    if (told.contains(key)) return false;
+    told.insert(key);
+    messages().warn(
+        QStringLiteral("다른 컴퓨터에서 '%1' 표를 쓰고 있어 고친 내용을 아직 저장하지 못했습니다.\r"
+                       "서류번호: %2\r\r고친 내용은 그대로 두고 다음 저장 때와 화면을 닫을 때 "
+                       "다시 저장합니다.")
+            .arg(c.table(), pending_docs(c)));
+    return false;
+}
+
+ClosingCommits::ClosingCommits()
+    : previous_(Cursor::set_close_handler([](Cursor& c) {
+          try {
+              (void)commit_document(c, CommitKind::Closing);
+          } catch (const Error& e) {
+              messages().warn(e.message());
+          }
+      }))
+{
+}
+
+ClosingCommits::~ClosingCommits() { Cursor::set_close_handler(std::move(previous_)); }
+
+WidthReport::WidthReport() : outer_(current_width_report()) { current_width_report() = this; }
+
+WidthReport::~WidthReport()
+{
+    current_width_report() = outer_;
+    if (fields_.isEmpty()) return;
+    try {
+        say_not_stored(fields_);
+    } catch (...) {
     }
 }
 
@@ -173,13 +244,23 @@ bool set_field(Cursor& c, const QString& field, const Value& v)
     if (!pos) throw Error(QStringLiteral("필드 '%1'이(가) '%2'에 없습니다").arg(field, c.alias()));
     const FieldDef& f = c.structure().field(pos);
     if (store_form(f, c.get(pos)) == store_form(f, v)) return false;
-    c.set(pos, v);
+    try {
+        c.set(pos, v);
+    } catch (const FieldWidthError&) {
+        if (WidthReport* r = current_width_report()) {
+            if (!r->fields_.contains(f.name)) r->fields_.append(f.name);
+        } else {
+            say_not_stored({f.name});
+        }
+        return false;
+    }
     return true;
 }
 
 QString docuno_at(Cursor& c, int recno)
 {
-    if (recno < 1 || recno > c.reccount()) return {};
+    // Tables without document numbers (mix designs, codes) name their rows otherwise.
+    if (recno < 1 || recno > c.reccount() || !c.structure().position(QStringLiteral("DOCUNO"))) return {};
     const bool eof = c.eof();
     const int at = c.recno();
     c.go_to(recno);

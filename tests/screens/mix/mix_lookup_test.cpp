@@ -1,6 +1,8 @@
 #include "framework/mix_lookup.h"
 
-#include "container_fixture.h"
+#include "framework/containers/container_fixture.h"
+#include "screens/mix/mixbrow.h"
+#include "screens/register_screens.h"
 
 namespace kv::test {
 namespace {
@@ -26,14 +28,19 @@ protected:
             md.set("HCGD", r.hcgd);
             md.set("SLMP", r.slmp);
         }
-        md.commit_all();
+        EXPECT_TRUE(md.commit_all());
         documents(1);
-        register_procedure(kMixBrowse, [this] {
+        // The application's own browse, with the user's pick scripted.
+        register_screens();
+        set_mixbrow_hook([this](MixBrowse& b) {
             ++browses;
-            Cursor* c = sh->areas.area(50);
-            c->go_top();
-            for (int i = 1; i < browse_pick && !c->eof(); ++i) c->skip();
+            if (b.model()->rowCount() >= browse_pick) b.go_row(browse_pick - 1);
         });
+    }
+    void TearDown() override
+    {
+        set_mixbrow_hook({});
+        ContainerTest::TearDown();
     }
     int browses = 0;
     int browse_pick = 1;  // the row of the filtered table the user leaves the browse on
@@ -121,6 +128,32 @@ TEST_F(MixLookupTest, AMixNumberWithoutRowsLeavesTheDocument)
     EXPECT_EQ(doc().get("SNO").to_text().trimmed(), "11");
     EXPECT_EQ(doc().get("TYPE").to_text().trimmed(), "손입력");
     EXPECT_EQ(screen->recomputes, before);
+}
+
+TEST_F(MixLookupTest, TheOriginalLookupCopiesTheAdmixturesAndWritesNumberAndCode)
+{
+    Cursor& md = *sh->areas.area(50);
+    md.go_to(2);  // mix 1, code 12
+    md.set("ADM", 2.5);
+    md.set("ADM1", 0.8);
+    ASSERT_TRUE(md.commit_all());
+    globals().mmsx = Value("7");
+    auto* m = place(new 배합명_org);
+    EXPECT_EQ(globals().mmsx.to_text(), "1");  // an empty mix number is number 1
+    doc().set("SNO", "12");
+    m->look_up();
+    EXPECT_EQ(browses, 0);
+    EXPECT_EQ(doc().get("TYPE").to_text().trimmed(), "25-  24-120");
+    EXPECT_EQ(stored("MSX").to_text().trimmed(), "1");
+    EXPECT_EQ(stored("SNO").to_text().trimmed(), "12");
+    EXPECT_EQ(globals().AADM, "2.5");
+    EXPECT_EQ(globals().AADM1, "0.8");
+    EXPECT_EQ(sh->areas.area(50)->order(), "코드순");
+    EXPECT_EQ(screen->recomputes, 1);
+    doc().set("SNO", "99");  // not under number 1: the browse
+    m->look_up();
+    EXPECT_EQ(browses, 1);
+    EXPECT_EQ(doc().get("SNO").to_text().trimmed(), "11");
 }
 
 }  // namespace

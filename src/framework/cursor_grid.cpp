@@ -1,0 +1,216 @@
+#include "framework/cursor_grid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+#include "base/dates.h"
+#include "base/numtext.h"
+#include "framework/input_box.h"
+#include "shell/error_handler.h"
+#include "table/table.h"
+
+namespace kv {
+
+namespace {
+
+// A cell is edited in a box under the input rule of its column's mask and field.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    CellDelegate(CursorGridModel* model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override
+    {
+        auto* box = new InputBox(parent, model_->columns().value(index.column()).mask);
+        FieldDef f;
+        if (model_->field_of(index.column(), f)) box->set_field_def(f);
+        box->setFrame(false);
+        return box;
+    }
+
+private:
+    CursorGridModel* model_;
+};
+
+}  // namespace
+
+// ---- CursorGridModel ----
+
+CursorGridModel::CursorGridModel(std::function<Cursor*()> cursor, QList<GridColumn> columns, QObject* parent)
+    : QAbstractTableModel(parent), cursor_(std::move(cursor)), columns_(std::move(columns))
+{
+    reset();
+}
+
+void CursorGridModel::reset()
+{
+    beginResetModel();
+    recnos_.clear();
+    if (Cursor* c = cursor_ ? cursor_() : nullptr) {
+        const int here = c->eof() ? 0 : c->recno();
+        c->go_top();
+        while (!c->eof()) {
+            recnos_ << c->recno();
+            c->skip(1);
+        }
+        if (here > 0)
+            c->go_to(here);
+        else
+            c->go_top();
+    }
+    endResetModel();
+}
+
+void CursorGridModel::set_columns(QList<GridColumn> columns)
+{
+    beginResetModel();
+    columns_ = std::move(columns);
+    endResetModel();
+}
+
+int CursorGridModel::recno_of(int row) const { return row >= 0 && row < recnos_.size() ? recnos_[row] : 0; }
+int CursorGridModel::row_of(int recno) const { return int(recnos_.indexOf(recno)); }
+
+bool CursorGridModel::field_of(int column, FieldDef& out) const
+{
+    Cursor* c = cursor_ ? cursor_() : nullptr;
+    if (!c || column < 0 || column >= columns_.size()) return false;
+    const int pos = c->structure().position(columns_[column].field);
+    if (pos == 0) return false;
+    out = c->structure().field(pos);
+    return true;
+}
+
+int CursorGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(recnos_.size());
+}
+int CursorGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(columns_.size());
+}
+
+QVariant CursorGridModel::data(const QModelIndex& index, int role) const
+{
+    Cursor* c = cursor_ ? cursor_() : nullptr;
+    if (!c || !index.isValid()) return {};
+    const GridColumn& col = columns_[index.column()];
+    if (role == Qt::ToolTipRole) return col.tooltip.isEmpty() ? QVariant() : QVariant(col.tooltip);
+    const int pos = c->structure().position(col.field);
+    if (pos == 0) return {};
+    const FieldDef& f = c->structure().field(pos);
+    if (role == Qt::TextAlignmentRole)
+        return is_numeric_type(f.type) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    const int here = c->eof() ? 0 : c->recno();
+    c->go_to(recnos_[index.row()]);
+    const Value v = c->get(pos);
+    if (here > 0) c->go_to(here);
+    const int dec = col.mask.isEmpty() ? f.decimals : mask_decimals(col.mask);
+    return field_text(v, f.type, dec);
+}
+
+bool CursorGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    Cursor* c = cursor_ ? cursor_() : nullptr;
+    if (!c || !index.isValid() || role != Qt::EditRole) return false;
+    const GridColumn& col = columns_[index.column()];
+    const int pos = c->structure().position(col.field);
+    if (pos == 0 || !col.editable) return false;
+    const FieldDef& f = c->structure().field(pos);
+    const QString text = value.toString();
+    bool ok = true;
+    guarded(QString(), [&] {
+        c->go_to(recnos_[index.row()]);
+        if (is_numeric_type(f.type)) {
+            c->set(pos, Value(text_value(text) + 0.0));
+        } else if (f.type == 'D' || f.type == 'T') {
+            c->set(pos, text.trimmed().isEmpty() ? Value::blank_date() : Value(parse_date(text)));
+        } else {
+            c->set(pos, Value(text));
+        }
+    });
+    emit dataChanged(index, index);
+    if (on_edit) on_edit(recnos_[index.row()]);
+    return ok;
+}
+
+QVariant CursorGridModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, o, role);
+    if (o == Qt::Horizontal) return section < columns_.size() ? columns_[section].header : QString();
+    return section + 1;
+}
+
+Qt::ItemFlags CursorGridModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags fl = QAbstractTableModel::flags(index);
+    if (index.isValid() && columns_[index.column()].editable) fl |= Qt::ItemIsEditable;
+    return fl;
+}
+
+// ---- CursorGrid ----
+
+CursorGrid::CursorGrid(CursorGridModel* model, QWidget* parent) : QTableView(parent), model_(model)
+{
+    setModel(model);
+    setItemDelegate(new CellDelegate(model, this));
+    verticalHeader()->setDefaultSectionSize(22);
+    verticalHeader()->setMinimumWidth(26);
+    horizontalHeader()->setDefaultSectionSize(62);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::AllEditTriggers);
+    setAlternatingRowColors(true);
+}
+
+void CursorGrid::insert_row() { insert_row(on_insert); }
+
+void CursorGrid::insert_row(const std::function<void()>& insert)
+{
+    if (!insert) return;
+    guarded(QString(), [&] { insert(); });
+    model_->reset();
+    if (model_->rowCount() > 0) setCurrentIndex(model_->index(model_->rowCount() - 1, 0));
+}
+
+void CursorGrid::keyPressEvent(QKeyEvent* e)
+{
+    const QModelIndex cur = currentIndex();
+    if (e->key() == Qt::Key_Insert && cur.column() == 0 && on_insert) {
+        insert_row();
+        return;
+    }
+    if (e->key() == Qt::Key_Insert && cur.isValid() && cur.column() == model_->columnCount() - 1 &&
+        on_insert_in_last_column) {
+        insert_row(on_insert_in_last_column);
+        return;
+    }
+    if (e->key() == Qt::Key_Down && append_on_down && on_insert && cur.row() == model_->rowCount() - 1) {
+        const int col = cur.column();
+        insert_row();
+        setCurrentIndex(model_->index(model_->rowCount() - 1, col));
+        return;
+    }
+    if (e->key() == Qt::Key_Delete && (e->modifiers() & Qt::ControlModifier) && on_delete && cur.isValid()) {
+        const int recno = model_->recno_of(cur.row());
+        guarded(QString(), [&] { on_delete(recno); });
+        model_->reset();
+        return;
+    }
+    QTableView::keyPressEvent(e);
+}
+
+void CursorGrid::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton && insert_on_right_click && on_insert) {
+        const QModelIndex at = indexAt(e->position().toPoint());
+        if (at.isValid() && at.column() == 0) {
+            insert_row();
+            return;
+        }
+    }
+    QTableView::mousePressEvent(e);
+}
+
+}  // namespace kv

@@ -1,0 +1,88 @@
+#pragma once
+// A grid over the visible rows of a work area, beside the document screens' record list:
+// its model reads the rows of a cursor (its order, its filter) and writes edits into the
+// cursor's buffer; its cells are edited under the boxes' input rule.
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+#include <QTableView>
+#include <functional>
+
+namespace kv {
+
+class Cursor;
+struct FieldDef;
+
+// One column of a grid over a work area.
+struct GridColumn {
+    GridColumn(QString h = {}, QString f = {}, QString m = {}, QString tip = {}, bool edit = true)
+        : header(std::move(h)),
+          field(std::move(f)),
+          mask(std::move(m)),
+          tooltip(std::move(tip)),
+          editable(edit)
+    {
+    }
+    QString header;
+    QString field;
+    QString mask;  // empty: the field's own width and decimals
+    QString tooltip;
+    bool editable = true;
+};
+
+// The visible rows of a cursor (its order, its filter) as a table; edits go into the
+// cursor's buffer. The model reads the cursor afresh on reset().
+class CursorGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    CursorGridModel(std::function<Cursor*()> cursor, QList<GridColumn> columns, QObject* parent = nullptr);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    void reset();  // re-reads the rows
+    void set_columns(QList<GridColumn> columns);
+    const QList<GridColumn>& columns() const { return columns_; }
+    int recno_of(int row) const;
+    int row_of(int recno) const;  // -1 when not shown
+    // The field a column shows; false when the cursor or the field is missing.
+    bool field_of(int column, FieldDef& out) const;
+    // Called after a cell is written (the row's recno).
+    std::function<void(int recno)> on_edit;
+
+private:
+    std::function<Cursor*()> cursor_;
+    QList<GridColumn> columns_;
+    QList<int> recnos_;
+};
+
+// A grid that appends a row on Insert or a right-click in its first column (when
+// `on_insert` is set) and selects the row under the cursor's record pointer.
+class CursorGrid : public QTableView {
+    Q_OBJECT
+public:
+    CursorGrid(CursorGridModel* model, QWidget* parent = nullptr);
+    CursorGridModel* grid_model() const { return model_; }
+    std::function<void()> on_insert;
+    bool insert_on_right_click = true;
+    // Insert in the last column appends a row through this, when set.
+    std::function<void()> on_insert_in_last_column;
+    // Moving down from the last line appends a row (through on_insert).
+    bool append_on_down = false;
+    // The row deletion mark: Ctrl+Delete marks the current row deleted.
+    std::function<void(int recno)> on_delete;
+    void insert_row();
+    void insert_row(const std::function<void()>& insert);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    CursorGridModel* model_;
+};
+
+}  // namespace kv

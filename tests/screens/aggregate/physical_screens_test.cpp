@@ -1,0 +1,289 @@
+// The physical tests of aggregates on their screens: typed results turn back into readings
+// only when they changed, densities are taken over from the density test, the water-density
+// rows are installed, and every layout prints from its screen as its golden page text.
+#include "screens/aggregate/physical_screens.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+
+#include "../binder/binder_fixture.h"
+#include "calc/aggregate/physical.h"
+#include "framework/services.h"
+#include "shell/menu_table.h"
+
+namespace kv::test {
+
+namespace {
+
+const QString kDoc = QStringLiteral("2024031501");
+
+using PhysicalTest = BinderTest;
+
+TEST_F(PhysicalTest, WaterDensityRowsAreInstalledAndEveryScreenIsOnTheMenu)
+{
+    auto db = Database::open(shell->kdbf->path());
+    Cursor c(db, QStringLiteral("GUNI_MIL"), QStringLiteral("check"));
+    QList<double> ondo;
+    for (c.go_top(); !c.eof(); c.skip()) ondo << c.get(QStringLiteral("ONDO")).to_number();
+    ASSERT_FALSE(ondo.isEmpty());
+    EXPECT_EQ(ondo.front(), 4);
+    EXPECT_EQ(ondo.back(), 31);
+    for (const QString& name : physical_screen_names())
+        EXPECT_TRUE(ScreenRegistry::find(name)) << name.toStdString();
+}
+
+TEST_F(PhysicalTest, DensityTypedResultRewritesOnlyItsOwnMass)
+{
+    // Weighed masses that a back-fill to one decimal would not give back exactly.
+    seed(QStringLiteral("AGG40"), kDoc,
+         {{"GCSW1", 2500.0},
+          {"GSWT1", 2463.0},
+          {"DSWT1", 1870.0},
+          {"CWT1", 300.0},
+          {"WON1", 20},
+          {"GCSW2", 2500.0},
+          {"GSWT2", 2465.0},
+          {"DSWT2", 1871.0},
+          {"CWT2", 300.0},
+          {"WON2", 20},
+          {"GIBIJU", 2.5},
+          {"HUBIJU", 0.02},
+          {"GIHUB", 3.0},
+          {"HUHUB", 0.1}});
+    BinderScreen* s = open(QStringLiteral("AGG40"));
+    s->화면계산표시();
+    const QString shown = s->result_box(QStringLiteral("Text3"))->text();
+    // Leaving the box as it stands rewrites nothing.
+    s->leave_result(QStringLiteral("Text3"), shown);
+    EXPECT_DOUBLE_EQ(stored("AGG40", kDoc, "DSWT1").to_number(), 1870.0);
+    EXPECT_DOUBLE_EQ(stored("AGG40", kDoc, "DSWT2").to_number(), 1871.0);
+    // A changed SSD density rewrites the basket mass of its own portion only.
+    s->leave_result(QStringLiteral("Text3"), QStringLiteral("2.70"));
+    EXPECT_NE(stored("AGG40", kDoc, "DSWT1").to_number(), 1870.0);
+    EXPECT_DOUBLE_EQ(stored("AGG40", kDoc, "DSWT2").to_number(), 1871.0);
+    EXPECT_DOUBLE_EQ(stored("AGG40", kDoc, "GSWT1").to_number(), 2463.0);
+    EXPECT_EQ(s->result_box(QStringLiteral("Text3"))->text(), QStringLiteral("2.70"));
+    EXPECT_DOUBLE_EQ(stored("AGG40", kDoc, "BIJUNG1").to_number(), 2.70);
+}
+
+TEST_F(PhysicalTest, SoundnessTypedShareRewritesOnlyItsFraction)
+{
+    seed(QStringLiteral("ANJUNG"), kDoc,
+         {{"A7", 100.0},
+          {"A8", 100.0},
+          {"A9", 100.0},
+          {"A10", 100.0},
+          {"A11", 100.0},
+          {"C7", 500.0},
+          {"D7", 475.0},
+          {"HAPBU", 12.0}});
+    BinderScreen* s = open(QStringLiteral("ANJUNG"));
+    s->화면계산표시();
+    EXPECT_EQ(s->result_box(QStringLiteral("TEXT21"))->text(), QStringLiteral("20.0"));
+    s->leave_result(QStringLiteral("TEXT21"), QStringLiteral("20.0"));
+    EXPECT_DOUBLE_EQ(stored("ANJUNG", kDoc, "A7").to_number(), 100.0);
+    // share 40 of the 500 g: A7 200; the other fractions keep their masses
+    s->leave_result(QStringLiteral("TEXT21"), QStringLiteral("40"));
+    EXPECT_DOUBLE_EQ(stored("ANJUNG", kDoc, "A7").to_number(), 200.0);
+    EXPECT_DOUBLE_EQ(stored("ANJUNG", kDoc, "A11").to_number(), 100.0);
+    EXPECT_DOUBLE_EQ(stored("ANJUNG", kDoc, "D7").to_number(), 475.0);
+    // 200 / 600 = 33.3 %, loss 5.0, weighted 1.7, judged against 12 %
+    EXPECT_EQ(s->shown_text(QStringLiteral("판정")), QStringLiteral("적  합"));
+    EXPECT_DOUBLE_EQ(stored("ANJUNG", kDoc, "ANJUNG").to_number(), 1.7);
+}
+
+TEST_F(PhysicalTest, UnitMassTakesDensitiesOverFromTheSandTest)
+{
+    seed(QStringLiteral("SAND"), kDoc,
+         {{"BIJUNG1", 2.60}, {"BIJUNG2", 2.61}, {"HUBSU1", 1.20}, {"HUBSU2", 1.30}});
+    seed(QStringLiteral("GUNIT"), kDoc,
+         {{"AGG", "잔골재"},
+          {"CWT1", 2.5},
+          {"CWWT1", 12.48},
+          {"WAT_ON1", 20},
+          {"GCSW1", 18.9},
+          {"GIBIJU", 1.6},
+          {"GIHUB", 60}});
+    BinderScreen* s = open(QStringLiteral("GUNIT"));
+    auto* load = s->findChild<QCheckBox*>(QStringLiteral("Check1"));
+    ASSERT_NE(load, nullptr);
+    load->click();
+    EXPECT_DOUBLE_EQ(stored("GUNIT", kDoc, "BIJU1").to_number(), 2.60);
+    EXPECT_DOUBLE_EQ(stored("GUNIT", kDoc, "HUBSU1").to_number(), 1.20);
+    // 16.400 × (0.9982 / 9.980 = 0.1000) = 1.640; × 1.012 = 1.660
+    EXPECT_DOUBLE_EQ(stored("GUNIT", kDoc, "GUNIT1").to_number(), 1.660);
+    EXPECT_EQ(s->shown_text(QStringLiteral("단위판정")), QStringLiteral("적  합"));
+    EXPECT_TRUE(msgs->shown.isEmpty());
+    // A document number the density test lacks: its documents are listed and the one picked
+    // is taken.
+    QStringList listed;
+    framework_services().browse = [&](const BrowseRequest& req) {
+        listed = req.rows.value(0);
+        return 0;
+    };
+    seed(QStringLiteral("GUNIT"), QStringLiteral("2024031502"), {{"AGG", "잔골재"}});
+    delete s;
+    s = open(QStringLiteral("GUNIT"));
+    s->findChild<QCheckBox*>(QStringLiteral("Check1"))->click();
+    EXPECT_EQ(listed.value(0), kDoc);
+    EXPECT_EQ(listed.value(3), QStringLiteral("2.60"));
+    EXPECT_DOUBLE_EQ(stored("GUNIT", "2024031502", "BIJU2").to_number(), 2.61);
+    EXPECT_TRUE(msgs->shown.isEmpty());
+    // Gravel takes them from the coarse-aggregate test, which has no documents: said once,
+    // nothing written.
+    seed(QStringLiteral("GUNIT"), QStringLiteral("2024031503"), {{"AGG", "25mm 부순자갈"}});
+    delete s;
+    s = open(QStringLiteral("GUNIT"));
+    s->findChild<QCheckBox*>(QStringLiteral("Check1"))->click();
+    EXPECT_EQ(msgs->shown.size(), 1);
+    EXPECT_DOUBLE_EQ(stored("GUNIT", "2024031503", "BIJU1").to_number(), 0);
+}
+
+TEST_F(PhysicalTest, RemarksOfTheCrushedSandTestAreStored)
+{
+    seed(QStringLiteral("BUSUNIP"), kDoc, {});
+    BinderScreen* s = open(QStringLiteral("BUSUNIP"));
+    type(s->box(QStringLiteral("실적비고")), QStringLiteral("입형 양호"));
+    EXPECT_EQ(stored("BUSUNIP", kDoc, "BIGO3").to_text().trimmed(), QStringLiteral("입형 양호"));
+}
+
+// --- every layout printed from its screen ---
+
+struct PrintCase {
+    const char* screen;
+    Fields values;
+};
+
+const std::vector<PrintCase>& print_cases()
+{
+    static const std::vector<PrintCase> cases = {
+        {"AGG40",
+         {{"AGG", "25mm 부순자갈"},
+          {"GCSW1", 500.0},
+          {"GSWT1", 492.6},
+          {"DSWT1", 607.7},
+          {"CWT1", 300.0},
+          {"WON1", 20},
+          {"GCSW2", 500.0},
+          {"GSWT2", 493.0},
+          {"DSWT2", 608.0},
+          {"CWT2", 300.0},
+          {"WON2", 21},
+          {"GIBIJU", 2.5},
+          {"HUBIJU", 0.02},
+          {"GIHUB", 3.0},
+          {"HUHUB", 0.1}}},
+        {"SAND",
+         {{"AGG", "잔골재"},
+          {"GSWT1", 492.6},
+          {"DSWT1", 500.0},
+          {"GCSW1", 650.0},
+          {"CWT1", 958.3},
+          {"WON1", 20},
+          {"GSWT2", 493.0},
+          {"DSWT2", 500.0},
+          {"GCSW2", 650.0},
+          {"CWT2", 958.5},
+          {"WON2", 20},
+          {"GIBIJU", 2.5},
+          {"HUBIJU", 0.02},
+          {"GIHUB", 3.0},
+          {"HUHUB", 0.05}}},
+        {"ANJUNG",
+         {{"AGG", "25mm 부순자갈"},
+          {"A7", 1000.0},
+          {"A8", 1500.0},
+          {"A9", 1250.0},
+          {"A10", 750.0},
+          {"A11", 500.0},
+          {"C7", 1000.0},
+          {"D7", 968.0},
+          {"C8", 1500.0},
+          {"D8", 1461.0},
+          {"C9", 750.0},
+          {"D9", 722.0},
+          {"C10", 500.0},
+          {"D10", 478.0},
+          {"C11", 300.0},
+          {"D11", 285.0},
+          {"HAPBU", 12.0},
+          {"SIYAK", "황산나트륨"},
+          {"SI", 50},
+          {"BU1", 1},
+          {"GU1", 2},
+          {"SIRO", 1000.0},
+          {"NARO", 25.0}}},
+        {"ANJUNG2",
+         {{"AGG", "잔골재"}, {"A7", 20.0},   {"A8", 30.0},   {"A9", 100.0},   {"A10", 20.0},
+          {"A11", 160.0},    {"A12", 100.0}, {"A13", 70.0},  {"C9", 100.0},   {"D9", 95.0},
+          {"C10", 100.0},    {"D10", 50.0},  {"C11", 100.0}, {"D11", 92.0},   {"C12", 100.0},
+          {"D12", 90.0},     {"C13", 100.0}, {"D13", 94.0},  {"HAPBU", 10.0}, {"SIYAK", "황산나트륨"}}},
+        {"GULPYO",
+         {{"AGG", "25mm 부순자갈"}, {"GSWT1", 500.0}, {"GCSW1", 495.0}, {"GSWT2", 510.0}, {"GCSW2", 495.0}}},
+        {"GUNIT",
+         {{"AGG", "25mm 부순자갈"},
+          {"CWT1", 2.5},
+          {"CWWT1", 12.48},
+          {"WAT_ON1", 20},
+          {"GCSW1", 18.9},
+          {"HUBSU1", 1.2},
+          {"BIJU1", 2.6},
+          {"CWT2", 2.5},
+          {"CWWT2", 12.49},
+          {"WAT_ON2", 21},
+          {"GCSW2", 18.95},
+          {"HUBSU2", 1.3},
+          {"BIJU2", 2.61},
+          {"GIBIJU", 1.6},
+          {"GIHUB", 60}}},
+        {"IPTEST",
+         {{"AGG", "25mm 부순자갈"},
+          {"CWT1", 2.5},
+          {"CWWT1", 12.48},
+          {"WAT_ON1", 20},
+          {"GCSW1", 18.9},
+          {"BIJU1", 2.56},
+          {"GIHUB", 55}}},
+        {"BUSUNIP",
+         {{"AGG", "부순모래"},
+          {"CWT1", 2.5},
+          {"CWWT1", 12.48},
+          {"W_ON1", 20},
+          {"GCSW1", 18.9},
+          {"AA2", 2.56},
+          {"BIGO3", "입형 양호"}}},
+    };
+    return cases;
+}
+
+class PhysicalPrint : public BinderTest, public ::testing::WithParamInterface<PrintCase> {};
+
+TEST_P(PhysicalPrint, PageTextMatchesItsGoldenFile)
+{
+    const PrintCase& c = GetParam();
+    const QString name = QString::fromLatin1(c.screen);
+    seed(name, kDoc, c.values);
+    BinderScreen* s = open(name);
+    ASSERT_NE(s, nullptr);
+    QDir().mkpath(QStringLiteral("/tmp/physical-look"));
+    const QString text = print_text(s, kDoc, QStringLiteral("/tmp/physical-look/") + name);
+    if (text.isEmpty()) GTEST_SKIP() << "no pdftotext";
+    const QString golden = QStringLiteral(KV_SOURCE_DIR "/tests/screens/aggregate/golden/%1.txt").arg(name);
+    if (qEnvironmentVariableIsSet("KV_UPDATE_GOLDEN")) {
+        QDir().mkpath(QFileInfo(golden).absolutePath());
+        QFile f(golden);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+    }
+    QFile f(golden);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << golden.toStdString();
+    EXPECT_EQ(text, QString::fromUtf8(f.readAll())) << "page text of " << c.screen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PhysicalPrint, ::testing::ValuesIn(print_cases()),
+                         [](const auto& i) { return std::string(i.param.screen); });
+
+}  // namespace
+
+}  // namespace kv::test
