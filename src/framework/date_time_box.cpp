@@ -1,5 +1,6 @@
 #include "framework/date_time_box.h"
 
+#include <QCalendarWidget>
 #include <QKeyEvent>
 
 #include "framework/date_picker.h"
@@ -81,6 +82,7 @@ QList<DateTimePart> DateTimeBox::parts() const
 
 void DateTimeBox::select_part(DateTimePart p)
 {
+    if (p != part_) typed_.clear();
     part_ = p;
     int start = 0, len = 2;
     switch (p) {
@@ -114,6 +116,81 @@ void DateTimeBox::step(int n)
     if (!value_.isValid()) return;
     // A blank value stays blank unless stepped: then it is 1 January 1900 stepped.
     set_value(step_date_time(value_, part_, n, hours24_));
+}
+
+void DateTimeBox::type_digit(QChar digit)
+{
+    if (!value_.isValid() || part_ == DateTimePart::AmPm) return;
+    const int width = part_ == DateTimePart::Year ? 4 : 2;
+    typed_ += digit;
+    if (typed_.size() < width) return;
+    const int n = typed_.toInt();
+    typed_.clear();
+    QDate d = value_.date();
+    QTime t = value_.time();
+    switch (part_) {
+        case DateTimePart::Year:
+            d = QDate(n, d.month(), d.day());
+            break;
+        case DateTimePart::Month:
+            d = QDate(d.year(), n, d.day());
+            break;
+        case DateTimePart::Day:
+            d = QDate(d.year(), d.month(), n);
+            break;
+        case DateTimePart::Hour:
+            t = QTime(hours24_ || t.hour() < 12 ? n : n + 12, t.minute(), t.second());
+            break;
+        case DateTimePart::Minute:
+            t = QTime(t.hour(), n, t.second());
+            break;
+        case DateTimePart::Second:
+            t = QTime(t.hour(), t.minute(), n);
+            break;
+        case DateTimePart::AmPm:
+            break;
+    }
+    if (!d.isValid() || !t.isValid()) {
+        redraw();
+        return;
+    }
+    const DateTimePart was = part_;
+    set_value(QDateTime(d, t));
+    const QList<DateTimePart> order = parts();
+    const int at = int(order.indexOf(was));
+    if (at + 1 < order.size()) select_part(order[at + 1]);
+}
+
+void DateTimeBox::type_marker(QChar letter)
+{
+    if (!value_.isValid() || hours24_ || part_ != DateTimePart::AmPm) return;
+    const QChar l = letter.toUpper();
+    const int hour = value_.time().hour();
+    if (l == QLatin1Char('A') && hour >= 12) set_value(value_.addSecs(-12 * 3600));
+    if (l == QLatin1Char('P') && hour < 12) set_value(value_.addSecs(12 * 3600));
+}
+
+void DateTimeBox::drop_down()
+{
+    auto* cal = new QCalendarWidget(this);
+    cal->setWindowFlags(Qt::Popup);
+    cal->setAttribute(Qt::WA_DeleteOnClose);
+    if (value_.isValid()) cal->setSelectedDate(value_.date());
+    cal->move(mapToGlobal(QPoint(0, height())));
+    connect(cal, &QCalendarWidget::activated, this, [this, cal](const QDate& d) {
+        pick(d);
+        cal->close();
+    });
+    connect(cal, &QCalendarWidget::clicked, this, [this, cal](const QDate& d) {
+        pick(d);
+        cal->close();
+    });
+    cal->show();
+}
+
+void DateTimeBox::pick(const QDate& d)
+{
+    set_value(QDateTime(d, value_.isValid() ? value_.time() : QTime(0, 0)));
 }
 
 void DateTimeBox::focusInEvent(QFocusEvent* e)
@@ -164,6 +241,11 @@ void DateTimeBox::keyPressEvent(QKeyEvent* e)
             QLineEdit::keyPressEvent(e);
             return;
         default:
+            if (e->text().isEmpty()) return;
+            if (e->text().at(0).isDigit())
+                type_digit(e->text().at(0));
+            else
+                type_marker(e->text().at(0));
             return;
     }
 }

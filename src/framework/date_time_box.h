@@ -34,6 +34,15 @@ public:
     DateTimePart part() const { return part_; }
     bool value_hidden() const { return value_ == blankDateTimeString(); }
     bool lUpDownDisabled = false;
+    // A digit typed into the selected part; when the part is complete the value takes it
+    // (a date or time that cannot be is refused and the part keeps its old value).
+    void type_digit(QChar digit);
+    // A letter typed into the AM/PM part: A or a makes the time a morning one, P or p an
+    // afternoon one, on the same day and at the same clock time; other letters change nothing.
+    void type_marker(QChar letter);
+    // F4: the month calendar under the box; a pick keeps the time of day of the value.
+    void drop_down();
+    void pick(const QDate& d);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -50,6 +59,7 @@ private:
     bool hours24_;
     DateTimePartPositions pos_;
     DateTimePart part_ = DateTimePart::Day;
+    QString typed_;  // digits typed into the selected part so far
 };
 using tpk = DateTimeBox;
 

@@ -129,6 +129,10 @@ void MixLookup::look_up()
         g.현레코드위치 = Value(doc ? doc->recno() : 0);
         set_document_field(this, QStringLiteral("SNO"), code);
         commit_document_now(this);
+        if (chosen) {
+            chosen(*md);
+            commit_document_now(this);
+        }
         recompute_screen(this);
         refresh_screen(this);
         return;

@@ -6,6 +6,7 @@
 // in MSX1, SNO1 and TYPE1.
 #include <QLabel>
 #include <QWidget>
+#include <functional>
 
 #include "framework/value_fields.h"
 
@@ -34,6 +35,8 @@ public:
     ValueBox* 규격명 = nullptr;
 
     bool second() const { return second_; }
+    // Told the row the user chose, before the document is recomputed.
+    std::function<void(const Cursor& row)> chosen;
     // The steps that leaving the code box runs (changed or not).
     void look_up();
 

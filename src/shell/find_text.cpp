@@ -67,10 +67,10 @@ void replace_selection(QWidget* w, const QString& with)
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->insert(with);
         e->setModified(true);
-    } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
-        e->textCursor().insertText(with);
-    } else if (auto* e = qobject_cast<QTextEdit*>(w)) {
-        e->textCursor().insertText(with);
+    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+        pe->textCursor().insertText(with);
+    } else if (auto* te = qobject_cast<QTextEdit*>(w)) {
+        te->textCursor().insertText(with);
     }
 }
 

@@ -273,10 +273,10 @@ void MainWindow::build_standard_pads()
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             e->clear();
             e->setModified(true);
-        } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
-            e->clear();
-        } else if (auto* e = qobject_cast<QTextEdit*>(w)) {
-            e->clear();
+        } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+            pe->clear();
+        } else if (auto* te = qobject_cast<QTextEdit*>(w)) {
+            te->clear();
         }
     });
     QAction* cycle = win->addAction(QStringLiteral("순환"));

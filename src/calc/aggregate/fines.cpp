@@ -49,6 +49,7 @@ Outcome sieve5(const Record& r)
     const bool one = rd(r, "GSWT2") == 99999.9 || rd(r, "GSWT2") == 0 || rd(r, "GCSW2") == 0;
     const Opt mean = one ? g[1] : (g[1] && g[2] ? Opt(rnd((*g[1] + *g[2]) / 2, 1)) : std::nullopt);
     o.values.insert("KK", text(mean, 7, 1));
+    o.values.insert("COL3", r.value("GUGUK").to_text().trimmed() + QStringLiteral("MM골재"));
     if (rd(r, "GSWT2") == 99999.9) {
         o.values.insert("KSWT2", QString(7, u' '));
         o.values.insert("KCSW2", QString(7, u' '));
@@ -273,6 +274,7 @@ Outcome correction_factor(const Record& r)
             ++n;
             sum += rd(r, m);
         }
+    o.values.insert("MIXNO", r.value("MSX").to_text().trimmed() + u'-' + r.value("SNO").to_text().trimmed());
     o.values.insert("MM_AVE", n == 0 ? QString(4, u' ') : num_to_text(rnd(sum / n, 3), 4, 2));
     for (int i = 1; i <= 19; ++i) o.values.insert(f("AA", i), QString::number(rd(r, f("A", i))));
     o.store.insert("USE_CHK", 1);

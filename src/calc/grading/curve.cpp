@@ -8,22 +8,31 @@
 
 namespace kv::grading {
 
+QString chart_text(const std::vector<CurveRow>& rows)
+{
+    QString sizes, uppers, lowers, passings;
+    const QChar tab(u'\t');
+    for (const CurveRow& r : rows) {
+        sizes += tab + num_to_text(std::log10(r.size_mm), 4, 1);
+        uppers += tab + detail::text_exact(r.upper, 5, 1);
+        lowers += tab + detail::text_exact(r.lower, 5, 1);
+        passings += tab + detail::text_exact(r.passing, 5, 1);
+    }
+    const QString eol = QStringLiteral("\r\n");
+    return sizes + eol + uppers + eol + lowers + eol + passings + eol;
+}
+
 QString chart_data(const Series& series, const Grading& grading, const QString& agg)
 {
     const bool size25 = agg.trimmed().startsWith(QStringLiteral("25"));
-    QString sizes, uppers, lowers, passings;
-    const QChar tab(u'\t');
+    std::vector<CurveRow> rows;
     for (int i = 0; i < int(grading.rows.size()) && i < series.sieve_count(); ++i) {
         const SieveResult& r = grading.rows[i];
         if (!r.in_use) continue;
         if (size25 && series.rows[i].fm_stand_in >= 0) continue;
-        sizes += tab + num_to_text(std::log10(r.size_mm), 4, 1);
-        uppers += tab + detail::text_exact(r.upper, 5, 1);
-        lowers += tab + detail::text_exact(r.lower, 5, 1);
-        passings += tab + detail::text_exact(r.stored_passing, 5, 1);
+        rows.push_back({r.size_mm, r.upper, r.lower, r.stored_passing});
     }
-    const QString eol = QStringLiteral("\r\n");
-    return sizes + eol + uppers + eol + lowers + eol + passings + eol;
+    return chart_text(rows);
 }
 
 CurveGeometry curve_geometry(const Series& series, const Grading& grading, const CurveFrame& frame)

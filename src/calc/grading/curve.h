@@ -15,6 +15,17 @@ namespace kv::grading {
 // part, except the 20 and 10 mm sieves of a kind whose trimmed AGG begins with "25".
 QString chart_data(const Series& series, const Grading& grading, const QString& agg);
 
+// What a curve table holds for one sieve.
+struct CurveRow {
+    double size_mm = 0;
+    double upper = 0;
+    double lower = 0;
+    double passing = 0;
+};
+
+// The chart object's four lines of the given rows, in their order.
+QString chart_text(const std::vector<CurveRow>& rows);
+
 // Placement of the on-screen curve, in pixels of the screen's surface (y grows down).
 struct CurveFrame {
     double left = 652;

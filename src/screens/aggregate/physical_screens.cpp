@@ -5,6 +5,7 @@
 #include "base/numtext.h"
 #include "calc/aggregate/physical.h"
 #include "framework/services.h"
+#include "screens/aggregate/durability_screens.h"
 #include "screens/aggregate/family_docs.h"
 #include "screens/aggregate/physical_tables.h"
 #include "screens/binder/binder_screen.h"
@@ -385,7 +386,8 @@ BinderSpec crushed_sand_spec()
 
 QStringList physical_screen_names()
 {
-    return {"AGG40", "SAND", "ANJUNG", "ANJUNG2", "GULPYO", "GUNIT", "IPTEST", "BUSUNIP"};
+    return QStringList{"AGG40", "SAND", "ANJUNG", "ANJUNG2", "GULPYO", "GUNIT", "IPTEST", "BUSUNIP"} +
+           durability_screen_names();
 }
 
 BinderSpec physical_spec(const QString& name)
@@ -399,6 +401,7 @@ BinderSpec physical_spec(const QString& name)
     if (n == QLatin1String("GUNIT")) return unit_mass_spec(true);
     if (n == QLatin1String("IPTEST")) return unit_mass_spec(false);
     if (n == QLatin1String("BUSUNIP")) return crushed_sand_spec();
+    if (auto more = durability_spec(n)) return *more;
     return {};
 }
 

@@ -66,6 +66,15 @@ BinderCell typed_result(const char* value, const char* name)
     return c;
 }
 
+BinderCell action(const char* text, const char* name)
+{
+    BinderCell c;
+    c.kind = BinderCell::Kind::Action;
+    c.text = QString::fromUtf8(text);
+    c.name = QString::fromUtf8(name);
+    return c;
+}
+
 namespace {
 
 binder::Record record_of(const Cursor& c)
@@ -147,7 +156,19 @@ void BinderScreen::build()
             top->addLayout(row);
         }
     }
-    if (spec_.mix_lookup) top->addWidget(new MixLookup(this));
+    if (spec_.mix_lookup) {
+        auto* mix = new MixLookup(this);
+        if (spec_.from_mix)
+            mix->chosen = [this](const Cursor& row) {
+                const binder::Record out = spec_.from_mix(record_of(row));
+                shell().areas.select(1);
+                Cursor& c = doc();
+                if (c.eof()) return;
+                for (auto it = out.constBegin(); it != out.constEnd(); ++it)
+                    set_field(c, it.key(), it.value());
+            };
+        top->addWidget(mix);
+    }
 
     auto* middle = new QHBoxLayout;
     auto* list = new RecordList(this);
@@ -190,8 +211,14 @@ void BinderScreen::build()
                     } else if (field == spec_.checked_kind.toUpper()) {
                         e->set_on_valid([this] { kind_typed(); });
                     } else {
-                        e->set_on_valid([this] {
+                        e->set_on_valid([this, field] {
                             shell().areas.select(1);
+                            Cursor& c = doc();
+                            if (spec_.typed && !c.eof()) {
+                                const binder::Record more = spec_.typed(record_of(c), field);
+                                for (auto it = more.constBegin(); it != more.constEnd(); ++it)
+                                    set_field(c, it.key(), it.value());
+                            }
                             recompute();
                         });
                     }
@@ -208,6 +235,14 @@ void BinderScreen::build()
                             [this, value, e] { leave_result(value, e->text()); });
                     results_.insert(value, e);
                     w = e;
+                    break;
+                }
+                case BinderCell::Kind::Action: {
+                    auto* b = new QPushButton(cell.text, this);
+                    b->setObjectName(cell.name);
+                    const QString name = cell.name;
+                    connect(b, &QPushButton::clicked, this, [this, name] { run_action(name); });
+                    w = b;
                     break;
                 }
                 case BinderCell::Kind::Shown: {
@@ -376,6 +411,17 @@ void BinderScreen::import_readings()
         return;
     }
     for (auto it = got->constBegin(); it != got->constEnd(); ++it) set_field(c, it.key(), it.value());
+    recompute();
+}
+
+void BinderScreen::run_action(const QString& name)
+{
+    shell().areas.select(1);
+    Cursor& c = doc();
+    const auto act = spec_.actions.value(name);
+    if (c.eof() || !act) return;
+    const binder::Record out = act(record_of(c));
+    for (auto it = out.constBegin(); it != out.constEnd(); ++it) set_field(c, it.key(), it.value());
     recompute();
 }
 

@@ -21,9 +21,9 @@ class FieldEdit;
 class LotHeader;
 
 struct BinderCell {
-    enum class Kind { Text, Box, Shown, Result };
+    enum class Kind { Text, Box, Shown, Result, Action };
     Kind kind = Kind::Text;
-    // Text: the caption; Box: the field; Shown, Result: the report value
+    // Text, Action: the caption; Box: the field; Shown, Result: the report value
     QString text;
     QString name;  // the object name of a box or a shown value
     QString mask;  // input mask of a box
@@ -40,6 +40,8 @@ BinderCell shown(const char* value, const char* name = nullptr, int span = 1);
 // A result the user may type: it shows the report value, and leaving it runs the spec's
 // back-fill with what it holds.
 BinderCell typed_result(const char* value, const char* name = nullptr);
+// A button that runs the spec's action of its name, and only that button does.
+BinderCell action(const char* text, const char* name);
 
 struct BinderSpec {
     QString name;     // table, layout and print-settings key
@@ -68,6 +70,12 @@ struct BinderSpec {
     QString import_caption;
     std::function<std::optional<binder::Record>(const binder::Record&)> import;
     QString import_missing;  // said when there is nothing to take over
+    // The actions of the action cells by name: the fields each writes.
+    QHash<QString, std::function<binder::Record(const binder::Record&)>> actions;
+    // Fields a typed box writes besides itself (a weighed mass takes away a filled mark).
+    std::function<binder::Record(const binder::Record&, const QString& field)> typed;
+    // The fields a mix row gives the document when the user chooses the mix.
+    std::function<binder::Record(const binder::Record& mix_row)> from_mix;
 };
 
 class BinderScreen : public BaseForm {
@@ -92,6 +100,8 @@ public:
     QLineEdit* result_box(const QString& name) const;
     void leave_result(const QString& name, const QString& text);
     void import_readings();
+    // Clicks the action button `name`.
+    void run_action(const QString& name);
 
 private:
     void build();

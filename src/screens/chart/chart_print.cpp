@@ -63,6 +63,19 @@ void 인쇄_xgra(ChartState& st, QWidget* parent)
         dlg->exec();
 }
 
+void 인쇄_gxgr(ChartState& st, QWidget* parent)
+{
+    globals().finame = st.family->header;
+    std::unique_ptr<PrintDialog> dlg;
+    if (!guarded(QStringLiteral("인쇄_gxgr"),
+                 [&] { dlg = std::make_unique<PrintDialog>(PrintDialog::Variant::GeneratedChart, parent); }))
+        return;
+    if (dialog_hook())
+        dialog_hook()(*dlg);
+    else
+        dlg->exec();
+}
+
 void open_list_print_dialog(ChartState& st, QWidget* parent)
 {
     globals().finame = st.family->header;
@@ -122,7 +135,7 @@ ValueMap chart_values(const ChartState& st)
     return m;
 }
 
-void 그래프인쇄(ChartState& st, int mode, const PrintRequest& req)
+void 그래프인쇄(ChartState& st, int mode, const PrintRequest& req, const QString& layout_name)
 {
     Cursor& w = chart_cursor(chart_area::WORKING);
     std::vector<double> xx, rr;
@@ -132,7 +145,8 @@ void 그래프인쇄(ChartState& st, int mode, const PrintRequest& req)
     }
     w.go_top();
     if (xx.empty()) return;
-    const Layout layout = prepare_print_layout(st.family->graph_layout());
+    const Layout layout =
+        prepare_print_layout(layout_name.isEmpty() ? st.family->graph_layout() : layout_name);
     const spc::PageLimits lim = spc::page_limits(st.rules(), st.NUM, xx, rr, st.계수1);
     ValueMap values = chart_values(st);
     const int d = spc::value_decimals(st.NUM);
@@ -219,6 +233,11 @@ void register_chart_prints()
         set_print_program(QStringLiteral("prt_xrsd") + suffix,
                           [f](int mode, const PrintRequest& req) { prt_xrsd(state_of(f), mode, req); });
     }
+    // The generator's run of either family, on the one chart layout both use.
+    set_print_program(QStringLiteral("prt_gxgr"), [](int mode, const PrintRequest& req) {
+        const ChartFamily* f = chart_family_of(globals().finame.to_text());
+        그래프인쇄(state_of(f ? f->family : spc::Family::XRs), mode, req, QStringLiteral("XRS_GRAPH"));
+    });
 }
 
 }  // namespace kv

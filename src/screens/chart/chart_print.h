@@ -31,10 +31,13 @@ ValueMap chart_values(const ChartState& st);
 
 void prt_xgra(ChartState& st, int mode, const PrintRequest& req);
 // 그래프인쇄: the pages of 31 points, each with its X and R chart data.
-void 그래프인쇄(ChartState& st, int mode, const PrintRequest& req);
+void 그래프인쇄(ChartState& st, int mode, const PrintRequest& req, const QString& layout = {});
+// 인쇄_gxgr: the chart print dialog variant that prints the generator's current run through
+// prt_gxgr (layout XRS_GRAPH for both families) and stays open; tests replace the wait.
+void 인쇄_gxgr(ChartState& st, QWidget* parent);
 void prt_xrsd(ChartState& st, int mode, const PrintRequest& req);
 
-// Registers prt_xgra, prt_xgra1, prt_xrsd and prt_xrsd1 with the print dialogs.
+// Registers prt_xgra, prt_xgra1, prt_xrsd, prt_xrsd1 and prt_gxgr with the print dialogs.
 void register_chart_prints();
 
 }  // namespace kv

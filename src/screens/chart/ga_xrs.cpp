@@ -199,6 +199,13 @@ GeneratorScreen::GeneratorScreen(const ChartFamily& family, QWidget* parent)
 {
     open_generator(family.family) = this;
     setAttribute(Qt::WA_DeleteOnClose);
+    // The state and work areas are the document screen's: the generator goes with it,
+    // however that screen ends.
+    connect(ChartDocumentScreen::open_for(family.family), &QObject::destroyed, this, [this] {
+        if (open_generator(family_.family) == this) open_generator(family_.family) = nullptr;
+        hide();
+        deleteLater();
+    });
     setWindowTitle(kTitle + QStringLiteral(" - ") + kSimulated);
     build();
 }
@@ -654,9 +661,9 @@ void GeneratorScreen::print_graph()
     if (!cell(3).is_null()) s.mean = cell(3).to_number();
     s.rbar = cell(4).is_null() ? std::nullopt : std::optional<double>(cell(4).to_number());
     if (!cell(5).is_null()) s.sumR = cell(5).to_number();
-    // The chart page prints this run: the chart tables are fed from the series by the page loop.
+    // The chart page prints this run: the page loop feeds the chart tables from the series.
     st_.his_gra = 0;
-    인쇄_xgra(st_, this);
+    인쇄_gxgr(st_, this);
 }
 
 void GeneratorScreen::histogram_graph()

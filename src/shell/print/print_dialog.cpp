@@ -188,7 +188,7 @@ void PrintDialog::open_settings()
     // The production and chart dialogs offer every margin to the shared copy (the X-bar-R
     // chart its left margin excepted); the common one its ink-jet margin only.
     panel_->set_sharing({variant_ != Variant::Common,
-                         variant_ == Variant::Production ||
+                         variant_ == Variant::Production || variant_ == Variant::GeneratedChart ||
                              (variant_ == Variant::Chart && kind_ != QLatin1String("XRSCHART1"))});
     panel_->open(kind_);
 
@@ -270,6 +270,14 @@ void PrintDialog::print(int mode)
         }
         if (variant_ == Variant::Production) {
             run_print_program(QStringLiteral("prt_seng"), mode, req);
+            return;
+        }
+        if (variant_ == Variant::GeneratedChart) {
+            // One report of the run whatever the range and copies say; the dialog stays
+            // for further prints and previews.
+            req.p_copy = 1;
+            run_print_program(QStringLiteral("prt_gxgr"), mode, req);
+            close_after = false;
             return;
         }
         if (variant_ == Variant::Chart) {

@@ -26,9 +26,10 @@ class PrintDialog : public QDialog {
     Q_OBJECT
 public:
     enum class Variant {
-        Common,      // 인쇄대화상자: gul, dispatch on the kind, prt_docu
-        Production,  // 인쇄대화상자1: the monthly production summary through prt_seng
-        Chart,       // 인쇄_xgra / 인쇄_xgra1: a control chart's pages or histogram, no range
+        Common,          // 인쇄대화상자: gul, dispatch on the kind, prt_docu
+        Production,      // 인쇄대화상자1: the monthly production summary through prt_seng
+        Chart,           // 인쇄_xgra / 인쇄_xgra1: a control chart's pages or histogram, no range
+        GeneratedChart,  // 인쇄_gxgr: the chart page of a generator run; stays open
     };
     // Opening: the dialog reads (and where missing makes) the kind's print row, rewrites the
     // layout's printer line and stores its footer height. Throws kv::Error.

@@ -84,5 +84,51 @@ TEST(DateTimeBoxKeys, WalkStepHomeSpaceAndDelete)
     EXPECT_EQ(box.text(), "1900.01.01 00:00:00");
 }
 
+TEST(DateTimeBoxKeys, TypedDigitsAndACalendarPick)
+{
+    DateTimeBox box(nullptr, true);
+    box.set_value(at(2024, 5, 17, 13, 45, 10));
+    box.show();
+    box.setFocus();
+    QApplication::processEvents();
+    auto type = [&](const char* digits) {
+        for (const char* d = digits; *d; ++d) {
+            QKeyEvent e(QEvent::KeyPress, Qt::Key_0 + (*d - '0'), Qt::NoModifier, QString(QChar(*d)));
+            QApplication::sendEvent(&box, &e);
+        }
+    };
+    type("09");  // the day, then on to the hour
+    EXPECT_EQ(box.value(), at(2024, 5, 9, 13, 45, 10));
+    EXPECT_EQ(box.part(), DateTimePart::Hour);
+    type("0730");  // hour 07, minute 30
+    EXPECT_EQ(box.value(), at(2024, 5, 9, 7, 30, 10));
+    type("61");  // no 61st second: refused, the value stays
+    EXPECT_EQ(box.value(), at(2024, 5, 9, 7, 30, 10));
+    box.pick(QDate(2024, 6, 1));  // the calendar keeps the time of day
+    EXPECT_EQ(box.value(), at(2024, 6, 1, 7, 30, 10));
+}
+
+TEST(DateTimeBoxKeys, TheAmPmPartTakesItsLetters)
+{
+    DateTimeBox box(nullptr, false);
+    box.set_value(at(2024, 5, 17, 9, 15, 0));
+    box.show();
+    box.setFocus();
+    QApplication::processEvents();
+    auto key = [&](Qt::Key k, const QString& text = {}) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QApplication::sendEvent(&box, &e);
+    };
+    while (box.part() != DateTimePart::AmPm) key(Qt::Key_Right);
+    key(Qt::Key_P, QStringLiteral("p"));  // 09:15 in the morning becomes 21:15 the same day
+    EXPECT_EQ(box.value(), at(2024, 5, 17, 21, 15, 0));
+    key(Qt::Key_P, QStringLiteral("P"));  // already afternoon: unchanged
+    EXPECT_EQ(box.value(), at(2024, 5, 17, 21, 15, 0));
+    key(Qt::Key_A, QStringLiteral("A"));
+    EXPECT_EQ(box.value(), at(2024, 5, 17, 9, 15, 0));
+    key(Qt::Key_X, QStringLiteral("x"));  // any other letter changes nothing
+    EXPECT_EQ(box.value(), at(2024, 5, 17, 9, 15, 0));
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <cmath>
 
 #include "../binder/binder_fixture.h"
 #include "calc/aggregate/physical.h"
@@ -31,6 +32,32 @@ TEST_F(PhysicalTest, WaterDensityRowsAreInstalledAndEveryScreenIsOnTheMenu)
     EXPECT_EQ(ondo.back(), 31);
     for (const QString& name : physical_screen_names())
         EXPECT_TRUE(ScreenRegistry::find(name)) << name.toStdString();
+}
+
+TEST_F(PhysicalTest, AbrasionClassFillRunsOnlyFromItsButtonAndNeverOverAWeighing)
+{
+    seed(QStringLiteral("LOS"), kDoc, {{"DUNG", "A"}, {"GSWT03", 1251.0}, {"GCSW1", 3000.0}, {"GIBIJU", 40}});
+    BinderScreen* s = open(QStringLiteral("LOS"));
+    s->화면계산표시();
+    // Entering a standard-mass box by hand fills nothing.
+    type(s->box(QStringLiteral("시료무게4")), QStringLiteral("1250"));
+    EXPECT_EQ(stored("LOS", kDoc, "GSWT04").to_number(), 0);
+    s->run_action(QStringLiteral("등급채움4"));
+    const double drawn = stored("LOS", kDoc, "GSWT04").to_number();
+    // 1250 ± 0.8..0.808 × 10
+    EXPECT_GE(std::abs(drawn - 1250), 8.0);
+    EXPECT_LE(std::abs(drawn - 1250), 8.08 + 1e-9);
+    EXPECT_DOUBLE_EQ(stored("LOS", kDoc, "GSWT03").to_number(), 1251.0);  // weighed: kept
+    EXPECT_EQ(s->shown_text(QStringLiteral("FM4")), QStringLiteral("*"));
+    EXPECT_EQ(s->shown_text(QStringLiteral("FM3")), QString());
+    // Weighing fraction 4 takes its mark away; the next fill leaves it alone.
+    type(s->box(QStringLiteral("전무게4")), QStringLiteral("1249"));
+    EXPECT_EQ(s->shown_text(QStringLiteral("FM4")), QString());
+    s->run_action(QStringLiteral("등급채움3"));
+    EXPECT_DOUBLE_EQ(stored("LOS", kDoc, "GSWT04").to_number(), 1249.0);
+    EXPECT_DOUBLE_EQ(stored("LOS", kDoc, "GSWT03").to_number(), 1251.0);
+    // 2500 before, 3000 retained is impossible but stands as typed: loss (2500 − 3000)/2500.
+    EXPECT_DOUBLE_EQ(stored("LOS", kDoc, "LOS1").to_number(), -20.0);
 }
 
 TEST_F(PhysicalTest, DensityTypedResultRewritesOnlyItsOwnMass)
@@ -253,6 +280,122 @@ const std::vector<PrintCase>& print_cases()
           {"GCSW1", 18.9},
           {"AA2", 2.56},
           {"BIGO3", "입형 양호"}}},
+        // Fractions 4 and 5 drawn by the class fill, fraction 3 weighed.
+        {"LOS",
+         {{"AGG", "25mm 부순자갈"},
+          {"DUNG", "A"},
+          {"WEA3", 1250},
+          {"WEA4", 1250},
+          {"WEA5", 1250},
+          {"WEA6", 1250},
+          {"W_O3", 10},
+          {"W_O4", 10},
+          {"W_O5", 25},
+          {"W_O6", 25},
+          {"GSWT03", 1251.0},
+          {"GSWT04", 1241.95},
+          {"GSWT05", 1270.1},
+          {"GSWT06", 1248.0},
+          {"GS_FILL", "000110000"},
+          {"GCSW1", 3900.0},
+          {"GIBIJU", 40}}},
+        {"YUNSUK",
+         {{"AGG", "25mm 부순자갈"},
+          {"N25", 50},
+          {"N19", 350},
+          {"N10", 300},
+          {"N4", 300},
+          {"W25", 4},
+          {"W19", 7},
+          {"W10", 3},
+          {"W4", 6},
+          {"GIJUN", 5}}},
+        {"JNO4",
+         {{"AGG", "잔골재"},
+          {"GSWT1", 500},
+          {"GCSW1", 21.3},
+          {"GSWT2", 500},
+          {"GCSW2", 19.7},
+          {"GSWT3", 1000},
+          {"GCSW3", 12},
+          {"GSWT4", 1000},
+          {"GCSW4", 15},
+          {"GUGUK", "20"}}},
+        {"JUMTO",
+         {{"AGG", "25mm 부순자갈"},
+          {"GSWT1", 500},
+          {"GCSW1", 495.5},
+          {"GSWT2", 500},
+          {"GCSW2", 495.0},
+          {"JBI", 0.25},
+          {"BIGO", "건조 후"}}},
+        {"NO200",
+         {{"AGG", "잔골재"},
+          {"GSWT1", 500},
+          {"GCSW1", 488.9},
+          {"GSWT2", 500},
+          {"GCSW2", 489.3},
+          {"JAN1", 1.0},
+          {"JAN2", 1.0},
+          {"GIBIJU", 3.0},
+          {"BIGO1", "세척"}}},
+        {"YUHAE",
+         {{"AGG", "잔골재"},
+          {"GSWT1", 500},
+          {"GCSW1", 495.25},
+          {"GIHUB", 1.0},
+          {"GSWT2", 500},
+          {"GCSW2", 488.9},
+          {"NHUB", 3.0},
+          {"YUGI", 2}}},
+        {"YUM",
+         {{"AGG", "잔골재"},
+          {"WTEST1", 500},
+          {"CTEST1", 500},
+          {"DTEST1", 50},
+          {"ATEST1", 3.0},
+          {"BTEST1", 0.2},
+          {"WTEST2", 500},
+          {"CTEST2", 500},
+          {"DTEST2", 50},
+          {"ATEST2", 3.2},
+          {"BTEST2", 0.2},
+          {"KIJUN", 0.04},
+          {"ION1", 0.01},
+          {"ION2", 0.012},
+          {"TI1", "09:30"},
+          {"CM1", "김시험"},
+          {"GIGI", "CL-200"}}},
+        {"GULGAE",
+         {{"MSX", "1"},
+          {"SNO", "3"},
+          {"A1", 1000},
+          {"A5", 800.4},
+          {"A7", 300},
+          {"A10", 170},
+          {"A12", 1.5},
+          {"A19", 2272},
+          {"G1", 1},
+          {"G2", 40},
+          {"G3", 30},
+          {"G4", 50},
+          {"M1", 1.0},
+          {"M3", 1.2},
+          {"SI_WAY", "용적법"}}},
+        {"PYO",
+         {{"AGG", "잔골재"},
+          {"GS1", 2.6},
+          {"AX1", 700},
+          {"BX1", 500},
+          {"CX1", 1000},
+          {"AX2", 700},
+          {"BX2", 500},
+          {"CX2", 998},
+          {"TIME1", "08:00"},
+          {"TIME2", "08:10"},
+          {"EX1", -0.5},
+          {"EX2", 0.3},
+          {"DX1", "09:00"}}},
     };
     return cases;
 }

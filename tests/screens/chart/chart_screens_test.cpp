@@ -417,7 +417,9 @@ protected:
             PrintRequest r = req;
             r.sink = &copies;
             ChartState& st = ChartDocumentScreen::open_for(f)->state();
-            if (program.startsWith(QLatin1String("prt_xgra")))
+            if (program == QLatin1String("prt_gxgr"))
+                그래프인쇄(st, mode, r, QStringLiteral("XRS_GRAPH"));
+            else if (program.startsWith(QLatin1String("prt_xgra")))
                 prt_xgra(st, mode, r);
             else
                 prt_xrsd(st, mode, r);
@@ -631,6 +633,7 @@ TEST_F(Generators, SameSeriesFromTheSameSourceEveryRowMarkedAndKeptMarked)
     for (const QString& row : first) EXPECT_TRUE(row.endsWith(QStringLiteral(" 1"))) << row.toStdString();
     EXPECT_EQ(g->grid->row_count(), 25);
     EXPECT_FALSE(g->surface->drawing().empty());
+    keep_screen(g, QStringLiteral("chart-look"), QStringLiteral("ga_xrs"));
     EXPECT_FALSE(g->box(QStringLiteral("C.L"))->text().isEmpty());
     // Strength readings come through the load: 27.3 is never one of them.
     // The same source gives the same series.
@@ -734,11 +737,22 @@ TEST_F(ChartPrints, GeneratorWorkbooksAndChartPageOfTheRun)
     for (w.go_top(); !w.eof(); w.skip()) xx.push_back(w.get(QStringLiteral("XXAVE")).to_number());
     ASSERT_EQ(xx.size(), 9u);
 
-    capture(QStringLiteral("prt_xgra"), spc::Family::XRs);
+    capture(QStringLiteral("prt_gxgr"), spc::Family::XRs);
+    // 인쇄_gxgr stays open: a preview and then a print in the same opening, the same page.
+    bool stayed = false;
+    set_chart_dialog_hook([&](PrintDialog& d) {
+        d.print(2);
+        d.print(1);
+        stayed = d.result() == 0;
+    });
     g->print_graph();
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(copies.copies.size(), 2);
+    EXPECT_EQ(page_text({copies.copies[0]}), page_text({copies.copies[1]}));
+    copies.copies.removeLast();
     // The page is this run's, and says it is generated.
-    ASSERT_EQ(copies.copies.size(), 1);
     look(QStringLiteral("generator-graph"));
+    expect_golden(QStringLiteral("GXGR"), page_text(copies.copies));
     EXPECT_TRUE(page_text(copies.copies).contains(QStringLiteral("모의 데이터")));
     EXPECT_TRUE(chart_table_data(chart_area::X_CHART)
                     .startsWith(QStringLiteral("\t  1\t  2\t  3\t  4\t  5\t  6\t  7\t  8\t  9\r\n")));
@@ -785,6 +799,7 @@ TEST_F(ChartPrints, GeneratorWorkbooksAndChartPageOfTheRun)
     int marked = 0;
     for (list.go_top(); !list.eof(); list.skip()) marked += is_generated(list) ? 1 : 0;
     EXPECT_EQ(marked, 9);
+    g->close();
     GeneratorScreen::set_random_source({});
 }
 
