@@ -1,5 +1,7 @@
 #include "calc/grading/back_calc.h"
 
+#include <algorithm>
+
 #include "calc/grading/exact.h"
 
 namespace kv::grading {
@@ -47,6 +49,20 @@ BackCalcResult retained_from_passing(const Series& series, const BackCalcInput& 
     }
     out.retained[n] = detail::settle(input.total - cumulative);
     return out;
+}
+
+bool passing_entry_changed(const std::vector<double>& shown_passing, double shown_total,
+                           const std::vector<double>& typed_passing, double typed_total)
+{
+    const auto tenth = [](double v) { return detail::round_exact(v, 1); };
+    if (tenth(shown_total) != tenth(typed_total)) return true;
+    const size_t n = std::max(shown_passing.size(), typed_passing.size());
+    for (size_t i = 0; i < n; ++i) {
+        const double shown = i < shown_passing.size() ? shown_passing[i] : 0.0;
+        const double typed = i < typed_passing.size() ? typed_passing[i] : 0.0;
+        if (tenth(shown) != tenth(typed)) return true;
+    }
+    return false;
 }
 
 }  // namespace kv::grading

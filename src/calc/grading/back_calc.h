@@ -28,4 +28,11 @@ struct BackCalcResult {
 
 BackCalcResult retained_from_passing(const Series& series, const BackCalcInput& input);
 
+// Whether leaving a passing box should work the retained masses back: only when a typed
+// passing percentage or the typed sample mass differs, at one decimal, from what the last
+// recompute showed. Merely passing through the boxes then keeps weighed masses with their
+// fractions.
+bool passing_entry_changed(const std::vector<double>& shown_passing, double shown_total,
+                           const std::vector<double>& typed_passing, double typed_total);
+
 }  // namespace kv::grading

@@ -155,6 +155,18 @@ TEST(BlendTest, CoarseKindWithoutLimitsHasAddend400AndFails)
     EXPECT_EQ(blend_chart_data(coarse_blend(), b.curve), "\r\n\r\n\r\n\r\n");
 }
 
+TEST(BlendTest, PassingBoxesReworkTheMassesOnlyWhenSomethingChanged)
+{
+    const V shown = {100, 96, 80, 60, 30, 10, 2};
+    // Leaving the boxes as shown keeps the weighed masses.
+    EXPECT_FALSE(passing_entry_changed(shown, 500, shown, 500));
+    // A typed passing percentage, or a newly typed sample mass alone, reworks them.
+    EXPECT_TRUE(passing_entry_changed(shown, 500, V{100, 96, 80, 61, 30, 10, 2}, 500));
+    EXPECT_TRUE(passing_entry_changed(shown, 500, shown, 1000));
+    // A difference below the shown decimal is no change.
+    EXPECT_FALSE(passing_entry_changed(V{100, 96.04}, 500.02, V{100, 96.0}, 500.0));
+}
+
 TEST(BlendTest, CurveGridFollowsTheLogOfTheSieves)
 {
     // x = (log 10 - log d) / (log 10 - log 0.15) x 220: 1.25 mm at 0.9031 / 1.8239 x 220 = 108.9.
