@@ -35,6 +35,8 @@ class DocumentList;
 
 class BaseForm : public QWidget, public ScreenHooks {
     Q_OBJECT
+    // Read by the shell when it opens the screen (the shell does not know the base form).
+    Q_PROPERTY(bool maximized MEMBER maximized)
 public:
     // A screen named `name` (its document table; kept in upper case).
     explicit BaseForm(const QString& name, QWidget* parent = nullptr);
@@ -74,6 +76,7 @@ public:
     // How the screen holds the input: the base form is modal, most screens set modeless.
     Window window_kind() const { return window_kind_; }
     void set_window_kind(Window w) { window_kind_ = w; }
+    // The screen opens maximised (in the workspace, or as a window of its own).
     bool maximized = false;
 
     // The background picture (화면선택).

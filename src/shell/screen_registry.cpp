@@ -72,18 +72,21 @@ QWidget* open_screen(const QString& name, Window window, bool as_form_name)
         s.add_open_screen(w);
         sub->show();
         w->show();
-        // The sub-window takes the size the screen gave itself, plus its frame.
+        // The sub-window takes the size the screen gave itself, plus its frame, or the
+        // whole workspace when the screen opens maximised.
         sub->resize(size + (sub->sizeHint() - w->sizeHint()));
+        if (w->property("maximized").toBool()) sub->showMaximized();
         return w;
     }
     if (!w->isWindow()) w->setWindowFlag(Qt::Window);
     s.add_open_screen(w);
+    const bool maximised = w->property("maximized").toBool();
     if (window == Window::Modeless) {
-        w->show();
+        maximised ? w->showMaximized() : w->show();
         return w;
     }
     w->setWindowModality(Qt::ApplicationModal);
-    w->show();
+    maximised ? w->showMaximized() : w->show();
     QEventLoop loop;
     QObject::connect(w.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
     loop.exec();

@@ -49,6 +49,11 @@ TEST_F(LabTest, FirstClickOnNewMakesADocument)
         SCOPED_TRACE(c.name);
         // What the user sees once the screen is up: checked while a modal one waits.
         auto first_click = [&](QWidget* s) {
+            // Each of these screens opens maximised: a window of its own, or its sub-window
+            // of the main window's workspace.
+            QWidget* frame = s->isWindow() ? s : s->parentWidget();
+            ASSERT_NE(frame, nullptr);
+            EXPECT_TRUE(frame->isMaximized());
             auto* search = s->findChild<SearchBox*>();
             ASSERT_NE(search, nullptr);
             QWidget* focus = s->focusWidget();
