@@ -124,9 +124,16 @@ GradingSheet::GradingSheet(const SheetVariant& variant, QWidget* parent) : QFram
 {
     setObjectName(v_.name);
     build();
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    focus_watch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (old && isAncestorOf(old) && !(now && isAncestorOf(now))) focus_left();
     });
+}
+
+GradingSheet::~GradingSheet()
+{
+    // Destroying the cells moves the focus after this part of the object is gone: the watch
+    // must not reach it then.
+    disconnect(focus_watch_);
 }
 
 void GradingSheet::set_number(QLineEdit* cell, double v, int decimals)

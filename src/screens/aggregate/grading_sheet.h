@@ -47,6 +47,7 @@ const SheetVariant& nipdo25_variant();
 class GradingSheet : public QFrame {
 public:
     GradingSheet(const SheetVariant& variant, QWidget* parent);
+    ~GradingSheet() override;
 
     const SheetVariant& variant() const { return v_; }
     int rows() const { return int(v_.row_captions.size()); }
@@ -81,6 +82,7 @@ public:
 private:
     void build();
     const SheetVariant& v_;
+    QMetaObject::Connection focus_watch_;
     QList<FieldEdit*> mass_, upper_, lower_;
     QList<QLineEdit*> passing_, retained_pc_, passing_mass_;
     QList<QLabel*> captions_;
