@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace kv::test {
@@ -34,6 +35,14 @@ inline QString pdf_text(const QString& pdf)
 }
 
 // The look folder's subfolder `sub`, made on demand; empty when no look folder is asked for.
+// The pages of a PDF's text, in order (none when it cannot be read).
+inline QStringList pdf_pages(const QString& pdf)
+{
+    QStringList pages = pdf_text(pdf).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
 inline QString look_folder(const QString& sub)
 {
     const QString root = qEnvironmentVariable("KV_LOOK_DIR");

@@ -180,6 +180,18 @@ void BaseForm::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
 }
 
+void BaseForm::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (shown_once_) return;
+    shown_once_ = true;
+    // The Init gave the record list the focus while the screen was still hidden, which does
+    // not hold: the window would hand it to its first box, the search box, and the first
+    // click elsewhere would run a search. The list takes it again now that it is shown.
+    auto* list = dynamic_cast<QWidget*>(findChild<QWidget*>(name_));
+    if (list && dynamic_cast<DocumentList*>(list)) list->setFocus(Qt::OtherFocusReason);
+}
+
 void BaseForm::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::RightButton) {

@@ -100,6 +100,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void take_document_area();
@@ -113,6 +114,7 @@ private:
     Window window_kind_ = Window::Modal;
     int last_recno_ = 0;
     bool unloaded_ = false;
+    bool shown_once_ = false;
     QMetaObject::Connection focus_watch_;  // dropped first thing in the destructor
     bool taking_ = false;
     int recompute_depth_ = 0;

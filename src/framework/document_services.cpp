@@ -169,7 +169,8 @@ void 화면선택(QWidget* screen, int mode)
     s.areas.select(area::TIMEDBF);
     t->go_top();
     if (mode == 1 && !t->eof() && framework_services().ask_picture) {
-        if (const auto typed = framework_services().ask_picture(t->get(QStringLiteral("ETIME")).to_text()))
+        if (const auto typed =
+                framework_services().ask_picture(t->get(QStringLiteral("ETIME")).to_text(), screen))
             t->set(QStringLiteral("ETIME"), *typed);
     }
     const QString file = background_picture_of(t->get(QStringLiteral("ETIME")).to_text());

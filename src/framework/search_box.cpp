@@ -101,6 +101,7 @@ void SearchBox::search()
         req.title = QStringLiteral(" >   데이타 조회 < ");
         req.headers = {QStringLiteral("서류번호"), QStringLiteral("납품처")};
         req.widths = {20, 50};
+        req.parent = form;
         for (found->go_top(); !found->eof(); found->skip())
             req.rows.append({trimmed_text(found->get(1)), trimmed_text(found->get(2))});
         // The result stays open under its name until the next search replaces it.

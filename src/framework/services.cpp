@@ -30,7 +30,8 @@ std::function<void(QWidget*)> not_available(const QString& what)
 // A floating list the user moves in and closes; the row it is left on is the choice.
 int default_browse(const BrowseRequest& req)
 {
-    QDialog dlg(main_window());
+    // A child of the screen that asks, so it stays above that (often modal) screen.
+    QDialog dlg(req.parent ? req.parent : main_window());
     dlg.setWindowTitle(req.title);
     dlg.setSizeGripEnabled(true);
     auto* lay = new QVBoxLayout(&dlg);
@@ -63,10 +64,12 @@ int default_browse(const BrowseRequest& req)
     return req.rows.isEmpty() ? -1 : view->currentIndex().row();
 }
 
-std::optional<QString> default_ask_picture(const QString& current)
+std::optional<QString> default_ask_picture(const QString& current, QWidget* screen)
 {
-    QDialog dlg(main_window());
+    QDialog dlg(screen ? screen : main_window());
     dlg.setWindowTitle(QStringLiteral(" >바탕화면 선택(1~16) < "));
+    // Wide enough for its whole title.
+    dlg.setMinimumWidth(dlg.fontMetrics().horizontalAdvance(dlg.windowTitle()) + 140);
     dlg.setSizeGripEnabled(true);
     auto* lay = new QVBoxLayout(&dlg);
     lay->addWidget(new QLabel(QStringLiteral("화면종류"), &dlg));

@@ -21,6 +21,8 @@ struct BrowseRequest {
     QList<int> widths;  // in characters
     QList<QStringList> rows;
     int current = 0;  // the row the browse starts on
+    // The screen that asks: the browse stays above it (the main window when null).
+    QWidget* parent = nullptr;
 };
 
 struct FrameworkServices {
@@ -40,7 +42,7 @@ struct FrameworkServices {
     // -1 when it had none. Tests replace it with a scripted choice.
     std::function<int(const BrowseRequest&)> browse;
     // Asks for the background picture number (화면선택 with mode 1); empty: kept.
-    std::function<std::optional<QString>(const QString& current)> ask_picture;
+    std::function<std::optional<QString>(const QString& current, QWidget* screen)> ask_picture;
 
     // Today, for new document numbers; tests set a fixed day.
     std::function<QDate()> today;

@@ -523,9 +523,13 @@ void Layout::shift(int top, int left)
     }
 }
 
-void Layout::blank(const QStringList& kept, const QString& blank_expr)
+void Layout::blank(const QStringList& kept, const QString& blank_expr, bool pictures)
 {
     for (LayoutRecord& r : records_) {
+        if (pictures && r.objtype == objtype::Picture && r.file.isEmpty()) {
+            r.expr = blank_expr;
+            continue;
+        }
         if (r.objtype != objtype::Field) continue;
         bool keep = false;
         for (const QString& k : kept)

@@ -154,8 +154,11 @@ public:
     // `left`. The whole form thus moves up and left; results are not bounded.
     void shift(int top, int left);
     // Blank form: every field object whose expression does not begin with one of `kept`
-    // (compared case-sensitively) gets the expression `blank_expr` and object code 0.
-    void blank(const QStringList& kept, const QString& blank_expr = QStringLiteral("GONG_PRT"));
+    // (compared case-sensitively) gets the expression `blank_expr` and object code 0. With
+    // `pictures` a picture drawn from a value (a document's curve) prints nothing either;
+    // pictures from files stay.
+    void blank(const QStringList& kept, const QString& blank_expr = QStringLiteral("GONG_PRT"),
+               bool pictures = false);
 
     // The printer-environment text of the first record.
     QString env_text() const;

@@ -385,15 +385,17 @@ private:
         }
     }
 
-    // The approval block: the box count from 결재칸수 (3 when the kind has none) shares the
-    // frame beside the "결 재" column, so the block keeps its place on the form whatever the count.
+    // The approval block: the box count from 결재칸수 shares the frame beside the "결 재"
+    // column, so the block keeps its place on the form whatever the count. A kind of no boxes
+    // prints no block; counts above 5 print the five titles there are. Where no count is
+    // defined at all (a layout rendered outside the program) three empty boxes show the place.
     void place_approval(const Prepared& p, const QRectF& frame, int record, ReportPage& page)
     {
         int n = 3;
         if (src_.values)
             if (auto v = src_.values(QStringLiteral("결재칸수"), {}))
-                if (v->type() == ValueType::Number && v->to_number() >= 1 && v->to_number() <= 5)
-                    n = int(v->to_number());
+                if (v->type() == ValueType::Number) n = std::clamp(int(v->to_number()), 0, 5);
+        if (n == 0) return;
         const double label_w = frame.width() / 10.0;
         const double box_w = (frame.width() - label_w) / n;
         const double title_h = frame.height() * 0.3;

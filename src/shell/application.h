@@ -15,5 +15,7 @@ public:
 
 // The font every screen uses: a Korean one where it is installed.
 void use_korean_font(QApplication& app);
+// Loads Qt's Korean translations; false when they are not installed.
+bool use_korean_translations(QApplication& app);
 
 }  // namespace kv

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTimer>
 #include <cstdio>
 
@@ -41,10 +42,48 @@ ProgramOptions parse_options(const QStringList& args)
             next(o.open_menu);
         else if (a == QLatin1String("--timing"))
             o.timing = true;
+        else if (a == QLatin1String("--help") || a == QLatin1String("-h"))
+            o.help = true;
         else
             o.error = QStringLiteral("알 수 없는 옵션: ") + a;
     }
     return o;
+}
+
+QString usage_text()
+{
+    return QStringLiteral(
+        "사용법: kvqc [옵션]\n"
+        "  --install DIR      DIR에 설치(program, sever_data)를 만들거나 보완하고 그 설치로 실행합니다\n"
+        "  --screenshot FILE  주 화면을 그림 파일 FILE로 저장하고 끝냅니다 (화면 장치 없이도 됩니다)\n"
+        "  --menu CAPTION     --screenshot과 함께: 이름이 CAPTION인 메뉴를 펼친 모습을 저장합니다\n"
+        "                     (\"파일\" 또는 \"파일(&F)\")\n"
+        "  --timing           시작에 걸린 시간을 출력합니다\n"
+        "  --help             이 도움말을 출력합니다\n");
+}
+
+void choose_platform(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--screenshot" || a == "--help" || a == "-h") {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return;
+        }
+    }
+}
+
+QString caption_without_access_keys(const QString& caption)
+{
+    QString t = caption;
+    // "(&F)" after the caption, then any "&" marking a letter of it ("&&" is a plain "&").
+    static const QRegularExpression key(QStringLiteral("\\(&[^)]\\)"));
+    t.remove(key);
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    t.remove(QLatin1Char('&'));
+    t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return t.trimmed();
 }
 
 double ms_since_process_start()
@@ -82,7 +121,8 @@ QImage picture_of(MainWindow& w, const QString& pad)
     QMenu* open = nullptr;
     if (!pad.isEmpty()) {
         for (QAction* a : w.menuBar()->actions()) {
-            if (a->menu() && a->text() == pad) {
+            if (a->menu() && (a->text() == pad ||
+                              caption_without_access_keys(a->text()) == caption_without_access_keys(pad))) {
                 open = a->menu();
                 const QRect r = w.menuBar()->actionGeometry(a);
                 open->popup(w.menuBar()->mapToGlobal(r.bottomLeft()));
@@ -106,8 +146,13 @@ int run_program(const ProgramOptions& o)
     QElapsedTimer in_main;
     in_main.start();
     if (!o.error.isEmpty()) {
-        std::fprintf(stderr, "kvqc: %s\n", o.error.toLocal8Bit().constData());
+        std::fprintf(stderr, "kvqc: %s\n%s", o.error.toLocal8Bit().constData(),
+                     usage_text().toLocal8Bit().constData());
         return 2;
+    }
+    if (o.help) {
+        std::fputs(usage_text().toLocal8Bit().constData(), stdout);
+        return 0;
     }
     register_periphery();
     if (!o.screenshot.isEmpty()) set_messages(std::make_unique<LoggedMessages>());

@@ -10,10 +10,21 @@ struct ProgramOptions {
     QString screenshot;    // --screenshot FILE: save a picture of the main window and end
     QString open_menu;     // --menu CAPTION: with --screenshot, the pad shown opened
     bool timing = false;   // --timing: print the start-up time
+    bool help = false;     // --help: list the options and end
     QString error;         // what was wrong with the command line
 };
 
 ProgramOptions parse_options(const QStringList& args);
+
+// What --help prints.
+QString usage_text();
+
+// Before the application object exists: a run that only saves a picture or prints the
+// options needs no display, so it takes the offscreen platform unless one was chosen.
+void choose_platform(int argc, char** argv);
+
+// A pad's caption as the user reads it: without its access-key marks ("파일(&F)" is "파일").
+QString caption_without_access_keys(const QString& caption);
 
 // Runs the program in the current QApplication: start-up, the event loop until an exit, the
 // end. Returns the exit code.

@@ -96,6 +96,36 @@ void declare_shell_tables(Schemas& s)
     s.add(Store::SDBF, code_tables());
     s.add(Store::SDBF, pp_table());
     s.add(Store::MDBF, mix_design_tables());
+    // The design conditions and the range table of every mix number ship with the
+    // installation, so the design screens of a new lab have rows to store into: one bare row
+    // of each number, the range row covering every strength of a 25 mm mix.
+    for (const TableDef& t : mix_design_tables()) {
+        const bool range = t.name.compare(QLatin1String("MIXDATA"), Qt::CaseInsensitive) == 0;
+        if (!range && t.name.compare(QLatin1String("MDATA"), Qt::CaseInsensitive) != 0) continue;
+        QList<QList<Value>> rows;
+        for (int n = 1; n <= 20; ++n) {
+            QList<Value> row;
+            for (const FieldDef& f : t.fields) {
+                const QString name = f.name.toUpper();
+                if (name == QLatin1String("MSX"))
+                    row << Value(QString::number(n));
+                else if (range && name == QLatin1String("SIZE"))
+                    row << Value(25);
+                else if (range && name == QLatin1String("IHGD"))
+                    row << Value(0);
+                else if (range && name == QLatin1String("MHGD"))
+                    row << Value(50);
+                else if (f.type == 'C' || f.type == 'M')
+                    row << Value(QString());
+                else if (f.type == 'N' || f.type == 'F')
+                    row << Value(0);
+                else
+                    row << Value();
+            }
+            rows << row;
+        }
+        s.add_rows(Store::MDBF, t.name, rows);
+    }
     for (const FreeTableDef& f : settings_tables()) s.add_free(f);
 }
 

@@ -543,7 +543,7 @@ TEST_F(DocumentScreen, RegisteredScreensOpenAsSubWindowsOfTheWorkspace)
 
 TEST_F(DocumentScreen, BackgroundPictureChosenOnOneScreenAppliesToTheNext)
 {
-    framework_services().ask_picture = [](const QString&) {
+    framework_services().ask_picture = [](const QString&, QWidget*) {
         return std::optional<QString>(QStringLiteral("3"));
     };
     auto* a = open();

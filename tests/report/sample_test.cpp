@@ -69,10 +69,11 @@ TEST(ReportSample, ABlankShiftedSampleKeepsTheFormNumberAndApprovalTitles)
     const ReportDocument doc = compose(l, src, fx.options);
     EXPECT_TRUE(doc.warnings.isEmpty()) << doc.warning_texts().join(u'\n').toStdString();
     const QStringList t = doc.texts();
-    for (const char* s : {"담  당", "실  장", "KVQC-QP-0712 (개정 3)", "대성건설(주) 평택 물류센터 신축공사",
+    for (const char* s : {"담  당", "실  장", "KVQC-QP-0712 (개정 3)", "한빛레미콘(주) 품질관리실",
                           "굳지 않은 콘크리트 시험 성적서", "서류번호"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
-    for (const char* s : {"2024031501", "경기 12가 3456", "150", "156", "합격"})
+    for (const char* s :
+         {"2024031501", "경기 12가 3456", "150", "156", "합격", "대성건설(주) 평택 물류센터 신축공사"})
         EXPECT_FALSE(t.contains(QString::fromUtf8(s))) << s;
 }
 

@@ -10,7 +10,9 @@
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 
+#include "shell/application.h"
 #include "shell_fixture.h"
 
 namespace kv::test {
@@ -140,6 +142,44 @@ TEST(ProgramProcess, StartsOffscreenAndEnds)
     EXPECT_TRUE(QFileInfo::exists(tmp.filePath(QStringLiteral("site/sever_data/KVQC_SDBF.db"))));
 }
 
+// Without a display and without a platform named: --help lists the options, --screenshot
+// picks the offscreen platform itself, and --menu takes a pad with or without its key mark.
+TEST(ProgramProcess, HelpAndPicturesNeedNoDisplay)
+{
+    const QString exe = QStringLiteral(KV_BINARY_DIR "/src/kvqc");
+    if (!QFileInfo(exe).isExecutable()) GTEST_SKIP() << "kvqc is not built";
+    QTemporaryDir tmp;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    auto run = [&](const QStringList& args, QByteArray* out = nullptr) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(exe, args);
+        EXPECT_TRUE(p.waitForFinished(30000));
+        if (out) *out = p.readAllStandardOutput();
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return p.exitCode();
+    };
+    QByteArray help;
+    run({QStringLiteral("--help")}, &help);
+    for (const char* o : {"--timing", "--install", "--screenshot", "--menu"})
+        EXPECT_TRUE(help.contains(o)) << o;
+    const QString site = tmp.filePath(QStringLiteral("site"));
+    QList<QImage> shots;
+    for (const QString& pad : {QStringLiteral("파일"), QStringLiteral("파일(&F)"), QString()}) {
+        const QString shot = tmp.filePath(QStringLiteral("s%1.png").arg(shots.size()));
+        QStringList args{QStringLiteral("--install"), site, QStringLiteral("--screenshot"), shot};
+        if (!pad.isEmpty()) args << QStringLiteral("--menu") << pad;
+        run(args);
+        shots << QImage(shot);
+        ASSERT_FALSE(shots.last().isNull()) << pad.toStdString();
+    }
+    EXPECT_EQ(shots[0], shots[1]);  // the same pad opened
+    EXPECT_NE(shots[0], shots[2]);  // and it is open
+}
+
 TEST(ProgramOptions, CommandLine)
 {
     const ProgramOptions o = parse_options({QStringLiteral("kvqc"), QStringLiteral("--install"),
@@ -149,6 +189,25 @@ TEST(ProgramOptions, CommandLine)
     EXPECT_TRUE(o.error.isEmpty());
     EXPECT_FALSE(parse_options({QStringLiteral("kvqc"), QStringLiteral("--install")}).error.isEmpty());
     EXPECT_FALSE(parse_options({QStringLiteral("kvqc"), QStringLiteral("--bogus")}).error.isEmpty());
+    EXPECT_TRUE(parse_options({QStringLiteral("kvqc"), QStringLiteral("--help")}).help);
+    for (auto [caption, plain] : {std::pair{"파일(&F)", "파일"},
+                                  {"파일", "파일"},
+                                  {"&Edit", "Edit"},
+                                  {"R&&D(&R)", "R&D"},
+                                  {"관리시험1", "관리시험1"}})
+        EXPECT_EQ(caption_without_access_keys(QString::fromUtf8(caption)), QString::fromUtf8(plain))
+            << caption;
+}
+
+// Qt's own dialogs and buttons speak Korean.
+TEST(ProgramOptions, QtsOwnTextsAreKorean)
+{
+    ASSERT_TRUE(use_korean_translations(*qApp));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("취소"));
+    for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ int main(int argc, char** argv)
     set_messages(std::make_unique<PrintedMessages>());
     set_end_handler([](int code) { throw ProgramEnd{code}; });
     framework_services().browse = [](const BrowseRequest&) { return -1; };
-    framework_services().ask_picture = [](const QString&) { return std::optional<QString>(); };
+    framework_services().ask_picture = [](const QString&, QWidget*) { return std::optional<QString>(); };
 
     QTemporaryDir tmp;
     const QString root = data.isEmpty() ? tmp.path() : QDir(data).absolutePath();

@@ -163,6 +163,7 @@ void Grade25Screen::data_load()
     if (!test) {
         Cursor* all = s.areas.area(28);
         BrowseRequest req;
+        req.parent = this;
         req.title = QStringLiteral(" >    굵은골재입도시험     < ");
         req.headers = {QStringLiteral(" 서류번호 "), QStringLiteral(" LOT번호 "),
                        QStringLiteral(" 검사일자 "), QStringLiteral("납 품 처 ")};

@@ -205,6 +205,7 @@ void Grade5Screen::data_load()
     if (!test) {
         Cursor* all = s.areas.area(26);
         BrowseRequest req;
+        req.parent = this;
         req.title = QStringLiteral(" >   잔 골 재 입 도 시 험     < ");
         req.headers = {QStringLiteral(" 서류번호 "), QStringLiteral(" LOT번호 "),
                        QStringLiteral(" 검사일자 "), QStringLiteral(" 입고일자 "),

@@ -116,8 +116,7 @@ Gtp2Screen::Gtp2Screen(QWidget* parent) : BaseForm(QStringLiteral("GTP2"), paren
     top->addWidget(title_);
 
     auto* middle = new QHBoxLayout;
-    auto* list = new RecordList(this);
-    list->setFixedWidth(200);
+    auto* list = new RecordList(this);  // its width is the list's own (340)
     middle->addWidget(list);
     auto* g = new QGridLayout;
     g->setVerticalSpacing(2);

@@ -310,6 +310,7 @@ void LotRegister::spec_lookup(int row)
     if (!m->locate([sno](const Cursor& r) { return r.get(QStringLiteral("CODE")).to_number() == sno; })) {
         // Not in the specified mixes of the number: the user picks one from them.
         BrowseRequest req;
+        req.parent = this;
         req.title = QStringLiteral("MDESIGN");
         req.headers = {QStringLiteral("CODE"), QStringLiteral("TYPE")};
         req.widths = {6, 20};

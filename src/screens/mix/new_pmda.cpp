@@ -2,11 +2,14 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/numtext.h"
 #include "shell/error_handler.h"
@@ -130,7 +133,8 @@ DesignDataWindow::DesignDataWindow(int index, QWidget* parent)
     connect(combo_->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { guarded(QStringLiteral("Combo1.Valid"), [&] { confirm(combo_->currentText()); }); });
 
-    // Opening: the current number; an empty table gets a first row of number 1.
+    // Opening: the current number; an empty table gets a first row of number 1, which in a
+    // range table covers the band a new number starts with, so the first calculation finds it.
     const QString msx = globals().msx.trimmed();
     number_shown_ = msx.isEmpty() ? QStringLiteral("1") : msx;
     combo_->setCurrentText(number_shown_);
@@ -140,7 +144,7 @@ DesignDataWindow::DesignDataWindow(int index, QWidget* parent)
         if (c.count_visible() == 0) {
             c.append_blank();
             c.set(QStringLiteral("MSX"), Value(QStringLiteral("1")));
-            if (area_ == mix_area::WCWA) {
+            if (c.structure().position(QStringLiteral("IHGD")) > 0) {
                 c.set(QStringLiteral("SIZE"), Value(25));
                 c.set(QStringLiteral("IHGD"), Value(0));
                 c.set(QStringLiteral("MHGD"), Value(50));
@@ -252,14 +256,30 @@ void DesignDataWindow::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
+QList<QRect> tile_design_windows(const QRect& screen)
+{
+    // Three by three, each with room for its frame and title bar (about 8 and 32 pixels).
+    constexpr int margin = 4, frame_w = 8, frame_h = 32;
+    const int step_x = std::min(436, (screen.width() - 2 * margin) / 3);
+    const int step_y = std::min(280, (screen.height() - 2 * margin) / 3);
+    QList<QRect> out;
+    for (int i = 0; i < 9; ++i)
+        out << QRect(screen.left() + margin + (i % 3) * step_x, screen.top() + margin + (i / 3) * step_y,
+                     step_x - frame_w, step_y - frame_h);
+    return out;
+}
+
 QWidget* open_new_pmda(QWidget* parent)
 {
     QList<QPointer<DesignDataWindow>> set;
     for (int i = 1; i <= 9; ++i) set << new DesignDataWindow(i, parent);
-    const QPoint origin = parent ? parent->mapToGlobal(QPoint(10, 40)) : QPoint(10, 40);
+    QScreen* on = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect avail = on ? on->availableGeometry() : QRect(0, 0, 1280, 1024);
+    const QList<QRect> places = tile_design_windows(avail);
     for (int i = 0; i < set.size(); ++i) {
         set[i]->group = set;
-        set[i]->move(origin + QPoint((i % 3) * 436, (i / 3) * 280));
+        set[i]->resize(places[i].size());
+        set[i]->move(places[i].topLeft());
         if (i > 0) set[i]->show();
     }
     return set.first();

@@ -50,5 +50,8 @@ private:
 
 // Opens the nine windows over `parent`; returns the first.
 QWidget* open_new_pmda(QWidget* parent);
+// Where the nine windows stand on a screen of `screen` (its free area): three by three,
+// frames included inside it.
+QList<QRect> tile_design_windows(const QRect& screen);
 
 }  // namespace kv

@@ -78,7 +78,24 @@ PrintOutput::PrintOutput(int mode, const PrintRequest& req, QWidget* parent)
 
 PrintOutput::~PrintOutput() = default;
 
-void PrintOutput::put(const ReportDocument& doc) { sink_->put(doc); }
+namespace {
+std::function<void(const ReportDocument&)>& print_observer()
+{
+    static std::function<void(const ReportDocument&)> o;
+    return o;
+}
+}  // namespace
+
+void set_print_observer(std::function<void(const ReportDocument&)> observer)
+{
+    print_observer() = std::move(observer);
+}
+
+void PrintOutput::put(const ReportDocument& doc)
+{
+    if (print_observer()) print_observer()(doc);
+    sink_->put(doc);
+}
 
 void PrintOutput::finish() { sink_->finish(); }
 

@@ -50,6 +50,10 @@ private:
     std::unique_ptr<PrintSink> own_;
 };
 
+// Sees every copy any print output receives, before it goes to its sink (a test reads the
+// writer's warnings of a print made through the dialogs); empty: none.
+void set_print_observer(std::function<void(const ReportDocument&)> observer);
+
 // One file holding every copy put to it, written at finish (nothing when no copy came).
 class PdfSink : public PrintSink {
 public:

@@ -244,6 +244,13 @@ QStringList blank_kept_expressions(const QString& kind)
     return kept;
 }
 
+bool blank_drops_pictures(const QString& kind)
+{
+    for (const char* k : {"GRADE25", "NEWGR25", "GRADE5", "NEWGR5"})
+        if (kind == QLatin1String(k)) return true;
+    return false;
+}
+
 QString print_folder() { return shell().resolve(QStringLiteral("PRINT")); }
 
 QString layout_path(const QString& kind)
@@ -262,7 +269,9 @@ Layout prepare_print_layout(const QString& kind)
     Layout::copy_file(master, copy);
     Layout lay = Layout::load(copy);
     const PubVar& g = globals();
-    if (g.빈양식인쇄매수.to_number() > 0) lay.blank(blank_kept_expressions(kind.trimmed()));
+    if (g.빈양식인쇄매수.to_number() > 0)
+        lay.blank(blank_kept_expressions(kind.trimmed()), QStringLiteral("GONG_PRT"),
+                  blank_drops_pictures(kind.trimmed()));
     lay.shift(int(g.top_margin.to_number()), int(g.hor_margin.to_number()));
     lay.save(copy);
     return lay;

@@ -34,6 +34,11 @@ std::optional<PagePadding> page_padding(const QString& kind);
 // approval titles, and on the coarse-aggregate reports the aggregate.
 QStringList blank_kept_expressions(const QString& kind);
 
+// Whether a blank form of `kind` leaves out its pictures drawn from values: the grading
+// forms, whose picture is the current document's curve, which a form to be filled by hand
+// must not carry. (A chart print's blank form keeps its charts.)
+bool blank_drops_pictures(const QString& kind);
+
 // The folder of the layouts (PRINT under the program folder).
 QString print_folder();
 // The master layout of `kind`; throws kv::Error when the kind has none.

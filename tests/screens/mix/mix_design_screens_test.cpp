@@ -258,3 +258,33 @@ TEST_F(TypeTextGlobals, TheSplitIsPublishedUnderItsNames)
 
 }  // namespace
 }  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// The nine range-table windows tile inside a 1280 x 1024 screen, frames included, without
+// covering one another, and each takes its place at that size.
+TEST_F(DesignScreens, NineDesignWindowsTileInsideTheScreen)
+{
+    const QRect screen(0, 0, 1280, 1024);
+    const QList<QRect> places = tile_design_windows(screen);
+    ASSERT_EQ(places.size(), 9);
+    for (int i = 0; i < 9; ++i) {
+        const QRect framed = places[i].adjusted(0, 0, 8, 32);
+        EXPECT_TRUE(screen.contains(framed)) << i;
+        for (int j = 0; j < i; ++j)
+            EXPECT_FALSE(framed.intersects(places[j].adjusted(0, 0, 8, 32))) << i << j;
+    }
+    auto* first = qobject_cast<DesignDataWindow*>(open_new_pmda(nullptr));
+    ASSERT_NE(first, nullptr);
+    for (const QPointer<DesignDataWindow>& w : first->group) {
+        ASSERT_TRUE(w);
+        EXPECT_LE(w->width(), places[0].width());
+        EXPECT_LE(w->height(), places[0].height());
+    }
+    first->close();
+    QApplication::processEvents();
+}
+
+}  // namespace
+}  // namespace kv::test

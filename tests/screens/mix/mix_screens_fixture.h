@@ -25,6 +25,9 @@ protected:
         ShellFixture::SetUp();
         started();
         register_screens();
+        // These tests start from an installation converted from older data, which holds
+        // only the rows each test seeds, not the bare rows a new installation ships.
+        for (int a : {mix_area::MDATA, mix_area::MIXDATA}) area(a).zap();
     }
 
     Cursor& area(int n) { return *shell->areas.area(n); }

@@ -1,0 +1,283 @@
+// Every form printed from its own screen on a fresh installation, with documents typed
+// through the screen: the print must pass without a warning from the report writer and its
+// page text must equal the golden text in tests/screens/golden/<row>.txt.
+//
+// A screen added later joins by adding its row to kRows: the layout, the registered screen,
+// how its documents are typed and which dialog prints them. Run with KV_UPDATE_GOLDEN=1 to
+// write the golden files; look at the printed pages (PNG beside the test's PDF in
+// build/golden-out) before committing a changed golden file.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <algorithm>
+
+#include "pdf_text.h"
+#include "report/fixture.h"
+#include "report/layout.h"
+#include "report/render.h"
+#include "screens/mix/print_sibang.h"
+#include "screens/print/lab_fixture.h"
+#include "screens/reports/sengsan.h"
+#include "shell/print/print_dialog.h"
+#include "shell/print/print_output.h"
+
+namespace kv::test {
+namespace {
+
+struct GoldenRow {
+    const char* name;    // golden file and, printed from a fixture, the layout
+    const char* screen;  // the registered screen the form prints from
+    Dialog dialog;
+    // Types the documents the print shows (the screen is open and current).
+    std::function<void(LabTest&, QWidget*)> type;
+    // Mix 1 is designed through the design screens first.
+    bool needs_mix = true;
+};
+
+// An aggregate document of today: the typed boxes, then the masses retained on each sieve.
+void aggregate(LabTest& t, QWidget* s, const QList<std::pair<const char*, const char*>>& boxes,
+               const QStringList& masses = {})
+{
+    LabTest::new_document(s);
+    t.type(s, "TDATE", "2024.03.15");
+    t.type(s, "NAP", "한빛골재(주)");
+    for (auto [f, v] : boxes) t.type(s, QString::fromLatin1(f), QString::fromUtf8(v));
+    for (int i = 0; i < masses.size(); ++i) t.type(s, QStringLiteral("JR%1").arg(i + 1), masses[i]);
+}
+
+void coarse(LabTest& t, QWidget* s)
+{
+    aggregate(t, s, {{"AGG", "25mm 부순 굵은골재"}, {"TNO", "L-0315"}},
+              {"0", "0", "300", "2000", "3200", "2100", "1900", "300", "100", "100"});
+}
+
+void sand(LabTest& t, QWidget* s)
+{
+    aggregate(t, s, {{"AGG", "세척사"}}, {"0", "20", "60", "90", "110", "120", "70", "30"});
+}
+
+void summary(LabTest& t, QWidget* s)
+{
+    aggregate(t, s, {{"AGG", "25mm 부순 굵은골재"}, {"TEST1", "2.60"}, {"TEST2", "1.20"}});
+}
+
+// Mix 1 designed through the design screens, then a document of the screen made to it.
+void product(LabTest& t, QWidget* s, const QList<std::pair<const char*, const char*>>& more)
+{
+    LabTest::new_document(s);
+    t.type(s, "MSX", "1");
+    t.type(s, "SNO", "1");
+    for (auto [f, v] : more) t.type(s, QString::fromLatin1(f), QString::fromUtf8(v));
+}
+
+void production(LabTest& t, QWidget* s) { product(t, s, {{"TDATE", "2024.03.15"}, {"M3", "56.25"}}); }
+
+void field_mix(LabTest& t, QWidget* s)
+{
+    product(t, s,
+            {{"TDATE", "2024.03.15"}, {"NAP", "한빛건설(주)"}, {"M3", "6"}, {"PS1", "4.0"}, {"PG1", "1.0"}});
+}
+
+void field_mix_sheet(LabTest& t, QWidget* s)
+{
+    product(t, s,
+            {{"JDATE", "2024.03.15"},
+             {"NAP", "한빛건설(주)"},
+             {"PS1", "4.0"},
+             {"PG1", "1.0"},
+             {"BIGO", "오전 배치"}});
+}
+
+// The month's summary of the day's production, made as the 생산월보 button makes it.
+void monthly(LabTest& t, QWidget* s)
+{
+    production(t, s);
+    t.type(s, "MM1", "202403");
+    auto* sengsan = dynamic_cast<SengsanScreen*>(s);
+    ASSERT_NE(sengsan, nullptr);
+    sengsan->생산월보();
+}
+
+void mix_report(LabTest& t, QWidget* s)
+{
+    product(t, s,
+            {{"NAP", "한빛건설(주)"}, {"GMC", "한빛 물류센터 신축공사"}, {"JUSO", "경기도 평택시 포승읍"}});
+}
+
+void PrintTo(const GoldenRow& r, std::ostream* os) { *os << r.name; }
+
+const QList<GoldenRow>& rows()
+{
+    static const QList<GoldenRow> r = {
+        {"GRADE25", "GRADE25", Dialog::Common, coarse, false},
+        {"NEWGR25", "NEWGR25", Dialog::Common, coarse, false},
+        {"GTP2", "GTP2", Dialog::Common, summary, false},
+        {"GRADE5", "GRADE5", Dialog::Common, sand, false},
+        {"NEWGR5", "NEWGR5", Dialog::Common, sand, false},
+        {"GTP", "GTP", Dialog::Common, summary, false},
+        {"MDESIGN", "MDESIGN", Dialog::Sibang, nullptr},
+        {"NHJBHAP", "NHJBHAP", Dialog::Common, field_mix},
+        {"HJBHAP", "HJBHAP", Dialog::Common, field_mix_sheet},
+        {"HJBHAP1", "HJBHAP", Dialog::Common,
+         [](LabTest& t, QWidget* s) {
+             field_mix_sheet(t, s);
+             for (QCheckBox* b : s->findChildren<QCheckBox*>())
+                 if (b->text() == QStringLiteral("특별양식 인쇄")) b->click();
+         }},
+        {"BAEHAP", "BAEHAP", Dialog::Common, mix_report},
+        {"BAEHAPSU", "BAEHAPSU", Dialog::Common, mix_report},
+        {"SENGSAN", "SENGSAN", Dialog::Common, production},
+        {"MSENGSAN", "SENGSAN", Dialog::Production, monthly},
+        {"SAMPLE", "", Dialog::Fixture, nullptr, false},
+    };
+    return r;
+}
+
+QString golden_path(const QString& name)
+{
+    return QStringLiteral(KV_SOURCE_DIR "/tests/screens/golden/%1.txt").arg(name);
+}
+
+// The page texts as compared: trailing blanks and blank page ends dropped, one header line
+// per page.
+QString normalised(const QStringList& pages)
+{
+    QString out;
+    for (int i = 0; i < pages.size(); ++i) {
+        QStringList lines = pages[i].split(QLatin1Char('\n'));
+        for (QString& l : lines)
+            while (l.endsWith(QLatin1Char(' '))) l.chop(1);
+        while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+        while (!lines.isEmpty() && lines.first().isEmpty()) lines.removeFirst();
+        out += QStringLiteral("=== page %1\n").arg(i + 1) + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
+    return out;
+}
+
+class GoldenPrint : public LabTest, public ::testing::WithParamInterface<GoldenRow> {
+protected:
+};
+
+TEST_P(GoldenPrint, PrintsFromItsScreenAsTheGoldenText)
+{
+    const GoldenRow& row = GetParam();
+    const QString out_dir = QStringLiteral(KV_BINARY_DIR "/golden-out");
+    QDir().mkpath(out_dir);
+    const QString pdf = QStringLiteral("%1/%2.pdf").arg(out_dir, QString::fromLatin1(row.name));
+    QFile::remove(pdf);
+    QStringList warnings;
+    if (row.dialog == Dialog::Fixture) {
+        const Layout lay = Layout::load(Layout::find(
+            QDir(shell->program_folder()).filePath(QStringLiteral("PRINT")), QString::fromLatin1(row.name)));
+        const ReportFixture fx =
+            ReportFixture::load(QStringLiteral(KV_FIXTURES "/report/%1.json").arg(row.name));
+        ReportSource src = fx.source();
+        const ReportDocument doc = compose(lay, src);
+        for (const ReportWarning& w : doc.warnings) warnings << w.text();
+        write_pdf(doc, pdf);
+    } else {
+        if (row.needs_mix) design_mix(QStringLiteral("1"));
+        QWidget* screen = open(QString::fromUtf8(row.screen));
+        ASSERT_NE(screen, nullptr);
+        if (row.type) row.type(*this, screen);
+        warnings = print(row.dialog, screen, pdf);
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QStringList pages = pdf_pages(pdf);
+    ASSERT_FALSE(pages.isEmpty()) << "no text in " << pdf.toStdString();
+    for (int i = 0; i < pages.size(); ++i)
+        EXPECT_FALSE(pages[i].trimmed().isEmpty()) << "page " << i + 1 << " has no text";
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
+                       QStringLiteral("%1/%2").arg(out_dir, row.name)});
+
+    const QString got = normalised(pages);
+    const QString path = golden_path(QString::fromLatin1(row.name));
+    if (qEnvironmentVariableIsSet("KV_UPDATE_GOLDEN")) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(got.toUtf8());
+        return;
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "no golden file " << path.toStdString();
+    const QString want = QString::fromUtf8(f.readAll());
+    EXPECT_EQ(got.toStdString(), want.toStdString()) << "printed " << pdf.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, GoldenPrint, ::testing::ValuesIn(rows()),
+                         [](const ::testing::TestParamInfo<GoldenRow>& i) {
+                             return std::string(i.param.name);
+                         });
+
+}  // namespace
+}  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// The approval block of a printed form: the titles from the left, empty when none drawn.
+QStringList approval_titles(const ReportDocument& d, bool* drawn)
+{
+    QList<const ReportItem*> titles;
+    *drawn = false;
+    int block = -1;
+    for (const ReportItem& it : d.pages[0].items)
+        if (it.kind == ReportItem::Kind::Text && it.text == QStringLiteral("결\n\n재")) block = it.record;
+    for (const ReportItem& it : d.pages[0].items)
+        if (it.record == block && it.kind == ReportItem::Kind::Text && it.text != QStringLiteral("결\n\n재"))
+            titles << &it;
+    *drawn = block >= 0;
+    std::sort(titles.begin(), titles.end(),
+              [](const ReportItem* a, const ReportItem* b) { return a->rect.left() < b->rect.left(); });
+    QStringList out;
+    for (const ReportItem* t : titles) out << t->text;
+    return out;
+}
+
+// A kind printed before its approval titles were set has no boxes; otherwise exactly its
+// count, each with its title.
+TEST_F(LabTest, ApprovalBoxesFollowTheKindsCount)
+{
+    QWidget* s = open(QStringLiteral("GTP2"));
+    ASSERT_NE(s, nullptr);
+    new_document(s);
+    type(s, "AGG", "25mm 부순 굵은골재");
+    const QStringList titles = {"담  당", "대  리", "과  장", "부  장", "실  장"};
+    struct Case {
+        int count;
+        QStringList printed;
+    };
+    for (const Case& c : {Case{0, {}}, Case{3, titles.mid(0, 3)}, Case{5, titles}}) {
+        Cursor& seo = *shell->areas.area(40);
+        bool found = false;
+        for (seo.go_top(); !seo.eof(); seo.skip(1))
+            if (seo.get(QStringLiteral("SEO")).to_text().trimmed() == QLatin1String("GTP2")) {
+                found = true;
+                break;
+            }
+        ASSERT_TRUE(found);  // the screen's load made the kind's row
+        seo.set(QStringLiteral("NO1"), c.count);
+        for (int i = 0; i < 5; ++i) seo.set(QStringLiteral("MAN%1").arg(i + 1), titles[i]);
+        QList<ReportDocument> copies;
+        set_print_observer([&](const ReportDocument& d) { copies << d; });
+        PrintDialog::set_pdf_chooser(
+            [this](QWidget*, const QString&) { return QDir(tmp.path()).filePath(QStringLiteral("a.pdf")); });
+        PrintDialog dlg(PrintDialog::Variant::Common, s);
+        dlg.choose_printer(pdf_printer_name());
+        dlg.print(1);
+        set_print_observer({});
+        PrintDialog::set_pdf_chooser({});
+        ASSERT_EQ(copies.size(), 1) << c.count;
+        bool drawn = false;
+        EXPECT_EQ(approval_titles(copies[0], &drawn), c.printed) << c.count;
+        EXPECT_EQ(drawn, c.count > 0) << c.count;
+    }
+}
+
+}  // namespace
+}  // namespace kv::test
