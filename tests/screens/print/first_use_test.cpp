@@ -102,31 +102,31 @@ TEST_F(LabTest, WindowsOfADocumentScreenAreItsChildren)
     MainWindow main(*shell);
     main.show();
     QStringList seen;
-    auto check_modal = [&](QWidget* screen, const char* what) {
+    auto check_modal = [&](QWidget* scr, const char* what) {
         QWidget* d = QApplication::activeModalWidget();
         ASSERT_NE(d, nullptr) << what;
-        EXPECT_EQ(d->parentWidget(), screen) << what;
+        EXPECT_EQ(d->parentWidget(), scr) << what;
         EXPECT_GE(d->width(), d->fontMetrics().horizontalAdvance(d->windowTitle())) << what;
         seen << QString::fromLatin1(what);
         d->close();
     };
     QTimer::singleShot(0, [&] {
-        QWidget* screen = QApplication::activeModalWidget();
-        ASSERT_NE(screen, nullptr);
+        QWidget* scr = QApplication::activeModalWidget();
+        ASSERT_NE(scr, nullptr);
         // 찾는 서류번호, typed and confirmed.
-        QTimer::singleShot(0, [&] { check_modal(screen, "search"); });
-        auto* search = screen->findChild<SearchBox*>();
+        QTimer::singleShot(0, [&] { check_modal(scr, "search"); });
+        auto* search = scr->findChild<SearchBox*>();
         search->서류날짜->setText(QStringLiteral("2024"));
         emit search->서류날짜->returnPressed();
         // A right click on the screen asks for its background picture.
-        QTimer::singleShot(0, [&] { check_modal(screen, "picture"); });
-        QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), screen->mapToGlobal(QPointF(5, 5)),
+        QTimer::singleShot(0, [&] { check_modal(scr, "picture"); });
+        QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), scr->mapToGlobal(QPointF(5, 5)),
                           Qt::RightButton, Qt::RightButton, Qt::NoModifier);
-        QApplication::sendEvent(screen, &right);
+        QApplication::sendEvent(scr, &right);
         // 인쇄.
-        QTimer::singleShot(0, [&] { check_modal(screen, "print"); });
-        screen->findChild<ActionBar*>()->button(QStringLiteral("인쇄"))->click();
-        screen->close();
+        QTimer::singleShot(0, [&] { check_modal(scr, "print"); });
+        scr->findChild<ActionBar*>()->button(QStringLiteral("인쇄"))->click();
+        scr->close();
     });
     open_screen(QStringLiteral("GRADE25"), Window::Modal, true);
     EXPECT_EQ(seen, (QStringList{"search", "picture", "print"}));

@@ -180,10 +180,10 @@ TEST_P(GoldenPrint, PrintsFromItsScreenAsTheGoldenText)
         write_pdf(doc, pdf);
     } else {
         if (row.needs_mix) design_mix(QStringLiteral("1"));
-        QWidget* screen = open(QString::fromUtf8(row.screen));
-        ASSERT_NE(screen, nullptr);
-        if (row.type) row.type(*this, screen);
-        warnings = print(row.dialog, screen, pdf);
+        QWidget* scr = open(QString::fromUtf8(row.screen));
+        ASSERT_NE(scr, nullptr);
+        if (row.type) row.type(*this, scr);
+        warnings = print(row.dialog, scr, pdf);
     }
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(QFile::exists(pdf));

@@ -65,7 +65,7 @@ public:
 
     // Prints the open screen's documents through its dialog into `pdf`; returns the
     // writer's warnings.
-    QStringList print(Dialog dialog, QWidget* screen, const QString& pdf)
+    QStringList print(Dialog dialog, QWidget* scr, const QString& pdf)
     {
         QStringList warnings;
         set_print_observer([&](const ReportDocument& d) {
@@ -75,7 +75,7 @@ public:
         if (dialog == Dialog::Common || dialog == Dialog::Production) {
             PrintDialog dlg(
                 dialog == Dialog::Common ? PrintDialog::Variant::Common : PrintDialog::Variant::Production,
-                screen);
+                scr);
             dlg.choose_printer(pdf_printer_name());
             const QStringList range = dlg.range_entries();
             if (!range.isEmpty()) {
@@ -84,7 +84,7 @@ public:
             }
             dlg.print(1);
         } else if (dialog == Dialog::Sibang) {
-            auto* mdesign = qobject_cast<MdesignScreen*>(screen);
+            auto* mdesign = qobject_cast<MdesignScreen*>(scr);
             EXPECT_NE(mdesign, nullptr);
             if (!mdesign) return warnings;
             set_sibang_dialog_hook([&](SibangPrintDialog& d) {
