@@ -37,10 +37,10 @@ BinderCell caption(const char* text, int span = 1);
 BinderCell box(const char* field, const char* name = nullptr, const char* mask = nullptr);
 BinderCell quiet_box(const char* field, const char* name = nullptr);  // typed without recomputing
 BinderCell shown(const char* value, const char* name = nullptr, int span = 1);
-// A result the user may type: it shows the report value, and leaving it runs the spec's
+// A result the user may type: it shows the report value, and leaving it runs the screen's
 // back-fill with what it holds.
 BinderCell typed_result(const char* value, const char* name = nullptr);
-// A button that runs the spec's action of its name, and only that button does.
+// A button that runs the screen's action of its name, and only that button does.
 BinderCell action(const char* text, const char* name);
 
 struct BinderSpec {
