@@ -51,4 +51,15 @@ void AreaGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
     }
 }
 
+AreaGrid* data_rows_grid(int area, QWidget* parent)
+{
+    auto col = [](const char* h, const char* f) {
+        return GridColumn(QString::fromUtf8(h), QString::fromLatin1(f));
+    };
+    return new AreaGrid(area,
+                        {col(" 서류번호 ", "DOCUNO"), col(" 시험일자 ", "TDATE"), col(" 규 격 ", "G"),
+                         col(" 데이타1 ", "SS281"), col(" 데이타2 ", "SS282"), col(" 데이타3 ", "SS283")},
+                        {100, 85, 85, 70, 70, 70}, parent);
+}
+
 }  // namespace kv

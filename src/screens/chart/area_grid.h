@@ -32,4 +32,8 @@ private:
     QList<int> widths_;
 };
 
+// The browse of a chart's data rows in `area`: number, test date, type text and the three
+// readings, as the row-deleting windows show them.
+AreaGrid* data_rows_grid(int area, QWidget* parent);
+
 }  // namespace kv

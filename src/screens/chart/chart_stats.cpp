@@ -352,13 +352,7 @@ void ChartStatsScreen::browse_rows()
     QDialog dlg(this);
     dlg.setWindowTitle(st_.family->browse_title);
     auto* lay = new QVBoxLayout(&dlg);
-    auto col = [](const char* h, const char* f) {
-        return GridColumn(QString::fromUtf8(h), QString::fromLatin1(f));
-    };
-    auto* g = new AreaGrid(chart_area::ROWS,
-                           {col(" 서류번호 ", "DOCUNO"), col(" 시험일자 ", "TDATE"), col(" 규 격 ", "G"),
-                            col(" 데이타1 ", "SS281"), col(" 데이타2 ", "SS282"), col(" 데이타3 ", "SS283")},
-                           {100, 85, 85, 70, 70, 70}, &dlg);
+    AreaGrid* g = data_rows_grid(chart_area::ROWS, &dlg);
     // Ctrl+Delete or the button marks the current row deleted.
     g->on_delete = [g, &rows](int recno) {
         rows.go_to(recno);

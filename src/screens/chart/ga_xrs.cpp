@@ -585,13 +585,7 @@ void GeneratorScreen::delete_kept()
     QDialog dlg(this);
     dlg.setWindowTitle(QStringLiteral(" >   Xrs 관리 도 DATA       < "));
     auto* lay = new QVBoxLayout(&dlg);
-    auto col = [](const char* h, const char* f) {
-        return GridColumn(QString::fromUtf8(h), QString::fromLatin1(f));
-    };
-    auto* g = new AreaGrid(chart_area::GA_ROWS,
-                           {col(" 서류번호 ", "DOCUNO"), col(" 시험일자 ", "TDATE"), col(" 규 격 ", "G"),
-                            col(" 데이타1 ", "SS281"), col(" 데이타2 ", "SS282"), col(" 데이타3 ", "SS283")},
-                           {100, 85, 85, 70, 70, 70}, &dlg);
+    AreaGrid* g = data_rows_grid(chart_area::GA_ROWS, &dlg);
     lay->addWidget(g);
     g->reload();
     if (g->row_count() > 0) g->go(g->row_count() - 1, 0);
