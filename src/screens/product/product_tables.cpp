@@ -73,6 +73,19 @@ TableDef reconju_table()
          N("JUKTOT", 8, 1), N("GONG", 8, 1), N("GUK", 6, 2), N("YONG", 7, 1), C("BIGO", 60)}};
 }
 
+namespace {
+
+// A print work table: the document's fields and, as texts, what each printed row shows of
+// its own recompute (R + the value's name), so that every row prints its own results.
+TableDef print_table(const TableDef& doc, const QString& name, const QStringList& results)
+{
+    TableDef t{name, doc.fields};
+    for (const QString& r : results) t.fields << FieldDef{QStringLiteral("R") + r, 'C', 20, 0};
+    return t;
+}
+
+}  // namespace
+
 void declare_product_tables()
 {
     Schemas& s = Schemas::instance();
@@ -81,11 +94,22 @@ void declare_product_tables()
     const TableDef rchk3 = rchk3_document_table();
     const TableDef air = air_table();
     s.add(Store::KDBF, {rchk, rchk2, rchk3, air, reconju_table()});
-    s.add_free({kRchkPrintTable, rchk, {}});
-    s.add_free({kRchk2PrintTable, rchk2, {}});
-    s.add_free({kRchk3PrintTable, rchk3, {}});
+    const QStringList sample_results = {"G",     "Z1",  "AV7",  "AV28", "PAN", "DATE7", "DATE28",
+                                        "CTIME", "CNO", "SL",   "AIR",  "YUM", "ONDO",  "S71",
+                                        "S72",   "S73", "S281", "S282", "S283"};
+    s.add_free({kRchkPrintTable, print_table(rchk, QStringLiteral("RCHK"), sample_results), {}});
+    s.add_free({kRchk2PrintTable, print_table(rchk2, QStringLiteral("RCHK2"), sample_results), {}});
+    s.add_free({kRchk3PrintTable,
+                print_table(rchk3, QStringLiteral("RCHK3"),
+                            {"G", "AV7", "AV28", "PAN", "JIL", "ERR", "CTIME", "CNO", "M3", "SL", "AIR",
+                             "ONDO", "YUM", "EE"}),
+                {}});
     s.add_free({kRchk3TruckPrintTable, {QStringLiteral("rchk31"), rchk3.fields}, {}});
-    s.add_free({kAirPrintTable, air, {}});
+    s.add_free({kAirPrintTable,
+                print_table(air, QStringLiteral("AIR"),
+                            {"SL_HAP", "AR_HAP", "YM_HAP", "ON_HAP", "JO_HAP", "TIME", "CNO", "BP", "TYPE",
+                             "SLUMP", "AIR", "YUM", "ONDO"}),
+                {}});
 }
 
 }  // namespace kv
