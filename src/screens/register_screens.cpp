@@ -10,6 +10,7 @@
 #include "screens/mix/mix_screens.h"
 #include "screens/process/process_screens.h"
 #include "screens/reports/baehapsu.h"
+#include "screens/weighing/weighing_screens.h"
 
 namespace kv {
 
@@ -25,6 +26,7 @@ void register_screens()
     register_physical_screens();
     register_chart_screens();
     register_process_screens();
+    register_weighing_screens();
 }
 
 }  // namespace kv
