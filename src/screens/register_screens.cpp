@@ -4,6 +4,7 @@
 #include "screens/aggregate/physical_screens.h"
 #include "screens/binder/binder_screen.h"
 #include "screens/chart/xrschart.h"
+#include "screens/equipment/cunit_screen.h"
 #include "screens/fieldmix/data_read.h"
 #include "screens/fieldmix/hjbhap.h"
 #include "screens/fieldmix/nhjbhap.h"
@@ -27,6 +28,7 @@ void register_screens()
     register_chart_screens();
     register_process_screens();
     register_weighing_screens();
+    register_cunit_screen();
 }
 
 }  // namespace kv
