@@ -7,6 +7,7 @@
 #include "screens/fieldmix/data_read.h"
 #include "screens/fieldmix/hjbhap.h"
 #include "screens/fieldmix/nhjbhap.h"
+#include "screens/fresh/fresh_screens.h"
 #include "screens/mix/mix_screens.h"
 #include "screens/reports/baehapsu.h"
 
@@ -23,6 +24,7 @@ void register_screens()
     register_binder_screens();
     register_physical_screens();
     register_chart_screens();
+    register_fresh_screens();
 }
 
 }  // namespace kv
