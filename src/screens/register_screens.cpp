@@ -8,6 +8,7 @@
 #include "screens/fieldmix/data_read.h"
 #include "screens/fieldmix/hjbhap.h"
 #include "screens/fieldmix/nhjbhap.h"
+#include "screens/fresh/fresh_screens.h"
 #include "screens/mix/mix_screens.h"
 #include "screens/process/process_screens.h"
 #include "screens/reports/baehapsu.h"
@@ -29,6 +30,7 @@ void register_screens()
     register_process_screens();
     register_weighing_screens();
     register_cunit_screen();
+    register_fresh_screens();
 }
 
 }  // namespace kv
