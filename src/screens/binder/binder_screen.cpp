@@ -269,11 +269,14 @@ void BinderScreen::build()
                     auto* b = new QCheckBox(cell.text, this);
                     b->setObjectName(cell.name);
                     const QString name = cell.name;
-                    connect(b, &QCheckBox::clicked, this, [this, name](bool on) {
-                        if (spec_.toggles.contains(name))
+                    connect(b, &QCheckBox::clicked, this, [this, name, b](bool on) {
+                        if (spec_.toggles.contains(name)) {
                             toggle(name, on);
-                        else
-                            run_action(name);
+                            return;
+                        }
+                        // The tick means nothing: every click runs the action again.
+                        b->setChecked(false);
+                        run_action(name);
                     });
                     w = b;
                     break;

@@ -13,7 +13,6 @@
 #include "screens/chart/chart_tables.h"
 #include "screens/product/product_imports.h"
 #include "shell/menu_table.h"
-#include "shell/schemas.h"
 
 namespace kv::test {
 
@@ -23,28 +22,6 @@ const QString kDoc = QStringLiteral("2024031501");
 
 class ProductTest : public BinderTest {
 protected:
-    void SetUp() override
-    {
-        begin();
-        install_print_services(framework_services());
-        register_screens();
-        // The intermediate inspection's table as the product sheets read it, for as long as
-        // its own declaration is not part of the installation.
-        bool has_cunit = false;
-        for (const TableDef& t : Schemas::instance().tables(Store::KDBF))
-            has_cunit = has_cunit || t.name == QLatin1String("CUNIT");
-        if (!has_cunit)
-            Schemas::instance().add(Store::KDBF, TableDef{QStringLiteral("CUNIT"),
-                                                          {{"DOCUNO", 'C', 10, 0},
-                                                           {"TNO", 'C', 15, 0},
-                                                           {"TDATE", 'D', 8, 0},
-                                                           {"AIR", 'N', 5, 1},
-                                                           {"SL", 'C', 6, 0},
-                                                           {"AVE", 'N', 7, 4},
-                                                           {"ON", 'N', 5, 1}}});
-        start_shell();
-        msgs->shown.clear();
-    }
     void TearDown() override
     {
         framework_services().browse = {};
