@@ -82,6 +82,25 @@ ImportColumns columns(ChartImport which)
     return {};
 }
 
+// Shows the list and moves `c` to the row picked; false (told when the list is empty) when
+// there was nothing to pick or the list was closed without a pick.
+bool pick_row(Cursor& c, const BrowseRequest& r, const QList<int>& recnos, const QString& none)
+{
+    if (r.rows.isEmpty()) {
+        messages().warn(none);
+        return false;
+    }
+    const int chosen = framework_services().browse ? framework_services().browse(r) : -1;
+    if (chosen < 0 || chosen >= recnos.size()) return false;
+    c.go_to(recnos[chosen]);
+    return true;
+}
+
+QString date_text(const QDate& d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("yyyy.MM.dd")) : QString();
+}
+
 }  // namespace
 
 void open_product_areas()
@@ -122,21 +141,13 @@ binder::Record import_chart_row(ChartImport which, const binder::Record& row)
         if (!offered(which, kinds.value(text_of(*x, "DOCUNO")))) continue;
         const QDate d = x->get(QStringLiteral("TDATE")).to_date();
         if (r.current < 0 && sampled.isValid() && d == sampled) r.current = int(r.rows.size());
-        QStringList line{text_of(*x, "DOCUNO"),
-                         d.isValid() ? d.toString(QStringLiteral("yyyy.MM.dd")) : QString(),
-                         text_of(*x, "G")};
+        QStringList line{text_of(*x, "DOCUNO"), date_text(d), text_of(*x, "G")};
         for (const char* f : cols.fields)
             line << number_of(*x, f, which == ChartImport::PlottedValues ? 3 : 1);
         r.rows.append(line);
         recnos.append(x->recno());
     }
-    if (r.rows.isEmpty()) {
-        messages().warn(QStringLiteral("가져올 관리도 데이타가 없습니다."));
-        return {};
-    }
-    const int chosen = framework_services().browse ? framework_services().browse(r) : -1;
-    if (chosen < 0 || chosen >= recnos.size()) return {};
-    x->go_to(recnos[chosen]);
+    if (!pick_row(*x, r, recnos, QStringLiteral("가져올 관리도 데이타가 없습니다."))) return {};
     const double a = x->get(QString::fromLatin1(cols.fields[0])).to_number();
     const double b = x->get(QString::fromLatin1(cols.fields[1])).to_number();
     const double c = x->get(QString::fromLatin1(cols.fields[2])).to_number();
@@ -178,19 +189,11 @@ binder::Record import_intermediate(const binder::Record& row)
         QList<int> recnos;
         for (u->go_top(); !u->eof(); u->skip()) {
             const QDate d = u->get(QStringLiteral("TDATE")).to_date();
-            r.rows.append({text_of(*u, "DOCUNO"), text_of(*u, "TNO"),
-                           d.isValid() ? d.toString(QStringLiteral("yyyy.MM.dd")) : QString(),
-                           number_of(*u, "AIR", 1), text_of(*u, "SL"), number_of(*u, "AVE", 4),
-                           number_of(*u, "ON", 1)});
+            r.rows.append({text_of(*u, "DOCUNO"), text_of(*u, "TNO"), date_text(d), number_of(*u, "AIR", 1),
+                           text_of(*u, "SL"), number_of(*u, "AVE", 4), number_of(*u, "ON", 1)});
             recnos.append(u->recno());
         }
-        if (r.rows.isEmpty()) {
-            messages().warn(QStringLiteral("중간 검사 성적서가 없습니다."));
-            return {};
-        }
-        const int chosen = framework_services().browse ? framework_services().browse(r) : -1;
-        if (chosen < 0 || chosen >= recnos.size()) return {};
-        u->go_to(recnos[chosen]);
+        if (!pick_row(*u, r, recnos, QStringLiteral("중간 검사 성적서가 없습니다."))) return {};
     }
     return {{QStringLiteral("SL"), text_value(u->get(QStringLiteral("SL")).to_text())},
             {QStringLiteral("AIR"), u->get(QStringLiteral("AIR")).to_number()},
