@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "../binder/binder_fixture.h"
+#include "framework/lot_header.h"
 #include "screens/chart/chart_tables.h"
 #include "screens/product/product_imports.h"
 #include "shell/menu_table.h"
@@ -266,6 +267,37 @@ TEST_F(ProductTest, LoadWithoutAStandardMassHasNoVerdictAndTheUploadWaits)
     QPushButton* upload = s->findChild<QPushButton*>(QStringLiteral("upload"));
     ASSERT_NE(upload, nullptr);
     EXPECT_FALSE(upload->isEnabled());
+}
+
+TEST_F(ProductTest, AProductLotFillsTheReadingsItsPartNamesAndNothingElse)
+{
+    seed(QStringLiteral("AIR"), kDoc, {{"SLISA", 150}, {"AIR", 4.0}});
+    Cursor& lots = *shell->areas.area(6);
+    lots.append_blank();
+    set(lots, {{"TNO", "L-0401"},
+               {"NAP", "새한건설"},
+               {"NAP_CODE", "0007"},
+               {"MSX", "1"},
+               {"SNO", "3"},
+               {"TYPE", "25-24-150"},
+               {"CNO", "4321"},
+               {"AIR", 5.0},
+               {"YUM", 0.05},
+               {"ONDO", 21.5},
+               {"MAN", "박시험"},
+               {"S71", 17.5}});
+    ASSERT_TRUE(lots.commit_all());
+    BinderScreen* s = open(QStringLiteral("AIR"));
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(lot_input(s->box(QStringLiteral("슬럼프이상"))));
+    EXPECT_EQ(stored(QStringLiteral("AIR"), kDoc, QStringLiteral("AIR")).to_number(), 5.0);
+    EXPECT_EQ(stored(QStringLiteral("AIR"), kDoc, QStringLiteral("ONDO")).to_number(), 21.5);
+    EXPECT_EQ(stored(QStringLiteral("AIR"), kDoc, QStringLiteral("SNO")).to_text().trimmed(),
+              QStringLiteral("3"));
+    EXPECT_EQ(stored(QStringLiteral("AIR"), kDoc, QStringLiteral("CNO")).to_text().trimmed(),
+              QStringLiteral("4321"));
+    EXPECT_EQ(stored(QStringLiteral("AIR"), kDoc, QStringLiteral("SLISA")).to_number(),
+              150);  // not the lot's
 }
 
 // --- printed forms ---
