@@ -5,6 +5,7 @@
 #include "screens/binder/binder_screen.h"
 #include "screens/chart/xrschart.h"
 #include "screens/equipment/cunit_screen.h"
+#include "screens/equipment/jung_screen.h"
 #include "screens/fieldmix/data_read.h"
 #include "screens/fieldmix/hjbhap.h"
 #include "screens/fieldmix/nhjbhap.h"
@@ -25,6 +26,7 @@ void register_screens()
     register_physical_screens();
     register_chart_screens();
     register_cunit_screen();
+    register_jung_screens();
 }
 
 }  // namespace kv

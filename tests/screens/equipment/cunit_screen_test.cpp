@@ -1,13 +1,12 @@
 // The intermediate-inspection screen worked as the lab works it: a document typed through its
 // boxes against a specified mix, its rows, its close and its printed certificate.
-#include "pdf_text.h"
+#include "equipment_fixture.h"
 #include "screens/binder/binder_screen.h"
-#include "screens/print/lab_fixture.h"
 
 namespace kv::test {
 namespace {
 
-class CunitTest : public LabTest {
+class CunitTest : public EquipmentTest {
 protected:
     // Mix 1, code 2: a specified unit mass of 2380 kg/m³ and unit waters 160 + 15.
     void seed_mix()
@@ -148,12 +147,7 @@ TEST_F(CunitTest, CertificatePrintsEachRowWithItsOwnResults)
     type(s, "CNO", "5678");
     type(s, "YS", "19.0");
     type(s, "ON", "36.0");
-    const QString pdf = QDir(tmp.path()).filePath(QStringLiteral("CUNIT.pdf"));
-    const QStringList warnings = print(Dialog::Common, s, pdf);
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
-    keep_pdf(pdf, QStringLiteral("equipment-look"), QStringLiteral("CUNIT"));
-    const QString text = pdf_text(pdf);
-    expect_golden(text, QStringLiteral(KV_SOURCE_DIR "/tests/screens/equipment/golden/CUNIT.txt"));
+    const QString text = print_golden(s, QStringLiteral("CUNIT"));
     // One certificate for the document, each truck with its own figures.
     EXPECT_EQ(text.count(u'\f'), 1);
     EXPECT_TRUE(text.contains(QStringLiteral("2400")));
