@@ -281,9 +281,10 @@ void StaticLoadScreen::go(const StaticLoadSpec::Nav& n)
             hide();
             open_screen(n.opens, Window::Modal, true);
         } else {
+            // Closed first: the page gives back areas 1 and 3 before the screen beside it
+            // takes them, so its close does not take the new screen's table away.
             close();
             open_screen(n.opens, Window::Modeless, true);
-            return;
         }
     });
     close();

@@ -138,6 +138,9 @@ TEST_F(JungTest, ReportPrintsEachCheckWithItsOwnRatesAndVerdicts)
 
 TEST_F(JungTest, OlderPagesThroughATestHost)
 {
+    for (const StaticLoadSpec& spec : {jung_spec(), jung1_spec(), jung2_spec()})
+        for (const StaticLoadSpec::Nav& n : spec.nav)
+            EXPECT_TRUE(ScreenRegistry::has(n.opens)) << n.opens.toStdString();
     // Cement 1 step 1: 500 -> 502 at 0.5 passes, step 2: 500 -> 503 fails. Admixture 2
     // step 1: 10 -> 10.4 at 4 passes (4.00); sand 3 step 1: 10 -> 10.41 at 4 fails (4.10).
     seed_older(QStringLiteral("2024031501"), {{"GIC1", 0.5},
