@@ -208,5 +208,22 @@ TEST_F(JungTest, OlderPagesThroughATestHost)
     EXPECT_EQ(shell->areas.area(area::MAN)->database(), shared_db);
 }
 
+TEST_F(JungTest, APagePrintsTheReportOfItsOwnScales)
+{
+    // Cement 1 step 1: (503 - 500) / 500 x 100 = 0.60 past 0.5; gravel 1 is not on the page.
+    seed_older(QStringLiteral("2024031501"),
+               {{"GIC1", 0.5}, {"SC11", 500.0}, {"C11", 503.0}, {"SG11", 500.0}, {"G11", 520.0}});
+    StaticLoadScreen* p1 = open_jung(QStringLiteral("jung1"));
+    ASSERT_NE(p1, nullptr);
+    const QString pdf = QDir(tmp.path()).filePath(QStringLiteral("jung1.pdf"));
+    const QStringList warnings = print(Dialog::Common, p1, pdf);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+    const QString text = pdf_text(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("불합격")));
+    EXPECT_TRUE(text.contains(QStringLiteral("0.60")));
+    EXPECT_FALSE(text.contains(QStringLiteral("4.00")));   // gravel 1's rate: not this page's
+    EXPECT_TRUE(text.contains(QStringLiteral("520.00")));  // its loads print as stored
+}
+
 }  // namespace
 }  // namespace kv::test
