@@ -77,4 +77,17 @@ inline void keep_pdf(const QString& pdf, const QString& sub, const QString& name
                        QDir(dir).filePath(name + QStringLiteral("-print"))});
 }
 
+// The page text against the golden file at `golden` (KV_UPDATE_GOLDEN=1 writes it again).
+inline void expect_golden(const QString& text, const QString& golden)
+{
+    if (qEnvironmentVariableIsSet("KV_UPDATE_GOLDEN")) {
+        QFile f(golden);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+    }
+    QFile f(golden);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << golden.toStdString();
+    EXPECT_EQ(text, QString::fromUtf8(f.readAll())) << golden.toStdString();
+}
+
 }  // namespace kv::test

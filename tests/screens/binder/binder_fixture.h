@@ -68,19 +68,6 @@ protected:
         box->leave();
     }
 
-    // The page text against the golden file at `golden` (KV_UPDATE_GOLDEN=1 writes it again).
-    static void expect_golden(const QString& text, const QString& golden)
-    {
-        if (qEnvironmentVariableIsSet("KV_UPDATE_GOLDEN")) {
-            QFile f(golden);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(text.toUtf8());
-        }
-        QFile f(golden);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << golden.toStdString();
-        EXPECT_EQ(text, QString::fromUtf8(f.readAll())) << golden.toStdString();
-    }
-
     // Prints `docuno` of the open screen to PDF and returns the page text; with `look` the
     // pages are kept under that name in the look folder, when one is asked for.
     QString print_text(BinderScreen* s, const QString& docuno, const QString& look = {})
