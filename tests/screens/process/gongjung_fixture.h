@@ -77,6 +77,7 @@ protected:
                 return c.get(field);
         return {};
     }
+    QString ddocuno_text() const { return shell->g.ddocuno.to_text().trimmed(); }
     QStringList numbers()
     {
         auto db = Database::open(shell->kdbf->path());
