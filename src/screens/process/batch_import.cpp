@@ -61,28 +61,45 @@ double number_of(const Cursor& c, const char* field)
     return pos ? c.get(pos).to_number() : 0.0;
 }
 
-process::BatchRow row_of(const Cursor& c)
+// The positions of the fields the summing reads (0: the table lacks the field).
+struct ChoiceFields {
+    int CHK, DATE, SAHO, HYUN, MSX, TYPE, TIME, CNO, SCODE, HCODE, SNO, M3, SMS1, SMS2, SMG1, SMG2, SMG3;
+    std::array<int, process::kBatchMaterials> qty{};
+    explicit ChoiceFields(const Structure& st)
+    {
+        auto p = [&st](const char* f) { return st.position(QString::fromLatin1(f)); };
+        CHK = p("CHK"), DATE = p("DATE"), SAHO = p("SAHO"), HYUN = p("HYUN"), MSX = p("MSX"),
+        TYPE = p("TYPE");
+        TIME = p("TIME"), CNO = p("CNO"), SCODE = p("SCODE"), HCODE = p("HCODE"), SNO = p("SNO"),
+        M3 = p("M3");
+        SMS1 = p("SMS1"), SMS2 = p("SMS2"), SMG1 = p("SMG1"), SMG2 = p("SMG2"), SMG3 = p("SMG3");
+        for (size_t i = 0; i < qty.size(); ++i) qty[i] = p(process::batch_material_fields()[i]);
+    }
+};
+
+process::BatchRow row_of(const Cursor& c, const ChoiceFields& f)
 {
+    auto text = [&c](int pos) { return pos ? c.get(pos).to_text() : QString(); };
+    auto num = [&c](int pos) { return pos ? c.get(pos).to_number() : 0.0; };
     process::BatchRow r;
-    r.CHK = number_of(c, "CHK");
-    r.DATE = text_of(c, "DATE");
-    r.SAHO = text_of(c, "SAHO");
-    r.HYUN = text_of(c, "HYUN");
-    r.MSX = text_of(c, "MSX");
-    r.TYPE = text_of(c, "TYPE");
-    r.TIME = text_of(c, "TIME");
-    r.CNO = text_of(c, "CNO");
-    r.SCODE = text_of(c, "SCODE");
-    r.HCODE = text_of(c, "HCODE");
-    r.SNO = text_value(text_of(c, "SNO"));
-    r.M3 = number_of(c, "M3");
-    r.SMS1 = number_of(c, "SMS1");
-    r.SMS2 = number_of(c, "SMS2");
-    r.SMG1 = number_of(c, "SMG1");
-    r.SMG2 = number_of(c, "SMG2");
-    r.SMG3 = number_of(c, "SMG3");
-    const auto& m = process::batch_material_fields();
-    for (size_t i = 0; i < m.size(); ++i) r.qty[i] = number_of(c, m[i]);
+    r.CHK = num(f.CHK);
+    r.DATE = text(f.DATE);
+    r.SAHO = text(f.SAHO);
+    r.HYUN = text(f.HYUN);
+    r.MSX = text(f.MSX);
+    r.TYPE = text(f.TYPE);
+    r.TIME = text(f.TIME);
+    r.CNO = text(f.CNO);
+    r.SCODE = text(f.SCODE);
+    r.HCODE = text(f.HCODE);
+    r.SNO = text_value(text(f.SNO));
+    r.M3 = num(f.M3);
+    r.SMS1 = num(f.SMS1);
+    r.SMS2 = num(f.SMS2);
+    r.SMG1 = num(f.SMG1);
+    r.SMG2 = num(f.SMG2);
+    r.SMG3 = num(f.SMG3);
+    for (size_t i = 0; i < r.qty.size(); ++i) r.qty[i] = num(f.qty[i]);
     return r;
 }
 
@@ -159,47 +176,49 @@ QString batch_day_file(int unit, QDate day)
         .arg(day.toString(QStringLiteral("yyMMdd")));
 }
 
-std::vector<process::BatchRow> batch_rows(const DbfFile& f)
+TableDef choice_table(const DbfFile& day_file)
 {
-    // Field indexes looked up once: a day file holds thousands of batches.
-    auto idx = [&f](const char* name) {
-        for (int i = 0; i < f.fields.size(); ++i)
-            if (f.fields[i].name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return i;
-        return -1;
-    };
-    auto text = [](const QList<Value>& row, int i) { return i < 0 ? QString() : row[i].to_text(); };
-    auto num = [](const QList<Value>& row, int i) { return i < 0 ? 0.0 : row[i].to_number(); };
-    const int date = idx("DATE"), saho = idx("SAHO"), hyun = idx("HYUN"), msx = idx("MSX"), sno = idx("SNO"),
-              type = idx("TYPE"), time = idx("TIME"), cno = idx("CNO"), m3 = idx("M3"), sms1 = idx("SMS1"),
-              sms2 = idx("SMS2"), smg1 = idx("SMG1"), smg2 = idx("SMG2"), smg3 = idx("SMG3"),
-              scode = idx("SCODE"), hcode = idx("HCODE");
-    std::array<int, process::kBatchMaterials> q{};
-    for (size_t i = 0; i < q.size(); ++i) q[i] = idx(process::batch_material_fields()[i]);
-    std::vector<process::BatchRow> rows;
-    rows.reserve(size_t(f.count()));
-    for (int r = 0; r < f.count(); ++r) {
-        if (f.deleted.value(r)) continue;
-        const QList<Value>& v = f.rows[r];
-        process::BatchRow b;
-        b.DATE = text(v, date);
-        b.SAHO = text(v, saho);
-        b.HYUN = text(v, hyun);
-        b.MSX = text(v, msx);
-        b.SNO = sno < 0 ? 0.0 : text_value(v[sno].to_text());
-        b.TYPE = text(v, type);
-        b.TIME = text(v, time);
-        b.CNO = text(v, cno);
-        b.SCODE = text(v, scode);
-        b.HCODE = text(v, hcode);
-        b.M3 = num(v, m3);
-        b.SMS1 = num(v, sms1);
-        b.SMS2 = num(v, sms2);
-        b.SMG1 = num(v, smg1);
-        b.SMG2 = num(v, smg2);
-        b.SMG3 = num(v, smg3);
-        for (size_t i = 0; i < q.size(); ++i) b.qty[i] = num(v, q[i]);
-        rows.push_back(std::move(b));
+    TableDef def{QStringLiteral("GUBUN1"), {{QStringLiteral("CHK"), 'N', 1, 0}}};
+    for (const FieldDef& f : day_file.fields) def.fields.append(f);
+    return def;
+}
+
+void write_choice_rows(Cursor& gubun1, const DbfFile& file, QDate day, const QString& msx)
+{
+    QList<int> order;
+    for (int r = 0; r < file.count(); ++r)
+        if (!file.deleted.value(r)) order.append(r);
+    int time = -1;
+    for (int i = 0; i < file.fields.size() && time < 0; ++i)
+        if (file.fields[i].name.compare(QLatin1String("TIME"), Qt::CaseInsensitive) == 0) time = i;
+    if (time >= 0)
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return file.rows[a][time].to_text().trimmed() < file.rows[b][time].to_text().trimmed();
+        });
+    gubun1.set_buffering(Buffering::Table);
+    // Positions in the choice table, which has CHK in front of the file's fields.
+    const int date_pos = gubun1.structure().position(QStringLiteral("DATE"));
+    const int msx_pos = gubun1.structure().position(QStringLiteral("MSX"));
+    const Value ymd(date_ymd8(day)), mix(msx);
+    for (int r : order) {
+        QList<Value> row;
+        row.reserve(file.fields.size() + 1);
+        row.append(Value(0.0));
+        row.append(file.rows[r]);
+        if (date_pos) row[date_pos - 1] = ymd;
+        if (msx_pos) row[msx_pos - 1] = mix;
+        gubun1.append_blank();
+        gubun1.gather(row);
     }
+    if (!gubun1.commit_all()) throw Error(QStringLiteral("동하중 선택표를 저장하지 못했습니다"));
+}
+
+std::vector<process::BatchRow> choice_rows(Cursor& gubun1)
+{
+    const ChoiceFields f(gubun1.structure());
+    std::vector<process::BatchRow> rows;
+    rows.reserve(size_t(gubun1.reccount()));
+    for (gubun1.go_top(); !gubun1.eof(); gubun1.skip()) rows.push_back(row_of(gubun1, f));
     return rows;
 }
 
@@ -222,38 +241,12 @@ bool 동하중입력(BaseForm* screen, int unit, QDate day, const QString& msx)
     }
     const DbfFile file = DbfFile::read(path);
 
-    // The choice table: CHK in front of every field of the day file, rows by batch time.
-    TableDef def{QStringLiteral("GUBUN1"), {{QStringLiteral("CHK"), 'N', 1, 0}}};
-    for (const FieldDef& f : file.fields) def.fields.append(f);
+    const TableDef def = choice_table(file);
     std::shared_ptr<Database> db = fresh_local_table(kGubun1Table, def);
-    QList<int> order;
-    for (int r = 0; r < file.count(); ++r)
-        if (!file.deleted.value(r)) order.append(r);
-    const int time = [&] {
-        for (int i = 0; i < file.fields.size(); ++i)
-            if (file.fields[i].name.compare(QLatin1String("TIME"), Qt::CaseInsensitive) == 0) return i;
-        return -1;
-    }();
-    if (time >= 0)
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return file.rows[a][time].to_text().trimmed() < file.rows[b][time].to_text().trimmed();
-        });
     Cursor& gubun1 = s.areas.use(kGubun1Area, db, def.name, QStringLiteral("gubun1"));
-    gubun1.set_buffering(Buffering::Table);
-    const int date_pos = gubun1.structure().position(QStringLiteral("DATE"));
-    const int msx_pos = gubun1.structure().position(QStringLiteral("MSX"));
-    const QString ymd = date_ymd8(day);
-    for (int r : order) {
-        QList<Value> row{Value(0.0)};
-        row.append(file.rows[r]);
-        gubun1.append_blank();
-        gubun1.gather(row);
-        if (date_pos) gubun1.set(date_pos, ymd);
-        if (msx_pos) gubun1.set(msx_pos, msx);
-    }
-    if (!gubun1.commit_all()) throw Error(QStringLiteral("동하중 선택표를 저장하지 못했습니다"));
+    write_choice_rows(gubun1, file, day, msx);
     gubun1.set_buffering(Buffering::None);
-    if (order.isEmpty()) {
+    if (gubun1.reccount() == 0) {
         empty_gubun2();
         s.areas.close_alias(def.name);
         s.areas.select(1);
@@ -266,9 +259,7 @@ bool 동하중입력(BaseForm* screen, int unit, QDate day, const QString& msx)
                                     .arg(day.toString(QStringLiteral("yyyy.MM.dd"))));
 
     // The sums of what was ticked, as the window left the rows.
-    std::vector<process::BatchRow> rows;
-    for (gubun1.go_top(); !gubun1.eof(); gubun1.skip()) rows.push_back(row_of(gubun1));
-    const std::vector<process::BatchSum> sums = process::sum_batches(rows);
+    const std::vector<process::BatchSum> sums = process::sum_batches(choice_rows(gubun1));
     s.areas.close_alias(def.name);
     std::shared_ptr<Database> sdb = fresh_local_table(kGubun2Table, gubun2_table());
     {

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "calc/process/batch_sum.h"
+#include "table/table.h"
 
 namespace kv {
 
 class BaseForm;
-class Cursor;
 class DbfFile;
 
 inline const QString kGubun1Table = QStringLiteral("KDBF\\GUBUN1");
@@ -25,8 +25,13 @@ inline const QString kShippingProcessFile = QStringLiteral("C:\\KVCHUL\\NCHUL\\S
 // The day file of unit 1 or 2 for `day`: c:\KVCHUL\NCHUL\super<unit>\PDATA\DS<yymmdd>.DBF.
 QString batch_day_file(int unit, QDate day);
 
-// The day file's rows in the file's order, with CHK 0.
-std::vector<process::BatchRow> batch_rows(const DbfFile& day_file);
+// The choice table of a day file: CHK in front of every field of the file.
+TableDef choice_table(const DbfFile& day_file);
+// Fills the choice table: every row of the day file with CHK 0, in batch-time order, DATE
+// the day as yyyymmdd and MSX the calling screen's mix number; committed.
+void write_choice_rows(Cursor& gubun1, const DbfFile& day_file, QDate day, const QString& msx);
+// The choice table's rows as the summing reads them.
+std::vector<process::BatchRow> choice_rows(Cursor& gubun1);
 
 // The choosing window over GUBUN1: every column editable, 1 under "선택" takes a batch.
 // Tests replace it.

@@ -161,30 +161,53 @@ batch('가나건설', '서울현장', '2', '09:40', '12가3456', 6.0, 4.0, 1.0, 
     EXPECT_EQ(numbers().size(), 1);
 }
 
-TEST_F(BatchImportTest, AnInvoiceWithoutACustomerNameTakesNoCode)
+// The shipping system's file whose presence allows the invoice import, and the shipping
+// summary's row the user left on (selected, as the summary leaves it).
+void invoice_row(Shell& sh, const QString& folder, const QString& customer, QDate day)
 {
-    // The shipping system's file whose presence allows the invoice import.
-    const QString marker = shell->resolve(kShippingProcessFile);
+    const QString marker = sh.resolve(kShippingProcessFile);
     QDir().mkpath(QFileInfo(marker).absolutePath());
     QFile f(marker);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
+    auto db = Database::open(QDir(folder).filePath(QStringLiteral("hyun.db")), true);
+    if (!db->has_table(QStringLiteral("hyun")))
+        db->create_table({QStringLiteral("hyun"),
+                          {{"MSX", 'C', 2, 0},
+                           {"일자", 'D', 8, 0},
+                           {"납품처", 'C', 30, 0},
+                           {"CODE", 'C', 6, 0},
+                           {"TYPE", 'C', 20, 0}}});
+    Cursor& hyun = sh.areas.use(0, db, QStringLiteral("hyun"), QStringLiteral("hyun"));
+    hyun.set_buffering(Buffering::None);
+    hyun.append_blank();
+    hyun.set(QStringLiteral("MSX"), QStringLiteral("1"));
+    hyun.set(QStringLiteral("일자"), day);
+    hyun.set(QStringLiteral("납품처"), customer);
+    hyun.set(QStringLiteral("CODE"), QStringLiteral("2"));
+    hyun.set(QStringLiteral("TYPE"), QStringLiteral("25-24-150"));
+}
+
+TEST_F(BatchImportTest, AHundredthDocumentOfTheDayIsRefusedAndSaid)
+{
+    for (int i = 1; i <= 99; ++i) seed_row(QStringLiteral("20240315%1").arg(i, 2, 10, QLatin1Char('0')));
+    GongjungScreen* s = open();
+    invoice_row(*shell, tmp.path(), QStringLiteral("가나건설"), QDate(2024, 3, 15));
+    EXPECT_EQ(data_입력(s, 0), 0);
+    EXPECT_EQ(numbers().size(), 99);
+    ASSERT_EQ(msgs->shown.size(), 1);
+    EXPECT_TRUE(msgs->shown[0].text.contains(QStringLiteral("가나건설")))
+        << msgs->shown[0].text.toStdString();
+    EXPECT_TRUE(msgs->shown[0].text.contains(QStringLiteral("이미 99건")))
+        << msgs->shown[0].text.toStdString();
+}
+
+TEST_F(BatchImportTest, AnInvoiceWithoutACustomerNameTakesNoCode)
+{
     seed_row(QStringLiteral("2024031501"));
     GongjungScreen* s = open();
     const int customers = shell->areas.area(area::GORAE)->reccount();
-    // The shipping summary's row the user left on.
-    auto db = Database::open(QDir(tmp.path()).filePath(QStringLiteral("hyun.db")), true);
-    db->create_table({QStringLiteral("hyun"),
-                      {{"MSX", 'C', 2, 0},
-                       {"일자", 'D', 8, 0},
-                       {"납품처", 'C', 30, 0},
-                       {"CODE", 'C', 6, 0},
-                       {"TYPE", 'C', 20, 0}}});
-    Cursor& hyun = shell->areas.use(0, db, QStringLiteral("hyun"), QStringLiteral("hyun"));
-    hyun.set_buffering(Buffering::None);
-    hyun.append_blank();
-    set(hyun,
-        {{"MSX", "1"}, {"일자", QDate(2024, 3, 16)}, {"납품처", ""}, {"CODE", "2"}, {"TYPE", "25-24-150"}});
+    invoice_row(*shell, tmp.path(), QString(), QDate(2024, 3, 16));
     EXPECT_EQ(data_입력(s, 0), 1);
     EXPECT_EQ(numbers(), (QStringList{"2024031501", "2024031601"}));
     EXPECT_TRUE(stored("2024031601", "NAP_CODE").to_text().isEmpty());

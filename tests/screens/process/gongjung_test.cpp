@@ -111,46 +111,14 @@ TEST_F(GongjungTest, TheCheckTimeTakesTheSurfaceWaterLogsAfternoonColumns)
     EXPECT_NE(stored(no, "S1G1").to_number(), 0.0);
 }
 
-// The inspection and weighing tables belong to their own screens; a test makes the fields
-// the loader reads when the installation does not declare them yet.
-void ensure_sources(Database& kdbf)
-{
-    kdbf.ensure({QStringLiteral("CUNIT"),
-                 {{"DOCUNO", 'C', 10, 0},
-                  {"TNO", 'C', 15, 0},
-                  {"TDATE", 'D', 8, 0},
-                  {"NAP", 'C', 40, 0},
-                  {"CNO", 'C', 12, 0},
-                  {"SL", 'C', 6, 0},
-                  {"AIR", 'N', 5, 1},
-                  {"AVE", 'N', 6, 3},
-                  {"ON", 'N', 5, 1}}});
-    QList<FieldDef> w{{"DOCUNO", 'C', 10, 0},  {"TYPE", 'C', 20, 0}, {"NAP", 'C', 40, 0},
-                      {"NAP_CODE", 'C', 4, 0}, {"TIME", 'C', 8, 0},  {"MSX", 'C', 2, 0},
-                      {"SNO", 'N', 4, 0},      {"M3", 'N', 6, 2},    {"SLUG", 'N', 4, 1},
-                      {"AJ", 'N', 1, 0}};
-    for (const char* f : {"PS1", "PS2", "PS3", "PG1", "PG2", "PG3", "PG4", "HMULT"}) w.append({f, 'N', 6, 2});
-    for (int j = 1; j <= 4; ++j)
-        for (int k = 1; k <= 3; ++k) {
-            w.append({QStringLiteral("G%1S%2").arg(j).arg(k), 'N', 5, 1});
-            w.append({QStringLiteral("S%1G%2").arg(k).arg(j), 'N', 5, 1});
-        }
-    for (int i = 1; i <= 9; ++i) w.append({QStringLiteral("HMULT%1").arg(i), 'N', 6, 2});
-    for (const char* f : {"G1", "G2", "G3",  "G4",  "S",   "S2",  "S3",  "C",   "FLY", "C3",  "W1",
-                          "W2", "AD", "AD1", "AD2", "AD3", "AD4", "AD5", "AD6", "AD7", "AD8", "AD9"})
-        w.append({f, 'N', 9, 2});
-    kdbf.ensure({QStringLiteral("WCON"), w});
-}
-
 TEST_F(GongjungTest, TheInspectionAndTheWeighingReportFillTheRow)
 {
-    ensure_sources(*shell->kdbf);
     {
         auto db = Database::open(shell->kdbf->path());
         Cursor cu(db, QStringLiteral("CUNIT"), QStringLiteral("seed"));
         cu.append_blank();
         set(cu, {{"DOCUNO", "2024031501"},
-                 {"CNO", "12가3456"},
+                 {"CNO", "3456"},
                  {"SL", "150"},
                  {"AIR", 4.5},
                  {"AVE", 0.021},
@@ -181,8 +149,8 @@ TEST_F(GongjungTest, TheInspectionAndTheWeighingReportFillTheRow)
     GongjungScreen* s = open();
     s->불러오기->click();
     const QString no = QStringLiteral("2024031501");
-    EXPECT_EQ(stored(no, "CAR1").to_text(), QStringLiteral("12가3456"));
-    EXPECT_EQ(stored(no, "CAR2").to_text(), QStringLiteral("12가3456"));
+    EXPECT_EQ(stored(no, "CAR1").to_text(), QStringLiteral("3456"));
+    EXPECT_EQ(stored(no, "CAR2").to_text(), QStringLiteral("3456"));
     EXPECT_DOUBLE_EQ(stored(no, "SL").to_number(), 150);
     EXPECT_DOUBLE_EQ(stored(no, "YUM").to_number(), 0.021);
     EXPECT_DOUBLE_EQ(stored(no, "ONDO").to_number(), 18.5);
