@@ -333,7 +333,7 @@ void GongjungScreen::build()
     // Grading ratios and surface water, dilution factors, and the hidden AD7-AD10 panel.
     입도율 = new GradingRatioPanel(this);
     입도율->setObjectName(QStringLiteral("입도율"));
-    입도율->move(4, 376);
+    입도율->setGeometry(4, 376, 340, 250);
     auto* 희석 = new DilutionPanel(this);
     희석->setObjectName(QStringLiteral("희석율"));
     희석->setGeometry(x0, sy + 26, 696, 80);
@@ -493,6 +493,10 @@ void GongjungScreen::화면계산표시()
     }
     values_.insert(QStringLiteral("플로우값사용"), g.플로우값사용);
     store_and_show();
+    // The tolerance boxes show the PC's row, which no document binding refreshes.
+    for (BoundEdit* b : 하한) b->refresh();
+    for (BoundEdit* b : 상한) b->refresh();
+    s.areas.select(1);
 }
 
 void GongjungScreen::show_durations()

@@ -54,6 +54,7 @@ TEST_F(GongjungTest, ARowsSetValuesErrorsVerdictsAndDurations)
     EXPECT_EQ(stored(no, "NAP1").to_text(), QStringLiteral("가나건설(주)"));
     EXPECT_EQ(stored(no, "TYP2").to_text(), QStringLiteral("25-24-150"));
     EXPECT_EQ(s->report_value(QStringLiteral("CAL1"))->to_text(), QStringLiteral(" 2024"));
+    keep_screen(s, QStringLiteral("process-look"), QStringLiteral("GONGJUNG-screen"));
 
     // A tolerance typed on the screen counts at the next recompute: 3 now passes the sand.
     ValueBox* weighed = s->계량치[4];
@@ -208,6 +209,50 @@ TEST_F(GongjungTest, ThePageMatchesItsGoldenText)
     EXPECT_TRUE(pages[1].contains(QStringLiteral("56다1234")));
     expect_golden(pages.join(QStringLiteral("\f")),
                   QStringLiteral(KV_SOURCE_DIR "/tests/screens/process/golden/GONGJUNG.txt"));
+}
+
+TEST_F(GongjungTest, TheListsStoreTheirChoiceAndAFurtherRowKeepsEverything)
+{
+    const QString no = QStringLiteral("2024031501");
+    seed_row(no, {{"AD", 1}, {"BP", 1}, {"SIR1", "1230"}, {"TI5", "08:10:05"}});
+    GongjungScreen* s = open();
+    // The grading list always opens on "입도계산  함"; the unit list shows the row's unit.
+    EXPECT_EQ(s->입도계산->currentIndex(), 0);
+    EXPECT_EQ(s->호기->currentIndex(), 0);
+    s->호기->setCurrentIndex(1);
+    emit s->호기->activated(1);
+    EXPECT_DOUBLE_EQ(stored(no, "BP").to_number(), 2);
+    emit s->입도계산->activated(0);
+    EXPECT_DOUBLE_EQ(stored(no, "AD").to_number(), 0);
+    // "연속입력": a further row of the same document with every value of the current one.
+    s->연속입력();
+    EXPECT_EQ(numbers(), (QStringList{no, no}));
+    EXPECT_EQ(stored(no, "SIR1", 1).to_text(), QStringLiteral("1230"));
+    EXPECT_EQ(stored(no, "TI5", 1).to_text(), QStringLiteral("08:10:05"));
+    EXPECT_DOUBLE_EQ(stored(no, "BP", 1).to_number(), 2);
+}
+
+TEST_F(GongjungTest, ABlankFormKeepsTheFormAndEmptiesTheEntries)
+{
+    const QString no = QStringLiteral("2024031501");
+    seed_row(no, {{"CAR1", "12가3456"}});
+    GongjungScreen* s = open();
+    ASSERT_NE(s, nullptr);
+    go_to_row(no);
+    shell->g.빈양식인쇄매수 = 1;
+    const QString pdf = QDir(tmp.path()).filePath(QStringLiteral("blank.pdf"));
+    shell->g.form_name = s;
+    PrintRequest req;
+    req.ss_docu = req.ll_docu = no;
+    req.pdf_path = pdf;
+    run_print_program(QStringLiteral("prt_gong"), 1, req);
+    const QString text = pdf_text(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("공 정 관 리 일 지")));
+    EXPECT_TRUE(text.contains(QStringLiteral("A4 (210 X 297)")));
+    EXPECT_TRUE(text.contains(QStringLiteral("담 당")));
+    EXPECT_FALSE(text.contains(QStringLiteral("12가3456")));
+    EXPECT_FALSE(text.contains(no));
+    EXPECT_EQ(text.count(QChar(u'\f')), 1);  // one page for the document's one row
 }
 
 }  // namespace

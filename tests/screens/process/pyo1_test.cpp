@@ -53,6 +53,7 @@ TEST_F(Pyo1Test, TheColumnsAreWorkedOutAndStored)
     EXPECT_EQ(s->shown_text(QStringLiteral("CSX1")), QStringLiteral(" 96.6"));
     EXPECT_DOUBLE_EQ(stored("PYO1", "2024031501", "JP5").to_number(), 3.5);
     EXPECT_TRUE(s->note().isEmpty()) << s->note().toStdString();
+    keep_screen(s, QStringLiteral("process-look"), QStringLiteral("PYO1-screen"));
 
     // Basis 2 (wet): 7.69 ÷ 307.69 × 100 = 2.5.
     type(s->box(QStringLiteral("BI1")), QStringLiteral("2.60"));
