@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QString>
@@ -77,17 +78,18 @@ inline void keep_pdf(const QString& pdf, const QString& sub, const QString& name
                        QDir(dir).filePath(name + QStringLiteral("-print"))});
 }
 
-// The page text against the golden file at `golden` (KV_UPDATE_GOLDEN=1 writes it again).
-inline void expect_golden(const QString& text, const QString& golden)
+// Compares a printed page text with its golden file; KV_UPDATE_GOLDEN=1 writes it.
+inline void expect_golden_file(const QString& golden, const QString& text, const char* what)
 {
     if (qEnvironmentVariableIsSet("KV_UPDATE_GOLDEN")) {
+        QDir().mkpath(QFileInfo(golden).path());
         QFile f(golden);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(text.toUtf8());
     }
     QFile f(golden);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << golden.toStdString();
-    EXPECT_EQ(text, QString::fromUtf8(f.readAll())) << golden.toStdString();
+    EXPECT_EQ(text, QString::fromUtf8(f.readAll())) << "page text of " << what;
 }
 
 }  // namespace kv::test

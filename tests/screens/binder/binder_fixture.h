@@ -4,6 +4,7 @@
 // as another PC would have left them, and the screens are opened through the registry.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include "../screen_fixture.h"
@@ -86,6 +87,12 @@ protected:
         EXPECT_TRUE(QFile::exists(pdf));
         if (!look.isEmpty()) keep_pdf(pdf, QStringLiteral("binder-look"), look);
         return pdf_text(pdf);
+    }
+
+    // Compares a printed page text with its golden file; KV_UPDATE_GOLDEN=1 writes it.
+    static void expect_golden(const QString& golden, const QString& text, const char* what)
+    {
+        expect_golden_file(golden, text, what);
     }
 };
 
