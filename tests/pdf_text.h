@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QString>
@@ -82,6 +83,7 @@ inline void keep_pdf(const QString& pdf, const QString& sub, const QString& name
 inline void expect_golden(const QString& text, const QString& golden)
 {
     if (qEnvironmentVariableIsSet("KV_UPDATE_GOLDEN")) {
+        QDir().mkpath(QFileInfo(golden).path());
         QFile f(golden);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << golden.toStdString();
         f.write(text.toUtf8());

@@ -15,6 +15,7 @@
 #include "framework/field_edit.h"
 #include "framework/lot_header.h"
 #include "framework/mix_lookup.h"
+#include "framework/panels.h"
 #include "framework/record_list.h"
 #include "framework/search_box.h"
 #include "framework/value_fields.h"
@@ -110,6 +111,9 @@ QWidget* header_part(const QString& name, QWidget* parent)
         {QStringLiteral("채취자"), [](QWidget* p) -> QWidget* { return new SamplerLookup(p); }},
         {QStringLiteral("공정자"), [](QWidget* p) -> QWidget* { return new SupervisorLookup(p); }},
         {QStringLiteral("채취장소"), [](QWidget* p) -> QWidget* { return new PlaceLookup(p); }},
+        {QStringLiteral("확인자"), [](QWidget* p) -> QWidget* { return new CheckerLookup(p); }},
+        {QStringLiteral("공정관리자"), [](QWidget* p) -> QWidget* { return new ProcessManagerField(p); }},
+        {QStringLiteral("표면수"), [](QWidget* p) -> QWidget* { return new SurfaceWaterPanel(p); }},
         {QStringLiteral("차량번호"), [](QWidget* p) -> QWidget* { return new TruckNumberField(p); }},
         {QStringLiteral("시료번호"), [](QWidget* p) -> QWidget* { return new SampleNumberField(p); }},
         {QStringLiteral("현장명"), [](QWidget* p) -> QWidget* { return new SiteLookup(p); }},
