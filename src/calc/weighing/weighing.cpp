@@ -140,7 +140,7 @@ WconBatch wcon_batch(const WconInput& in)
             continue;
         }
         b.places[size_t(place++)] = {
-            admixture_number(s), b.SS[s], in.GI[s], text_value(b.EE[s]), b.PAN[s], in.O[s], got};
+            admixture_number(s), b.SS[s], in.GI[s], text_value(b.EE[s]), b.EE[s], b.PAN[s], in.O[s], got};
     }
     b.DWI = text_value(fit_text(total, 6, 1));
     b.has_total = b.DWI != 0;

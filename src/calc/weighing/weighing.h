@@ -79,6 +79,7 @@ struct WconPlace {
     QString P_SS;
     double P_GI = 0;
     double P_EE = 0;
+    QString EE;  // the error as shown, blank when not judged
     QString P_PAN;
     QString P_O;
     double P_GE = 0;

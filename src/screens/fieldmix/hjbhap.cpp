@@ -390,15 +390,7 @@ std::optional<Value> HjbhapScreen::report_value(const QString& name) const
     return *it;
 }
 
-void HjbhapScreen::install_values()
-{
-    QPointer<HjbhapScreen> self(this);
-    shell().names.set_screen_values(
-        [self](const QString& name, const QList<int>& idx) -> std::optional<Value> {
-            if (!self || !idx.isEmpty()) return std::nullopt;
-            return self->report_value(name);
-        });
-}
+void HjbhapScreen::install_values() { install_report_values(this); }
 
 void HjbhapScreen::표면수불러오기()
 {

@@ -312,15 +312,7 @@ std::optional<Value> NhjbhapScreen::report_value(const QString& name) const
     return *it;
 }
 
-void NhjbhapScreen::install_values()
-{
-    QPointer<NhjbhapScreen> self(this);
-    shell().names.set_screen_values(
-        [self](const QString& name, const QList<int>& idx) -> std::optional<Value> {
-            if (!self || !idx.isEmpty()) return std::nullopt;
-            return self->report_value(name);
-        });
-}
+void NhjbhapScreen::install_values() { install_report_values(this); }
 
 bool NhjbhapScreen::pick_log_row(Cursor& log, int minutes) { return pick_surface_log_row(log, minutes); }
 

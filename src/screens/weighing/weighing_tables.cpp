@@ -80,6 +80,8 @@ TableDef wcon_table()
     for (int s = 0; s < 22; ++s) f.append(N(wcon_measured_field(s), 8, 2));
     for (int i = 1; i <= 22; ++i) f.append(C(nth("SS", i), 8));
     for (int i = 1; i <= 22; ++i) f.append(N(nth("EE", i), 5));
+    // The errors as shown (blank where a slot was not judged), for the printed rows.
+    for (int i = 1; i <= 22; ++i) f.append(C(nth("EET", i), 6));
     for (int i = 1; i <= 22; ++i) f.append(N(nth("GI", i), 5, 1));
     for (int i = 1; i <= 22; ++i) f.append(C(nth("PAN", i), 4));
     for (int i = 1; i <= 22; ++i) f.append(C(nth("O", i), 10));
@@ -90,6 +92,7 @@ TableDef wcon_table()
         f.append(C(nth("P_SS", j), 8));
         f.append(N(nth("P_GI", j), 5, 1));
         f.append(N(nth("P_EE", j), 5));
+        f.append(C(nth("P_EET", j), 6));
         f.append(C(nth("P_PAN", j), 4));
         f.append(C(nth("P_O", j), 10));
         f.append(N(nth("P_GE", j), 8, 2));
