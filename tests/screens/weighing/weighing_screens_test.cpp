@@ -163,6 +163,26 @@ TEST_F(Dong, JudgesEachSlotAgainstTheRowsTolerances)
     keep_screen(s, QStringLiteral("weighing-look"), QStringLiteral("dong"));
 }
 
+// Inputs without a field mix (wet basis at 100 % moisture), or a volume of 0: the user is
+// told, and no set value or verdict is left standing.
+TEST_F(Dong, NoFieldMixOrNoVolumeIsToldAndSetsNothing)
+{
+    add_row(kDong, {{"AD", 1}, {"HON", 2}, {"PS1", 100}, {"GO1", 1500}, {"PA1", "적합"}});
+    auto* s = open();
+    EXPECT_FALSE(s->state().has_value());
+    EXPECT_FALSE(s->warning_text().isEmpty());
+    EXPECT_TRUE(stored(kDong, "SU1").trimmed().isEmpty());
+    EXPECT_TRUE(stored(kDong, "PA1").trimmed().isEmpty());
+    type(s->입도율1->box(QStringLiteral("S1표면수")), QStringLiteral("4"));
+    EXPECT_TRUE(s->state().has_value());
+    EXPECT_TRUE(s->warning_text().isEmpty());
+    EXPECT_EQ(stored(kDong, "SU1"), QStringLiteral("1515"));
+    type(s->findChild<QLineEdit*>(QStringLiteral("용량")), QStringLiteral("0"));
+    EXPECT_TRUE(s->warning_text().contains(QStringLiteral("M3")));
+    EXPECT_EQ(stored(kDong, "PA1").trimmed(),
+              QStringLiteral("부적"));  // 1500 kg weighed against no set value
+}
+
 TEST_F(Dong, AdmixturesSevenToTenInTheirPanel)
 {
     add_row(kDong, {{"AD", 1}});
