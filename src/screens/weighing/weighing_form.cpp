@@ -20,6 +20,7 @@
 #include "screens/weighing/weighing_tables.h"
 #include "shell/error_handler.h"
 #include "shell/fieldmix/field_mix_driver.h"
+#include "shell/schemas.h"
 #include "shell/shell.h"
 
 namespace kv {
@@ -88,6 +89,15 @@ WeighingForm::WeighingForm(const WeighingVariant& v, QWidget* parent) : BaseForm
         standing_ = std::make_unique<Cursor>(
             shell().open_free_table(kDongTolerancePath), QStringLiteral("DONG"),
             v_.name == QLatin1String("DONG") ? QStringLiteral("dong2") : QStringLiteral("dong1"));
+        // A table left without its row (an older installation) gets the one it ships with,
+        // so that the tolerances can be typed and new rows take them.
+        if (standing_->count_visible() == 0)
+            for (const FreeTableDef& t : Schemas::instance().free_tables())
+                if (t.path == kDongTolerancePath && !t.first_rows.isEmpty()) {
+                    standing_->append_blank();
+                    const QList<Value>& row = t.first_rows.first();
+                    for (int i = 0; i < row.size(); ++i) standing_->set(i + 1, row[i]);
+                }
         standing_->go_top();
     });
     guarded(QStringLiteral("USE PYO1 IN 20"), [] { open_surface_log(shell().areas, shell().kdbf); });

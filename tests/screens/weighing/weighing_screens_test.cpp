@@ -232,6 +232,20 @@ TEST_F(Dong, NewRowsTakeTheStandingTolerances)
     EXPECT_EQ(stored(kDong, "AR1", 1).toDouble(), 9);
 }
 
+// A standing table left without its row gets the one an installation ships with.
+TEST_F(Dong, AnEmptyStandingTableGetsItsRow)
+{
+    {
+        Cursor t(shell->open_free_table(kDongTolerancePath), kDong, QStringLiteral("emptied"));
+        t.zap();
+    }
+    add_row(kDong, {{"AD", 1}});
+    auto* s = open();
+    s->bar->new_document();
+    EXPECT_EQ(stored(kDong, "AR1", 2).toDouble(), 3);
+    EXPECT_EQ(stored(kDong, "AL11", 2).toDouble(), 2);  // water −2 / +1
+}
+
 TEST_F(Dong, PrintsTheRowsOfADocumentFiveAPage)
 {
     for (int i = 0; i < 3; ++i)
