@@ -341,16 +341,9 @@ void WeighingForm::install_values() { install_report_values(this); }
 
 void WeighingForm::표면수불러오기()
 {
-    Shell& s = shell();
     Cursor& c = doc();
     if (!c.eof()) {
-        const int minutes = minutes_of_time(c.get(v_.time_field).to_text());
-        Cursor* log = s.areas.area(fieldmix_area::PYO1);
-        if (!log) log = &open_surface_log(s.areas, s.kdbf);
-        const AggregateInputs current = state_ ? working_aggregates(*state_) : read_aggregates(c);
-        표면수입력(c, *log, c.get(QStringLiteral("DOCUNO")).to_text().trimmed(), minutes, current,
-                   pick_surface_log_row);
-        s.areas.select(1);
+        load_surface_water(c, minutes_of_time(c.get(v_.time_field).to_text()), state_);
         refresh_bound(입도율1);
     }
     표면수불러오기단추->setChecked(false);
