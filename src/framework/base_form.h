@@ -86,6 +86,9 @@ public:
     // The fields its 화면계산표시 derives from the others (never typed): when another PC
     // changed one of them too, the recompute after the merge settles it.
     virtual QStringList computed_fields() const { return {}; }
+    // A row the action bar's 입력 or the row continuation has just appended to `c` (the
+    // current row, numbered, not yet committed): what the screen's kind sets on a new row.
+    virtual void new_row_made(Cursor& c) { (void)c; }
     // Whether a lot taken into the document writes `field` (every field of the same name and
     // type by default; a test document keeps its readings where a lot field shares a name).
     virtual bool takes_lot_field(const QString& field) const

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <algorithm>
 
 #include "pdf_text.h"
@@ -107,6 +108,54 @@ void mix_report(LabTest& t, QWidget* s)
             {{"NAP", "한빛건설(주)"}, {"GMC", "한빛 물류센터 신축공사"}, {"JUSO", "경기도 평택시 포승읍"}});
 }
 
+// A batch weighed through the screen, then a second batch of the document by 연속입력.
+void weighing(LabTest& t, QWidget* s, const QList<std::pair<const char*, const char*>>& first,
+              const QList<std::pair<const char*, const char*>>& second)
+{
+    product(t, s, first);
+    for (QPushButton* b : s->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("연속입력")) b->click();
+    for (auto [f, v] : second) t.type(s, QString::fromLatin1(f), QString::fromUtf8(v));
+}
+
+void dynamic_load(LabTest& t, QWidget* s)
+{
+    weighing(t, s,
+             {{"TDATE", "2024.03.15"},
+              {"NAP", "한빛건설(주)"},
+              {"TNO", "L-0315"},
+              {"M3", "2.5"},
+              {"TI", "0930"},
+              {"PS1", "4.0"},
+              {"PG1", "1.0"},
+              {"GO1", "1420"},
+              {"SA1", "1560"},
+              {"CE1", "800"},
+              {"WA1", "390"}},
+             {{"TI", "1410"}, {"GO1", "1480"}});
+}
+
+void material_weighing(LabTest& t, QWidget* s)
+{
+    weighing(t, s,
+             {{"TDATE", "2024.03.15"},
+              {"NAP", "한빛건설(주)"},
+              {"GOMAN", "박공정"},
+              {"M3", "2.5"},
+              {"TIME", "09:30"},
+              {"T", "75"},
+              {"UT", "60"},
+              {"JT", "90"},
+              {"PS1", "4.0"},
+              {"PG1", "1.0"},
+              {"GI1", "3"},
+              {"G1", "1420"},
+              {"S", "1560"},
+              {"C", "800"},
+              {"W1", "390"}},
+             {{"TIME", "14:10"}, {"G1", "1480"}});
+}
+
 void PrintTo(const GoldenRow& r, std::ostream* os) { *os << r.name; }
 
 const QList<GoldenRow>& rows()
@@ -131,6 +180,8 @@ const QList<GoldenRow>& rows()
         {"BAEHAPSU", "BAEHAPSU", Dialog::Common, mix_report},
         {"SENGSAN", "SENGSAN", Dialog::Common, production},
         {"MSENGSAN", "SENGSAN", Dialog::Production, monthly},
+        {"DONG", "DONG", Dialog::Common, dynamic_load},
+        {"WCON", "WCON", Dialog::Common, material_weighing},
         {"SAMPLE", "", Dialog::Fixture, nullptr, false},
     };
     return r;
