@@ -27,10 +27,13 @@ Held none() { return {}; }
 
 double f(const Record& r, const char* name) { return reading(r, QString::fromLatin1(name)); }
 
-bool missing(const Record& r, const QString& field)
+// A slump of 0 is one not measured: a numeric field holds no blank.
+bool missing(const Record& r, const QString& field) { return reading(r, field) == 0; }
+
+QString f_or_blank(const Record& r, const char* name)
 {
-    const Value v = r.value(field.toUpper());
-    return v.is_null() || v.to_text().trimmed().isEmpty();
+    const double v = f(r, name);
+    return v == 0 ? QString() : num_plain(v);
 }
 
 Value number_or_null(const std::optional<double>& v) { return v ? Value(*v) : Value(); }
@@ -88,6 +91,8 @@ Outcome mixing_performance(const Record& r)
     bool failed = (!p1.empty() && p1.value > 0.80) || (!p2.empty() && p2.value > 5.0);
     const double stt = f(r, "STT"), st1 = f(r, "ST1"), t = f(r, "T");
     if (stt != 0 && (t < stt - st1 || t > stt + st1)) failed = true;
+    o.values.insert(QStringLiteral("STD_TIME"),
+                    stt == 0 ? QString() : QStringLiteral("%1 ± %2").arg(num_plain(stt), num_plain(st1)));
     const binder::Words w = binder::good_words();
     if (failed) {
         o.values.insert(QStringLiteral("P"), w.fail);
@@ -112,21 +117,22 @@ QString truck_fail() { return QStringLiteral("불  합  격"); }
 Outcome truck_mixer(const Record& r)
 {
     Outcome o;
+    // The slumps as a printed row shows them: a slump not measured is blank, not 0.
+    for (const char* f : {"S1", "S2"}) o.values.insert(QString::fromLatin1(f), f_or_blank(r, f));
+    QString diff, verdict;
     if (missing(r, QStringLiteral("S1")) || missing(r, QStringLiteral("S2"))) {
         // A truck with one slump measured is not judged: the difference needs both samples.
-        o.store.insert(QStringLiteral("OCH"), Value(QString()));
-        o.store.insert(QStringLiteral("PAN"), Value(QString()));
-        o.values.insert(QStringLiteral("O1"), QString());
-        o.values.insert(QStringLiteral("Z"), QString());
-        o.notes << QStringLiteral("1/4부분과 3/4부분의 슬럼프를 모두 넣어야 판정합니다");
-        return o;
+        if (!missing(r, QStringLiteral("S1")) || !missing(r, QStringLiteral("S2")))
+            o.notes << QStringLiteral("1/4부분과 3/4부분의 슬럼프를 모두 넣어야 판정합니다");
+    } else {
+        const Held d = held(std::fabs(f(r, "S1") - f(r, "S2")), 4, 0);
+        diff = d.text;
+        verdict = d.value > 30 ? truck_fail() : truck_pass();
     }
-    const Held d = held(std::fabs(f(r, "S1") - f(r, "S2")), 4, 0);
-    const QString z = d.value > 30 ? truck_fail() : truck_pass();
-    o.store.insert(QStringLiteral("OCH"), Value(d.text));
-    o.store.insert(QStringLiteral("PAN"), Value(z));
-    o.values.insert(QStringLiteral("O1"), d.text);
-    o.values.insert(QStringLiteral("Z"), z);
+    o.store.insert(QStringLiteral("OCH"), Value(diff));
+    o.store.insert(QStringLiteral("PAN"), Value(verdict));
+    for (const char* v : {"O1", "OCH"}) o.values.insert(QString::fromLatin1(v), diff);
+    for (const char* v : {"Z", "PAN"}) o.values.insert(QString::fromLatin1(v), verdict);
     return o;
 }
 

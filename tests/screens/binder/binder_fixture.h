@@ -37,9 +37,24 @@ protected:
         c.set(QStringLiteral("DOCUNO"), docuno);
         c.set(QStringLiteral("TDATE"), QDate(2024, 3, 15));
         c.set(QStringLiteral("NAP"), QStringLiteral("한빛시멘트(주)"));
-        c.set(QStringLiteral("TNO"), QStringLiteral("L-0315"));
+        if (c.structure().position(QStringLiteral("TNO")))
+            c.set(QStringLiteral("TNO"), QStringLiteral("L-0315"));
         for (const auto& [f, v] : values) c.set(f, v);
         EXPECT_TRUE(c.commit_all());
+    }
+
+    // The page text against its golden file in `folder` (KV_UPDATE_GOLDEN=1 writes it again).
+    static void expect_golden(const QString& text, const QString& folder, const QString& name)
+    {
+        const QString golden = QStringLiteral("%1/%2.txt").arg(folder, name);
+        if (qEnvironmentVariableIsSet("KV_UPDATE_GOLDEN")) {
+            QFile f(golden);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(text.toUtf8());
+        }
+        QFile f(golden);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << golden.toStdString();
+        EXPECT_EQ(text, QString::fromUtf8(f.readAll())) << "page text of " << name.toStdString();
     }
 
     Value stored(const QString& table, const QString& docuno, const QString& field, int nth = 0)
