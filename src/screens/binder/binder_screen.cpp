@@ -75,8 +75,6 @@ BinderCell action(const char* text, const char* name)
     return c;
 }
 
-namespace {
-
 binder::Record record_of(const Cursor& c)
 {
     binder::Record r;
@@ -84,6 +82,8 @@ binder::Record record_of(const Cursor& c)
     for (const FieldDef& f : c.structure().fields()) r.insert(f.name.toUpper(), c.get(f.name));
     return r;
 }
+
+namespace {
 
 // One of the framework's single header containers, by its name.
 QWidget* header_part(const QString& name, QWidget* parent)

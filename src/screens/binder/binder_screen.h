@@ -46,6 +46,10 @@ BinderCell action(const char* text, const char* name);
 
 class BinderScreen;
 
+// The current row of `c` as a calculation takes it (every field by upper-case name; none at
+// the end of the table).
+binder::Record record_of(const Cursor& c);
+
 struct BinderSpec {
     QString name;     // table, layout and print-settings key
     QString caption;  // window caption

@@ -142,13 +142,6 @@ BinderSpec bltest()
 
 // --- washing test ---
 
-binder::Record row_record(const Cursor& c)
-{
-    binder::Record r;
-    for (const FieldDef& f : c.structure().fields()) r.insert(f.name.toUpper(), c.get(f.name));
-    return r;
-}
-
 // The specification row of the document's mix number whose code is the document's S.NO;
 // none when there is no such row (the mix lookup's code box offers the mix list).
 std::optional<fresh::WashMix> specified_mix(const binder::Record& doc)
@@ -161,7 +154,7 @@ std::optional<fresh::WashMix> specified_mix(const binder::Record& doc)
     for (md.go_top(); !md.eof(); md.skip()) {
         const QString m = md.get(QStringLiteral("MSX")).to_text().trimmed();
         if (m.isEmpty() || text_value(m) != text_value(msx)) continue;
-        if (md.get(QStringLiteral("CODE")).to_number() == sno) return fresh::wash_mix(row_record(md));
+        if (md.get(QStringLiteral("CODE")).to_number() == sno) return fresh::wash_mix(record_of(md));
     }
     return std::nullopt;
 }
@@ -278,7 +271,7 @@ BinderSpec pyochk()
         // The chart row holds the data of the document recomputed last, under its number.
         Cursor& chart = open_chart_table(kPyochkChartArea, pyochk_chart_table());
         feed_chart(chart, {QStringLiteral("GEN1"), QStringLiteral("GEN2")},
-                   fresh::surface_water_chart(row_record(doc)), doc.get(QStringLiteral("DOCUNO")));
+                   fresh::surface_water_chart(record_of(doc)), doc.get(QStringLiteral("DOCUNO")));
         if (auto* v = screen.findChild<ChartView*>(QStringLiteral("차트")))
             v->show_chart(chart, QStringLiteral("GEN1"));
         shell().areas.select(1);

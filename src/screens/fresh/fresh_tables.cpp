@@ -145,8 +145,11 @@ FreeTableDef wsachk_chart_table()
 void declare_fresh_tables()
 {
     merge(Store::KDBF, wsachk_table());
+    // The print copy: each batch also as the texts it prints with (its own number, as every
+    // row of a print copy takes the printed number), so the rows that fill a page stay blank.
     TableDef print = wsachk_table();
-    print.name = QStringLiteral("WSACHK");
+    print.fields << C("RDOCUNO", 10) << C("RTDATE", 10);
+    for (const char* f : {"RWC1", "RWC2", "RSA1", "RSA2", "RPA10", "RXAVE"}) print.fields << C(f, 8);
     Schemas::instance().add_free({QStringLiteral("PDBF\\WSACHK"), print, {}});
     Schemas::instance().add_free(
         {QStringLiteral("PDBF\\WWSACH"), {"WWSACH", {N("WC1", 6, 1), N("XAVE", 6, 1), D("TDATE")}}, {}});

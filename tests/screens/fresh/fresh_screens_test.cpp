@@ -38,7 +38,7 @@ TEST_F(FreshTest, EachScreenOpensFromItsMenuItem)
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, take);
     closer.start(20);
-    for (const char* name : {"MISUNG", "MTRUCK", "BLTEST", "WASH", "PYOCHK"}) {
+    for (const char* name : {"MISUNG", "MTRUCK", "BLTEST", "WASH", "PYOCHK", "WSACHK"}) {
         QAction* a = window.action_of(QString::fromLatin1(name));
         ASSERT_NE(a, nullptr) << name;
         EXPECT_TRUE(a->isEnabled()) << name;
