@@ -4,6 +4,7 @@
 // as another PC would have left them, and the screens are opened through the registry.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include "../screen_fixture.h"
@@ -41,20 +42,6 @@ protected:
             c.set(QStringLiteral("TNO"), QStringLiteral("L-0315"));
         for (const auto& [f, v] : values) c.set(f, v);
         EXPECT_TRUE(c.commit_all());
-    }
-
-    // The page text against its golden file in `folder` (KV_UPDATE_GOLDEN=1 writes it again).
-    static void expect_golden(const QString& text, const QString& folder, const QString& name)
-    {
-        const QString golden = QStringLiteral("%1/%2.txt").arg(folder, name);
-        if (qEnvironmentVariableIsSet("KV_UPDATE_GOLDEN")) {
-            QFile f(golden);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(text.toUtf8());
-        }
-        QFile f(golden);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << golden.toStdString();
-        EXPECT_EQ(text, QString::fromUtf8(f.readAll())) << "page text of " << name.toStdString();
     }
 
     Value stored(const QString& table, const QString& docuno, const QString& field, int nth = 0)
@@ -101,6 +88,20 @@ protected:
         EXPECT_TRUE(QFile::exists(pdf));
         if (!look.isEmpty()) keep_pdf(pdf, QStringLiteral("binder-look"), look);
         return pdf_text(pdf);
+    }
+
+    // Compares a printed page text with its golden file; KV_UPDATE_GOLDEN=1 writes it.
+    static void expect_golden(const QString& golden, const QString& text, const char* what)
+    {
+        if (qEnvironmentVariableIsSet("KV_UPDATE_GOLDEN")) {
+            QDir().mkpath(QFileInfo(golden).path());
+            QFile f(golden);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(text.toUtf8());
+        }
+        QFile f(golden);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << golden.toStdString();
+        EXPECT_EQ(text, QString::fromUtf8(f.readAll())) << "page text of " << what;
     }
 };
 
