@@ -84,8 +84,6 @@ BinderCell check(const char* text, const char* name)
     return c;
 }
 
-namespace {
-
 binder::Record record_of(const Cursor& c)
 {
     binder::Record r;
@@ -93,6 +91,8 @@ binder::Record record_of(const Cursor& c)
     for (const FieldDef& f : c.structure().fields()) r.insert(f.name.toUpper(), c.get(f.name));
     return r;
 }
+
+namespace {
 
 // One of the framework's single header containers, by its name.
 QWidget* header_part(const QString& name, QWidget* parent)
@@ -108,6 +108,8 @@ QWidget* header_part(const QString& name, QWidget* parent)
         {QStringLiteral("공시체규격"), [](QWidget* p) -> QWidget* { return new SpecimenSizeField(p); }},
         {QStringLiteral("후로우값"), [](QWidget* p) -> QWidget* { return new FlowField(p); }},
         {QStringLiteral("시험자"), [](QWidget* p) -> QWidget* { return new TesterLookup(p); }},
+        {QStringLiteral("확인자"), [](QWidget* p) -> QWidget* { return new CheckerLookup(p); }},
+        {QStringLiteral("현장명"), [](QWidget* p) -> QWidget* { return new SiteLookup(p); }},
         {QStringLiteral("채취자"), [](QWidget* p) -> QWidget* { return new SamplerLookup(p); }},
         {QStringLiteral("공정자"), [](QWidget* p) -> QWidget* { return new SupervisorLookup(p); }},
         {QStringLiteral("채취장소"), [](QWidget* p) -> QWidget* { return new PlaceLookup(p); }},
@@ -305,6 +307,7 @@ void BinderScreen::build()
     }
     grid->setRowStretch(r, 1);
     middle->addLayout(grid, 1);
+    if (spec_.side) middle->addWidget(spec_.side(*this));
     top->addLayout(middle, 1);
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("안내"));
@@ -372,6 +375,7 @@ void BinderScreen::화면계산표시()
     values_.clear();
     for (auto it = o.values.constBegin(); it != o.values.constEnd(); ++it)
         values_.insert(it.key().toUpper(), it.value());
+    for (auto it = kept_.constBegin(); it != kept_.constEnd(); ++it) values_.insert(it.key(), it.value());
     for (auto it = shown_.constBegin(); it != shown_.constEnd(); ++it)
         it.value()->setText(values_.value(it.key()).to_text());
     for (auto it = results_.constBegin(); it != results_.constEnd(); ++it)
@@ -381,6 +385,7 @@ void BinderScreen::화면계산표시()
         set_field(*c, QStringLiteral("USE_CHK"), 1);
     // A table another PC holds keeps the rows for the next commit or the close.
     (void)commit_document(*c);
+    if (spec_.after) spec_.after(*this, o);
     show_current();
     if (auto* l = document_list()) l->show_current();
 }
@@ -412,6 +417,15 @@ void BinderScreen::fill_print_rows(Cursor& work)
         }
     }
     work.go_top();
+}
+
+void BinderScreen::keep_value(const QString& name, const QString& text)
+{
+    kept_.insert(name.toUpper(), text);
+    values_.insert(name.toUpper(), text);
+    for (auto it = shown_.constFind(name.toUpper()); it != shown_.constEnd() && it.key() == name.toUpper();
+         ++it)
+        it.value()->setText(text);
 }
 
 bool BinderScreen::takes_lot_field(const QString& field) const

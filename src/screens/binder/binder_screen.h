@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QMultiHash>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -46,6 +47,12 @@ BinderCell action(const char* text, const char* name);
 // the spec's toggle of its name with the tick.
 BinderCell check(const char* text, const char* name);
 
+class BinderScreen;
+
+// The current row of `c` as a calculation takes it (every field by upper-case name; none at
+// the end of the table).
+binder::Record record_of(const Cursor& c);
+
 struct BinderSpec {
     QString name;     // table, layout and print-settings key
     QString caption;  // window caption
@@ -80,6 +87,10 @@ struct BinderSpec {
     std::function<binder::Record(const binder::Record&, const QString& field)> typed;
     // The fields a mix row gives the document when the user chooses the mix.
     std::function<binder::Record(const binder::Record& mix_row)> from_mix;
+    // A panel of the screen's own beside the grid (a chart, a period block).
+    std::function<QWidget*(BinderScreen& screen)> side;
+    // What a recompute does after the document is stored (a chart table fed from it).
+    std::function<void(BinderScreen& screen, const binder::Outcome& outcome)> after;
     // The fields a lot taken into the document writes (empty: the header and the mix).
     QStringList lot_fields;
     // Actions after which the screen is only redrawn (the next recompute settles the rest).
@@ -107,6 +118,8 @@ public:
     FieldEdit* box(const QString& name) const;
     // The text a shown value's label holds.
     QString shown_text(const QString& name) const;
+    // A report value that outlives the recompute (a period's statistics), until set again.
+    void keep_value(const QString& name, const QString& text);
     // A report value of the last recompute.
     QString report_value(const QString& name) const { return values_.value(name.toUpper()).to_text(); }
     QString note() const { return note_->text(); }
@@ -130,9 +143,10 @@ private:
     BinderSpec spec_;
     LotHeader* title_ = nullptr;
     QLabel* note_ = nullptr;
-    QHash<QString, QLabel*> shown_;       // by report-value name (upper case)
+    QMultiHash<QString, QLabel*> shown_;  // by report-value name (upper case); a value may show twice
     QHash<QString, QLineEdit*> results_;  // typed result boxes, by report-value name
     QHash<QString, Value> values_;
+    QHash<QString, Value> kept_;
     Value kind_shown_;  // the checked kind of the document last recomputed
     int kind_recno_ = -1;
 };

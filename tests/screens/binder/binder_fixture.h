@@ -38,7 +38,8 @@ protected:
         c.set(QStringLiteral("DOCUNO"), docuno);
         c.set(QStringLiteral("TDATE"), QDate(2024, 3, 15));
         c.set(QStringLiteral("NAP"), QStringLiteral("한빛시멘트(주)"));
-        c.set(QStringLiteral("TNO"), QStringLiteral("L-0315"));
+        if (c.structure().position(QStringLiteral("TNO")))
+            c.set(QStringLiteral("TNO"), QStringLiteral("L-0315"));
         for (const auto& [f, v] : values) c.set(f, v);
         EXPECT_TRUE(c.commit_all());
     }
