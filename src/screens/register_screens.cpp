@@ -8,6 +8,7 @@
 #include "screens/fieldmix/hjbhap.h"
 #include "screens/fieldmix/nhjbhap.h"
 #include "screens/mix/mix_screens.h"
+#include "screens/product/product_screens.h"
 #include "screens/reports/baehapsu.h"
 
 namespace kv {
@@ -23,6 +24,7 @@ void register_screens()
     register_binder_screens();
     register_physical_screens();
     register_chart_screens();
+    register_product_screens();
 }
 
 }  // namespace kv
