@@ -1,9 +1,18 @@
 #include "screens/product/product_screens.h"
 
 #include "screens/product/product_tables.h"
+#include "screens/product/record_specs.h"
+#include "shell/screen_registry.h"
 
 namespace kv {
 
-void register_product_screens() { declare_product_tables(); }
+void register_product_screens()
+{
+    declare_product_tables();
+    for (const QString& name : record_screen_names())
+        ScreenRegistry::add(name, [name](QWidget* parent) -> QWidget* {
+            return new BinderScreen(record_spec(name), parent);
+        });
+}
 
 }  // namespace kv
