@@ -84,6 +84,11 @@ const CodeLookupDef& code_lookup_def(LookupKind kind)
             make(QString(), "규격번호", "규격", "J_CODE", "AGG", "JONG", 4, "NAME", "tmpResult3");
         jong.start_name_as_stored = true;
         h[int(LookupKind::Kind)] = jong;
+        CodeLookupDef admixture =
+            make("혼화제종류", "혼화번호", "혼화제", "HW_CODE", "AD", "HONHWA", 8, "NAME", "tmpResult4");
+        h[int(LookupKind::Admixture)] = admixture;
+        admixture.adds_codes = false;
+        h[int(LookupKind::Admixture1)] = admixture;
         return h;
     }();
     return defs.find(int(kind)).value();
@@ -242,6 +247,10 @@ void CodeBox::new_code()
 {
     Cursor* t = table();
     if (!t) return;
+    if (!def_.adds_codes) {
+        if (name_) name_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     // The highest code is read and the new one stored under the table's lock, so two
     // stations never add the same code.
     if (!t->lock_table()) {

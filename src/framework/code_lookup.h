@@ -35,6 +35,8 @@ enum class LookupKind {
     Supervisor,  // 공정자
     Place,       // 채취장소
     Kind,        // 규격
+    Admixture,   // 혼화번호 (a right click adds a code)
+    Admixture1,  // 혼화번호 of a screen that adds no admixture code
 };
 
 struct CodeLookupDef {
@@ -54,6 +56,7 @@ struct CodeLookupDef {
     bool rename_writes_code = false;    // 공정자
     bool rename_resets_boxes = false;   // 채취장소
     bool start_name_as_stored = false;  // 규격: the table's name at start, untrimmed
+    bool adds_codes = true;             // Insert or a right click adds a code
 };
 const CodeLookupDef& code_lookup_def(LookupKind kind);
 
@@ -156,6 +159,9 @@ KV_CODE_LOOKUP(CheckerLookup, 확인자, Checker, 확인자번호, 확인자);
 KV_CODE_LOOKUP(SupervisorLookup, 공정자, Supervisor, 공정관리자번호, 공정관리자);
 KV_CODE_LOOKUP(PlaceLookup, 채취장소, Place, 채취장소번호, 채취장소);
 KV_CODE_LOOKUP(KindLookup, 규격, Kind, 규격번호, 규격);
+// The admixture code (HONHWA, opened by the screen in work area 8) and its name.
+KV_CODE_LOOKUP(AdmixtureLookup, 혼화제종류, Admixture, 혼화번호, 혼화제);
+KV_CODE_LOOKUP(AdmixtureLookup1, 혼화제종류1, Admixture1, 혼화번호, 혼화제);
 #undef KV_CODE_LOOKUP
 
 }  // namespace kv

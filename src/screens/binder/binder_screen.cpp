@@ -104,6 +104,17 @@ QWidget* header_part(const QString& name, QWidget* parent)
         {QStringLiteral("채취장소"), [](QWidget* p) -> QWidget* { return new PlaceLookup(p); }},
         {QStringLiteral("현장명"), [](QWidget* p) -> QWidget* { return new SiteLookup(p); }},
         {QStringLiteral("납품처"), [](QWidget* p) -> QWidget* { return new SupplierLookup(p); }},
+        {QStringLiteral("확인자"), [](QWidget* p) -> QWidget* { return new CheckerLookup(p); }},
+        {QStringLiteral("발급일자"), [](QWidget* p) -> QWidget* { return new IssueDateField(p); }},
+        {QStringLiteral("작성일자"), [](QWidget* p) -> QWidget* { return new WritingDateField(p); }},
+        {QStringLiteral("시료번호"), [](QWidget* p) -> QWidget* { return new SampleNumberField(p); }},
+        {QStringLiteral("슬럼프"), [](QWidget* p) -> QWidget* { return new SlumpField(p); }},
+        {QStringLiteral("공기량"), [](QWidget* p) -> QWidget* { return new AirField(p); }},
+        {QStringLiteral("염화물량"), [](QWidget* p) -> QWidget* { return new ChlorideField(p); }},
+        {QStringLiteral("강도7"), [](QWidget* p) -> QWidget* { return new Strength7Field(p); }},
+        {QStringLiteral("강도28"), [](QWidget* p) -> QWidget* { return new Strength28Field(p); }},
+        {QStringLiteral("혼화제종류"), [](QWidget* p) -> QWidget* { return new AdmixtureLookup(p); }},
+        {QStringLiteral("혼화제종류1"), [](QWidget* p) -> QWidget* { return new AdmixtureLookup1(p); }},
     };
     const auto make = parts.value(name);
     QWidget* w = make ? make(parent) : new QLabel(name, parent);
@@ -131,6 +142,8 @@ BinderScreen::BinderScreen(const BinderSpec& spec, QWidget* parent) : BaseForm(s
         });
         shell().areas.select(1);
     }
+    if (spec_.open_areas) spec_.open_areas();
+    shell().areas.select(1);
     build();
     init();
 }
@@ -285,6 +298,7 @@ void BinderScreen::build()
         connect(more, &QPushButton::clicked, this, [this] { 연속입력(); });
         bottom->addWidget(more);
     }
+    if (spec_.extra) spec_.extra(*this, *bottom);
     bottom->addWidget(new ActionBar(this), 1);
     top->addLayout(bottom);
     resize(1050, 700);

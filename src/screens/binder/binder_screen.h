@@ -3,6 +3,7 @@
 // grid of captions, bound boxes and shown values, and whose recompute is a pure function of
 // the document's fields (calc/binder). Each screen is a BinderSpec: its table, captions,
 // grid rows and computation.
+#include <QBoxLayout>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 
 namespace kv {
 
+class BinderScreen;
 class FieldEdit;
 class LotHeader;
 
@@ -76,6 +78,10 @@ struct BinderSpec {
     std::function<binder::Record(const binder::Record&, const QString& field)> typed;
     // The fields a mix row gives the document when the user chooses the mix.
     std::function<binder::Record(const binder::Record& mix_row)> from_mix;
+    // Work areas the screen opens besides its own, before its controls are built.
+    std::function<void()> open_areas;
+    // Controls of the screen's own placed before the action bar.
+    std::function<void(BinderScreen& screen, QBoxLayout& bottom)> extra;
 };
 
 class BinderScreen : public BaseForm {

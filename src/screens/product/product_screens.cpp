@@ -1,5 +1,6 @@
 #include "screens/product/product_screens.h"
 
+#include "screens/product/certificate_specs.h"
 #include "screens/product/product_tables.h"
 #include "screens/product/record_specs.h"
 #include "shell/screen_registry.h"
@@ -12,6 +13,10 @@ void register_product_screens()
     for (const QString& name : record_screen_names())
         ScreenRegistry::add(name, [name](QWidget* parent) -> QWidget* {
             return new BinderScreen(record_spec(name), parent);
+        });
+    for (const QString& name : certificate_screen_names())
+        ScreenRegistry::add(name, [name](QWidget* parent) -> QWidget* {
+            return new BinderScreen(certificate_spec(name), parent);
         });
 }
 
