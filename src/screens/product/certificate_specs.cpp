@@ -100,6 +100,7 @@ Outcome certificate(const Record& r, bool dates)
     o.store.insert(QStringLiteral("GI_K"), number_or_null(v.type.GI_K));
     o.store.insert(QStringLiteral("GI_SL"), number_or_null(v.type.GI_SL));
     o.store.insert(QStringLiteral("PPA"), v.word);
+    o.values.insert(QStringLiteral("PPA"), v.word);  // each printed row's own verdict
     o.values.insert(QStringLiteral("pan"), v.word);
     o.values.insert(QStringLiteral("tp"), v.short_word);
     o.values.insert(QStringLiteral("ave7"), num_to_text(v.mean7, 6, 1));

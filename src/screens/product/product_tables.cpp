@@ -30,7 +30,7 @@ TableDef certificate_table(const QString& name)
         C("GJ", 30),       C("PORT", 30),     C("AD", 30),       N("YUNAIR11", 4, 1), N("YUNAIR12", 4, 1),
         C("YANGSANG1", 5), C("YANGSANG2", 5), N("KONGSIZE0", 3), N("KONGSIZE1", 3),   C("SIJANGSO", 30),
         C("SIREO", 20),    C("SIREOSU", 20),  C("BIGO", 60),     N("GI_K", 5, 1),     N("GI_SL", 3),
-        N("GI_SL1", 2),    N("GI_A", 4, 1),   N("GI_A1", 4, 1),  N("GI_Y", 8, 6),     N("SL", 5, 1),
+        N("GI_SL1", 2),    N("GI_A", 4, 1),   N("GI_A1", 4, 1),  N("GI_Y", 8, 6),     N("SL", 3),
         N("AIR", 5, 1),    N("YUM", 7, 4)};
     add(f, "S7", 1, 3, 'N', 6, 1);
     add(f, "S2", 1, 3, 'N', 6, 1);
@@ -82,12 +82,21 @@ TableDef conjil_table()
     return {"CONJIL", f};
 }
 
+TableDef certificate_print_table(const QString& name)
+{
+    TableDef t = certificate_table(name);
+    // Each printed row's readings and verdict as texts (R + the field), worked out from that
+    // row itself, so the blank rows that fill the page stay blank.
+    for (const char* f : {"SL", "AIR", "YUM", "S71", "S72", "S73", "S21", "S22", "S23", "PPA"})
+        t.fields << FieldDef{QStringLiteral("R") + QString::fromLatin1(f), 'C', 10, 0};
+    return t;
+}
+
 void declare_product_tables()
 {
     for (const QString& n : certificate_names()) {
-        const TableDef t = certificate_table(n);
-        merge(Store::KDBF, t);
-        Schemas::instance().add_free({QStringLiteral("PDBF\\") + n, t, {}});
+        merge(Store::KDBF, certificate_table(n));
+        Schemas::instance().add_free({QStringLiteral("PDBF\\") + n, certificate_print_table(n), {}});
     }
     merge(Store::KDBF, cmpt_table());
     merge(Store::KDBF, cpkt_table());

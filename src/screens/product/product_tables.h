@@ -12,6 +12,7 @@ namespace kv {
 // The certificates of the family; each has its own table, layout and print work table.
 QStringList certificate_names();
 TableDef certificate_table(const QString& name);
+TableDef certificate_print_table(const QString& name);
 TableDef cmpt_table();
 TableDef cpkt_table();
 TableDef conjil_table();
