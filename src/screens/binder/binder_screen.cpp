@@ -387,7 +387,7 @@ bool BinderScreen::takes_lot_field(const QString& field) const
     static const QStringList header = {"TNO",  "AGG",    "J_CODE", "NAP",     "NAP_CODE", "NDATE", "NDATE1",
                                        "LOT",  "CDATE",  "TDATE",  "MAN",     "M_CODE",   "CMAN",  "C_CODE",
                                        "HMAN", "H_CODE", "SANJI",  "SA_CODE", "MSX",      "SNO",   "TYPE"};
-    return header.contains(field.toUpper());
+    return header.contains(field.toUpper()) || spec_.lot_fields.contains(field.toUpper());
 }
 
 QLineEdit* BinderScreen::result_box(const QString& name) const

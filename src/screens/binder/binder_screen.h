@@ -78,6 +78,8 @@ struct BinderSpec {
     std::function<binder::Record(const binder::Record&, const QString& field)> typed;
     // The fields a mix row gives the document when the user chooses the mix.
     std::function<binder::Record(const binder::Record& mix_row)> from_mix;
+    // Fields a chosen lot writes besides the header and the mix (readings the lot carries).
+    QStringList lot_fields;
     // Work areas the screen opens besides its own, before its controls are built.
     std::function<void()> open_areas;
     // Controls of the screen's own placed before the action bar.

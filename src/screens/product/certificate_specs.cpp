@@ -196,6 +196,8 @@ BinderSpec certificate_spec(const QString& name)
     s.검사종류 = 2;
     s.rows_button = true;
     s.mix_lookup = true;
+    // The product lot carries the sample's readings and where it came from.
+    s.lot_fields = {"GONGNO", "SL", "AIR", "YUM", "S71", "S72", "S73", "S21", "S22", "S23", "ONDO"};
     const bool dates = v->dates;
     s.compute = [dates](const Record& r) { return certificate(r, dates); };
     s.header = {{"서류번호", "로트번호", "시료번호", "시험일자"},

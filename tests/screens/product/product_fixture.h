@@ -6,6 +6,7 @@
 
 #include "../binder/binder_fixture.h"
 #include "framework/date_picker.h"
+#include "framework/lot_header.h"
 #include "framework/value_fields.h"
 #include "screens/aggregate/family_tables.h"
 

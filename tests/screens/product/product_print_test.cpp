@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "product_fixture.h"
+#include "shell/print/print_output.h"
 
 namespace kv::test {
 
@@ -103,7 +104,13 @@ TEST_P(ProductPrint, PageTextMatchesItsGoldenFile)
     }
     BinderScreen* s = open(name);
     ASSERT_NE(s, nullptr);
+    QStringList warnings;
+    set_print_observer([&](const ReportDocument& doc) {
+        for (const ReportWarning& w : doc.warnings) warnings << w.text();
+    });
     const QString text = print_text(s, docuno, name);
+    set_print_observer({});
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
     const QString golden = QStringLiteral(KV_SOURCE_DIR "/tests/screens/product/golden/%1.txt").arg(name);
     if (qEnvironmentVariableIsSet("KV_UPDATE_GOLDEN")) {
         QFile f(golden);

@@ -253,3 +253,34 @@ TEST_F(ProductTest, MortarAndCylinderStrengthsFromTheirLoads)
 }  // namespace
 
 }  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST_F(ProductTest, AProductLotBringsTheSampleReadingsToTheCertificate)
+{
+    seed(QStringLiteral("STREP2"), QStringLiteral("2024031501"), certificate_row());
+    BinderScreen* s = open(QStringLiteral("STREP2"));
+    ASSERT_NE(s, nullptr);
+    Cursor* lot = kv::shell().areas.area(6);
+    ASSERT_NE(lot, nullptr);
+    lot->append_blank();
+    set(*lot, {{"TNO", "P-0320"},
+               {"LOT", "150㎥"},
+               {"CMAN", "박채취"},
+               {"ONDO", 17.5},
+               {"SL", 140.0},
+               {"S71", 19.0},
+               {"S21", 26.0}});
+    ASSERT_TRUE(lot_input(s));
+    const QString doc = QStringLiteral("2024031501");
+    EXPECT_EQ(stored("STREP2", doc, "TNO").to_text().trimmed(), QStringLiteral("P-0320"));
+    EXPECT_EQ(stored("STREP2", doc, "CMAN").to_text().trimmed(), QStringLiteral("박채취"));
+    EXPECT_EQ(stored("STREP2", doc, "LOT").to_text().trimmed(), QStringLiteral("150㎥"));
+    EXPECT_EQ(stored("STREP2", doc, "ONDO").to_number(), 17.5);
+    EXPECT_EQ(stored("STREP2", doc, "SL").to_number(), 140);
+    EXPECT_EQ(stored("STREP2", doc, "S21").to_number(), 26.0);
+}
+
+}  // namespace
+}  // namespace kv::test
