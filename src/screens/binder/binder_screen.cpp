@@ -130,6 +130,7 @@ BinderScreen::BinderScreen(const BinderSpec& spec, QWidget* parent) : BaseForm(s
     setWindowTitle(spec_.caption);
     set_window_kind(spec_.modal ? Window::Modal : Window::Modeless);
     maximized = true;
+    picks_background = spec_.picks_background;
     aggregate_family::install_named_values(this, &values_);
     if (spec_.prt_jong.to_number() == 2) {
         // The print work table: the rows of one document, padded to full pages when printed.
@@ -446,6 +447,12 @@ void BinderScreen::연속입력()
     doc();
     yun_input();
     show_current();
+    if (spec_.rows_focus.isEmpty()) return;
+    // A container takes the focus in its first box.
+    if (auto* w = findChild<QWidget*>(spec_.rows_focus)) {
+        QWidget* box = w->findChild<QLineEdit*>();
+        (box ? box : w)->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 }  // namespace kv

@@ -78,6 +78,10 @@ struct BinderSpec {
     std::function<binder::Record(const binder::Record&, const QString& field)> typed;
     // The fields a mix row gives the document when the user chooses the mix.
     std::function<binder::Record(const binder::Record& mix_row)> from_mix;
+    bool picks_background = true;  // a right click chooses the background picture
+    // The control (by object name; a container: its first box) that "연속입력" puts the
+    // focus in; empty: where adding the row leaves it.
+    QString rows_focus;
     // Fields a chosen lot writes besides the header and the mix (readings the lot carries).
     QStringList lot_fields;
     // Work areas the screen opens besides its own, before its controls are built.

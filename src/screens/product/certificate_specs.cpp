@@ -229,6 +229,11 @@ BinderSpec certificate_spec(const QString& name)
         {caption("염화물 함유량"), box("GI_Y", "염화함유"), caption(v->chloride_unit)},
         {caption("판    정"), shown("pan", "판정")}};
     if (!v->admixture) s.rows.insert(8, BinderRow{caption("혼화제종류"), wide(box("AD", "혼화제"), 3)});
+    if (!v->import) {
+        // The flexural certificate: no background choice, and a new row starts at its test date.
+        s.picks_background = false;
+        s.rows_focus = QStringLiteral("시험일자칸");
+    }
     if (v->admixture) {
         s.open_areas = [] {
             guarded(QStringLiteral("USE HONHWA IN 8 ORDER 코드별"), [] {

@@ -65,6 +65,10 @@ TEST_F(ProductTest, FlexuralCertificateKeepsItsTypedDates)
     // "연속입력": a second row of the same certificate.
     s->연속입력();
     EXPECT_EQ(stored("KANGDO", kDoc, "DOCUNO", 1).to_text().trimmed(), kDoc);
+    QWidget* date = s->findChild<QWidget*>(QStringLiteral("시험일자칸"));
+    ASSERT_NE(date, nullptr);
+    EXPECT_TRUE(date->isAncestorOf(s->focusWidget()));
+    EXPECT_FALSE(s->picks_background);
 }
 
 class CertificateImport : public ProductTest {
