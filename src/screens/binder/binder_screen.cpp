@@ -366,7 +366,12 @@ void BinderScreen::fill_print_rows(Cursor& work)
     for (work.go_top(); !work.eof(); work.skip()) {
         binder::Record r = record_of(work);
         const binder::Outcome o = spec_.compute(r);
-        for (auto it = o.store.constBegin(); it != o.store.constEnd(); ++it) r.insert(it.key(), it.value());
+        // The copy holds what the recompute would store for this row (a later page prints its
+        // header from a row of its own).
+        for (auto it = o.store.constBegin(); it != o.store.constEnd(); ++it) {
+            r.insert(it.key(), it.value());
+            if (st.position(it.key()) > 0) work.set(it.key(), it.value());
+        }
         for (const FieldDef& f : st.fields()) {
             if (!f.name.startsWith(u'R') || f.type != 'C') continue;
             const QString of = f.name.mid(1).toUpper();
