@@ -84,11 +84,14 @@ const CodeLookupDef& code_lookup_def(LookupKind kind)
             make(QString(), "규격번호", "규격", "J_CODE", "AGG", "JONG", 4, "NAME", "tmpResult3");
         jong.start_name_as_stored = true;
         h[int(LookupKind::Kind)] = jong;
-        CodeLookupDef admixture =
+        h[int(LookupKind::Admixture)] =
+            make("혼화제종류", "혼화번호", "혼화제", "HW_CODE", "BIGO", "HONHWA", 8, "NAME", "tmpResult4");
+        // The certificates keep the admixture's name in AD; the first certificate adds no code.
+        CodeLookupDef named =
             make("혼화제종류", "혼화번호", "혼화제", "HW_CODE", "AD", "HONHWA", 8, "NAME", "tmpResult4");
-        h[int(LookupKind::Admixture)] = admixture;
-        admixture.adds_codes = false;
-        h[int(LookupKind::Admixture1)] = admixture;
+        h[int(LookupKind::AdmixtureName)] = named;
+        named.adds_codes = false;
+        h[int(LookupKind::AdmixtureName1)] = named;
         return h;
     }();
     return defs.find(int(kind)).value();

@@ -25,18 +25,19 @@ class Cursor;
 QString next_code(const QStringList& codes);
 
 enum class LookupKind {
-    Supplier,    // 납품처
-    Supplier1,   // 납품처1 (a border of its own)
-    Site,        // 현장명 (first list in name order)
-    SiteOrg,     // 현장명_org
-    Tester,      // 시험자
-    Sampler,     // 채취자
-    Checker,     // 확인자
-    Supervisor,  // 공정자
-    Place,       // 채취장소
-    Kind,        // 규격
-    Admixture,   // 혼화번호 (a right click adds a code)
-    Admixture1,  // 혼화번호 of a screen that adds no admixture code
+    Supplier,        // 납품처
+    Supplier1,       // 납품처1 (a border of its own)
+    Site,            // 현장명 (first list in name order)
+    SiteOrg,         // 현장명_org
+    Tester,          // 시험자
+    Sampler,         // 채취자
+    Checker,         // 확인자
+    Supervisor,      // 공정자
+    Place,           // 채취장소
+    Kind,            // 규격
+    Admixture,       // 혼화제종류 (HONHWA, which the screen opens in work area 8)
+    AdmixtureName,   // the same with the name in AD (a right click adds a code)
+    AdmixtureName1,  // AD, on a screen that adds no admixture code
 };
 
 struct CodeLookupDef {
@@ -159,9 +160,9 @@ KV_CODE_LOOKUP(CheckerLookup, 확인자, Checker, 확인자번호, 확인자);
 KV_CODE_LOOKUP(SupervisorLookup, 공정자, Supervisor, 공정관리자번호, 공정관리자);
 KV_CODE_LOOKUP(PlaceLookup, 채취장소, Place, 채취장소번호, 채취장소);
 KV_CODE_LOOKUP(KindLookup, 규격, Kind, 규격번호, 규격);
-// The admixture code (HONHWA, opened by the screen in work area 8) and its name.
 KV_CODE_LOOKUP(AdmixtureLookup, 혼화제종류, Admixture, 혼화번호, 혼화제);
-KV_CODE_LOOKUP(AdmixtureLookup1, 혼화제종류1, Admixture1, 혼화번호, 혼화제);
+KV_CODE_LOOKUP(AdmixtureNameLookup, 혼화제명, AdmixtureName, 혼화번호, 혼화제);
+KV_CODE_LOOKUP(AdmixtureNameLookup1, 혼화제명1, AdmixtureName1, 혼화번호, 혼화제);
 #undef KV_CODE_LOOKUP
 
 }  // namespace kv

@@ -11,6 +11,7 @@
 #include "screens/fresh/fresh_screens.h"
 #include "screens/mix/mix_screens.h"
 #include "screens/process/process_screens.h"
+#include "screens/product/certificate_screens.h"
 #include "screens/product/product_screens.h"
 #include "screens/reports/baehapsu.h"
 #include "screens/weighing/weighing_screens.h"
@@ -33,6 +34,7 @@ void register_screens()
     register_cunit_screen();
     register_fresh_screens();
     register_product_screens();
+    register_certificate_screens();
 }
 
 }  // namespace kv

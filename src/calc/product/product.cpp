@@ -1,7 +1,6 @@
 #include "calc/product/product.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "base/numtext.h"
 #include "calc/common/verdict.h"
@@ -10,153 +9,216 @@ namespace kv::product {
 
 namespace {
 
-// Means and limits are compared as the values they stand for: a mean of three specimens
-// equal to its limit passes even where the binary sum lands a hair beside it.
-constexpr int kCompared = 6;
+const QString kNoStandard = QStringLiteral("%1: 기준이 없어 판정하지 않았습니다.");
 
-bool at_least(double v, double limit) { return meets({{}, {}, Side::AtLeast, kCompared}, v, limit); }
-bool at_most(double v, double limit) { return meets({{}, {}, Side::AtMost, kCompared}, v, limit); }
-bool within(double v, double lo, double hi) { return meets({{}, {}, Side::Within, kCompared}, v, lo, hi); }
-
-std::optional<double> leading_number(const QString& part)
+// The joint verdict of several items: a failure of any judged item fails; a pass needs
+// every item judged.
+std::optional<bool> joint(std::initializer_list<std::optional<bool>> items)
 {
-    const QString t = part.trimmed();
-    if (t.isEmpty() || !(t[0].isDigit() || t[0] == u'.' || t[0] == u'-' || t[0] == u'+')) return std::nullopt;
-    return text_value(t);
+    bool all = true;
+    for (const std::optional<bool>& i : items) {
+        if (i && !*i) return false;
+        all = all && i.has_value();
+    }
+    if (!all) return std::nullopt;
+    return true;
+}
+
+bool within(double value, double low, double high, int decimals)
+{
+    return meets(VerdictRow{{}, {}, Side::Within, decimals}, value, low, high);
+}
+
+bool at_most(double value, double limit, int decimals)
+{
+    return meets(VerdictRow{{}, {}, Side::AtMost, decimals}, value, limit);
+}
+
+bool at_least(double value, double limit, int decimals)
+{
+    return meets(VerdictRow{{}, {}, Side::AtLeast, decimals}, value, limit);
 }
 
 }  // namespace
 
-TypeValues from_type(const QString& type)
+TypeText split_type(const QString& type_text)
 {
-    TypeValues v;
-    v.AGG = type.left(2);
-    const QStringList parts = type.split(u'-');
-    if (parts.size() >= 3) {
-        v.GI_K = leading_number(parts[1]);
-        v.GI_SL = leading_number(parts[2]);
+    TypeText t;
+    const int first = int(type_text.indexOf(QLatin1Char('-')));
+    if (first < 0) {
+        t.gravel = type_text;
+        return t;
     }
-    return v;
+    t.gravel = type_text.left(first);
+    const int second = int(type_text.indexOf(QLatin1Char('-'), first + 1));
+    if (second < 0) {
+        t.strength = type_text.mid(first + 1);
+        return t;
+    }
+    t.strength = type_text.mid(first + 1, second - first - 1);
+    t.slump = type_text.mid(second + 1);
+    t.has_slump = true;
+    return t;
 }
 
-CertificateVerdict judge_certificate(const CertificateRow& r)
+double nominal_strength(const QString& type_text) { return text_value(split_type(type_text).strength); }
+
+QString normalised_type(const QString& type_text)
 {
-    CertificateVerdict out;
-    out.type = from_type(r.TYPE);
-    out.mean7 = (r.S7[0] + r.S7[1] + r.S7[2]) / 3;
-    out.mean28 = (r.S28[0] + r.S28[1] + r.S28[2]) / 3;
-    if (!out.type.GI_K) {
-        out.notes << QStringLiteral("규격(TYPE)에 강도가 없어 판정하지 않습니다.");
-        return out;
+    const TypeText t = split_type(type_text);
+    if (!t.has_slump) return type_text.trimmed();
+    QString slump = t.slump;
+    const double v = text_value(slump);
+    if (v < 50 && v != 1) slump = num_to_text(v * 10, 3, 0);
+    return (t.gravel.trimmed() + u'-' + t.strength + u'-' + slump).trimmed();
+}
+
+double normalised_slump(const QString& type_text)
+{
+    const TypeText t = split_type(normalised_type(type_text));
+    return t.has_slump ? text_value(t.slump) : 0;
+}
+
+double air_sheet_slump(const QString& type_text)
+{
+    const TypeText t = split_type(type_text);
+    if (!t.has_slump) return 0;
+    const double v = text_value(t.slump);
+    return v < 25 ? v * 10 : v;
+}
+
+QString strength_mean(double a, double b, double c) { return num_to_text((a + b + c) / 3, 5, 1); }
+
+SampleResult inspect_sample(const Sample& in)
+{
+    SampleResult r;
+    r.G = normalised_type(in.TYPE);
+    r.Z1 = normalised_slump(in.TYPE);
+    r.AV7 = strength_mean(in.S7[0], in.S7[1], in.S7[2]);
+    r.AV28 = strength_mean(in.S28[0], in.S28[1], in.S28[2]);
+    if (in.CDATE.isValid()) {
+        r.DATE7 = in.CDATE.addDays(7);
+        r.DATE28 = in.CDATE.addDays(28);
     }
-    const double k = *out.type.GI_K;
-    const double sl = out.type.GI_SL.value_or(0);
-    bool pass = within(r.AIR, r.GI_A - r.GI_A1, r.GI_A + r.GI_A1) &&
-                within(r.SL, sl - r.GI_SL1, sl + r.GI_SL1) && at_most(r.YUM, r.GI_Y);
-    if (r.S28[0] == 0)
-        pass = pass && at_least(out.mean7, 0.7 * k);
+
+    const double nominal = nominal_strength(in.TYPE);
+    const double av28 = text_value(r.AV28), av7 = text_value(r.AV7);
+    std::optional<bool> strength, slump, air, chloride, temperature;
+    if (nominal > 0) {
+        // The strengths are shown with one decimal; 0.7 × nominal is compared in hundredths
+        // so that 0.7 × 24 is 16.80, not a binary neighbour of it.
+        strength = av28 != 0 ? at_least(av28, nominal, 2) : at_least(av7, nominal * 0.7, 2);
+    } else {
+        r.notes << kNoStandard.arg(QStringLiteral("압축강도(호칭강도)"));
+    }
+    if (r.Z1 > 0)
+        slump = within(in.SL, r.Z1 - in.SH1, r.Z1 + in.SH1, 1);
     else
-        pass = pass && at_least(out.mean28, k);
-    out.word = pass ? QStringLiteral("합격") : QStringLiteral("불합격");
-    out.short_word = pass ? QStringLiteral("합격") : QStringLiteral("불합");
-    return out;
-}
-
-QDate issue_date(QDate tdate, double s21, double s71)
-{
-    if (!tdate.isValid()) return tdate;
-    if (s21 != 0) return tdate.addDays(28);
-    if (s71 != 0) return tdate.addDays(7);
-    return tdate;
-}
-
-MortarResult mortar_strengths(const std::array<double, 9>& loads)
-{
-    MortarResult m;
-    for (int i = 0; i < 9; ++i) m.K[i] = loads[i] / kCubeFace;
-    for (int age = 0; age < 3; ++age) {
-        double sum = 0, load = 0;
-        int n = 0;
-        for (int j = age * 3; j < age * 3 + 3; ++j) {
-            load += loads[j];
-            if (loads[j] > 0) {
-                sum += m.K[j];
-                ++n;
-            }
-        }
-        m.mean_load[age] = load / 3;
-        m.mean[age] = n > 0 ? sum / n : 0;
-    }
-    return m;
-}
-
-CylinderResult cylinder_strengths(const std::array<double, 6>& loads, double diameter_cm,
-                                  const std::array<double, 6>& air)
-{
-    CylinderResult c;
-    for (int age = 0; age < 2; ++age) {
-        const int j = age * 3;
-        c.mean_load[age] = num_to_text((loads[j] + loads[j + 1] + loads[j + 2]) / 3, 7, 1);
-        c.mean_air[age] = num_to_text((air[j] + air[j + 1] + air[j + 2]) / 3, 3, 1);
-    }
-    if (diameter_cm <= 0) {
-        c.notes << QStringLiteral("공시체 지름이 없어 강도를 계산할 수 없습니다.");
-        return c;
-    }
-    const double section = std::pow(diameter_cm * 10, 2) * std::numbers::pi / 4;
-    std::array<double, 6> kf{};
-    for (int i = 0; i < 6; ++i) kf[i] = round_half_away(loads[i] / section, 1);
-    c.kf = kf;
-    for (int age = 0; age < 2; ++age) {
-        double sum = 0;
-        int n = 0;
-        for (int j = age * 3; j < age * 3 + 3; ++j)
-            if (loads[j] > 0) {
-                sum += kf[j];
-                ++n;
-            }
-        c.ave[age] = n > 0 ? round_half_away(sum / n, 0) : 0;
-    }
-    return c;
-}
-
-ChlorideResult chloride(const ChlorideInput& in)
-{
-    ChlorideResult r;
-    const bool water = in.W > 0;
-    if (!water)
-        r.notes << QStringLiteral(
-            "배합의 단위수량이 없어 염화물량(kg/㎥)을 계산하지 않고 판정하지 않습니다.");
-    double sum = 0;
-    int n = 0;
-    for (int m = 0; m < 2; ++m) {
-        const Titration& t = in.t[m];
-        if (!t.present()) continue;
-        const double per_litre = (t.A - t.B) * t.F * 1000 / t.V * t.per_ml;
-        r.yum[m] = round_half_away(per_litre, 3);
-        if (!water) continue;
-        r.C[m] = round_half_away(per_litre * in.W / 1000000, 3);
-        sum += *r.C[m];
-        ++n;
-    }
-    if (n > 0) {
-        r.AVE = round_half_away(sum / n, 3);
-        r.pa1 = at_most(*r.AVE, in.GICL) ? QStringLiteral("적  합") : QStringLiteral("부적합");
-    }
-    sum = 0;
-    n = 0;
-    const double readings[2] = {in.CL1, in.CL3};
-    for (int m = 0; m < 2; ++m) {
-        if (readings[m] == 0 || !water) continue;
-        r.CL[m] = round_half_away(readings[m] * in.W / 100, 3);
-        sum += *r.CL[m];
-        ++n;
-    }
-    if (n > 0) {
-        r.AVE1 = round_half_away(sum / n, 3);
-        r.pa2 = at_most(*r.AVE1, kElectrodeLimit) ? QStringLiteral("적  합") : QStringLiteral("부적합");
-    }
+        r.notes << kNoStandard.arg(QStringLiteral("슬럼프"));
+    if (in.Z2 > 0)
+        air = within(in.AIR, in.Z2 - in.SH2, in.Z2 + in.SH2, 1);
+    else
+        r.notes << kNoStandard.arg(QStringLiteral("공기량"));
+    if (in.Z3 > 0)
+        chloride = at_most(in.YUM, in.Z3, 4);
+    else
+        r.notes << kNoStandard.arg(QStringLiteral("염화물량"));
+    if (in.Z4 > 0)
+        temperature = within(in.ONDO, in.SH4, in.Z4, 1);
+    else
+        r.notes << kNoStandard.arg(QStringLiteral("콘크리트온도"));
+    r.pass = joint({strength, slump, air, chloride, temperature});
     return r;
+}
+
+LoadResult inspect_load(const Load& in)
+{
+    LoadResult r;
+    r.G = normalised_type(in.TYPE);
+    r.AV7 = strength_mean(in.S7[0], in.S7[1], in.S7[2]);
+    r.AV28 = strength_mean(in.S28[0], in.S28[1], in.S28[2]);
+    r.loaded_mass = num_to_text(in.JUKTOT - in.GONG, 5, 0);
+    if (in.S_JIL == 0) {
+        // Nothing to divide by: no error rate and no verdict rather than a pass.
+        if (in.C_JIL != 0) r.notes << QStringLiteral("표준콘크리트질량이 없어 오차율을 계산하지 않았습니다.");
+        return r;
+    }
+    r.error_rate = num_to_text(round_half_away((in.C_JIL - in.S_JIL) / in.S_JIL * 100, 3), 5, 2);
+    if (in.EE.trimmed().isEmpty()) {
+        r.notes << kNoStandard.arg(QStringLiteral("질량검사(기준오차율)"));
+        return r;
+    }
+    // Strictly over the permitted rate fails; equal to it passes.
+    r.pass = !(std::fabs(text_value(r.error_rate)) > text_value(in.EE));
+    return r;
+}
+
+AirResult judge_air(const AirRow& in)
+{
+    AirResult r;
+    r.BE_SLMP = air_sheet_slump(in.TYPE);
+    r.BE_SLMP1 = in.SLISA - in.SLMI;
+    r.BE_SLMP2 = in.SLISA + in.SLMI;
+    r.BE_AIR1 = in.AIRISA - in.AIRMI;
+    r.BE_AIR2 = in.AIRISA + in.AIRMI;
+    r.BE_YUM = in.YUMISA;
+    r.BE_CON1 = in.CONISA;
+    r.BE_CON2 = in.CONMI;
+
+    // A slump of 200 mm or more is not judged and counts as passed.
+    const bool slump_judged = r.BE_SLMP < 200;
+    std::optional<bool> slump_counts = true;
+    if (slump_judged) {
+        if (in.SLISA > 0) {
+            r.item[0] = within(in.SLUMP, r.BE_SLMP1, r.BE_SLMP2, 0);
+        } else {
+            r.notes << kNoStandard.arg(QStringLiteral("슬럼프"));
+        }
+        slump_counts = r.item[0];
+    }
+    if (in.AIRISA > 0)
+        r.item[1] = within(in.AIR, r.BE_AIR1, r.BE_AIR2, 1);
+    else
+        r.notes << kNoStandard.arg(QStringLiteral("공기량"));
+    if (in.YUMISA > 0)
+        r.item[2] = at_most(in.YUM, in.YUMISA, 6);
+    else
+        r.notes << kNoStandard.arg(QStringLiteral("염화물"));
+    if (in.CONMI > 0)
+        r.item[3] = within(in.ONDO, in.CONISA, in.CONMI, 1);
+    else
+        r.notes << kNoStandard.arg(QStringLiteral("콘크리트온도"));
+    for (int i = 0; i < 4; ++i) r.flag[size_t(i)] = r.item[size_t(i)] == false ? 1 : 0;
+    r.overall = joint({slump_counts, r.item[1], r.item[2], r.item[3]});
+    return r;
+}
+
+DeliveryResult check_delivery(const Delivery& in)
+{
+    DeliveryResult r;
+    r.gijun = in.GUK * in.YONG;
+    r.sil = in.JUKTOT - in.GONG;
+    r.bu = r.sil - r.gijun;
+    r.sil_text = num_to_text(r.sil, 5, 0);
+    r.gijun_text = num_to_text(r.gijun, 5, 0);
+    r.bu_text = num_to_text(r.bu, 5, 0);
+    if (in.GUK == 0 || in.YONG == 0) {
+        r.notes << QStringLiteral(
+            "적재량 또는 단위용적질량이 없어 기준콘크리트질량을 정할 수 없습니다. 판정하지 "
+            "않았습니다.");
+        return r;
+    }
+    r.buul = round_half_away(r.bu / r.gijun * 100, 1);
+    r.buul_text = num_to_text(*r.buul, 4, 1);
+    // The truck carried the ordered volume when the actual mass reaches the reference.
+    r.pass = at_least(r.sil, r.gijun, 1);
+    return r;
+}
+
+std::array<QString, 3> date_parts(const QDate& d)
+{
+    if (!d.isValid()) return {};
+    return {num_to_text(d.year(), 5, 0), num_to_text(d.month(), 2, 0), num_to_text(d.day(), 2, 0)};
 }
 
 }  // namespace kv::product

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "base/numtext.h"
-#include "calc/product/product.h"
+#include "calc/product/certificate.h"
 #include "framework/binding.h"
 #include "framework/date_picker.h"
 #include "framework/services.h"
@@ -40,9 +40,9 @@ struct Variant {
 };
 
 const Variant kVariants[] = {
-    {"STREP", "성적서1", "압축강도 시험 성적서", true, "RCHK", "혼화제종류1", "양 생 조 건", "시 험 장 소",
+    {"STREP", "성적서1", "압축강도 시험 성적서", true, "RCHK", "혼화제명1", "양 생 조 건", "시 험 장 소",
      "공시체 크기", "비     고", " kg/㎥ 이하"},
-    {"STREP2", "성적서1", "압축강도 시험 성적서", true, "RCHK2", "혼화제종류", "양 생 조 건", "시 험 장 소",
+    {"STREP2", "성적서1", "압축강도 시험 성적서", true, "RCHK2", "혼화제명", "양 생 조 건", "시 험 장 소",
      "공시체 크기", "비     고", " kg/㎥ 이하"},
     {"KANGDO", "휨성적서", "휨 강도 시험 성적서", false, nullptr, nullptr, "양생 조건", "시험 장소",
      "공시체크기", "비   고", " kg/㎥이하"},
@@ -197,7 +197,9 @@ BinderSpec certificate_spec(const QString& name)
     s.rows_button = true;
     s.mix_lookup = true;
     // The product lot carries the sample's readings and where it came from.
-    s.lot_fields = {"GONGNO", "SL", "AIR", "YUM", "S71", "S72", "S73", "S21", "S22", "S23", "ONDO"};
+    s.lot_fields = {"TNO",  "NAP",    "NAP_CODE", "LOT",     "CDATE", "TDATE", "MAN",  "M_CODE", "CMAN",
+                    "HMAN", "H_CODE", "SANJI",    "SA_CODE", "MSX",   "SNO",   "TYPE", "GONGNO", "SL",
+                    "AIR",  "YUM",    "S71",      "S72",     "S73",   "S21",   "S22",  "S23",    "ONDO"};
     const bool dates = v->dates;
     s.compute = [dates](const Record& r) { return certificate(r, dates); };
     s.header = {{"서류번호", "로트번호", "시료번호", "시험일자"},

@@ -2,7 +2,7 @@
 
 #include "base/numtext.h"
 #include "calc/binder/binder.h"
-#include "calc/product/product.h"
+#include "calc/product/certificate.h"
 #include "shell/shell.h"
 
 namespace kv {
@@ -124,7 +124,8 @@ BinderSpec cpkt_spec()
     s.heading = QStringLiteral("콘크리트압축강도시험성과표");
     s.검사종류 = 2;
     s.compute = cpkt;
-    s.lot_fields = {"YUM"};  // the lot's chloride is the first specimen's
+    // The header and the mix, and the lot's chloride as the first specimen's.
+    s.lot_fields = {"TNO", "NAP", "NAP_CODE", "CDATE", "TDATE", "MAN", "M_CODE", "MSX", "SNO", "TYPE", "YUM"};
     s.mix_lookup = true;
     s.header = {{"서류번호", "로트번호", "시험일자", "채취일자"}, {"납품처", "시험자"}};
     s.rows = {{caption("공시체  규격"), caption("φ"), box("GGUY1", "공시체1"), caption("㎝"), caption("×"),

@@ -1,290 +1,436 @@
-// Product tests with hand-worked figures: the certificate verdict at its bounds, the mortar
-// and cylinder strengths from loads and diameter, chloride by titration and by electrode.
 #include "calc/product/product.h"
 
 #include <gtest/gtest.h>
 
-namespace kv::product {
+#include <QString>
+#include <vector>
+
 namespace {
 
-// --- type text: the parts between the hyphens, never fixed positions ---
+using namespace kv::product;
+
+std::string s(const QString& q) { return q.toStdString(); }
+
+// --- The type text by its parts ---
+
 struct TypeCase {
     const char* type;
-    const char* agg;
-    std::optional<double> k, sl;
+    const char* G;     // normalised type
+    double nominal;    // strength part's value
+    double slump_mm;   // the slump of G
+    double air_slump;  // the slump, air and temperature sheet's nominal slump
 };
-class TypeText : public ::testing::TestWithParam<TypeCase> {};
-TEST_P(TypeText, PartsBetweenHyphens)
+
+class TypeTexts : public ::testing::TestWithParam<TypeCase> {};
+
+TEST_P(TypeTexts, StrengthAndSlumpComeFromThePartsBetweenTheHyphens)
 {
     const TypeCase& c = GetParam();
-    const TypeValues v = from_type(QString::fromUtf8(c.type));
-    EXPECT_EQ(v.AGG, QString::fromUtf8(c.agg));
-    EXPECT_EQ(v.GI_K, c.k);
-    EXPECT_EQ(v.GI_SL, c.sl);
+    EXPECT_EQ(s(normalised_type(QString::fromUtf8(c.type))), c.G);
+    EXPECT_DOUBLE_EQ(nominal_strength(QString::fromUtf8(c.type)), c.nominal);
+    EXPECT_DOUBLE_EQ(normalised_slump(QString::fromUtf8(c.type)), c.slump_mm);
+    EXPECT_DOUBLE_EQ(air_sheet_slump(QString::fromUtf8(c.type)), c.air_slump);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Product, TypeText,
-    ::testing::Values(TypeCase{"25-  24-150", "25", 24, 150},  // con_type: strength in four places
-                      TypeCase{"25- 24-150", "25", 24, 150},   // lot register: in three
-                      TypeCase{"25-25.5-180", "25", 25.5, 180},
-                      TypeCase{"25-  24- 80", "25", 24, 80},  // a short slump is not "- 80"
-                      TypeCase{"40-  18-80", "40", 18, 80},   // nor the last three characters
-                      TypeCase{"25-24", "25", std::nullopt, std::nullopt},
-                      TypeCase{"", "", std::nullopt, std::nullopt}));
 
-// --- certificate verdict ---
-CertificateRow base_row()
-{
-    CertificateRow r;
-    r.TYPE = QStringLiteral("25-  24-150");
-    r.AIR = 4.5, r.GI_A = 4.5, r.GI_A1 = 1.5;
-    r.SL = 150, r.GI_SL1 = 25;
-    r.YUM = 0.05, r.GI_Y = 0.3;
-    r.S28 = {24, 24, 24};
-    return r;
-}
-struct VerdictCase {
-    const char* what;
-    CertificateRow row;
-    const char* word;
+INSTANTIATE_TEST_SUITE_P(Product, TypeTexts,
+                         ::testing::Values(
+                             // Lot register form: strength in three places. Slump 150 mm stays.
+                             TypeCase{"25- 24-150", "25- 24-150", 24, 150, 150},
+                             // Mix lookup form: strength in four places; the strength is 24, not the "2" that
+                             // characters 4 to 6 give.
+                             TypeCase{"25-  24-150", "25-  24-150", 24, 150, 150},
+                             // Slump 15 below 50: centimetres, 15 × 10 = 150 in three places.
+                             TypeCase{"25- 24-15", "25- 24-150", 24, 150, 150},
+                             // Slump 8: 80 in three places (" 80"); the sheet's rule (below 25) gives 80 too.
+                             TypeCase{"25-21-8", "25-21- 80", 21, 80, 80},
+                             // Slump 1 is kept as it is (the sheet rule takes it as 1 cm = 10 mm).
+                             TypeCase{"25-21-1", "25-21-1", 21, 1, 10},
+                             // Slump 30: below 50, 300 for G; 30 is not below 25, so the sheet keeps 30 mm.
+                             TypeCase{"25-18-30", "25-18-300", 18, 300, 30},
+                             // A strength with a decimal and a fraction of the second mix lookup.
+                             TypeCase{"25-24.0-180", "25-24.0-180", 24, 180, 180},
+                             // Slump 210 mm: not below 50, kept.
+                             TypeCase{"20-27-210", "20-27-210", 27, 210, 210},
+                             // No second hyphen: kept trimmed, no slump.
+                             TypeCase{" 25-24 ", "25-24", 24, 0, 0}, TypeCase{"", "", 0, 0, 0}));
+
+// --- Strength means: always divided by 3 ---
+
+struct MeanCase {
+    double a, b, c;
+    const char* mean;
 };
-class CertificateVerdictTable : public ::testing::TestWithParam<VerdictCase> {};
-TEST_P(CertificateVerdictTable, Judges)
+class StrengthMeans : public ::testing::TestWithParam<MeanCase> {};
+TEST_P(StrengthMeans, AreTheSumOverThreeInFiveWithOneDecimal)
 {
-    const VerdictCase& c = GetParam();
-    const CertificateVerdict v = judge_certificate(c.row);
-    EXPECT_EQ(v.word, QString::fromUtf8(c.word)) << c.what;
-    EXPECT_EQ(v.short_word.isEmpty(), v.word.isEmpty());
+    const MeanCase& m = GetParam();
+    EXPECT_EQ(s(strength_mean(m.a, m.b, m.c)), m.mean);
 }
-CertificateRow with(std::function<void(CertificateRow&)> f)
-{
-    CertificateRow r = base_row();
-    f(r);
-    return r;
-}
-INSTANTIATE_TEST_SUITE_P(
-    Product, CertificateVerdictTable,
-    ::testing::Values(VerdictCase{"28-day mean (24+24+24)/3 = 24.0 = GI_K", base_row(), "합격"},
-                      VerdictCase{"(24+24+23.9)/3 = 23.967 < 24", with([](auto& r) {
-                                      r.S28 = {24, 24, 23.9};
-                                  }),
-                                  "불합격"},
-                      VerdictCase{"(24+24+0)/3 = 16.0: the empty specimen counts", with([](auto& r) {
-                                      r.S28 = {24, 24, 0};
-                                  }),
-                                  "불합격"},
-                      VerdictCase{"GI_K 30, no 28-day: 7-day (21+21+21)/3 = 21.0 = 0.7 × 30",
-                                  with([](auto& r) {
-                                      r.TYPE = QStringLiteral("25-  30-150");
-                                      r.S28 = {0, 0, 0};
-                                      r.S7 = {21, 21, 21};
-                                  }),
-                                  "합격"},
-                      VerdictCase{"7-day 20.9 < 21.0", with([](auto& r) {
-                                      r.TYPE = QStringLiteral("25-  30-150");
-                                      r.S28 = {0, 0, 0};
-                                      r.S7 = {20.9, 20.9, 20.9};
-                                  }),
-                                  "불합격"},
-                      VerdictCase{"S21 0 with S22, S23: the 7-day rule, 21 ≥ 16.8", with([](auto& r) {
-                                      r.S28 = {0, 10, 10};
-                                      r.S7 = {21, 21, 21};
-                                  }),
-                                  "합격"},
-                      VerdictCase{"air 3.0 = 4.5 − 1.5", with([](auto& r) { r.AIR = 3.0; }), "합격"},
-                      VerdictCase{"air 6.0 = 4.5 + 1.5", with([](auto& r) { r.AIR = 6.0; }), "합격"},
-                      VerdictCase{"air 2.9", with([](auto& r) { r.AIR = 2.9; }), "불합격"},
-                      VerdictCase{"air 6.1", with([](auto& r) { r.AIR = 6.1; }), "불합격"},
-                      VerdictCase{"air empty (0)", with([](auto& r) { r.AIR = 0; }), "불합격"},
-                      VerdictCase{"slump 175 = 150 + 25", with([](auto& r) { r.SL = 175; }), "합격"},
-                      VerdictCase{"slump 176", with([](auto& r) { r.SL = 176; }), "불합격"},
-                      VerdictCase{"slump 125 = 150 − 25", with([](auto& r) { r.SL = 125; }), "합격"},
-                      VerdictCase{"chloride 0.3 = GI_Y", with([](auto& r) { r.YUM = 0.3; }), "합격"},
-                      VerdictCase{"chloride 0.3001", with([](auto& r) { r.YUM = 0.3001; }), "불합격"},
-                      VerdictCase{"slump 80 of \"40-  18-80\"", with([](auto& r) {
-                                      r.TYPE = QStringLiteral("40-  18-80");
-                                      r.SL = 80;
-                                      r.GI_SL1 = 15;
-                                  }),
-                                  "합격"},
-                      VerdictCase{"no strength in the type text: not judged",
-                                  with([](auto& r) { r.TYPE = QStringLiteral("25"); }), ""}));
+INSTANTIATE_TEST_SUITE_P(Product, StrengthMeans,
+                         ::testing::Values(MeanCase{21.0, 0, 0, "  7.0"},        // 21 / 3
+                                           MeanCase{24.0, 24.0, 23.9, " 24.0"},  // 71.9 / 3 = 23.967
+                                           MeanCase{24.0, 23.9, 23.9, " 23.9"},  // 71.8 / 3 = 23.933
+                                           MeanCase{30, 30, 0, " 20.0"},         // 60 / 3
+                                           MeanCase{22.5, 22.6, 22.6, " 22.6"},  // 67.7 / 3 = 22.5667
+                                           MeanCase{0, 0, 0, "  0.0"}));
 
-TEST(CertificateVerdictNotes, NoStrengthSaysWhy)
+// --- RCHK: one sample ---
+
+// Standards of the sheet used below: slump 150 ± 25 (from the type), air 4.5 ± 1.5,
+// chloride at most 0.3, temperature 5 to 35.
+Sample sample(std::array<double, 3> s28, std::array<double, 3> s7 = {0, 0, 0})
 {
-    CertificateRow r = base_row();
-    r.TYPE.clear();
-    const CertificateVerdict v = judge_certificate(r);
-    EXPECT_TRUE(v.word.isEmpty());
-    EXPECT_EQ(v.notes.size(), 1);
-    EXPECT_EQ(v.type.AGG, QString());
+    Sample x;
+    x.TYPE = QStringLiteral("25- 24-150");
+    x.SL = 150;
+    x.AIR = 4.5;
+    x.YUM = 0.05;
+    x.ONDO = 20;
+    x.SH1 = 25;
+    x.Z2 = 4.5;
+    x.SH2 = 1.5;
+    x.Z3 = 0.3;
+    x.SH4 = 5;
+    x.Z4 = 35;
+    x.S7 = s7;
+    x.S28 = s28;
+    x.CDATE = QDate(2024, 3, 1);
+    return x;
 }
 
-TEST(IssueDate, FirstSpecimenOfEachAgeDecides)
-{
-    const QDate t(2024, 3, 15);
-    EXPECT_EQ(issue_date(t, 30, 20), QDate(2024, 4, 12));  // 15 Mar + 28
-    EXPECT_EQ(issue_date(t, 0, 20), QDate(2024, 3, 22));   // + 7
-    EXPECT_EQ(issue_date(t, 0, 0), t);
-}
-
-// --- mortar cubes: load / 2500 mm² ---
-TEST(Mortar, StrengthsAndMeans)
-{
-    // 7 days: 25000 / 2500 = 10.0, 0, 27500 / 2500 = 11.0; mean strength (10 + 11) / 2 = 10.5
-    // over the two loaded cubes; mean load (25000 + 0 + 27500) / 3 = 17500 over three.
-    const MortarResult m = mortar_strengths({0, 0, 0, 25000, 0, 27500, 100000, 102500, 97500});
-    EXPECT_DOUBLE_EQ(m.K[3], 10.0);
-    EXPECT_DOUBLE_EQ(m.K[4], 0.0);
-    EXPECT_DOUBLE_EQ(m.K[5], 11.0);
-    EXPECT_DOUBLE_EQ(m.mean[1], 10.5);
-    EXPECT_DOUBLE_EQ(m.mean_load[1], 17500);
-    // 3 days without a load: strengths 0, mean 0 (no division).
-    EXPECT_DOUBLE_EQ(m.mean[0], 0);
-    // 28 days: 40.0, 41.0, 39.0, mean 40.0.
-    EXPECT_DOUBLE_EQ(m.mean[2], 40.0);
-}
-
-// --- concrete cylinders: load / ((10 d)² π / 4) ---
-struct CylinderCase {
-    const char* what;
-    std::array<double, 6> loads;
-    double d;
-    std::array<double, 6> air;
-    std::array<double, 6> kf;
-    double ave7, ave28;
-    const char *load7, *air7;
+struct SampleCase {
+    const char* name;
+    Sample in;
+    std::optional<bool> pass;
 };
-class Cylinder : public ::testing::TestWithParam<CylinderCase> {};
-TEST_P(Cylinder, Strengths)
+
+std::vector<SampleCase> sample_cases()
 {
-    const CylinderCase& c = GetParam();
-    const CylinderResult r = cylinder_strengths(c.loads, c.d, c.air);
-    ASSERT_TRUE(r.kf) << c.what;
-    for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ((*r.kf)[i], c.kf[i]) << c.what << " " << i;
-    EXPECT_EQ(r.ave[0], c.ave7) << c.what;
-    EXPECT_EQ(r.ave[1], c.ave28) << c.what;
-    EXPECT_EQ(r.mean_load[0], QString::fromLatin1(c.load7)) << c.what;
-    EXPECT_EQ(r.mean_air[0], QString::fromLatin1(c.air7)) << c.what;
+    std::vector<SampleCase> v;
+    // 28-day mean 23.967 stored as 24.0: 24 is not greater than 24.0, passes.
+    v.push_back({"mean rounded up to the nominal passes", sample({24.0, 24.0, 23.9}), true});
+    // 71.8 / 3 = 23.933, stored 23.9 < 24: fails.
+    v.push_back({"mean rounded down below the nominal fails", sample({24.0, 23.9, 23.9}), false});
+    // No 28-day strengths: 7-day mean 16.8 against 0.7 × 24 = 16.8: passes at the bound.
+    v.push_back({"seven-day mean at 0.7 of the nominal passes", sample({0, 0, 0}, {16.8, 16.8, 16.8}), true});
+    v.push_back(
+        {"seven-day mean below 0.7 of the nominal fails", sample({0, 0, 0}, {16.7, 16.7, 16.7}), false});
+    // Nominal 21 in the mix lookup's form: 0.7 × 21 = 14.7, mean 14.7 passes.
+    {
+        Sample x = sample({0, 0, 0}, {14.7, 14.7, 14.7});
+        x.TYPE = QStringLiteral("25-  21-150");
+        v.push_back({"nominal of the four-place form read by its part", x, true});
+    }
+    // Slump 175 = 150 + 25 passes; 176 fails; 125 = 150 - 25 passes.
+    {
+        Sample x = sample({25, 25, 25});
+        x.SL = 175;
+        v.push_back({"slump at the upper bound passes", x, true});
+        x.SL = 176;
+        v.push_back({"slump one millimetre over fails", x, false});
+        x.SL = 125;
+        v.push_back({"slump at the lower bound passes", x, true});
+    }
+    // A slump in centimetres in the type (15): Z1 150, so 150 passes.
+    {
+        Sample x = sample({25, 25, 25});
+        x.TYPE = QStringLiteral("25- 24-15");
+        v.push_back({"type slump in centimetres judged in millimetres", x, true});
+    }
+    // Air 3.0 = 4.5 - 1.5 and 6.0 pass; 6.1 fails.
+    {
+        Sample x = sample({25, 25, 25});
+        x.AIR = 3.0;
+        v.push_back({"air at the lower bound passes", x, true});
+        x.AIR = 6.0;
+        v.push_back({"air at the upper bound passes", x, true});
+        x.AIR = 6.1;
+        v.push_back({"air over its bound fails", x, false});
+    }
+    // Chloride 0.3 = limit passes, 0.3001 fails; temperature 5 and 35 pass, 35.1 fails.
+    {
+        Sample x = sample({25, 25, 25});
+        x.YUM = 0.3;
+        v.push_back({"chloride at its limit passes", x, true});
+        x.YUM = 0.3001;
+        v.push_back({"chloride over its limit fails", x, false});
+        x.YUM = 0.05;
+        x.ONDO = 5;
+        v.push_back({"temperature at the lower limit passes", x, true});
+        x.ONDO = 35;
+        v.push_back({"temperature at the upper limit passes", x, true});
+        x.ONDO = 35.1;
+        v.push_back({"temperature over the upper limit fails", x, false});
+    }
+    // No nominal strength in the type: not judged (it passed before on any strength).
+    {
+        Sample x = sample({25, 25, 25});
+        x.TYPE = QStringLiteral("25");
+        v.push_back({"no nominal strength: no verdict", x, std::nullopt});
+    }
+    // Standards left at 0: not judged; but a judged item that fails still fails the row.
+    {
+        Sample x = sample({25, 25, 25});
+        x.Z2 = 0;
+        x.SH2 = 0;
+        v.push_back({"no air standard: no verdict", x, std::nullopt});
+        x.S28 = {20, 20, 20};
+        v.push_back({"no air standard but a low strength fails", x, false});
+    }
+    return v;
 }
+
+class Samples : public ::testing::TestWithParam<SampleCase> {};
+
+TEST_P(Samples, AreJudgedAgainstEveryStandardWithTheBoundsIncluded)
+{
+    const SampleCase& c = GetParam();
+    const SampleResult r = inspect_sample(c.in);
+    EXPECT_EQ(r.pass, c.pass) << c.name;
+    EXPECT_EQ(r.pass.has_value(), r.notes.isEmpty() || (r.pass == false)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Product, Samples, ::testing::ValuesIn(sample_cases()));
+
+TEST(ProductSample, WritesTheNormalisedTypeTheNominalSlumpTheMeansAndTheTestDates)
+{
+    Sample x = sample({30, 30, 0}, {20, 21, 22});
+    x.TYPE = QStringLiteral("25- 24-15");
+    const SampleResult r = inspect_sample(x);
+    EXPECT_EQ(s(r.G), "25- 24-150");
+    EXPECT_EQ(r.Z1, 150);
+    EXPECT_EQ(s(r.AV28), " 20.0");            // 60 / 3
+    EXPECT_EQ(s(r.AV7), " 21.0");             // 63 / 3
+    EXPECT_EQ(r.DATE7, QDate(2024, 3, 8));    // 1 March + 7
+    EXPECT_EQ(r.DATE28, QDate(2024, 3, 29));  // 1 March + 28
+    EXPECT_EQ(r.pass, false);                 // 20.0 < 24
+    x.CDATE = QDate();
+    EXPECT_FALSE(inspect_sample(x).DATE7.isValid());
+}
+
+// --- RCHK3: one load and its mass check ---
+
+struct LoadCase {
+    const char* name;
+    double C_JIL, S_JIL;
+    const char* EE;
+    const char* error_rate;
+    std::optional<bool> pass;
+};
+
+class Loads : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(Loads, JudgeTheMassCheckByItsErrorRate)
+{
+    const LoadCase& c = GetParam();
+    Load l;
+    l.C_JIL = c.C_JIL;
+    l.S_JIL = c.S_JIL;
+    l.EE = QString::fromLatin1(c.EE);
+    const LoadResult r = inspect_load(l);
+    EXPECT_EQ(s(r.error_rate), c.error_rate) << c.name;
+    EXPECT_EQ(r.pass, c.pass) << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Product, Cylinder,
+    Product, Loads,
     ::testing::Values(
-        // d 10 cm: 100² π / 4 = 7853.98 mm²; 190000 / 7853.98 = 24.19 → 24.2; 200000 → 25.46 → 25.5;
-        // mean (24.2 + 25.5) / 2 = 24.85 → 25; mean load 390000 / 3 = 130000, no room for the
-        // decimal in 7; air (4.5 + 4.8 + 0) / 3 = 3.1.
-        CylinderCase{"d 10",
-                     {190000, 200000, 0, 300000, 310000, 320000},
-                     10,
-                     {4.5, 4.8, 0, 0, 0, 0},
-                     {24.2, 25.5, 0, 38.2, 39.5, 40.7},
-                     25,
-                     39,
-                     " 130000",
-                     "3.1"},
-        // d 15 cm: 150² π / 4 = 17671.46 mm²; 450000 → 25.46 → 25.5; 460000 → 26.03 → 26.0;
-        // 440000 → 24.90 → 24.9; mean 76.4 / 3 = 25.47 → 25; mean load 450000.0 shows whole.
-        CylinderCase{"d 15",
-                     {450000, 460000, 440000, 0, 0, 0},
-                     15,
-                     {4.0, 4.0, 4.0, 0, 0, 0},
-                     {25.5, 26.0, 24.9, 0, 0, 0},
-                     25,
-                     0,
-                     " 450000",
-                     "4.0"},
-        // 10000 N over 7853.98 mm² = 1.27 → 1.3; mean load 3333.3.
-        CylinderCase{"small",
-                     {10000, 0, 0, 0, 0, 0},
-                     10,
-                     {12, 12, 12, 0, 0, 0},
-                     {1.3, 0, 0, 0, 0, 0},
-                     1,
-                     0,
-                     " 3333.3",
-                     " 12"}));
+        // (234 - 230) / 230 × 100 = 1.739130 -> 1.739 (3 places) -> " 1.74" (5.2).
+        LoadCase{"within two percent", 234, 230, "2", " 1.74", true},
+        LoadCase{"over one percent", 234, 230, "1", " 1.74", false},
+        // (226 - 230) / 230 × 100 = -1.739: |−1.74| ≤ 2.
+        LoadCase{"below the standard within two percent", 226, 230, "2", "-1.74", true},
+        // (232 - 200) / 200 × 100 = 16.000: equal to the permitted 16 passes (strict test).
+        LoadCase{"equal to the permitted rate passes", 232, 200, "16", "16.00", true},
+        // No standard mass: nothing to divide by, no rate, no verdict.
+        LoadCase{"zero standard mass gives no verdict", 234, 0, "2", "", std::nullopt},
+        // No permitted rate typed: the rate, but no verdict.
+        LoadCase{"no permitted rate gives no verdict", 234, 230, " ", " 1.74", std::nullopt}));
 
-TEST(Cylinder, NoDiameterNoStrengthAndANote)
+TEST(ProductLoad, ShowsTheLoadedMassAndTheMeans)
 {
-    const CylinderResult r = cylinder_strengths({190000, 0, 0, 0, 0, 0}, 0, {});
-    EXPECT_FALSE(r.kf);
-    EXPECT_FALSE(r.ave[0]);
-    EXPECT_EQ(r.notes.size(), 1);
+    Load l;
+    l.TYPE = QStringLiteral("25-  24-8");
+    l.JUKTOT = 32000;
+    l.GONG = 18200;
+    l.S7 = {21.0, 0, 0};
+    l.S28 = {24, 25, 26};
+    const LoadResult r = inspect_load(l);
+    EXPECT_EQ(s(r.loaded_mass), "13800");  // 32000 - 18200
+    EXPECT_EQ(s(r.AV7), "  7.0");          // 21 / 3
+    EXPECT_EQ(s(r.AV28), " 25.0");         // 75 / 3
+    EXPECT_EQ(s(r.G), "25-  24- 80");      // 8 cm -> 80 mm in three places
+    EXPECT_FALSE(r.pass.has_value());      // no mass check on this row
 }
 
-// --- chloride ---
-struct ChlorideCase {
-    const char* what;
-    ChlorideInput in;
-    std::optional<double> yum1, c1, c2, ave, cl2, cl4, ave1;
-    const char *pa1, *pa2;
+// --- AIR: the slump, air and temperature sheet ---
+
+AirRow air_row()
+{
+    AirRow a;
+    a.TYPE = QStringLiteral("25-24-150");
+    a.SLISA = 150;
+    a.SLMI = 25;
+    a.AIRISA = 4.5;
+    a.AIRMI = 1.5;
+    a.YUMISA = 0.3;
+    a.CONISA = 5;
+    a.CONMI = 35;
+    a.SLUMP = 150;
+    a.AIR = 4.5;
+    a.YUM = 0.1;
+    a.ONDO = 20;
+    return a;
+}
+
+using Items = std::array<std::optional<bool>, 4>;
+struct AirCase {
+    const char* name;
+    AirRow in;
+    Items items;
+    std::optional<bool> overall;
 };
-class Chloride : public ::testing::TestWithParam<ChlorideCase> {};
-TEST_P(Chloride, TitrationAndElectrode)
-{
-    const ChlorideCase& c = GetParam();
-    const ChlorideResult r = chloride(c.in);
-    EXPECT_EQ(r.yum[0], c.yum1) << c.what;
-    EXPECT_EQ(r.C[0], c.c1) << c.what;
-    EXPECT_EQ(r.C[1], c.c2) << c.what;
-    EXPECT_EQ(r.AVE, c.ave) << c.what;
-    EXPECT_EQ(r.CL[0], c.cl2) << c.what;
-    EXPECT_EQ(r.CL[1], c.cl4) << c.what;
-    EXPECT_EQ(r.AVE1, c.ave1) << c.what;
-    EXPECT_EQ(r.pa1, QString::fromUtf8(c.pa1)) << c.what;
-    EXPECT_EQ(r.pa2, QString::fromUtf8(c.pa2)) << c.what;
-}
-ChlorideInput input(Titration t1, Titration t2, double cl1, double cl3, double w, double gicl)
-{
-    ChlorideInput in;
-    in.t = {t1, t2};
-    in.CL1 = cl1, in.CL3 = cl3, in.W = w, in.GICL = gicl;
-    return in;
-}
-const Titration kOne{5.6, 0.2, 1.0, 10, 0.5};
-const Titration kNone{};
-INSTANTIATE_TEST_SUITE_P(
-    Product, Chloride,
-    ::testing::Values(
-        // (5.6 − 0.2) × 1.0 × 1000 / 10 × 0.5 = 270.000; × 175 / 1e6 = 0.04725 → 0.047.
-        ChlorideCase{"one measurement", input(kOne, kNone, 0, 0, 175, 0.3), 270.0, 0.047, std::nullopt, 0.047,
-                     std::nullopt, std::nullopt, std::nullopt, "적  합", ""},
-        // A blank titration of 0 is a value: 5.6 × 1000 / 10 × 0.5 = 280; × 175 / 1e6 = 0.049.
-        ChlorideCase{"B = 0 counts", input({5.6, 0, 1.0, 10, 0.5}, kNone, 0, 0, 175, 0.3), 280.0, 0.049,
-                     std::nullopt, 0.049, std::nullopt, std::nullopt, std::nullopt, "적  합", ""},
-        // Second: (6.0 − 0.2) × 1.02 × 1000 / 10 × 0.5 = 295.8; × 175 / 1e6 = 0.051765 → 0.052;
-        // mean (0.047 + 0.052) / 2 = 0.0495 → 0.050.
-        ChlorideCase{"two measurements", input(kOne, {6.0, 0.2, 1.02, 10, 0.5}, 0, 0, 175, 0.05), 270.0,
-                     0.047, 0.052, 0.05, std::nullopt, std::nullopt, std::nullopt, "적  합", ""},
-        // The second's V still missing: the mean is the first alone, not half of it.
-        ChlorideCase{"second incomplete", input(kOne, {6.0, 0.2, 1.02, 0, 0.5}, 0, 0, 175, 0.047), 270.0,
-                     0.047, std::nullopt, 0.047, std::nullopt, std::nullopt, std::nullopt, "적  합", ""},
-        ChlorideCase{"mean above the limit", input(kOne, kNone, 0, 0, 175, 0.046), 270.0, 0.047, std::nullopt,
-                     0.047, std::nullopt, std::nullopt, std::nullopt, "부적합", ""},
-        // Electrode: 0.15 × 170 / 100 = 0.255, 0.19 × 170 / 100 = 0.323, mean 0.289 ≤ 0.3.
-        ChlorideCase{"electrode two", input(kNone, kNone, 0.15, 0.19, 170, 0.3), std::nullopt, std::nullopt,
-                     std::nullopt, std::nullopt, 0.255, 0.323, 0.289, "", "적  합"},
-        // 0.2 × 170 / 100 = 0.340 > 0.3.
-        ChlorideCase{"electrode one", input(kNone, kNone, 0.2, 0, 170, 0.3), std::nullopt, std::nullopt,
-                     std::nullopt, std::nullopt, 0.34, std::nullopt, 0.34, "", "부적합"},
-        // The second reading alone: its own value is the mean, not half of it.
-        ChlorideCase{"electrode second only", input(kNone, kNone, 0, 0.1, 170, 0.3), std::nullopt,
-                     std::nullopt, std::nullopt, std::nullopt, std::nullopt, 0.17, 0.17, "", "적  합"},
-        // 0.3 exactly: 0.2 × 150 / 100 = 0.300 passes.
-        ChlorideCase{"electrode on the limit", input(kNone, kNone, 0.2, 0, 150, 0.3), std::nullopt,
-                     std::nullopt, std::nullopt, std::nullopt, 0.3, std::nullopt, 0.3, "", "적  합"},
-        // A limit typed with decimals: 0.047 ≤ 0.047.
-        ChlorideCase{"limit with decimals", input(kOne, kNone, 0, 0, 175, 0.047), 270.0, 0.047, std::nullopt,
-                     0.047, std::nullopt, std::nullopt, std::nullopt, "적  합", ""},
-        // No unit water: no kg/m³, no verdict.
-        ChlorideCase{"no unit water", input(kOne, kNone, 0.2, 0, 0, 0.3), 270.0, std::nullopt, std::nullopt,
-                     std::nullopt, std::nullopt, std::nullopt, std::nullopt, "", ""}));
 
-TEST(ChlorideNotes, NoUnitWaterSaysSo)
+std::vector<AirCase> air_cases()
 {
-    EXPECT_EQ(chloride(input(kOne, kNone, 0, 0, 0, 0.3)).notes.size(), 1);
-    EXPECT_TRUE(chloride(input(kOne, kNone, 0, 0, 175, 0.3)).notes.isEmpty());
+    const std::optional<bool> Y = true, N = false, none = std::nullopt;
+    std::vector<AirCase> v;
+    v.push_back({"all within", air_row(), {Y, Y, Y, Y}, Y});
+    {
+        AirRow a = air_row();
+        a.SLUMP = 175;  // 150 + 25
+        a.AIR = 3.0;    // 4.5 - 1.5
+        a.YUM = 0.3;    // = limit
+        a.ONDO = 35;    // = upper bound, although its qualifier reads 미만
+        v.push_back({"every bound equalled passes", a, {Y, Y, Y, Y}, Y});
+        a.SLUMP = 176;
+        a.ONDO = 4.9;
+        v.push_back({"slump and temperature out fail", a, {N, Y, Y, N}, N});
+    }
+    {
+        // Nominal slump 210 mm: the slump is not judged and counts as passed.
+        AirRow a = air_row();
+        a.TYPE = QStringLiteral("25-24-210");
+        a.SLUMP = 100;
+        v.push_back({"slump of 210 not judged", a, {none, Y, Y, Y}, Y});
+        a.TYPE = QStringLiteral("25-24-200");
+        v.push_back({"slump of exactly 200 not judged", a, {none, Y, Y, Y}, Y});
+        a.TYPE = QStringLiteral("25-24-195");
+        v.push_back({"slump of 195 judged", a, {N, Y, Y, Y}, N});
+        // 21 cm is 210 mm: not judged (the last three characters gave -21 before).
+        a.TYPE = QStringLiteral("25-24-21");
+        v.push_back({"slump of 21 cm not judged", a, {none, Y, Y, Y}, Y});
+    }
+    {
+        // Criteria and results all 0: nothing to judge against; no verdict.
+        AirRow a;
+        a.TYPE = QStringLiteral("25-24-150");
+        v.push_back({"criteria all 0 give no verdict", a, {none, none, none, none}, none});
+        // A missing chloride limit alone leaves the overall open, unless another item fails.
+        AirRow b = air_row();
+        b.YUMISA = 0;
+        v.push_back({"no chloride limit: overall open", b, {Y, Y, none, Y}, none});
+        b.AIR = 7;
+        v.push_back({"no chloride limit and air out: fails", b, {Y, N, none, Y}, N});
+    }
+    return v;
+}
+
+class AirSheet : public ::testing::TestWithParam<AirCase> {};
+
+TEST_P(AirSheet, JudgesEachItemWithTheBoundsIncluded)
+{
+    const AirCase& c = GetParam();
+    const AirResult r = judge_air(c.in);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(r.item[size_t(i)], c.items[size_t(i)]) << c.name << " item " << i;
+    EXPECT_EQ(r.overall, c.overall) << c.name;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(r.flag[size_t(i)], c.items[size_t(i)] == false ? 1 : 0) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Product, AirSheet, ::testing::ValuesIn(air_cases()));
+
+TEST(ProductAir, TheBoundsForTheFormAreTheCriteriaAndTheTypesSlump)
+{
+    const AirResult r = judge_air(air_row());
+    EXPECT_EQ(r.BE_SLMP, 150);
+    EXPECT_EQ(r.BE_SLMP1, 125);  // 150 - 25
+    EXPECT_EQ(r.BE_SLMP2, 175);  // 150 + 25
+    EXPECT_DOUBLE_EQ(r.BE_AIR1, 3.0);
+    EXPECT_DOUBLE_EQ(r.BE_AIR2, 6.0);
+    EXPECT_DOUBLE_EQ(r.BE_YUM, 0.3);
+    EXPECT_EQ(r.BE_CON1, 5);
+    EXPECT_EQ(r.BE_CON2, 35);
+}
+
+// --- RECONJU: delivered volume ---
+
+struct DeliveryCase {
+    const char* name;
+    Delivery in;
+    const char* sil;
+    const char* gijun;
+    const char* bu;
+    const char* buul;
+    std::optional<bool> pass;
+};
+
+class Deliveries : public ::testing::TestWithParam<DeliveryCase> {};
+
+TEST_P(Deliveries, CompareTheWeighedMassWithVolumeTimesUnitMass)
+{
+    const DeliveryCase& c = GetParam();
+    const DeliveryResult r = check_delivery(c.in);
+    EXPECT_EQ(s(r.sil_text), c.sil) << c.name;
+    EXPECT_EQ(s(r.gijun_text), c.gijun) << c.name;
+    EXPECT_EQ(s(r.bu_text), c.bu) << c.name;
+    EXPECT_EQ(s(r.buul_text), c.buul) << c.name;
+    EXPECT_EQ(r.pass, c.pass) << c.name;
+    EXPECT_EQ(r.notes.isEmpty(), r.pass.has_value()) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Product, Deliveries,
+    ::testing::Values(
+        // 32000 - 18200 = 13800; 6 × 2300 = 13800; surplus 0, 0.0 %: equal passes.
+        DeliveryCase{"actual equal to the reference passes",
+                     {32000, 18200, 6, 2300},
+                     "13800",
+                     "13800",
+                     "    0",
+                     " 0.0",
+                     true},
+        // 32050 - 18200 = 13850; surplus 50; 50 / 13800 × 100 = 0.362 -> 0.4.
+        DeliveryCase{"surplus of 50 kg", {32050, 18200, 6, 2300}, "13850", "13800", "   50", " 0.4", true},
+        // 31900 - 18200 = 13700; -100 / 13800 × 100 = -0.725 -> -0.7.
+        DeliveryCase{
+            "shortfall of 100 kg", {31900, 18200, 6, 2300}, "13700", "13800", " -100", "-0.7", false},
+        // Empty truck heavier than the loaded one: -200, fails; -14000 does not fit in five
+        // places (asterisks) and -101.449 % keeps no decimal in four.
+        DeliveryCase{
+            "negative actual mass fails", {18000, 18200, 6, 2300}, " -200", "13800", "*****", "-101", false},
+        // No volume: no reference, no rate, no verdict (any positive mass passed before).
+        DeliveryCase{"no volume gives no verdict",
+                     {32000, 18200, 0, 2300},
+                     "13800",
+                     "    0",
+                     "13800",
+                     "",
+                     std::nullopt},
+        DeliveryCase{"no unit mass gives no verdict",
+                     {32000, 18200, 6, 0},
+                     "13800",
+                     "    0",
+                     "13800",
+                     "",
+                     std::nullopt}));
+
+TEST(ProductDelivery, TheDateOfTheFormInThreeTexts)
+{
+    const std::array<QString, 3> p = date_parts(QDate(2024, 3, 5));
+    EXPECT_EQ(s(p[0]), " 2024");
+    EXPECT_EQ(s(p[1]), " 3");
+    EXPECT_EQ(s(p[2]), " 5");
+    EXPECT_TRUE(date_parts(QDate())[0].isEmpty());
 }
 
 }  // namespace
-}  // namespace kv::product

@@ -1,7 +1,19 @@
-// The product records and certificates worked as a user works them: readings typed, the
-// recompute's stored results and verdicts, the dates a certificate keeps, the import of a
-// product-inspection row, and the chloride certificate's unit water.
-#include "product_fixture.h"
+// The product inspections opened from the registry on a fresh installation: the delivered
+// volume, the slump and air sheet, the product inspection sheets with their imports from the
+// control charts and the intermediate inspection, the inspection of loads, and every layout
+// printed from its screen against its golden page text.
+#include "screens/product/product_screens.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "../binder/binder_fixture.h"
+#include "framework/lot_header.h"
+#include "screens/chart/chart_tables.h"
+#include "screens/product/product_imports.h"
+#include "shell/menu_table.h"
 
 namespace kv::test {
 
@@ -9,282 +21,363 @@ namespace {
 
 const QString kDoc = QStringLiteral("2024031501");
 
-TEST_F(ProductTest, CertificateReadsTheTypeTextAndJudgesTheRow)
-{
-    Fields row = certificate_row();
-    row << qMakePair(QStringLiteral("CDATE"), Value(QDate(2024, 3, 14)));
-    seed(QStringLiteral("STREP"), kDoc, row);
-    BinderScreen* s = open(QStringLiteral("STREP"));
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(stored("STREP", kDoc, "GI_K").to_number(), 24);
-    EXPECT_EQ(stored("STREP", kDoc, "GI_SL").to_number(), 150);
-    EXPECT_EQ(stored("STREP", kDoc, "AGG").to_text().trimmed(), QStringLiteral("25"));
-    // 28-day mean (24.5 + 25 + 24) / 3 = 24.5 ≥ 24.
-    EXPECT_EQ(stored("STREP", kDoc, "PPA").to_text().trimmed(), QStringLiteral("합격"));
-    EXPECT_EQ(s->report_value(QStringLiteral("tp")), QStringLiteral("합격"));
-    // Issue date 15 March + 28 days; the typed sampling date stays.
-    EXPECT_EQ(stored("STREP", kDoc, "BDATE").to_date(), QDate(2024, 4, 12));
-    EXPECT_EQ(stored("STREP", kDoc, "CDATE").to_date(), QDate(2024, 3, 14));
-
-    // A required strength typed into its box is the type text's again after the recompute.
-    type(s->box(QStringLiteral("강도기준")), QStringLiteral("30"));
-    EXPECT_EQ(stored("STREP", kDoc, "GI_K").to_number(), 24);
-    // Air 6.1 is outside 4.5 ± 1.5.
-    type_into(s, QStringLiteral("공기량"), QStringLiteral("6.1"));
-    s->recompute();
-    EXPECT_EQ(stored("STREP", kDoc, "PPA").to_text().trimmed(), QStringLiteral("불합격"));
-    EXPECT_EQ(s->report_value(QStringLiteral("tp")), QStringLiteral("불합"));
-}
-
-TEST_F(ProductTest, CertificateWithoutStrengthInTheTypeIsNotJudged)
-{
-    Fields row = certificate_row();
-    row << qMakePair(QStringLiteral("TYPE"), Value(QStringLiteral("25")));
-    seed(QStringLiteral("STREP2"), kDoc, row);
-    BinderScreen* s = open(QStringLiteral("STREP2"));
-    ASSERT_NE(s, nullptr);
-    EXPECT_TRUE(stored("STREP2", kDoc, "PPA").to_text().trimmed().isEmpty());
-    EXPECT_FALSE(s->note().isEmpty());
-    // An empty sampling date takes the test date.
-    EXPECT_EQ(stored("STREP2", kDoc, "CDATE").to_date(), QDate(2024, 3, 15));
-}
-
-TEST_F(ProductTest, FlexuralCertificateKeepsItsTypedDates)
-{
-    Fields row = certificate_row();
-    row << qMakePair(QStringLiteral("BDATE"), Value(QDate(2024, 3, 20)));
-    seed(QStringLiteral("KANGDO"), kDoc, row);
-    BinderScreen* s = open(QStringLiteral("KANGDO"));
-    ASSERT_NE(s, nullptr);
-    type_into(s, QStringLiteral("s281"), QStringLiteral("5.0"));
-    s->recompute();
-    EXPECT_EQ(stored("KANGDO", kDoc, "BDATE").to_date(), QDate(2024, 3, 20));
-    EXPECT_FALSE(stored("KANGDO", kDoc, "CDATE").to_date().isValid());
-    // (5 + 25 + 24) / 3 = 18 < 24.
-    EXPECT_EQ(stored("KANGDO", kDoc, "PPA").to_text().trimmed(), QStringLiteral("불합격"));
-    // "연속입력": a second row of the same certificate.
-    s->연속입력();
-    EXPECT_EQ(stored("KANGDO", kDoc, "DOCUNO", 1).to_text().trimmed(), kDoc);
-    QWidget* date = s->findChild<QWidget*>(QStringLiteral("시험일자칸"));
-    ASSERT_NE(date, nullptr);
-    EXPECT_TRUE(date->isAncestorOf(s->focusWidget()));
-    EXPECT_FALSE(s->picks_background);
-}
-
-class CertificateImport : public ProductTest {
+class ProductTest : public BinderTest {
 protected:
-    void seed_inspection()
+    void TearDown() override
+    {
+        framework_services().browse = {};
+        BinderTest::TearDown();
+    }
+
+    // Rows seeded by another connection, as another PC leaves them.
+    void add(const QString& table, const Fields& values)
     {
         auto db = Database::open(shell->kdbf->path());
-        Cursor c(db, QStringLiteral("RCHK"), QStringLiteral("seed"));
-        for (int i = 0; i < 2; ++i) {
-            c.append_blank();
-            set(c, {{"DOCUNO", "2024031401"},
-                    {"CDATE", QDate(2024, 3, 14)},
-                    {"G", "25-24-150"},
-                    {"NAP", "푸른마을 현장"},
-                    {"NAP_CODE", "0007"},
-                    {"TNO", i == 0 ? "A-01" : "A-02"},
-                    {"AIR", 4.8},
-                    {"SL", 160.0},
-                    {"YUM", 0.021},
-                    {"ONDO", 18.0},
-                    {"S281", 26.0 + i},
-                    {"S282", 27.0},
-                    {"S283", 28.0},
-                    {"S71", 18.0},
-                    {"S72", 19.0},
-                    {"S73", 20.0},
-                    {"SNO", 3},
-                    {"TYPE", "25-  27-150"},
-                    {"MSX", "1"}});
-        }
+        Cursor c(db, table, QStringLiteral("seed"));
+        c.append_blank();
+        for (const auto& [f, v] : values) c.set(f, v);
         EXPECT_TRUE(c.commit_all());
     }
-    BinderScreen* open_with_inspection()
+
+    // Scripted pick lists: what each list offered, and the row picked (-1: closed without).
+    void pick(int row)
     {
-        seed_inspection();
-        seed(QStringLiteral("STREP"), kDoc, certificate_row());
-        return open(QStringLiteral("STREP"));
+        framework_services().browse = [this, row](const BrowseRequest& r) {
+            offered.append(r);
+            return row;
+        };
     }
-    void leave_import_date(BinderScreen* s, QDate d)
+    QList<BrowseRequest> offered;
+
+    static void click(QWidget* w)
     {
-        auto* day = s->findChild<DateBox*>(QStringLiteral("제품검사일"));
-        ASSERT_NE(day, nullptr);
-        day->set_value(Value(d));
-        day->leave();
+        ASSERT_NE(w, nullptr);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
     }
-    static bool green(BinderScreen* s, const char* name)
+    QStringList notes() const
     {
-        auto* e = s->findChild<QLineEdit*>(QString::fromUtf8(name));
-        return e && e->styleSheet().contains(QStringLiteral("0, 255, 64"));
+        QStringList out;
+        for (const MessageRequest& m : msgs->shown) out << m.text;
+        return out;
     }
 };
 
-TEST_F(CertificateImport, APickedRowAnsweredYesFillsTheRow)
+// Standards and readings of a sample that passes: type 25- 24-150, slump 150 ± 25, air 4.5 ±
+// 1.5, chloride at most 0.3, temperature 5 to 35.
+Fields passing_sample()
 {
-    BinderScreen* s = open_with_inspection();
+    return {{"CDATE", QDate(2024, 3, 14)},
+            {"CTIME", "0930"},
+            {"CNO", "1234"},
+            {"TYPE", "25-  24-150"},
+            {"SL", 160},
+            {"AIR", 4.8},
+            {"YUM", 0.042},
+            {"ONDO", 18.5},
+            {"SH1", 25},
+            {"Z2", 4.5},
+            {"SH2", 1.5},
+            {"Z3", 0.3},
+            {"SH4", 5},
+            {"Z4", 35},
+            {"S71", 18.2},
+            {"S72", 18.6},
+            {"S73", 18.0},
+            {"S281", 26.1},
+            {"S282", 25.4},
+            {"S283", 26.0},
+            {"MAN", "김시험"},
+            {"BIGO", "AE감수제"}};
+}
+
+TEST_F(ProductTest, EveryScreenIsOnItsMenu)
+{
+    for (const QString& name : product_screen_names()) {
+        const MenuEntry* e = menu_entry_of(name);
+        ASSERT_TRUE(e) << name.toStdString();
+        EXPECT_TRUE(ScreenRegistry::has(e->screen)) << name.toStdString();
+    }
+}
+
+TEST_F(ProductTest, DeliveredMassEqualToTheReferencePassesAndNoVolumeGivesNoVerdict)
+{
+    seed(QStringLiteral("RECONJU"), kDoc,
+         {{"CDATE", QDate(2024, 3, 15)}, {"JUKTOT", 32000}, {"GONG", 18200}, {"GUK", 6}, {"YONG", 2300}});
+    BinderScreen* s = open(QStringLiteral("RECONJU"));
     ASSERT_NE(s, nullptr);
-    QList<int> offered;
-    framework_services().browse = [&](const BrowseRequest& r) {
-        offered << r.current << int(r.rows.size());
-        return r.current + 1;  // the second row of that day
+    // 32000 - 18200 = 13800 = 6 × 2300.
+    EXPECT_EQ(s->shown_text(QStringLiteral("실질량")).trimmed(), QStringLiteral("13800"));
+    EXPECT_EQ(s->shown_text(QStringLiteral("판정")), QStringLiteral("적  합"));
+    EXPECT_EQ(s->report_value(QStringLiteral("buul")).trimmed(), QStringLiteral("0.0"));
+    type(s->box(QStringLiteral("적재량")), QStringLiteral("0"));
+    EXPECT_EQ(s->shown_text(QStringLiteral("판정")), QString());
+    EXPECT_EQ(s->report_value(QStringLiteral("buul")), QString());
+    EXPECT_TRUE(s->note().contains(QStringLiteral("판정하지 않았습니다"))) << s->note().toStdString();
+}
+
+TEST_F(ProductTest, AirSheetTakesTheTypesSlumpOnAClickAndLeavesASlumpOf210Unjudged)
+{
+    seed(QStringLiteral("AIR"), kDoc,
+         {{"TYPE", "25-  24-210"},
+          {"SLMI", 25},
+          {"AIRISA", 4.5},
+          {"AIRMI", 1.5},
+          {"YUMISA", 0.3},
+          {"CONISA", 5},
+          {"CONMI", 35},
+          {"SLUMP", 120},
+          {"AIR", 4.5},
+          {"YUM", 0.1},
+          {"ONDO", 35}});
+    BinderScreen* s = open(QStringLiteral("AIR"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->shown_text(QStringLiteral("SL_HAP")), QString());
+    // Temperature equal to its upper bound passes, although its qualifier reads 미만.
+    EXPECT_EQ(s->shown_text(QStringLiteral("ON_HAP")), QStringLiteral("적  합"));
+    EXPECT_EQ(s->shown_text(QStringLiteral("JO_HAP")), QStringLiteral("적  합"));
+    click(s->box(QStringLiteral("슬럼프이상")));
+    EXPECT_EQ(stored(QStringLiteral("AIR"), kDoc, QStringLiteral("SLISA")).to_number(),
+              0);  // not yet committed
+    EXPECT_EQ(s->doc().get(QStringLiteral("SLISA")).to_number(), 210);
+    EXPECT_EQ(s->box(QStringLiteral("슬럼프이상"))->text().trimmed(), QStringLiteral("210"));
+}
+
+TEST_F(ProductTest, SampleReadsTheMixLookupsTypeByItsPartsAndStoresItsVerdict)
+{
+    Fields f = passing_sample();
+    f << qMakePair(QStringLiteral("S281"), Value(24.0)) << qMakePair(QStringLiteral("S282"), Value(24.0))
+      << qMakePair(QStringLiteral("S283"), Value(23.9));
+    seed(QStringLiteral("RCHK"), kDoc, f);
+    BinderScreen* s = open(QStringLiteral("RCHK"));
+    ASSERT_NE(s, nullptr);
+    // Nominal 24 from "  24" (the positional reading took 2); mean 71.9 / 3 = 23.967 -> 24.0.
+    EXPECT_EQ(stored(QStringLiteral("RCHK"), kDoc, QStringLiteral("AV28")).to_text(),
+              QStringLiteral(" 24.0"));
+    EXPECT_EQ(stored(QStringLiteral("RCHK"), kDoc, QStringLiteral("PAN")).to_text(),
+              QStringLiteral("적  합"));
+    EXPECT_EQ(stored(QStringLiteral("RCHK"), kDoc, QStringLiteral("Z1")).to_number(), 150);
+    EXPECT_EQ(stored(QStringLiteral("RCHK"), kDoc, QStringLiteral("G")).to_text(),
+              QStringLiteral("25-  24-150"));
+    EXPECT_EQ(stored(QStringLiteral("RCHK"), kDoc, QStringLiteral("DATE28")).to_date(), QDate(2024, 4, 11));
+    type(s->box(QStringLiteral("s283")), QStringLiteral("23.8"));  // 71.8 / 3 = 23.933 -> 23.9 < 24
+    EXPECT_EQ(stored(QStringLiteral("RCHK"), kDoc, QStringLiteral("PAN")).to_text(),
+              QStringLiteral("부적합"));
+}
+
+TEST_F(ProductTest, StrengthImportOffersOnlyStrengthChartsAndNeverGeneratedRows)
+{
+    seed(QStringLiteral("RCHK"), kDoc, passing_sample());
+    // Chart documents: 01 slump, 02 strength (grouping 6), 03 strength as a percentage of
+    // the nominal (grouping 1).
+    add(QStringLiteral("XRSCHART"), {{"DOCUNO", "2024030101"}, {"NNUM1", 1}, {"NNUM2", 6}});
+    add(QStringLiteral("XRSCHART"), {{"DOCUNO", "2024030102"}, {"NNUM1", 4}, {"NNUM2", 6}});
+    add(QStringLiteral("XRSCHART"), {{"DOCUNO", "2024030103"}, {"NNUM1", 4}, {"NNUM2", 1}});
+    auto row = [](const char* doc, QDate d, double s, double ss, int generated) -> Fields {
+        return {{"DOCUNO", doc},
+                {"TDATE", d},
+                {"G", "25-24-150"},
+                {"S281", s},
+                {"S282", s},
+                {"S283", s},
+                {"SS281", ss},
+                {"SS282", ss},
+                {"SS283", ss},
+                {"S1", 150},
+                {"S2", 160},
+                {"S3", 170},
+                {kGeneratedMark, generated}};
     };
-    msgs->push(Answer::Yes);
-    leave_import_date(s, QDate(2024, 3, 14));
-    EXPECT_EQ(offered, (QList<int>{0, 2}));
-    EXPECT_EQ(stored("STREP", kDoc, "TNO").to_text().trimmed(), QStringLiteral("A-02"));
-    EXPECT_EQ(stored("STREP", kDoc, "GUGYK").to_text().trimmed(), QStringLiteral("25-24-150"));
-    EXPECT_EQ(stored("STREP", kDoc, "S21").to_number(), 27.0);
-    EXPECT_EQ(stored("STREP", kDoc, "S73").to_number(), 20.0);
-    EXPECT_EQ(stored("STREP", kDoc, "DOCUNO").to_text().trimmed(), kDoc);
-    // The imported sampling date stays; the strength is the imported type text's.
-    EXPECT_EQ(stored("STREP", kDoc, "CDATE").to_date(), QDate(2024, 3, 14));
-    EXPECT_EQ(stored("STREP", kDoc, "GI_K").to_number(), 27);
-    EXPECT_TRUE(green(s, "s281"));
-    EXPECT_TRUE(green(s, "로트번호"));
+    add(QStringLiteral("XBAR"), row("2024030101", QDate(2024, 3, 14), 11, 150, 0));  // slump chart
+    add(QStringLiteral("XBAR"), row("2024030102", QDate(2024, 3, 13), 27, 27, 0));   // strengths
+    add(QStringLiteral("XBAR"), row("2024030102", QDate(2024, 3, 14), 28, 28, 1));   // generated
+    add(QStringLiteral("XBAR"), row("2024030102", QDate(2024, 3, 14), 29, 29, 0));   // strengths, the day
+    add(QStringLiteral("XBAR"), row("2024030103", QDate(2024, 3, 14), 30, 125, 0));  // percentages
+    BinderScreen* s = open(QStringLiteral("RCHK"));
+    ASSERT_NE(s, nullptr);
+
+    pick(-1);
+    s->findChild<QCheckBox*>(QStringLiteral("Check3"))->click();
+    ASSERT_EQ(offered.size(), 1);
+    QStringList strengths;
+    for (const QStringList& r : offered[0].rows) strengths << r[3];
+    EXPECT_EQ(strengths, (QStringList{"27.0", "29.0", "30.0"}));
+    EXPECT_EQ(offered[0].current, 1);  // the first offered row of the sampling date
+    // Closed without a pick: the readings stay.
+    EXPECT_EQ(s->doc().get(QStringLiteral("S281")).to_number(), 26.1);
+
+    offered.clear();
+    pick(0);
+    s->findChild<QPushButton*>(QStringLiteral("Label19"))->click();
+    ASSERT_EQ(offered.size(), 1);
+    ASSERT_EQ(offered[0].rows.size(), 2);  // grouping 6 only: its rows plot strengths
+    EXPECT_EQ(s->doc().get(QStringLiteral("S282")).to_number(), 27.0);
+    // The chart rows are read, never written.
+    auto db = Database::open(shell->kdbf->path());
+    Cursor x(db, QStringLiteral("XBAR"), QStringLiteral("check"));
+    int rows = 0;
+    for (x.go_top(); !x.eof(); x.skip()) ++rows;
+    EXPECT_EQ(rows, 5);
+
+    offered.clear();
+    pick(0);
+    s->findChild<QCheckBox*>(QStringLiteral("Check1"))->click();
+    ASSERT_EQ(offered[0].rows.size(), 4);  // every chart but the generated row
+    EXPECT_EQ(stored(QStringLiteral("RCHK"), kDoc, QStringLiteral("SL")).to_number(),
+              160);  // (150+160+170)/3
 }
 
-TEST_F(CertificateImport, NoOrNoPickWritesNothing)
+TEST_F(ProductTest, IntermediateImportTakesTheSheetsOwnNumberOrAPickAndNothingWithoutOne)
 {
-    BinderScreen* s = open_with_inspection();
+    seed(QStringLiteral("RCHK"), kDoc, passing_sample());
+    add(QStringLiteral("CUNIT"),
+        {{"DOCUNO", "2024031301"}, {"TNO", "L-1"}, {"AIR", 5.1}, {"SL", "140"}, {"AVE", 0.05}, {"ON", 21.0}});
+    BinderScreen* s = open(QStringLiteral("RCHK"));
     ASSERT_NE(s, nullptr);
-    framework_services().browse = [](const BrowseRequest& r) { return r.current; };
-    msgs->push(Answer::No);
-    leave_import_date(s, QDate(2024, 3, 14));
-    EXPECT_EQ(stored("STREP", kDoc, "TNO").to_text().trimmed(), QStringLiteral("L-0315"));
-    EXPECT_TRUE(green(s, "s281"));  // painted whatever the answer
+    pick(-1);
+    s->findChild<QCheckBox*>(QStringLiteral("data_load"))->click();
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_EQ(s->doc().get(QStringLiteral("SL")).to_number(), 160);  // nothing picked, nothing written
+    EXPECT_EQ(s->doc().get(QStringLiteral("AIR")).to_number(), 4.8);
+    add(QStringLiteral("CUNIT"),
+        {{"DOCUNO", kDoc}, {"AIR", 4.0}, {"SL", "150"}, {"AVE", 0.021}, {"ON", 19.5}});
+    offered.clear();
+    s->findChild<QCheckBox*>(QStringLiteral("data_load"))->click();
+    EXPECT_TRUE(offered.isEmpty());  // the inspection of the same number, without a list
+    EXPECT_EQ(stored(QStringLiteral("RCHK"), kDoc, QStringLiteral("SL")).to_number(), 150);
+    EXPECT_EQ(stored(QStringLiteral("RCHK"), kDoc, QStringLiteral("AIR")).to_number(), 4.0);
+    EXPECT_DOUBLE_EQ(stored(QStringLiteral("RCHK"), kDoc, QStringLiteral("YUM")).to_number(), 0.021);
+    EXPECT_EQ(stored(QStringLiteral("RCHK"), kDoc, QStringLiteral("ONDO")).to_number(), 19.5);
+}
 
-    // A list closed without a row asks nothing and writes nothing.
-    msgs->shown.clear();
-    framework_services().browse = [](const BrowseRequest&) { return -1; };
-    leave_import_date(s, QDate(2024, 3, 14));
-    EXPECT_TRUE(msgs->shown.isEmpty());
-    EXPECT_EQ(stored("STREP", kDoc, "S21").to_number(), 24.5);
+TEST_F(ProductTest, LoadWithoutAStandardMassHasNoVerdictAndTheUploadWaits)
+{
+    seed(QStringLiteral("RCHK3"), kDoc, {{"TYPE", "25-  24-8"}, {"C_JIL", 234}, {"S_JIL", 0}, {"EE", "2"}});
+    BinderScreen* s = open(QStringLiteral("RCHK3"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(stored(QStringLiteral("RCHK3"), kDoc, QStringLiteral("PAN")).to_text().trimmed(), QString());
+    EXPECT_EQ(stored(QStringLiteral("RCHK3"), kDoc, QStringLiteral("G")).to_text(),
+              QStringLiteral("25-  24- 80"));
+    type(s->box(QStringLiteral("표준콘크리트질량")), QStringLiteral("230"));
+    // (234 - 230) / 230 × 100 = 1.739 -> 1.74, within 2 %.
+    EXPECT_EQ(s->shown_text(QStringLiteral("오차율")).trimmed(), QStringLiteral("1.74"));
+    EXPECT_EQ(stored(QStringLiteral("RCHK3"), kDoc, QStringLiteral("PAN")).to_text(),
+              QStringLiteral("적  합"));
+    QPushButton* upload = s->findChild<QPushButton*>(QStringLiteral("upload"));
+    ASSERT_NE(upload, nullptr);
+    EXPECT_FALSE(upload->isEnabled());
+}
 
-    // No inspection sampled that day: said, and nothing offered or written.
-    bool browsed = false;
-    framework_services().browse = [&](const BrowseRequest&) {
-        browsed = true;
-        return 0;
+TEST_F(ProductTest, AProductLotFillsTheReadingsItsPartNamesAndNothingElse)
+{
+    seed(QStringLiteral("AIR"), kDoc, {{"SLISA", 150}, {"AIR", 4.0}});
+    Cursor& lots = *shell->areas.area(6);
+    lots.append_blank();
+    set(lots, {{"TNO", "L-0401"},
+               {"NAP", "새한건설"},
+               {"NAP_CODE", "0007"},
+               {"MSX", "1"},
+               {"SNO", "3"},
+               {"TYPE", "25-24-150"},
+               {"CNO", "4321"},
+               {"AIR", 5.0},
+               {"YUM", 0.05},
+               {"ONDO", 21.5},
+               {"MAN", "박시험"},
+               {"S71", 17.5}});
+    ASSERT_TRUE(lots.commit_all());
+    BinderScreen* s = open(QStringLiteral("AIR"));
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(lot_input(s->box(QStringLiteral("슬럼프이상"))));
+    EXPECT_EQ(stored(QStringLiteral("AIR"), kDoc, QStringLiteral("AIR")).to_number(), 5.0);
+    EXPECT_EQ(stored(QStringLiteral("AIR"), kDoc, QStringLiteral("ONDO")).to_number(), 21.5);
+    EXPECT_EQ(stored(QStringLiteral("AIR"), kDoc, QStringLiteral("SNO")).to_text().trimmed(),
+              QStringLiteral("3"));
+    EXPECT_EQ(stored(QStringLiteral("AIR"), kDoc, QStringLiteral("CNO")).to_text().trimmed(),
+              QStringLiteral("4321"));
+    EXPECT_EQ(stored(QStringLiteral("AIR"), kDoc, QStringLiteral("SLISA")).to_number(),
+              150);  // not the lot's
+}
+
+// --- printed forms ---
+
+struct PrintCase {
+    const char* screen;
+    QList<Fields> rows;
+};
+
+std::vector<PrintCase> print_cases()
+{
+    Fields failing = passing_sample();
+    // A row stored with a stale verdict: its slump is 10 mm over, and it prints as failed.
+    failing << qMakePair(QStringLiteral("CTIME"), Value("1015"))
+            << qMakePair(QStringLiteral("CNO"), Value("5678")) << qMakePair(QStringLiteral("SL"), Value(185))
+            << qMakePair(QStringLiteral("PAN"), Value("적  합"));
+    Fields early = passing_sample();
+    early << qMakePair(QStringLiteral("CTIME"), Value("0810"));
+    const Fields air = {{"TIME", "09:30"}, {"CNO", "1234"}, {"BP", 1},       {"TYPE", "25-  24-150"},
+                        {"SLISA", 150},    {"SLMI", 25},    {"AIRISA", 4.5}, {"AIRMI", 1.5},
+                        {"YUMISA", 0.3},   {"CONISA", 5},   {"CONMI", 35},   {"SLUMP", 160},
+                        {"AIR", 4.6},      {"YUM", 0.045},  {"ONDO", 18.0}};
+    Fields air2 = air;
+    air2 << qMakePair(QStringLiteral("TIME"), Value("10:40")) << qMakePair(QStringLiteral("AIR"), Value(6.4));
+    const Fields load = {{"TYPE", "25-  24-150"},
+                         {"CTIME", "0900"},
+                         {"CNO", "1234"},
+                         {"M3", 6},
+                         {"SL", 150},
+                         {"AIR", 4.5},
+                         {"ONDO", 17.5},
+                         {"YUM", 0.04},
+                         {"S71", 18.3},
+                         {"S72", 18.9},
+                         {"S73", 18.6},
+                         {"S281", 27.2},
+                         {"S282", 26.8},
+                         {"S283", 27.5},
+                         {"MAN", "김시험"}};
+    Fields load2 = load;
+    load2 << qMakePair(QStringLiteral("CTIME"), Value("1100"))
+          << qMakePair(QStringLiteral("CNO1"), Value("5678"))
+          << qMakePair(QStringLiteral("JUKTOT"), Value(32050))
+          << qMakePair(QStringLiteral("GONG"), Value(18200)) << qMakePair(QStringLiteral("C_JIL"), Value(234))
+          << qMakePair(QStringLiteral("S_JIL"), Value(230)) << qMakePair(QStringLiteral("EE"), Value("1"));
+    return {
+        {"RECONJU",
+         {{{"CDATE", QDate(2024, 3, 15)},
+           {"CNO", "1234"},
+           {"TYPE", "25-  24-150"},
+           {"JUKTOT", 32050},
+           {"GONG", 18200},
+           {"GUK", 6},
+           {"YONG", 2300},
+           {"BIGO", "계근표 첨부"},
+           {"MAN", "김시험"}}}},
+        {"AIR", {air, air2}},
+        {"RCHK", {failing, passing_sample(), early}},
+        {"RCHK2", {failing, passing_sample(), early}},
+        {"RCHK3", {load2, load}},
     };
-    leave_import_date(s, QDate(2024, 3, 1));
-    EXPECT_FALSE(browsed);
-    ASSERT_EQ(msgs->shown.size(), 1);
-    EXPECT_TRUE(msgs->shown[0].text.contains(QStringLiteral("2024.03.01")));
-    EXPECT_EQ(stored("STREP", kDoc, "S21").to_number(), 24.5);
 }
 
-TEST_F(ProductTest, ChlorideTakesTheUnitWaterOfTheMix)
+class ProductPrint : public ProductTest, public ::testing::WithParamInterface<PrintCase> {};
+
+TEST_P(ProductPrint, PageTextMatchesItsGoldenFile)
 {
-    seed(QStringLiteral("CONJIL"), kDoc,
-         {{"MSX", "1"},
-          {"SNO", 3},
-          {"TYPE", "25-  24-150"},
-          {"GICL", 0.3},
-          {"CHK1", 5.6},
-          {"CHK2", 0.2},
-          {"CHK3", 1.0},
-          {"CHK4", 10.0},
-          {"CHK5", 0.5}});
-    BinderScreen* s = open(QStringLiteral("CONJIL"));
+    const PrintCase& c = GetParam();
+    const QString name = QString::fromLatin1(c.screen);
+    for (const Fields& r : c.rows) seed(name, kDoc, r);
+    BinderScreen* s = open(name);
     ASSERT_NE(s, nullptr);
-    // 270 × 175 / 1e6 = 0.04725 → 0.047; the mean is the one measurement made.
-    EXPECT_DOUBLE_EQ(stored("CONJIL", kDoc, "CHK6").to_number(), 0.047);
-    EXPECT_DOUBLE_EQ(stored("CONJIL", kDoc, "AVE").to_number(), 0.047);
-    EXPECT_EQ(s->report_value(QStringLiteral("pa1")), QStringLiteral("적  합"));
-    EXPECT_EQ(s->shown_text(QStringLiteral("단위수량")), QStringLiteral("175.0"));
-    // An electrode reading of 0.2 %: 0.2 × 175 / 100 = 0.35 > 0.3.
-    type(s->box(QStringLiteral("이온전극1")), QStringLiteral("0.2"));
-    EXPECT_DOUBLE_EQ(stored("CONJIL", kDoc, "AVE1").to_number(), 0.35);
-    EXPECT_EQ(s->report_value(QStringLiteral("pa2")), QStringLiteral("부적합"));
-    // The limit takes decimals.
-    type(s->box(QStringLiteral("CI기준치")), QStringLiteral("0.045"));
-    s->recompute();
-    EXPECT_DOUBLE_EQ(stored("CONJIL", kDoc, "GICL").to_number(), 0.045);
-    EXPECT_EQ(s->report_value(QStringLiteral("pa1")), QStringLiteral("부적합"));
+    const QString text = print_text(s, kDoc, name);
+    expect_golden(QStringLiteral(KV_SOURCE_DIR "/tests/screens/product/golden/%1.txt").arg(name), text,
+                  c.screen);
 }
 
-TEST_F(ProductTest, ChlorideWithoutUnitWaterGivesNoVerdict)
-{
-    seed(QStringLiteral("CONJIL"), kDoc,
-         {{"MSX", "2"},
-          {"SNO", 9},
-          {"GICL", 0.3},
-          {"CHK1", 5.6},
-          {"CHK3", 1.0},
-          {"CHK4", 10.0},
-          {"CHK5", 0.5},
-          {"CL1", 0.1}});
-    BinderScreen* s = open(QStringLiteral("CONJIL"));
-    ASSERT_NE(s, nullptr);
-    // No figure in kg/m³ (a numeric field holds an empty result as 0) and no verdict.
-    EXPECT_EQ(stored("CONJIL", kDoc, "CHK6").to_number(), 0);
-    EXPECT_EQ(stored("CONJIL", kDoc, "AVE1").to_number(), 0);
-    EXPECT_TRUE(s->report_value(QStringLiteral("pa1")).isEmpty());
-    EXPECT_TRUE(s->report_value(QStringLiteral("pa2")).isEmpty());
-    EXPECT_TRUE(s->note().contains(QStringLiteral("단위수량")));
-}
-
-TEST_F(ProductTest, MortarAndCylinderStrengthsFromTheirLoads)
-{
-    seed(QStringLiteral("CMPT"), kDoc, {{"H4", 25000}, {"H6", 27500}});
-    BinderScreen* m = open(QStringLiteral("CMPT"));
-    ASSERT_NE(m, nullptr);
-    // 25000 / 2500 = 10.0, 27500 / 2500 = 11.0; the mean over the two loaded cubes 10.5.
-    EXPECT_DOUBLE_EQ(stored("CMPT", kDoc, "K4").to_number(), 10.0);
-    EXPECT_EQ(m->shown_text(QStringLiteral("강도73")), QStringLiteral("11.0"));
-    EXPECT_EQ(m->report_value(QStringLiteral("ave2")).trimmed(), QStringLiteral("10.5"));
-    // 3 days after 15 March.
-    EXPECT_EQ(m->report_value(QStringLiteral("cbl3")), QStringLiteral("18"));
-    delete screen.data();
-
-    seed(QStringLiteral("CPKT"), kDoc,
-         {{"GGUY1", 10.0}, {"H1", 190000}, {"H2", 200000}, {"CDATE", QDate(2024, 2, 20)}});
-    BinderScreen* c = open(QStringLiteral("CPKT"));
-    ASSERT_NE(c, nullptr);
-    // 190000 / 7853.98 = 24.19 → 24.2; 200000 → 25.5; mean 24.85 → 25.
-    EXPECT_EQ(c->shown_text(QStringLiteral("강도1")), QStringLiteral("  24.2"));
-    EXPECT_EQ(c->report_value(QStringLiteral("ave1")).trimmed(), QStringLiteral("25"));
-    EXPECT_EQ(c->report_value(QStringLiteral("h8")), QStringLiteral(" 130000"));
-    // 28 days after 20 February 2024 (a leap year): 19 March.
-    EXPECT_EQ(c->report_value(QStringLiteral("ccl3")), QStringLiteral("19"));
-    type(c->box(QStringLiteral("공시체1")), QStringLiteral("0"));
-    EXPECT_TRUE(c->shown_text(QStringLiteral("강도1")).isEmpty());
-    EXPECT_FALSE(c->note().isEmpty());
-}
+INSTANTIATE_TEST_SUITE_P(Layouts, ProductPrint, ::testing::ValuesIn(print_cases()),
+                         [](const auto& i) { return std::string(i.param.screen); });
 
 }  // namespace
 
-}  // namespace kv::test
-
-namespace kv::test {
-namespace {
-
-TEST_F(ProductTest, AProductLotBringsTheSampleReadingsToTheCertificate)
-{
-    seed(QStringLiteral("STREP2"), QStringLiteral("2024031501"), certificate_row());
-    BinderScreen* s = open(QStringLiteral("STREP2"));
-    ASSERT_NE(s, nullptr);
-    Cursor* lot = kv::shell().areas.area(6);
-    ASSERT_NE(lot, nullptr);
-    lot->append_blank();
-    set(*lot, {{"TNO", "P-0320"},
-               {"LOT", "150㎥"},
-               {"CMAN", "박채취"},
-               {"ONDO", 17.5},
-               {"SL", 140.0},
-               {"S71", 19.0},
-               {"S21", 26.0}});
-    ASSERT_TRUE(lot_input(s));
-    const QString doc = QStringLiteral("2024031501");
-    EXPECT_EQ(stored("STREP2", doc, "TNO").to_text().trimmed(), QStringLiteral("P-0320"));
-    EXPECT_EQ(stored("STREP2", doc, "CMAN").to_text().trimmed(), QStringLiteral("박채취"));
-    EXPECT_EQ(stored("STREP2", doc, "LOT").to_text().trimmed(), QStringLiteral("150㎥"));
-    EXPECT_EQ(stored("STREP2", doc, "ONDO").to_number(), 17.5);
-    EXPECT_EQ(stored("STREP2", doc, "SL").to_number(), 140);
-    EXPECT_EQ(stored("STREP2", doc, "S21").to_number(), 26.0);
-}
-
-}  // namespace
 }  // namespace kv::test

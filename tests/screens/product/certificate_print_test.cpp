@@ -2,7 +2,7 @@
 // installation, compared with its golden page text (KV_UPDATE_GOLDEN=1 writes them again).
 #include <QFile>
 
-#include "product_fixture.h"
+#include "certificate_fixture.h"
 #include "shell/print/print_output.h"
 
 namespace kv::test {
@@ -79,9 +79,9 @@ const std::vector<PrintCase>& print_cases()
     return cases;
 }
 
-class ProductPrint : public ProductTest, public ::testing::WithParamInterface<PrintCase> {};
+class CertificatePrint : public CertificateTest, public ::testing::WithParamInterface<PrintCase> {};
 
-TEST_P(ProductPrint, PageTextMatchesItsGoldenFile)
+TEST_P(CertificatePrint, PageTextMatchesItsGoldenFile)
 {
     const PrintCase& c = GetParam();
     const QString name = QString::fromLatin1(c.screen);
@@ -122,7 +122,7 @@ TEST_P(ProductPrint, PageTextMatchesItsGoldenFile)
     EXPECT_EQ(text, QString::fromUtf8(f.readAll())) << "page text of " << c.screen;
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, ProductPrint, ::testing::ValuesIn(print_cases()),
+INSTANTIATE_TEST_SUITE_P(Layouts, CertificatePrint, ::testing::ValuesIn(print_cases()),
                          [](const auto& i) { return std::string(i.param.screen); });
 
 }  // namespace

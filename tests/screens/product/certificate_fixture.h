@@ -1,31 +1,22 @@
 #pragma once
 // The product records and certificates on a fresh installation, opened through the registry;
-// the product inspection RCHK carries the fields the certificate's import reads, and the
-// specified mix 1, code 3 has a unit water of 170 + 5 kg/m³.
+// the specified mix 1, code 3 has a unit water of 170 + 5 kg/m³.
 #include <QLineEdit>
 
 #include "../binder/binder_fixture.h"
 #include "framework/date_picker.h"
 #include "framework/lot_header.h"
 #include "framework/value_fields.h"
-#include "screens/aggregate/family_tables.h"
 
 namespace kv::test {
 
-class ProductTest : public BinderTest {
+class CertificateTest : public BinderTest {
 protected:
     void SetUp() override
     {
         begin();
         install_print_services(framework_services());
         register_screens();
-        using namespace aggregate_family;
-        for (const char* t : {"RCHK", "RCHK2"})
-            merge(Store::KDBF, {QString::fromLatin1(t),
-                                {C("DOCUNO", 10), D("CDATE"), C("G", 20), C("NAP", 40), C("NAP_CODE", 4),
-                                 C("TNO", 15), N("AIR", 5, 1), N("SL", 6, 1), N("YUM", 6, 3), N("ONDO", 5, 1),
-                                 N("S281", 6, 1), N("S282", 6, 1), N("S283", 6, 1), N("S71", 6, 1),
-                                 N("S72", 6, 1), N("S73", 6, 1), N("SNO", 4), C("TYPE", 20), C("MSX", 2)}});
         start_shell();
         msgs->shown.clear();
         auto db = Database::open(shell->mdbf->path());
