@@ -117,11 +117,12 @@ QWidget* header_part(const QString& name, QWidget* parent)
         {QStringLiteral("납품처1"), [](QWidget* p) -> QWidget* { return new SupplierLookup1(p); }},
         {QStringLiteral("혼화제"), [](QWidget* p) -> QWidget* { return new AdmixtureLookup(p); }},
         {QStringLiteral("배합명1"), [](QWidget* p) -> QWidget* { return new SecondMixLookup(p); }},
+        {QStringLiteral("공기량"), [](QWidget* p) -> QWidget* { return new AirField(p); }},
+        {QStringLiteral("측정슬럼프"), [](QWidget* p) -> QWidget* { return new MeasuredSlumpField(p); }},
         {QStringLiteral("확인자"), [](QWidget* p) -> QWidget* { return new CheckerLookup(p); }},
         {QStringLiteral("발급일자"), [](QWidget* p) -> QWidget* { return new IssueDateField(p); }},
         {QStringLiteral("작성일자"), [](QWidget* p) -> QWidget* { return new WritingDateField(p); }},
         {QStringLiteral("슬럼프"), [](QWidget* p) -> QWidget* { return new SlumpField(p); }},
-        {QStringLiteral("공기량"), [](QWidget* p) -> QWidget* { return new AirField(p); }},
         {QStringLiteral("염화물량"), [](QWidget* p) -> QWidget* { return new ChlorideField(p); }},
         {QStringLiteral("강도7"), [](QWidget* p) -> QWidget* { return new Strength7Field(p); }},
         {QStringLiteral("강도28"), [](QWidget* p) -> QWidget* { return new Strength28Field(p); }},
@@ -383,7 +384,7 @@ void BinderScreen::화면계산표시()
     for (auto it = results_.constBegin(); it != results_.constEnd(); ++it)
         it.value()->setText(values_.value(it.key()).to_text().trimmed());
     note_->setText(o.notes.join(QStringLiteral("\n")));
-    if (!c->eof() && c->structure().position(QStringLiteral("USE_CHK")))
+    if (spec_.marks_in_use && !c->eof() && c->structure().position(QStringLiteral("USE_CHK")))
         set_field(*c, QStringLiteral("USE_CHK"), 1);
     // A table another PC holds keeps the rows for the next commit or the close.
     (void)commit_document(*c);
@@ -405,11 +406,15 @@ void BinderScreen::fill_print_rows(Cursor& work)
             r.insert(it.key(), it.value());
             if (st.position(it.key()) > 0) work.set(it.key(), it.value());
         }
+        // Report values by upper-case name, as the work table's fields are matched.
+        QHash<QString, QString> values;
+        for (auto it = o.values.constBegin(); it != o.values.constEnd(); ++it)
+            values.insert(it.key().toUpper(), *it);
         for (const FieldDef& f : st.fields()) {
             if (!f.name.startsWith(u'R') || f.type != 'C') continue;
             const QString of = f.name.mid(1).toUpper();
-            if (o.values.contains(of)) {
-                work.set(f.name, o.values.value(of));
+            if (values.contains(of)) {
+                work.set(f.name, values.value(of));
             } else if (const int pos = st.position(of); pos > 0) {
                 const FieldDef& d = st.field(pos);
                 const Value v = r.value(of);
