@@ -194,7 +194,7 @@ void BaseForm::showEvent(QShowEvent* e)
 
 void BaseForm::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::RightButton) {
+    if (e->button() == Qt::RightButton && picks_background) {
         guarded(QStringLiteral("DO 화면선택 WITH THISFORM,1"), [&] { 화면선택(this, 1); });
         return;
     }

@@ -78,6 +78,8 @@ public:
     void set_window_kind(Window w) { window_kind_ = w; }
     // The screen opens maximised (in the workspace, or as a window of its own).
     bool maximized = false;
+    // A right click on the screen lets the user choose its background picture.
+    bool picks_background = true;
 
     // The background picture (화면선택).
     void set_background(const QPixmap& picture, const QString& path);

@@ -12,6 +12,7 @@
 #include "screens/fresh/fresh_screens.h"
 #include "screens/mix/mix_screens.h"
 #include "screens/process/process_screens.h"
+#include "screens/product/certificate_screens.h"
 #include "screens/product/product_screens.h"
 #include "screens/reports/baehapsu.h"
 #include "screens/weighing/weighing_screens.h"
@@ -35,6 +36,7 @@ void register_screens()
     register_jung_screens();
     register_fresh_screens();
     register_product_screens();
+    register_certificate_screens();
 }
 
 }  // namespace kv

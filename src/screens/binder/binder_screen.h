@@ -3,6 +3,7 @@
 // grid of captions, bound boxes and shown values, and whose recompute is a pure function of
 // the document's fields (calc/binder). Each screen is a BinderSpec: its table, captions,
 // grid rows and computation.
+#include <QBoxLayout>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 
 namespace kv {
 
+class BinderScreen;
 class FieldEdit;
 class LotHeader;
 
@@ -103,6 +105,12 @@ struct BinderSpec {
     std::function<void()> open_areas;
     // Cells (by name) shown but not usable yet.
     QStringList disabled;
+    bool picks_background = true;  // a right click chooses the background picture
+    // The control (by object name; a container: its first box) that "연속입력" puts the
+    // focus in; empty: where adding the row leaves it.
+    QString rows_focus;
+    // Controls of the screen's own placed before the action bar.
+    std::function<void(BinderScreen& screen, QBoxLayout& bottom)> extra;
 };
 
 class BinderScreen : public BaseForm {
