@@ -9,6 +9,7 @@
 #include "screens/fieldmix/nhjbhap.h"
 #include "screens/mix/mix_screens.h"
 #include "screens/reports/baehapsu.h"
+#include "screens/specimen/specimen_screens.h"
 
 namespace kv {
 
@@ -23,6 +24,7 @@ void register_screens()
     register_binder_screens();
     register_physical_screens();
     register_chart_screens();
+    register_specimen_screens();
 }
 
 }  // namespace kv
