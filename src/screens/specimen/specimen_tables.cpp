@@ -6,7 +6,7 @@ namespace kv {
 
 namespace {
 
-FieldDef C(const char* name, int width) { return {QString::fromLatin1(name), 'C', width, 0}; }
+FieldDef C(const char* name, int width) { return {QString::fromUtf8(name), 'C', width, 0}; }
 FieldDef N(const char* name, int width, int decimals = 0)
 {
     return {QString::fromLatin1(name), 'N', width, decimals};
@@ -38,19 +38,31 @@ TableDef gcre2_table()
           C("CMAN", 20), C("C_CODE", 4), D("TDATE"), N("USE_CHK", 1)}});
 }
 
-TableDef gcre_print_table()
+namespace {
+
+// A print work table prints its numbers as texts, so that the filler rows of a page stay
+// blank instead of printing zeros.
+TableDef printed(TableDef t)
 {
-    TableDef t = gcre_table();
-    t.name = QStringLiteral("GCRE");
+    t.indexes.clear();
+    for (FieldDef& f : t.fields)
+        if (f.type == 'N') f = {f.name, 'C', f.width, 0};
     return t;
 }
 
-TableDef gcre2_print_table()
+}  // namespace
+
+TableDef gcre_print_table() { return printed(gcre_table()); }
+
+TableDef gcre_mirror_table()
 {
-    TableDef t = gcre2_table();
-    t.indexes.clear();
+    TableDef t = gcre_table();
+    t.name = QStringLiteral("GCREV");
+    t.fields.append(N("ID", 12));
     return t;
 }
+
+TableDef gcre2_print_table() { return printed(gcre2_table()); }
 
 void declare_specimen_tables()
 {
@@ -59,6 +71,7 @@ void declare_specimen_tables()
     s.add(Store::KDBF, gcre2_table());
     s.add_free({QStringLiteral("PDBF\\GCRE"), gcre_print_table(), {}});
     s.add_free({QStringLiteral("PDBF\\GCRE2"), gcre2_print_table(), {}});
+    s.add_free({QStringLiteral("PDBF\\GCREV"), gcre_mirror_table(), {}});
 }
 
 }  // namespace kv

@@ -15,6 +15,9 @@ TableDef gcre2_table();
 // The print work tables PDBF\GCRE and PDBF\GCRE2 (the rows of one printed document).
 TableDef gcre_print_table();
 TableDef gcre2_print_table();
+// The local mirror PDBF\GCREV of the shipping register's rows of a period: GCRE's fields
+// and the view's row key ID (0 for a row added here and not yet written to the view).
+TableDef gcre_mirror_table();
 
 // Adds both registers' tables to the schemas of the installation.
 void declare_specimen_tables();
