@@ -203,5 +203,24 @@ TEST_F(DataReaderTest, SiteImportMatchesTheCustomerByExactNameAndAddsNoEmptyOne)
     EXPECT_EQ(md->get(QStringLiteral("SLMP")).to_number(), 12);
 }
 
+TEST_F(DataReaderTest, TodayIsRefusedForBothListsAndAnEarlierDayLoads)
+{
+    QFile::copy(QDir(shared).filePath(QStringLiteral("KVCHUL/NCHUL/SODBF/so240314.dbf")),
+                QDir(shared).filePath(QStringLiteral("KVCHUL/NCHUL/SODBF/so240315.dbf")));
+    calling(QStringLiteral("DONG"));
+    DataReaderDialog r;
+    ASSERT_EQ(r.dates().size(), 2);
+    int refused = 0;
+    for (const MessageRequest& m : msgs->shown)
+        if (m.text == QStringLiteral("금일 작업은 안됨니다. !!!\r(지난일자만 가능함)")) ++refused;
+    EXPECT_EQ(refused, 2);  // the production list, then the shipping list
+    EXPECT_EQ(r.invoices().count(), 0);
+    EXPECT_EQ(r.batches().count(), 0);
+    msgs->push(Answer::No);   // no batch copy
+    msgs->push(Answer::Yes);  // the invoices
+    r.choose_date(QDate(2024, 3, 14));
+    EXPECT_EQ(r.invoices().count(), 2);
+}
+
 }  // namespace
 }  // namespace kv::test
