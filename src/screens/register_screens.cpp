@@ -11,6 +11,7 @@
 #include "screens/fresh/fresh_screens.h"
 #include "screens/mix/mix_screens.h"
 #include "screens/process/process_screens.h"
+#include "screens/product/product_screens.h"
 #include "screens/reports/baehapsu.h"
 #include "screens/specimen/specimen_screens.h"
 #include "screens/weighing/weighing_screens.h"
@@ -32,6 +33,7 @@ void register_screens()
     register_weighing_screens();
     register_cunit_screen();
     register_fresh_screens();
+    register_product_screens();
     register_specimen_screens();
 }
 

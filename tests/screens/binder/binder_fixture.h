@@ -4,6 +4,7 @@
 // as another PC would have left them, and the screens are opened through the registry.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include "../screen_fixture.h"
@@ -86,6 +87,20 @@ protected:
         EXPECT_TRUE(QFile::exists(pdf));
         if (!look.isEmpty()) keep_pdf(pdf, QStringLiteral("binder-look"), look);
         return pdf_text(pdf);
+    }
+
+    // Compares a printed page text with its golden file; KV_UPDATE_GOLDEN=1 writes it.
+    static void expect_golden(const QString& golden, const QString& text, const char* what)
+    {
+        if (qEnvironmentVariableIsSet("KV_UPDATE_GOLDEN")) {
+            QDir().mkpath(QFileInfo(golden).path());
+            QFile f(golden);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(text.toUtf8());
+        }
+        QFile f(golden);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << golden.toStdString();
+        EXPECT_EQ(text, QString::fromUtf8(f.readAll())) << "page text of " << what;
     }
 };
 
