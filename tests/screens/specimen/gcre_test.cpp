@@ -124,6 +124,32 @@ TEST_F(GcreTest, ACopiedInspectionGivesItsRowsWithOurCodesAndTheBoxesShowTheFirs
     EXPECT_EQ(stored("DOCUNO").size(), 2);
 }
 
+TEST_F(GcreTest, ACertificateOutsideThePeriodIsCopiedAndThenNoLongerListed)
+{
+    Cursor cert(shell->kdbf, QStringLiteral("STREP2"), QStringLiteral("strep2_seed"));
+    cert.append_blank();
+    set(cert, {{"DOCUNO", "2024031001"},
+               {"CDATE", QDate(2024, 3, 10)},
+               {"NAP", "대한건설"},
+               {"SL", 120},
+               {"S21", 27.4},
+               {"CMAN", "이채취"},
+               {"TASL", "083-0310-02"}});
+    ASSERT_TRUE(cert.commit_all());
+    GcreScreen* g = open_register();
+    ASSERT_NE(g, nullptr);
+    msgs->push(Answer::Yes);
+    ASSERT_TRUE(g->copy_document(GcreScreen::Source::Certificate, QStringLiteral("2024031001")));
+    EXPECT_EQ(stored("CMAN"), QStringList({"이채취"}));  // the certificate's sampler
+    EXPECT_EQ(stored("SL"), QStringList({"120"}));       // and slump, in their own fields
+    EXPECT_EQ(stored("STR281"), QStringList({"27.4"}));
+    EXPECT_EQ(stored("REMK"), QStringList({"083-0310-02"}));
+    // Cast on 10 March, outside today's period: the list no longer holds it, the view does.
+    g->화면계산표시();
+    EXPECT_EQ(shell->areas.area(1)->reccount(), 0);
+    EXPECT_EQ(stored("DOCUNO"), QStringList({"2024031001"}));
+}
+
 TEST_F(GcreTest, EditsReachTheViewBeforeItIsReadAgainAndWaitWhileItIsLocked)
 {
     shipping_row("2024031501");
