@@ -62,6 +62,8 @@ QTableWidget* make_grid(QWidget* parent, const QString& name)
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setToolTip(QStringLiteral("헤더를 클릭하면 그 순으로 정렬됩니다."));
     g->verticalHeader()->setDefaultSectionSize(20);
+    g->verticalHeader()->hide();  // the lists carry their own row numbers
+    g->horizontalHeader()->setDefaultSectionSize(76);
     return g;
 }
 

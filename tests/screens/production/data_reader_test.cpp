@@ -9,6 +9,7 @@
 
 #include "dbf/dbf_file.h"
 #include "framework/document_services.h"
+#include "pdf_text.h"
 #include "screens/register_screens.h"
 #include "screens/screen_fixture.h"
 #include "shell/mixdesign/mix_tables.h"
@@ -119,6 +120,7 @@ TEST_F(DataReaderTest, BatchImportIntoTheDynamicLoadReportAndItsLimit)
     r.set_current_invoice(0);  // 10:15
     r.position_batches();      // the first batch at 10:15 or later: 10:20
     EXPECT_EQ(r.current_batch(), 1);
+    keep_screen(&r, QStringLiteral("reader"), QStringLiteral("data_reader"));
     ASSERT_TRUE(r.import_current());
     dong.go_bottom();
     EXPECT_EQ(dong.get(QStringLiteral("DOCUNO")).to_text().trimmed(), QStringLiteral("2024031501"));
