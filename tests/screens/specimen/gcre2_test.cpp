@@ -5,6 +5,7 @@
 
 #include "framework/date_picker.h"
 #include "framework/field_edit.h"
+#include "pdf_text.h"
 #include "screens/print/lab_fixture.h"
 
 namespace kv::test {
@@ -58,6 +59,27 @@ TEST_F(Gcre2Test, FurtherRowsJoinTheCurrentDocument)
     EXPECT_EQ(c.reccount(), 2);
     c.go_bottom();
     EXPECT_EQ(c.get(QStringLiteral("DOCUNO")).to_text().trimmed(), no);
+}
+
+TEST_F(Gcre2Test, ADocumentOf21RowsPrintsOnFortyRows)
+{
+    Gcre2Screen* g = open_register();
+    ASSERT_NE(g, nullptr);
+    new_document(g);
+    type(g, "GONGNO", "S-01");
+    for (int i = 2; i <= 21; ++i) {
+        g->연속입력단추->click();
+        type(g, "GONGNO", QStringLiteral("S-%1").arg(i, 2, 10, QLatin1Char('0')));
+    }
+    const QString pdf = QDir(tmp.path()).filePath(QStringLiteral("gcre2.pdf"));
+    const QStringList warnings = print(Dialog::Common, g, pdf);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    const QStringList pages = pdf_pages(pdf);
+    keep_pdf(pdf, QStringLiteral("gcre2"), QStringLiteral("gcre2-21"));
+    const QString all = pages.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("S-01")));
+    EXPECT_TRUE(all.contains(QStringLiteral("S-21")));
+    EXPECT_EQ(pages.size(), 2);  // 40 rows, 20 a page: 21 typed and 19 blank
 }
 
 }  // namespace
