@@ -103,6 +103,9 @@ public:
     int last_recno() const { return last_recno_; }
 
 protected:
+    // Opens the screen's document table in work area 1 when the screen takes the area back:
+    // the table named like the screen by default; a screen over other rows opens its own.
+    virtual Cursor& open_own_document_area();
     // The Unload: form_unload by default. Runs once, when the screen closes.
     virtual void unload();
     void closeEvent(QCloseEvent* e) override;

@@ -15,6 +15,7 @@
 #include "screens/product/certificate_screens.h"
 #include "screens/product/product_screens.h"
 #include "screens/reports/baehapsu.h"
+#include "screens/specimen/specimen_screens.h"
 #include "screens/weighing/weighing_screens.h"
 
 namespace kv {
@@ -37,6 +38,7 @@ void register_screens()
     register_fresh_screens();
     register_product_screens();
     register_certificate_screens();
+    register_specimen_screens();
 }
 
 }  // namespace kv

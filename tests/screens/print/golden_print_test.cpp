@@ -22,6 +22,7 @@
 #include "screens/mix/print_sibang.h"
 #include "screens/print/lab_fixture.h"
 #include "screens/reports/sengsan.h"
+#include "screens/specimen/shipping_register_fixture.h"
 #include "shell/print/print_dialog.h"
 #include "shell/print/print_output.h"
 
@@ -36,6 +37,8 @@ struct GoldenRow {
     std::function<void(LabTest&, QWidget*)> type;
     // Mix 1 is designed through the design screens first.
     bool needs_mix = true;
+    // What the installation holds before the screen opens (a peer system's database).
+    std::function<void(LabTest&)> before = {};
 };
 
 // An aggregate document of today: the typed boxes, then the masses retained on each sieve.
@@ -154,6 +157,33 @@ void material_weighing(LabTest& t, QWidget* s)
               {"C", "800"},
               {"W1", "390"}},
              {{"TIME", "14:10"}, {"G1", "1480"}});
+// Two specimen rows of one register number, typed into the register's boxes.
+void specimen_rows(LabTest& t, QWidget* s)
+{
+    t.type(s, "GONGNO", "0315-A");
+    t.type(s, "CDATE", "2024.03.15");
+    t.type(s, "NUMBER", "3");
+    t.type(s, "LOT", "150.00");
+    t.type(s, "TNO", "L-0315");
+    QPushButton* more = s->findChild<QPushButton*>(QStringLiteral("연속입력"));
+    ASSERT_NE(more, nullptr);
+    more->click();
+    t.type(s, "GONGNO", "0315-B");
+}
+
+// The shipping register's rows of today: two of one number, one of another.
+void shipping_register(LabTest&)
+{
+    ASSERT_NO_FATAL_FAILURE(make_shipping_register(shell()));
+    shipping_sql(shell(),
+                 QStringLiteral("INSERT INTO 공시체 (DOCUNO, CDATE, CDAT7, CDATE28, STR71, STR72, STR73, "
+                                "SINUM, TYPE, SAHO) VALUES "
+                                "('2024031501', '2024-03-15T08:10:00', '2024-03-22', '2024-04-12', 18.5, "
+                                "19.0, 18.8, 3, '25-24-150', '한빛건설(주)'), "
+                                "('2024031501', '2024-03-15T08:40:00', '2024-03-22', '2024-04-12', 19.2, "
+                                "18.9, 19.4, 3, '25-24-150', '한빛건설(주)'), "
+                                "('2024031502', '2024-03-15T10:00:00', '2024-03-22', '2024-04-12', 21.0, "
+                                "21.5, 20.9, 3, '25-27-150', '대한건설')"));
 }
 
 void PrintTo(const GoldenRow& r, std::ostream* os) { *os << r.name; }
@@ -183,6 +213,13 @@ const QList<GoldenRow>& rows()
         {"DONG", "DONG", Dialog::Common, dynamic_load},
         {"WCON", "WCON", Dialog::Common, material_weighing},
         {"SAMPLE", "", Dialog::Fixture, nullptr, false},
+        {"GCRE2", "GCRE2", Dialog::Common,
+         [](LabTest& t, QWidget* s) {
+             LabTest::new_document(s);
+             specimen_rows(t, s);
+         },
+         false},
+        {"GCRE", "GCRE", Dialog::Common, nullptr, false, shipping_register},
     };
     return r;
 }
@@ -231,6 +268,7 @@ TEST_P(GoldenPrint, PrintsFromItsScreenAsTheGoldenText)
         write_pdf(doc, pdf);
     } else {
         if (row.needs_mix) design_mix(QStringLiteral("1"));
+        if (row.before) row.before(*this);
         QWidget* scr = open(QString::fromUtf8(row.screen));
         ASSERT_NE(scr, nullptr);
         if (row.type) row.type(*this, scr);
