@@ -30,6 +30,7 @@ public:
     // The sieves of the grid's vertical lines and labels, coarsest first (the coarse series
     // unless the screen sets its own).
     std::vector<double> sieve_sizes = {50, 40, 25, 20, 13, 10, 5, 2.5, 1.25};
+    QString title = QStringLiteral("입도그래프");
 
 protected:
     void paintEvent(QPaintEvent* e) override;
