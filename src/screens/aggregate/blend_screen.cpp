@@ -195,9 +195,21 @@ BlendScreen::BlendScreen(const BlendVariant& variant, QWidget* parent)
     install_values();
 
     build_surface(v_.heading, v_.first_panel(), QRect(4, 180, 146, 462));
-    sheet_->setGeometry(154, 180, 262, 252);
+    // Two panels side by side beside the list: their cells take the masses of a coarse
+    // sample (five digits and a decimal) in a smaller type.
     second_ = new GradingSheet(v_.second_panel(), this);
-    second_->setGeometry(420, 180, 180, 252);
+    for (GradingSheet* p : {sheet_, second_}) {
+        QFont f = p->font();
+        f.setPointSizeF(7.5);
+        p->setFont(f);
+        for (int n = 1; n <= p->rows(); ++n) {
+            p->남은량(n)->setMinimumWidth(50);
+            p->통과량(n)->setMinimumWidth(50);
+        }
+        p->시료량->setMinimumWidth(50);
+    }
+    sheet_->setGeometry(154, 180, 250, 252);
+    second_->setGeometry(406, 180, 194, 252);
     curve_->title = v_.graph_title;
     curve_->sieve_sizes.clear();
     for (const grading::SieveRow& r : series.rows) curve_->sieve_sizes.push_back(r.size_mm);
@@ -253,7 +265,11 @@ void BlendScreen::build_blend_rows()
     };
     const QStringList captions = v_.first_panel().row_captions;
     g->addWidget(head(QStringLiteral("체크기")), 0, 0);
-    for (int i = 0; i < columns; ++i) g->addWidget(head(captions.value(i)), 0, i + 1);
+    for (int i = 0; i < columns; ++i) {
+        QLabel* l = head(captions.value(i));
+        if (i == 4) fifth_caption_ = l;
+        g->addWidget(l, 0, i + 1);
+    }
     const QStringList row_heads = {QStringLiteral("상한"), QStringLiteral("하한"), v_.blend_passing_caption,
                                    v_.blend_retained_caption};
     for (int r = 0; r < row_heads.size(); ++r) g->addWidget(head(row_heads[r]), r + 1, 0);
@@ -379,6 +395,7 @@ void BlendScreen::compute_all()
     if (v_.coarse) {
         const QString fifth = grading::is_crushed(agg_) ? QStringLiteral("15mm") : QStringLiteral("13mm");
         if (QLabel* l = sheet_->row_caption(5)) l->setText(fifth);
+        if (fifth_caption_) fifth_caption_->setText(fifth);
         set_value(QStringLiteral("FIFTH"), fifth);
         set_value(QStringLiteral("AAGG"), agg_);
     }

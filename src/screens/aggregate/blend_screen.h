@@ -89,6 +89,7 @@ private:
     GradingSheet* second_ = nullptr;
     QList<FieldEdit*> upper_, lower_;
     QList<QLineEdit*> blend_passing_, blend_retained_;
+    QLabel* fifth_caption_ = nullptr;  // of the blend rows
     grading::Blend blend_;
     QString agg_;
     // What each panel showed after the last recompute: its passing cells and sample mass.

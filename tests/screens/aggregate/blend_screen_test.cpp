@@ -206,6 +206,7 @@ TEST_F(BlendScreenTest, CoarseBlendsTheSievesInUseAndKeepsTheDocumentOfItsSecond
     EXPECT_EQ(s->report_value(QStringLiteral("PT4")).to_number(), 10);
     EXPECT_EQ(s->조립율->text(), QStringLiteral("6.51"));
     EXPECT_EQ(s->ptot(), kPass);
+    keep_screen(s, QStringLiteral("sand-look"), QStringLiteral("HAPSUN25-screen"));
     const int here = s->doc().recno();
     s->화면계산표시1();
     EXPECT_EQ(shell->g.현레코드위치.to_number(), here);
