@@ -24,12 +24,14 @@ PropertySpec make_spec(const char* stem, const char* standard, Side bound, int w
 PropertyResult judge_property(const PropertySpec& spec, const PropertyReading& reading)
 {
     PropertyResult r;
-    r.passes = meets(spec.row(1), reading.first, reading.standard) &&
-               (reading.second == 0 || meets(spec.row(2), reading.second, reading.standard));
-    r.verdict = r.passes ? kPass : kFail;
     const double average =
         reading.first > 0 && reading.second > 0 ? (reading.first + reading.second) / 2.0 : reading.first;
     r.average = detail::text_exact(average, spec.average_width, spec.average_decimals);
+    if (reading.standard == 0) return r;
+    r.judged = true;
+    r.passes = meets(spec.row(1), reading.first, reading.standard) &&
+               (reading.second == 0 || meets(spec.row(2), reading.second, reading.standard));
+    r.verdict = r.passes ? kPass : kFail;
     return r;
 }
 
@@ -91,7 +93,9 @@ AcceptanceResult judge_all(const std::vector<PropertySpec>& specs,
     for (size_t i = 0; i < specs.size(); ++i) {
         const PropertyReading reading = i < readings.size() ? readings[i] : PropertyReading{};
         out.properties.push_back(judge_property(specs[i], reading));
-        out.flags.push_back(out.properties.back().passes ? 0 : 1);
+        const PropertyResult& r = out.properties.back();
+        out.flags.push_back(r.judged && !r.passes ? 1 : 0);
+        out.judged += r.judged ? 1 : 0;
         out.failures += out.flags.back();
     }
     return out;
@@ -104,7 +108,9 @@ AcceptanceResult judge_sand_acceptance(const std::vector<PropertyReading>& readi
     AcceptanceResult out = judge_all(sand_properties(), readings);
     out.organic = judge_organic(colour_code);
     if (!out.organic.passes) ++out.failures;
-    out.overall = overall_verdict(out.failures);
+    // The colour is judged against the standard colour, when it was tested.
+    if (!out.organic.verdict.isEmpty()) ++out.judged;
+    out.overall = out.failures == 0 && out.judged == 0 ? QString() : overall_verdict(out.failures);
     return out;
 }
 
@@ -112,7 +118,9 @@ AcceptanceResult judge_coarse_acceptance(const std::vector<PropertyReading>& rea
 {
     AcceptanceResult out = judge_all(coarse_properties(), readings);
     out.organic = {true, QString()};
+    // The grading is always judged, against the kind's limits.
     if (!grading_passes) ++out.failures;
+    ++out.judged;
     out.overall = overall_verdict(out.failures);
     return out;
 }

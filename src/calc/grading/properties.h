@@ -30,14 +30,17 @@ struct PropertyReading {
 };
 
 struct PropertyResult {
+    bool judged = false;  // a standard was there to judge against
     bool passes = false;
-    QString verdict;  // "합   격" / "불합격"
+    QString verdict;  // "합   격" / "불합격", empty when not judged
     QString average;  // text in the property's own width and decimals
 };
 
 // A second value of 0 means a single measurement: the first alone is judged; otherwise
 // both must meet the standard. A value equal to the standard meets it. The average is
-// that of both values when both are above 0, else the first value.
+// that of both values when both are above 0, else the first value. A standard of 0 is no
+// standard: the property is not judged (no verdict text, neither passed nor failed), since
+// a report must not say a property passed that was held against nothing.
 PropertyResult judge_property(const PropertySpec& spec, const PropertyReading& reading);
 
 // The sand report's two-value properties in the order of its sheet: oven-dry, surface-dry
@@ -58,9 +61,10 @@ OrganicResult judge_organic(int colour_code);
 struct AcceptanceResult {
     std::vector<PropertyResult> properties;  // in the order of the specs
     OrganicResult organic;                   // sand only
-    std::vector<int> flags;                  // 0 passed, 1 failed, per property
+    std::vector<int> flags;                  // 0 passed or not judged, 1 failed, per property
     int failures = 0;                        // failed judgements, the grading's included
-    QString overall;                         // "합    격" / "불 합 격"
+    int judged = 0;   // judgements made: properties held against a standard, the tested colour, the grading
+    QString overall;  // "합    격" / "불 합 격"; empty when nothing was judged
 };
 
 // Sand acceptance: the ten two-value properties (readings in the order of sand_properties())

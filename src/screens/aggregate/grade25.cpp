@@ -91,7 +91,7 @@ void Grade25Screen::judge_properties()
     int sum = 0;
     for (size_t i = 0; i < specs.size(); ++i) {
         const grading::PropertyResult r = grading::judge_property(specs[i], in[i]);
-        flags_[i] = r.passes ? 0 : 1;
+        flags_[i] = r.judged && !r.passes ? 1 : 0;
         sum += flags_[i];
         set_value(specs[i].verdict_name, r.verdict);
         set_value(specs[i].average_name, r.average);
@@ -101,9 +101,9 @@ void Grade25Screen::judge_properties()
         if (QLabel* l = sheet_->property_label(sp.verdict)) {
             l->setText(r.verdict);
             l->setStyleSheet(
-                r.passes ? QStringLiteral("QLabel { background: #fbfbf2; border: 1px solid #b8b8a8; }")
-                         : QStringLiteral("QLabel { background: #fbfbf2; border: 1px solid #b8b8a8; "
-                                          "color: #c00000; }"));
+                !flags_[i] ? QStringLiteral("QLabel { background: #fbfbf2; border: 1px solid #b8b8a8; }")
+                           : QStringLiteral("QLabel { background: #fbfbf2; border: 1px solid #b8b8a8; "
+                                            "color: #c00000; }"));
         }
     }
     set_value(QStringLiteral("PTOT_PAN"), Value(sum));

@@ -115,28 +115,28 @@ const SheetVariant& nipdo5_variant()
 Grade5Screen::Grade5Screen(QWidget* parent)
     : SandGradingScreen(QStringLiteral("GRADE5"), Value(1), ipdo2_variant(), parent)
 {
-    sheet_->setGeometry(154, 180, 446, 462);
+    sheet_->setGeometry(4, 180, 596, 462);
 
     auto* box = new QFrame(this);
     box->setFrameShape(QFrame::StyledPanel);
-    box->setGeometry(604, 180, 442, 134);
+    box->setGeometry(604, 582, 442, 62);
     auto* cap = new QLabel(QStringLiteral("유 기 불순물"), box);
-    cap->setGeometry(10, 10, 90, 22);
+    cap->setGeometry(10, 6, 90, 22);
     auto* before = new QLabel(QStringLiteral("표준색보다"), box);
-    before->setGeometry(104, 10, 70, 22);
+    before->setGeometry(104, 6, 70, 22);
     유기불순물1 = new ImpurityPanel(box);
     유기불순물1->setObjectName(QStringLiteral("유기불순물1"));
-    유기불순물1->setGeometry(176, 8, 110, 26);
+    유기불순물1->setGeometry(176, 4, 110, 26);
     auto* after = new QLabel(QStringLiteral("연해야한다"), box);
-    after->setGeometry(292, 10, 70, 22);
+    after->setGeometry(292, 6, 70, 22);
     유기판 = new QLabel(box);
     유기판->setObjectName(QStringLiteral("유기판"));
     유기판->setAlignment(Qt::AlignCenter);
     유기판->setStyleSheet(kCellStyle);
-    유기판->setGeometry(366, 10, 66, 22);
+    유기판->setGeometry(366, 6, 66, 22);
 
     불러오기 = new QCheckBox(QStringLiteral("관리시험데이타 불러오기"), box);
-    불러오기->setGeometry(10, 96, 300, 26);
+    불러오기->setGeometry(10, 32, 300, 26);
     connect(불러오기, &QCheckBox::clicked, this,
             [this] { guarded(QStringLiteral("Check1.Click"), [this] { data_load(); }); });
     init();
@@ -161,7 +161,7 @@ void Grade5Screen::judge_properties()
         if (QLabel* l = sheet_->property_label(sp.mean)) l->setText(p.average.trimmed());
         if (QLabel* l = sheet_->property_label(sp.verdict)) {
             l->setText(p.verdict);
-            l->setStyleSheet(p.passes ? kCellStyle : kFailStyle);
+            l->setStyleSheet(p.passes || !p.judged ? kCellStyle : kFailStyle);
         }
     }
     set_value(QStringLiteral("PAN_yugi"), r.organic.verdict);

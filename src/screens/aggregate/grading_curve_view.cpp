@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace kv {
@@ -64,6 +65,36 @@ void GradingCurveView::mousePressEvent(QMouseEvent* e)
     QFrame::mousePressEvent(e);
 }
 
+double GradingCurveView::sieve_x(int i) const
+{
+    const grading::CurveFrame& f = g_.frame;
+    const double first = std::log10(sieve_sizes.front()), last = std::log10(sieve_sizes.back());
+    return f.left + (first - std::log10(sieve_sizes[size_t(i)])) / (first - last) * f.width;
+}
+
+double GradingCurveView::axis_bottom() const
+{
+    return g_.drawable ? g_.axis_bottom : g_.frame.top + g_.frame.height;
+}
+
+std::vector<QRectF> GradingCurveView::label_places(const QFontMetricsF& fm) const
+{
+    std::vector<QRectF> out;
+    const int n = std::min(int(labels_.size()), int(sieve_sizes.size()));
+    if (n == 0 || sieve_sizes.size() < 2) return out;
+    const double line = fm.height(), gap = fm.horizontalAdvance(QLatin1Char(' ')) / 2;
+    const double top = axis_bottom() + 3;
+    double right[2] = {-1e9, -1e9};  // right edge of the last label on each line
+    for (int i = 0; i < n; ++i) {
+        const double w = fm.horizontalAdvance(labels_[i]) + 2;
+        const double left = sieve_x(i) - w / 2;
+        const int row = left >= right[0] + gap ? 0 : 1;
+        right[row] = left + w;
+        out.emplace_back(left, top + row * line, w, line);
+    }
+    return out;
+}
+
 void GradingCurveView::paintEvent(QPaintEvent* e)
 {
     QFrame::paintEvent(e);
@@ -80,7 +111,7 @@ void GradingCurveView::paintEvent(QPaintEvent* e)
     const QRectF all(pos(), size());
     p.drawText(QRectF(all.left(), all.top() + 4, all.width(), 18), Qt::AlignHCenter, title);
     p.drawText(QRectF(f.left - 46, f.top - 30, 60, 14), Qt::AlignLeft, QStringLiteral("통과율%"));
-    p.drawText(QRectF(f.left, all.bottom() - 18, f.width, 14), Qt::AlignHCenter,
+    p.drawText(QRectF(f.left, all.bottom() - 15, f.width, 14), Qt::AlignHCenter,
                QStringLiteral("체크기(mm)"));
 
     // The grid: the drawing's, or the frame at the scale of a full span when nothing is drawn.
@@ -102,11 +133,7 @@ void GradingCurveView::paintEvent(QPaintEvent* e)
         p.restore();
     }
     const int n = int(sieve_sizes.size());
-    const double first = std::log10(sieve_sizes.front()), last = std::log10(sieve_sizes.back());
-    auto x_of = [&](int i) {
-        return f.left + (first - std::log10(sieve_sizes[size_t(i)])) / (first - last) * f.width;
-    };
-    for (int i = 1; i < n; ++i) p.drawLine(QPointF(x_of(i), f.top), QPointF(x_of(i), bottom));
+    for (int i = 1; i < n; ++i) p.drawLine(QPointF(sieve_x(i), f.top), QPointF(sieve_x(i), bottom));
 
     // Sieve labels under the axis, at each sieve's place on the log scale.
     if (!labels_.isEmpty()) {
@@ -114,10 +141,9 @@ void GradingCurveView::paintEvent(QPaintEvent* e)
         QFont small = font;
         small.setPointSizeF(6.5);
         p.setFont(small);
-        for (int i = 0; i < labels_.size() && i < n; ++i) {
-            const double x = x_of(i);
-            p.drawText(QRectF(x - 14, bottom + 3, 28, 14), Qt::AlignHCenter, labels_[i]);
-        }
+        const std::vector<QRectF> places = label_places(QFontMetricsF(small));
+        for (size_t i = 0; i < places.size(); ++i)
+            p.drawText(places[i], Qt::AlignHCenter | Qt::AlignVCenter, labels_[int(i)]);
     }
 
     if (g_.drawable) {

@@ -2,9 +2,11 @@
 // The grading curve beside the sheet: the passing line and the two limit lines of the
 // current document on a grid, in the colours and at the place of the screen's surface that
 // the lab knows; a left click shows the passing percentage at the clicked height.
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QPoint>
+#include <QRectF>
 #include <QStringList>
 #include <optional>
 #include <vector>
@@ -32,11 +34,20 @@ public:
     std::vector<double> sieve_sizes = {50, 40, 25, 20, 13, 10, 5, 2.5, 1.25};
     QString title = QStringLiteral("입도그래프");
 
+    // Where each sieve label is written under the axis: centred on its sieve's line, or one
+    // line lower where it would touch the label before it (50 and 40, 25 and 20, 13 and 10
+    // lie close on the log scale), so no two labels run together. Empty when nothing is
+    // labelled.
+    std::vector<QRectF> label_places(const QFontMetricsF& fm) const;
+
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    double sieve_x(int i) const;  // the sieve's vertical line, on the log scale
+    double axis_bottom() const;   // the drawing's, or the frame's when nothing is drawn
+
     grading::CurveGeometry g_;
     QStringList labels_;
     std::optional<QPoint> mark_;

@@ -20,13 +20,13 @@ const QString kOrder = QStringLiteral("NEWGR5_KIND");
 Newgr5Screen::Newgr5Screen(QWidget* parent)
     : SandGradingScreen(QStringLiteral("NEWGR5"), Value(false), nipdo5_variant(), parent)
 {
-    sheet_->setGeometry(154, 180, 446, 262);
+    sheet_->setGeometry(4, 180, 596, 262);
 
     auto* group = new QButtonGroup(this);
     일반모래 = new QRadioButton(QStringLiteral("일반모래"), this);
     부순모래 = new QRadioButton(QStringLiteral("부순모래"), this);
-    일반모래->setGeometry(160, 450, 100, 24);
-    부순모래->setGeometry(270, 450, 100, 24);
+    일반모래->setGeometry(10, 450, 100, 24);
+    부순모래->setGeometry(120, 450, 100, 24);
     group->addButton(일반모래);
     group->addButton(부순모래);
     일반모래->setChecked(true);

@@ -33,7 +33,7 @@ SandGradingScreen::SandGradingScreen(const QString& name, const Value& inspectio
     install_values();
 
     // Fixed places on a 1050 x 700 screen, the curve where its scale puts it.
-    build_surface(QStringLiteral("잔 골 재 인수검사 성적서"), variant, QRect(4, 180, 146, 462));
+    build_surface(QStringLiteral("잔 골 재 인수검사 성적서"), variant, QRect(604, 180, 340, 134));
     curve_->sieve_sizes.clear();
     for (const grading::SieveRow& r : grading::sand_series().rows) curve_->sieve_sizes.push_back(r.size_mm);
 
@@ -53,8 +53,8 @@ void SandGradingScreen::refresh_record_list()
 
 void SandGradingScreen::fit_list()
 {
-    // The list keeps to its column beside the sheet; its other columns scroll.
-    if (list_) list_->setFixedWidth(146);
+    // The list takes the framework's width above the curve, as on the coarse screens.
+    if (list_) list_->setFixedWidth(340);
 }
 
 void SandGradingScreen::compute_grading()

@@ -22,6 +22,7 @@ struct PropertyCase {
     PropertyReading reading;
     bool passes;
     QString average;
+    bool judged = true;
 };
 
 const std::vector<PropertyCase> property_cases = {
@@ -39,9 +40,12 @@ const std::vector<PropertyCase> property_cases = {
     {"salt average rounds half away", YUM, {0.0012, 0.0013, 0.04}, true, "0.0013"},
     // Unit mass: (1.601 + 1.604) / 2 = 1.6025 -> " 1.603" (width 6, three decimals).
     {"unit mass average", DANWI, {1.601, 1.604, 1.5}, true, " 1.603"},
-    // Nothing measured, no standard: 0 >= 0 and 0 <= 0.
-    {"all zero at least", SILJUK, {0, 0, 0}, true, " 0.00"},
-    {"all zero at most", ANJUNG, {0, 0, 0}, true, " 0.00"},
+    // No standard (0): nothing to hold the values against, so no verdict either way; the
+    // average is still shown.
+    {"all zero at least", SILJUK, {0, 0, 0}, false, " 0.00", false},
+    {"all zero at most", ANJUNG, {0, 0, 0}, false, " 0.00", false},
+    {"measured without a standard", JULGUN, {2.61, 2.63, 0}, false, " 2.62", false},
+    {"above a maximum of 0 is not judged", HUBSU, {1.5, 0, 0}, false, " 1.50", false},
     // Never measured against a positive minimum fails; against a positive maximum passes.
     {"unmeasured against a minimum", GUDBOGI, {0, 0, 2.5}, false, " 0.00"},
     {"unmeasured against a maximum", TONG, {0, 0, 3.0}, true, " 0.00"},
@@ -52,7 +56,8 @@ TEST(Properties, JudgeEachProperty)
     for (const PropertyCase& c : property_cases) {
         const PropertyResult r = judge_property(sand_properties()[c.spec], c.reading);
         EXPECT_EQ(r.passes, c.passes) << c.name;
-        EXPECT_EQ(r.verdict, c.passes ? kPass : kFail) << c.name;
+        EXPECT_EQ(r.judged, c.judged) << c.name;
+        EXPECT_EQ(r.verdict, !c.judged ? QString() : c.passes ? kPass : kFail) << c.name;
         EXPECT_EQ(r.average, c.average) << c.name;
     }
 }
@@ -106,18 +111,23 @@ TEST(SandAcceptance, OneFailingPropertyFailsTheReport)
 
 TEST(SandAcceptance, NothingLoadedDependsOnTheColourAlone)
 {
-    // Every value and standard 0: every two-value property passes; colour never chosen
-    // (code 0) fails the report.
+    // Every value and standard 0: no two-value property is judged; colour never chosen
+    // (code 0) fails the report, a paler colour passes it, and with the colour not tested
+    // nothing at all was judged: no verdict.
     const AcceptanceResult none = judge_sand_acceptance({}, 0);
     EXPECT_EQ(none.properties.size(), 10u);
+    EXPECT_EQ(none.judged, 1);  // the colour alone
     EXPECT_EQ(none.failures, 1);
     EXPECT_EQ(none.overall, QStringLiteral("불 합 격"));
     EXPECT_EQ(judge_sand_acceptance({}, 4).overall, QStringLiteral("합    격"));
+    EXPECT_EQ(judge_sand_acceptance({}, 6).overall, QString());
+    EXPECT_EQ(judge_sand_acceptance({}, 6).flags, std::vector<int>(10, 0));
 }
 
 TEST(CoarseAcceptance, GradingCountsAsOneMoreJudgement)
 {
-    std::vector<PropertyReading> good(11, PropertyReading{0, 0, 0});
+    // Eleven properties with standards they meet.
+    std::vector<PropertyReading> good(11, PropertyReading{1, 0, 1});
     const AcceptanceResult pass = judge_coarse_acceptance(good, true);
     EXPECT_EQ(pass.overall, QStringLiteral("합    격"));
     // All properties passing but the grading failing (fineness modulus 8.20, say).
@@ -130,6 +140,12 @@ TEST(CoarseAcceptance, GradingCountsAsOneMoreJudgement)
     EXPECT_EQ(abrasion.flags[9], 1);
     EXPECT_EQ(abrasion.overall, QStringLiteral("불 합 격"));
     EXPECT_EQ(coarse_properties()[9].stem, QStringLiteral("MAMO"));
+    // No standards at all: the properties give no verdict and no failure; the grading alone
+    // decides.
+    const std::vector<PropertyReading> bare(11, PropertyReading{});
+    EXPECT_EQ(judge_coarse_acceptance(bare, true).flags, std::vector<int>(11, 0));
+    EXPECT_EQ(judge_coarse_acceptance(bare, true).overall, QStringLiteral("합    격"));
+    EXPECT_EQ(judge_coarse_acceptance(bare, false).overall, QStringLiteral("불 합 격"));
 }
 
 }  // namespace

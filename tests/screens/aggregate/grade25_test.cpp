@@ -88,6 +88,20 @@ TEST_F(Grade25Test, CurveGeometryAndClickReadout)
     s->surface_click(QPoint(700, 368 + 85));
     EXPECT_EQ(s->curve()->readout(), grading::readout_text(100 - 0.5 * 98));
 
+    // Sieve labels: each centred on its line, none touching another (50 and 40 mm lie 13
+    // pixels apart on this scale), all inside the curve's area.
+    QFont small = s->curve()->font();
+    small.setPointSizeF(6.5);
+    const std::vector<QRectF> labels = s->curve()->label_places(QFontMetricsF(small));
+    ASSERT_EQ(labels.size(), 9u);
+    EXPECT_NEAR(labels[0].center().x(), 652, 1e-9);
+    EXPECT_NEAR(labels[8].center().x(), 872, 1e-9);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_TRUE(QRectF(area).contains(labels[i])) << i;
+        for (size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(labels[i].intersects(labels[j])) << i << " " << j;
+    }
+
     // A document without masses has a scale without span: nothing is drawn, no readout.
     add_doc(QStringLiteral("GRADE25"), QStringLiteral("2024031502"), "0001", "25mm 부순 굵은골재");
     s->refresh_record_list();

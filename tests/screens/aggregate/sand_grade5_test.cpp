@@ -66,10 +66,10 @@ TEST_F(Grade5Test, PropertyVerdictsAndOverallVerdict)
     GradingSheet* sh = s->sheet();
     auto verdict = [&](const char* label) { return sh->property_label(QString::fromUtf8(label))->text(); };
 
-    // Nothing loaded or typed: every two-value property passes (0 against 0); the colour
-    // was never chosen (code 0), which alone fails the report.
-    EXPECT_EQ(verdict("절판"), kPass);
-    EXPECT_EQ(verdict("염분판"), kPass);
+    // Nothing loaded or typed: no two-value property has a standard, so none is judged;
+    // the colour was never chosen (code 0), which alone fails the report.
+    EXPECT_EQ(verdict("절판"), QString());
+    EXPECT_EQ(verdict("염분판"), QString());
     EXPECT_EQ(s->유기판->text(), kFail);
     EXPECT_EQ(s->ptot(), QStringLiteral("불 합 격"));
 
@@ -78,9 +78,9 @@ TEST_F(Grade5Test, PropertyVerdictsAndOverallVerdict)
         int row;
         QString verdict, overall;
     } colours[] = {
-        {2, kPass, QStringLiteral("합    격")},      // 동일색이다
-        {1, kFail, QStringLiteral("불 합 격")},      // 진하다
-        {5, QString(), QStringLiteral("합    격")},  // 측정 안함: no verdict, counts as passed
+        {2, kPass, QStringLiteral("합    격")},  // 동일색이다
+        {1, kFail, QStringLiteral("불 합 격")},  // 진하다
+        {5, QString(), QString()},               // 측정 안함, and no standard typed: nothing was judged
     };
     for (const ColourCase& c : colours) {
         colour->choose(c.row);
@@ -176,7 +176,7 @@ TEST_F(Grade5Test, LoadsThePropertyResultsOfTheSameNumber)
         EXPECT_EQ(stored("GRADE5", no, "JR3").to_number(), 75);
         EXPECT_EQ(sh->조립율->text(), QStringLiteral("3.10"));
         EXPECT_EQ(sh->property_label(QStringLiteral("안정판"))->text(), kPass);
-        EXPECT_EQ(sh->property_label(QStringLiteral("단위판"))->text(), kPass);  // 0 against 0
+        EXPECT_EQ(sh->property_label(QStringLiteral("단위판"))->text(), QString());  // no standard
         EXPECT_EQ(sh->property_label(QStringLiteral("흡평"))->text(), QStringLiteral("1.30"));
         EXPECT_EQ(s->ptot(), QStringLiteral("합    격"));
     }
