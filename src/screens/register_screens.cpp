@@ -9,6 +9,7 @@
 #include "screens/fieldmix/nhjbhap.h"
 #include "screens/mix/mix_screens.h"
 #include "screens/reports/baehapsu.h"
+#include "shell/conversion/data_con.h"
 
 namespace kv {
 
@@ -23,6 +24,7 @@ void register_screens()
     register_binder_screens();
     register_physical_screens();
     register_chart_screens();
+    register_data_conversion();
 }
 
 }  // namespace kv
