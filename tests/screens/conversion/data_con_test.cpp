@@ -37,6 +37,7 @@ table('FILE/KDBF/GRADE25.dbf', 'DOCUNO C(10); TDATE D; NAP C(30); AGG C(30); JR3
       [('2024031501', dbf.Date(2024, 3, 15), '한빛골재(주)', '25mm 부순 굵은골재', 300.5, '첫 시험'),
        ('2024031502', dbf.Date(2024, 3, 16), '대성건설', '40mm 굵은골재', 120.0, ''),
        ('2024031503', dbf.Date(2024, 3, 17), '지운 자료', '', 0, '')], deleted=(2,))
+table('FILE/KDBF/MEMOTEST.dbf', 'DOCUNO C(10); NOTE M', [('2024031501', '첫 줄\r\n둘째 줄 똠방각하')])
 table('FILE/SDBF/GORAE.dbf', 'CODE C(4); GONAME C(40)', [('0001', '한빛건설(주)'), ('0002', '대성건설')])
 table('FILE/SDBF/FOO.dbf', 'CODE C(4)', [('0001',)])
 table('FILE/SDBF/BAD-NAME.dbf', 'CODE C(4)', [('0001',)])
@@ -94,6 +95,7 @@ TEST_F(DataConversion, BringsTheOlderTablesIntoTheDatabasesRowByRow)
     seed(Store::KDBF, "GRADE25", {{"DOCUNO", "2023010101"}, {"NAP", "덮어쓸 자료"}});
     seed(Store::KDBF, "NEWGR5", {{"DOCUNO", "2023010102"}, {"NAP", "남을 자료"}});
     seed(Store::MDBF, "TEWCIP", {{"MSX", "7"}, {"AA", 1.5}});
+    store(Store::KDBF)->create_table({"MEMOTEST", {{"DOCUNO", 'C', 10, 0}, {"NOTE", 'M', 10, 0}}});
     shell->close_all();
 
     const ConversionReport r = convert_older_installation(conversion_paths(program));
@@ -103,6 +105,9 @@ TEST_F(DataConversion, BringsTheOlderTablesIntoTheDatabasesRowByRow)
     EXPECT_EQ(rows(Store::KDBF, "GRADE25", {"DOCUNO", "TDATE", "NAP", "AGG", "JR3"}),
               (QStringList{"2024031501|2024.03.15|한빛골재(주)|25mm 부순 굵은골재|300.5",
                            "2024031502|2024.03.16|대성건설|40mm 굵은골재|120"}));
+    // Memo texts come from the memo file.
+    EXPECT_EQ(rows(Store::KDBF, "MEMOTEST", {"DOCUNO", "NOTE"}),
+              QStringList{QStringLiteral("2024031501|첫 줄\r\n둘째 줄 똠방각하")});
     // A table without older rows keeps its own.
     EXPECT_EQ(rows(Store::KDBF, "NEWGR5", {"DOCUNO", "NAP"}), QStringList{"2023010102|남을 자료"});
     EXPECT_EQ(rows(Store::SDBF, "GORAE", {"CODE", "GONAME"}),
@@ -121,11 +126,12 @@ TEST_F(DataConversion, BringsTheOlderTablesIntoTheDatabasesRowByRow)
     EXPECT_TRUE(r.kept.contains(QStringLiteral("KVQC_MDBF.TEWCIP")));
     EXPECT_FALSE(r.kept.contains(QStringLiteral("KVQC_MDBF.MDESIGN")));
 
-    // Progress: one table of KDBF, three files of SDBF (BAD-NAME first, not taken), each line then its
+    // Progress: two tables of KDBF, three files of SDBF (BAD-NAME first, not taken), each line then its
     // closing line.
     EXPECT_EQ(r.progress,
-              (QStringList{"1:  (작업 진행율: 100%)", "2:  파일입력 완료", "5:  (작업 진행율:  33%)",
-                           "5:  (작업 진행율:  67%)", "5:  (작업 진행율: 100%)", "6:  파일입력 완료"}));
+              (QStringList{"1:  (작업 진행율:  50%)", "1:  (작업 진행율: 100%)", "2:  파일입력 완료",
+                           "5:  (작업 진행율:  33%)", "5:  (작업 진행율:  67%)", "5:  (작업 진행율: 100%)",
+                           "6:  파일입력 완료"}));
 
     // Each database was kept whole before its first table was emptied.
     ASSERT_EQ(r.backups.size(), 3);
