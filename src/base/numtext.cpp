@@ -101,6 +101,10 @@ double parse(const std::string& s)
 double round_half_away(double v, int decimals)
 {
     if (!std::isfinite(v)) return v;
+    // A whole number is its own rounding to any count of decimals (most stored numbers are
+    // whole, 0 above all): no decimal expansion needed. Zero comes back as +0, as the
+    // expansion gives it.
+    if (decimals >= 0 && v == std::trunc(v) && std::fabs(v) < 9.0e15) return v == 0 ? 0.0 : v;
     return parse(to_string(round_decimal(to_decimal(v), decimals)));
 }
 

@@ -4,11 +4,15 @@
 #include "screens/aggregate/physical_screens.h"
 #include "screens/binder/binder_screen.h"
 #include "screens/chart/xrschart.h"
+#include "screens/equipment/cunit_screen.h"
 #include "screens/fieldmix/data_read.h"
 #include "screens/fieldmix/hjbhap.h"
 #include "screens/fieldmix/nhjbhap.h"
+#include "screens/fresh/fresh_screens.h"
 #include "screens/mix/mix_screens.h"
+#include "screens/process/process_screens.h"
 #include "screens/reports/baehapsu.h"
+#include "screens/weighing/weighing_screens.h"
 #include "shell/conversion/data_con.h"
 
 namespace kv {
@@ -24,6 +28,10 @@ void register_screens()
     register_binder_screens();
     register_physical_screens();
     register_chart_screens();
+    register_process_screens();
+    register_weighing_screens();
+    register_cunit_screen();
+    register_fresh_screens();
     register_data_conversion();
 }
 

@@ -70,6 +70,8 @@ InstallSettings InstallSettings::load(const QString& program_folder)
     s.endGroup();
     r.shipping_folders = s.value(QStringLiteral("shipping/folders"), d.shipping_folders).toStringList();
     r.shipping_database = text(s, QStringLiteral("shipping/database"), d.shipping_database);
+    r.print_settings_folder =
+        text(s, QStringLiteral("print/shared_settings_folder"), d.print_settings_folder);
     bool ok = false;
     const int retries = s.value(QStringLiteral("engine/lock_retries"), d.lock_retries).toInt(&ok);
     r.lock_retries = ok && retries >= 0 ? retries : d.lock_retries;
@@ -96,6 +98,7 @@ void InstallSettings::save(const QString& program_folder) const
     s.setValue(QStringLiteral("shipping/folders"), shipping_folders);
     s.setValue(QStringLiteral("shipping/database"), shipping_database);
     s.setValue(QStringLiteral("engine/lock_retries"), lock_retries);
+    s.setValue(QStringLiteral("print/shared_settings_folder"), print_settings_folder);
     s.sync();
     share_with_group(settings_file(program_folder));
 }

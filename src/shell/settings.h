@@ -29,6 +29,9 @@ struct InstallSettings {
     QStringList shipping_folders;
     QString shipping_database;  // its name without extension
     int lock_retries = 1000;
+    // Windows-style folder holding a shared copy of the print settings (its TDBF\SEO) that
+    // the generated-data print dialogs refresh this PC's settings from; empty: none.
+    QString print_settings_folder;
 
     // Defaults for a program folder; nothing is read.
     static InstallSettings defaults(const QString& program_folder);

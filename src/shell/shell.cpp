@@ -97,6 +97,9 @@ void Shell::resolve_data_folder()
     g.sha_d = shared_data_folder(g.sha_d, test_txt(), settings.server_address);
     g.sha_c = QStringLiteral("C:");
     g.path1 = g.p_dir;
+    // The shared copy of the print settings, where the installation names one.
+    if (!settings.print_settings_folder.trimmed().isEmpty())
+        g.path2 = settings.print_settings_folder.trimmed();
 }
 
 void Shell::set_remaining_globals()

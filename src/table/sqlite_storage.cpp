@@ -1,11 +1,16 @@
 #include "table/sqlite_storage.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 #include "base/cp949.h"
@@ -485,12 +490,14 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const QString& path, bool cre
     // SQLite gives its journals the file's own permissions.
     if (made) share_with_group(path);
     s->lockfile_ = std::make_unique<LockFile>(path + QStringLiteral(".lock"));
+    s->header_fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     s->load_catalog(true);
     return s;
 }
 
 SqliteStorage::~SqliteStorage()
 {
+    if (header_fd_ >= 0) ::close(header_fd_);
     for (auto& list : free_stmts_)
         for (sqlite3_stmt* st : list) sqlite3_finalize(st);
     if (db_) sqlite3_close_v2(db_);
@@ -1103,12 +1110,37 @@ std::optional<std::vector<int>> SqliteStorage::rows_where(const QString& table, 
 
 quint64 SqliteStorage::change_stamp(const QString& table)
 {
-    quint64 dv = 0;
-    {
-        Stmt st(*this, QStringLiteral("PRAGMA data_version"));
-        if (st.step() == SQLITE_ROW) dv = quint64(sqlite3_column_int64(st.get(), 0));
+    // The data version needs a read lock on the file: a lock round trip each time a cursor
+    // moves. In rollback-journal mode every commit that changes the file also changes its
+    // change counter (header offset 24), so while the counter reads as it did just before
+    // the last full check, nobody has committed since and that check's version still holds.
+    // The counter is read before the check, never after, so a commit between the two is
+    // seen at the next look. A file server's client may cache the header for a moment: the
+    // full check is made again at least every quarter of a second all the same.
+    constexpr qint64 kRecheckMs = 250;
+    std::optional<quint32> counter;
+    if (header_fd_ >= 0) {
+        unsigned char b[4];
+        if (::pread(header_fd_, b, 4, 24) == 4)
+            counter = quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | quint32(b[3]);
     }
-    return (dv << 32) + (serial_.value(info(table).name) & 0xffffffffu);
+    const qint64 now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now().time_since_epoch())
+                           .count();
+    const bool holds = have_version_ && counter && *counter == version_counter_ && now >= version_at_ms_ &&
+                       now - version_at_ms_ < kRecheckMs;
+    if (!holds) {
+        quint64 dv = 0;
+        {
+            Stmt st(*this, QStringLiteral("PRAGMA data_version"));
+            if (st.step() == SQLITE_ROW) dv = quint64(sqlite3_column_int64(st.get(), 0));
+        }
+        version_ = dv;
+        have_version_ = counter.has_value();
+        version_counter_ = counter.value_or(0);
+        version_at_ms_ = now;
+    }
+    return (version_ << 32) + (serial_.value(info(table).name) & 0xffffffffu);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -159,6 +159,13 @@ private:
     bool has_gen_ = false;               // the file keeps _kv_gen, the write history marks of its tables
     QHash<QString, QStringList> views_;  // temp views made for selects, by upper-case name
     QHash<QString, quint64> serial_;     // local writes by upper-case table name
+    // The data version of the last full check, with the file's change counter read just
+    // before it and when it was made (see change_stamp).
+    int header_fd_ = -1;
+    bool have_version_ = false;
+    quint64 version_ = 0;
+    quint32 version_counter_ = 0;
+    qint64 version_at_ms_ = 0;
     QHash<int, LockState> locks_;
     int read_depth_ = 0;
     bool outer_write_ = false;

@@ -19,10 +19,25 @@ TEST(RoundHalfAway, RoundsTheDecimalValueAsWritten)
     const RoundCase cases[] = {
         {2.675, 2, 2.68},  // the double is 2.67499999...; the written value is 2.675
         {1.005, 2, 1.01},  // likewise 1.00499999...
-        {-2.5, 0, -3},      {2.5, 0, 3},        {0.5, 0, 1},        {-0.5, 0, -1},
-        {0.125, 2, 0.13},   {-0.125, 2, -0.13}, {1.4449, 2, 1.44},  {9.995, 2, 10},
-        {123, 2, 123},      {1e-7, 2, 0},       {1234.5, -1, 1230}, {1235, -1, 1240},
-        {-1250, -2, -1300}, {49, -2, 0},        {0.045, 2, 0.05},   {37.25, 1, 37.3},
+        {-2.5, 0, -3},
+        {2.5, 0, 3},
+        {0.5, 0, 1},
+        {-0.5, 0, -1},
+        {0.125, 2, 0.13},
+        {-0.125, 2, -0.13},
+        {1.4449, 2, 1.44},
+        {9.995, 2, 10},
+        {123, 2, 123},
+        {1e-7, 2, 0},
+        {1234.5, -1, 1230},
+        {1235, -1, 1240},
+        {-1250, -2, -1300},
+        {49, -2, 0},
+        {0.045, 2, 0.05},
+        {37.25, 1, 37.3},
+        // Whole numbers are their own rounding, large ones too.
+        {-7, 3, -7},
+        {4503599627370495.0, 2, 4503599627370495.0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(kv::round_half_away(c.v, c.decimals), c.want) << c.v << " to " << c.decimals;
@@ -32,6 +47,7 @@ TEST(RoundHalfAway, GivesNoNegativeZero)
 {
     EXPECT_FALSE(std::signbit(kv::round_half_away(-0.0004, 3)));
     EXPECT_FALSE(std::signbit(kv::round_half_away(-0.4, 0)));
+    EXPECT_FALSE(std::signbit(kv::round_half_away(-0.0, 2)));
 }
 
 struct TextCase {

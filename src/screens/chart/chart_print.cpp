@@ -76,6 +76,21 @@ void 인쇄_gxgr(ChartState& st, QWidget* parent)
         dlg->exec();
 }
 
+void 인쇄_gxrs(ChartState& st, QWidget* parent)
+{
+    globals().finame = st.family->header;
+    std::unique_ptr<PrintDialog> dlg;
+    if (!guarded(QStringLiteral("인쇄_gxrs"),
+                 [&] { dlg = std::make_unique<PrintDialog>(PrintDialog::Variant::GeneratedList, parent); }))
+        return;
+    // A right click edits the kind's list layout; the generated list's own is only read.
+    dlg->set_designer_layout(st.family->header);
+    if (dialog_hook())
+        dialog_hook()(*dlg);
+    else
+        dlg->exec();
+}
+
 void open_list_print_dialog(ChartState& st, QWidget* parent)
 {
     globals().finame = st.family->header;
@@ -224,6 +239,34 @@ void prt_xrsd(ChartState& st, int mode, const PrintRequest& req)
     shell().areas.select(1);
 }
 
+void prt_gxrsd(ChartState& st, int mode, const PrintRequest& req)
+{
+    const Layout layout = prepare_print_layout(QStringLiteral("ga_xrs"));
+    Cursor& list = chart_cursor(chart_area::LIST);
+    list.set_order(QString());  // the rows as the generator wrote them
+    list.go_top();
+    const QDate from = st.START_DATE, to = st.END_DATE;
+    CursorRows rows(list, list.alias());
+    ReportSource src;
+    src.rows = &rows;
+    src.condition = [from, to](const RowSource& r) {
+        const std::optional<Value> v = r.field(QStringLiteral("TDATE"));
+        const QDate d = v ? v->to_date() : QDate();
+        return d.isValid() && from.isValid() && to.isValid() && d >= from && d <= to;
+    };
+    ValueMap values = chart_values(st);
+    // Every row of this list comes from the generator.
+    values.set(QStringLiteral("GEN_T"), QStringLiteral("모의 데이터"));
+    src.values = chained(values);
+    RenderOptions options;
+    options.rows_per_page = spc::kPointsPerPage;
+    PrintOutput out(mode, req, globals().form_name.data());
+    out.put(compose(layout, src, options));
+    out.finish();
+    clear_picture_cache();
+    shell().areas.select(1);
+}
+
 void register_chart_prints()
 {
     for (spc::Family f : {spc::Family::XRs, spc::Family::XbarR}) {
@@ -233,6 +276,11 @@ void register_chart_prints()
         set_print_program(QStringLiteral("prt_xrsd") + suffix,
                           [f](int mode, const PrintRequest& req) { prt_xrsd(state_of(f), mode, req); });
     }
+    // The generator's list of either family, on the one list layout both use.
+    set_print_program(QStringLiteral("prt_gxrsd"), [](int mode, const PrintRequest& req) {
+        const ChartFamily* f = chart_family_of(globals().finame.to_text());
+        prt_gxrsd(state_of(f ? f->family : spc::Family::XRs), mode, req);
+    });
     // The generator's run of either family, on the one chart layout both use.
     set_print_program(QStringLiteral("prt_gxgr"), [](int mode, const PrintRequest& req) {
         const ChartFamily* f = chart_family_of(globals().finame.to_text());

@@ -35,6 +35,9 @@ void 그래프인쇄(ChartState& st, int mode, const PrintRequest& req, const QS
 // 인쇄_gxgr: the chart print dialog variant that prints the generator's current run through
 // prt_gxgr (layout XRS_GRAPH for both families) and stays open; tests replace the wait.
 void 인쇄_gxgr(ChartState& st, QWidget* parent);
+// The generator's list (work area 8, filled by its 자료인쇄) through prt_gxrsd on ga_xrs.
+void 인쇄_gxrs(ChartState& st, QWidget* parent);
+void prt_gxrsd(ChartState& st, int mode, const PrintRequest& req);
 void prt_xrsd(ChartState& st, int mode, const PrintRequest& req);
 
 // Registers prt_xgra, prt_xgra1, prt_xrsd, prt_xrsd1 and prt_gxgr with the print dialogs.

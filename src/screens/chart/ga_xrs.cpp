@@ -630,7 +630,7 @@ void GeneratorScreen::print_list()
     });
     w.go_top();
     list.go_top();
-    open_list_print_dialog(st_, this);
+    인쇄_gxrs(st_, this);
 }
 
 void GeneratorScreen::print_graph()

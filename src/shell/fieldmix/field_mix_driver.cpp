@@ -43,21 +43,44 @@ const QStringList& pp_fields()
 
 TableDef pyo1_table()
 {
-    QList<FieldDef> f{{"DOCUNO", 'C', 10, 0}, {"NDATE", 'D', 8, 0}};
-    for (int i = 1; i <= 4; ++i) f.append(N(QStringLiteral("P%1").arg(i), 5, 1));
-    for (int i = 1; i <= 8; ++i) f.append(N(QStringLiteral("GP%1").arg(i), 5, 1));
-    for (int i = 1; i <= 12; ++i) f.append(N(QStringLiteral("JP%1").arg(i), 5, 1));
+    auto C = [](const QString& name, int width) { return FieldDef{name, 'C', width, 0}; };
+    auto D = [](const QString& name) { return FieldDef{name, 'D', 8, 0}; };
+    QList<FieldDef> f{C("DOCUNO", 10), D("TDATE"),      D("NDATE"),     C("TNO", 15),     C("LOT", 10),
+                      C("GOMAN", 20),  C("BINDO", 8),   C("M_CODE", 4), C("MAN", 20),     C("H_CODE", 4),
+                      C("HMAN", 20),   C("SA_CODE", 4), C("SANJI", 30), C("NAP_CODE", 4), C("NAP", 40),
+                      N("HON", 1),     C("BIGO", 60),   N("USE_CHK", 1)};
+    auto add = [&f](const char* stem, int count, FieldDef proto) {
+        for (int i = 1; i <= count; ++i) {
+            proto.name = QString::fromLatin1(stem) + QString::number(i);
+            f.append(proto);
+        }
+    };
+    // Sand surface water: six columns (morning and afternoon of three sands).
+    add("BX", 6, N({}, 8, 1));
+    add("CX", 6, N({}, 8, 1));
+    add("DX", 6, N({}, 8, 1));
+    add("BI", 6, N({}, 5, 2));
+    add("P", 6, N({}, 6, 1));
+    add("AX", 6, N({}, 6, 1));
+    add("TIME", 6, C({}, 5));
+    add("HY", 6, N({}, 6, 1));
+    // Gravel surface water: eight columns (two of each gravel).
+    add("GBX", 8, N({}, 8, 1));
+    add("GCX", 8, N({}, 8, 1));
+    add("GDX", 8, N({}, 5, 2));
+    add("GP", 8, N({}, 6, 1));
+    add("GAX", 8, N({}, 6, 1));
+    add("GTIME", 8, C({}, 5));
+    add("GHY", 8, N({}, 6, 1));
+    // 5 mm sieve: fourteen columns; a back-filled mass keeps three decimals.
+    add("JAX", 14, N({}, 8, 1));
+    add("JBX", 14, N({}, 9, 3));
+    add("JP", 14, N({}, 5, 1));
+    add("JTIME", 14, C({}, 5));
     return {QStringLiteral("PYO1"), f};
 }
 
-void declare_fieldmix_tables(Schemas& s)
-{
-    // The log's own screen declares its full table; this declaration only makes sure the
-    // columns read here exist, so it yields to a fuller one made already.
-    for (const TableDef& t : s.tables(Store::KDBF))
-        if (t.name.compare(QLatin1String("PYO1"), Qt::CaseInsensitive) == 0) return;
-    s.add(Store::KDBF, pyo1_table());
-}
+void declare_fieldmix_tables(Schemas& s) { s.add(Store::KDBF, pyo1_table()); }
 
 QList<FieldDef> field_mix_input_fields()
 {

@@ -23,7 +23,8 @@ namespace fieldmix_area {
 constexpr int PYO1 = 20;
 }
 
-// PYO1 of KVQC_KDBF as the field-mix screens read it (its own screen adds the rest).
+// The surface-water and grading log PYO1 of KVQC_KDBF, the whole table: its own screen writes
+// it, the field-mix screens and the process-control log read it.
 TableDef pyo1_table();
 // Declares the tables of this module (PYO1) in `s`; idempotent.
 void declare_fieldmix_tables(Schemas& s);

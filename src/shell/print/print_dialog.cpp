@@ -23,6 +23,7 @@
 #include "shell/print/print_output.h"
 #include "shell/print/print_settings_panel.h"
 #include "shell/print/prt_docu.h"
+#include "shell/print/seo_refresh.h"
 #include "shell/screen_hooks.h"
 #include "shell/shell.h"
 #include "table/table.h"
@@ -143,6 +144,8 @@ void PrintDialog::build()
 
     panel_ = new PrintSettingsPanel(this);
     top->addWidget(panel_);
+    if (variant_ == Variant::GeneratedList)
+        if (auto* cap = panel_->findChild<QLabel*>(QStringLiteral("printer_caption"))) cap->hide();
 
     auto* buttons = new QHBoxLayout;
     auto* print_btn = new QPushButton(QStringLiteral("인 쇄"), this);
@@ -187,9 +190,16 @@ void PrintDialog::open_settings()
 
     // The production and chart dialogs offer every margin to the shared copy (the X-bar-R
     // chart its left margin excepted); the common one its ink-jet margin only.
+    const bool generated = variant_ == Variant::GeneratedChart || variant_ == Variant::GeneratedList;
     panel_->set_sharing({variant_ != Variant::Common,
-                         variant_ == Variant::Production || variant_ == Variant::GeneratedChart ||
+                         variant_ == Variant::Production || generated ||
                              (variant_ == Variant::Chart && kind_ != QLatin1String("XRSCHART1"))});
+    // The generated-data dialogs take the settings of the shared copy, where there is one;
+    // a copy that cannot be read leaves this PC's settings as they were.
+    if (generated) {
+        guarded(QStringLiteral("인쇄 설정 새로 고침"), [] { refresh_print_settings(); });
+        guarded(QStringLiteral("인쇄 설정 행"), [this] { ensure_shared_print_row(kind_); });
+    }
     panel_->open(kind_);
 
     copies_->clear();
@@ -270,6 +280,11 @@ void PrintDialog::print(int mode)
         }
         if (variant_ == Variant::Production) {
             run_print_program(QStringLiteral("prt_seng"), mode, req);
+            return;
+        }
+        if (variant_ == Variant::GeneratedList) {
+            req.p_copy = 1;
+            run_print_program(QStringLiteral("prt_gxrsd"), mode, req);
             return;
         }
         if (variant_ == Variant::GeneratedChart) {

@@ -30,6 +30,7 @@ public:
         Production,      // 인쇄대화상자1: the monthly production summary through prt_seng
         Chart,           // 인쇄_xgra / 인쇄_xgra1: a control chart's pages or histogram, no range
         GeneratedChart,  // 인쇄_gxgr: the chart page of a generator run; stays open
+        GeneratedList,   // 인쇄_gxrs: the list of a generator run through prt_gxrsd
     };
     // Opening: the dialog reads (and where missing makes) the kind's print row, rewrites the
     // layout's printer line and stores its footer height. Throws kv::Error.

@@ -82,7 +82,9 @@ PrintSettingsPanel::PrintSettingsPanel(QWidget* parent) : QWidget(parent)
     auto* setup = new QPushButton(QStringLiteral("프린터설정"), this);
     setup->setObjectName(QStringLiteral("Command5"));
     setup->setAutoDefault(false);
-    printer_row->addWidget(new QLabel(QStringLiteral("프린터선택"), this));
+    auto* printer_caption = new QLabel(QStringLiteral("프린터선택"), this);
+    printer_caption->setObjectName(QStringLiteral("printer_caption"));
+    printer_row->addWidget(printer_caption);
     printer_row->addWidget(printer_, 1);
     printer_row->addWidget(setup);
     top->addLayout(printer_row);

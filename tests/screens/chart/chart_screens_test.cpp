@@ -419,6 +419,8 @@ protected:
             ChartState& st = ChartDocumentScreen::open_for(f)->state();
             if (program == QLatin1String("prt_gxgr"))
                 그래프인쇄(st, mode, r, QStringLiteral("XRS_GRAPH"));
+            else if (program == QLatin1String("prt_gxrsd"))
+                prt_gxrsd(st, mode, r);
             else if (program.startsWith(QLatin1String("prt_xgra")))
                 prt_xgra(st, mode, r);
             else
@@ -790,15 +792,31 @@ TEST_F(ChartPrints, GeneratorWorkbooksAndChartPageOfTheRun)
     EXPECT_TRUE(h.get(QStringLiteral("sheet1"), QStringLiteral("A4")).is_null());
     EXPECT_FALSE(QImage(dir + QStringLiteral("/HISTO.png")).isNull());
 
-    // The data list: the 9 rows and 22 fillers of the first row's date, every generated row
-    // still marked.
-    set_sibang_dialog_hook([](SibangPrintDialog&) {});
+    // The data list through 인쇄_gxrs and prt_gxrsd: the 9 rows and 22 fillers of the first
+    // row's date, every generated row still marked, one report on ga_xrs whatever range and
+    // copies are chosen, and the page says its rows were generated.
+    copies.copies.clear();
+    capture(QStringLiteral("prt_gxrsd"), spc::Family::XRs);
+    bool closed = false;
+    set_chart_dialog_hook([&](PrintDialog& d) {
+        d.set_copies(QStringLiteral("5"));
+        d.print(1);
+        closed = d.result() == QDialog::Accepted;
+    });
     g->print_list();
+    EXPECT_TRUE(closed);
     Cursor& list = *shell->areas.area(chart_area::LIST);
     EXPECT_EQ(list.count_visible(), 31);
     int marked = 0;
     for (list.go_top(); !list.eof(); list.skip()) marked += is_generated(list) ? 1 : 0;
     EXPECT_EQ(marked, 9);
+    ASSERT_EQ(copies.copies.size(), 1);
+    ASSERT_EQ(copies.copies.first().pages.size(), 1);
+    const QString text = page_text(copies.copies);
+    EXPECT_TRUE(text.contains(QStringLiteral("모의 데이터")));
+    EXPECT_TRUE(text.contains(QStringLiteral("관리도 모의 데이타")));
+    look(QStringLiteral("ga_xrs"));
+    expect_golden(QStringLiteral("ga_xrs"), text);
     g->close();
     GeneratorScreen::set_random_source({});
 }

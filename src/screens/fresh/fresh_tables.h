@@ -1,0 +1,16 @@
+#pragma once
+// The document tables of the fresh-concrete tests and the production analysis, with their
+// print work tables and chart tables.
+#include <QList>
+
+#include "shell/schemas.h"
+
+namespace kv {
+
+// The analysis of weighed batches: one row per batch, typed or written by the batch import.
+TableDef wsachk_table();
+// The chart table of the analysis: C/W against the 28-day strength of the period's batches.
+FreeTableDef wsachk_chart_table();
+void declare_fresh_tables();
+
+}  // namespace kv
