@@ -155,6 +155,44 @@ TEST_F(DataConversion, AMissingOlderFolderEmptiesNothing)
     EXPECT_TRUE(r.backups.isEmpty());
 }
 
+TEST_F(DataConversion, ATableWithoutMsxFirstIsShownReadOnlyAndStillMerged)
+{
+    // A site's GW whose mix number is not its first field.
+    shell->close_all();
+    auto mdbf = store(Store::MDBF);
+    mdbf->drop_table("GW");
+    mdbf->create_table({"GW", {{"GSIZE", 'C', 2, 0}, {"MSX", 'C', 2, 0}, {"KGD", 'N', 5, 1}}});
+    mdbf.reset();
+    kvtest::run_pydbf(
+        QStringLiteral("t = dbf.Table('FILE/MDBF1/GW4.dbf', 'GSIZE C(2); KGD N(5,1)', dbf_type='db3')\n"
+                       "t.open(dbf.READ_WRITE)\nt.append(('25', 2.6))\nt.close()\n"),
+        program);
+    shell->close_all();
+    const ConversionReport r = convert_older_installation(conversion_paths(program));
+    ASSERT_EQ(msgs->shown.size(), 1);
+    EXPECT_EQ(msgs->shown[0].title, QStringLiteral("테이블 구조"));
+    EXPECT_TRUE(msgs->shown[0].text.contains(QStringLiteral("GSIZE  C(2)")))
+        << msgs->shown[0].text.toStdString();
+    EXPECT_FALSE(msgs->shown[0].yes_no);
+    EXPECT_EQ(rows(Store::MDBF, "GW", {"GSIZE", "MSX", "KGD"}), QStringList{"25|4|2.6"});
+    EXPECT_EQ(store(Store::MDBF)->structure("GW").field(1).name, QStringLiteral("GSIZE"));
+}
+
+TEST_F(DataConversion, ATableInUseElsewhereIsSaidAndLeftWhole)
+{
+    // The running shell stands for another PC: it holds GORAE open.
+    seed(Store::SDBF, "GORAE", {{"CODE", "0009"}, {"GONAME", "다른 PC의 자료"}});
+    ASSERT_NE(shell->areas.alias("GORAE"), nullptr);
+    for (int i = 0; i < 200; ++i) msgs->push(Answer::Yes);
+    const ConversionReport r = convert_older_installation(conversion_paths(program));
+    bool said = false;
+    for (const MessageRequest& m : msgs->shown)
+        if (m.title == QStringLiteral("에러 발생") && m.text.contains(QStringLiteral("GORAE"))) said = true;
+    EXPECT_TRUE(said);
+    EXPECT_EQ(rows(Store::SDBF, "GORAE", {"CODE"}), QStringList{"0009"});
+    EXPECT_FALSE(r.filled.contains(QStringLiteral("KVQC_SDBF.GORAE")));
+}
+
 TEST_F(DataConversion, TheMenuAsksBothQuestionsBeforeAnythingCloses)
 {
     auto window = std::make_unique<MainWindow>(*shell);
