@@ -9,8 +9,7 @@
 #include <QMenuBar>
 
 #include "dbf/pydbf.h"
-#include "screens/register_screens.h"
-#include "screens/screen_fixture.h"
+#include "screens/conversion/conversion_fixture.h"
 #include "shell/main_window.h"
 #include "shell/schemas.h"
 
@@ -48,23 +47,19 @@ for n in (1, 2, 5):
 table('FILE/MDBF1/MDAT1.dbf', 'MSX C(2); SS N(5,2)', [('', 12)])
 )";
 
-class DataConversion : public ScreenTest<QWidget> {
+class DataConversion : public ConversionTest {
 protected:
     void SetUp() override
     {
-        begin();
-        register_screens();
-        start_shell();
-        program = shell->program_folder();
+        ConversionTest::SetUp();
         kvtest::run_pydbf(QString::fromUtf8(kOlder), program);
-        msgs->shown.clear();
     }
 
     std::shared_ptr<Database> store(Store st, const QString& folder = {})
     {
-        const QString data =
-            folder.isEmpty() ? QDir(program).filePath(QStringLiteral("../sever_data")) : folder;
-        return Database::open(QDir(data).filePath(store_name(st) + kTableFileExt));
+        // The conversion's data folder: the one beside the program folder, as the shell's is here.
+        const QString where = folder.isEmpty() ? conversion_paths(program).data_folder : folder;
+        return Database::open(QDir(where).filePath(store_name(st) + kTableFileExt));
     }
 
     // Every visible row of `table`, the named fields joined by '|'.
@@ -86,8 +81,6 @@ protected:
         c.append_blank();
         for (const auto& [f, v] : values) c.set(QString::fromLatin1(f), v);
     }
-
-    QString program;
 };
 
 TEST_F(DataConversion, BringsTheOlderTablesIntoTheDatabasesRowByRow)

@@ -7,8 +7,7 @@
 #include <QDir>
 
 #include "dbf/dbf_file.h"
-#include "screens/register_screens.h"
-#include "screens/screen_fixture.h"
+#include "screens/conversion/conversion_fixture.h"
 #include "shell/conversion/data_con.h"
 #include "shell/conversion/remote_views.h"
 #include "shell/schemas.h"
@@ -20,18 +19,8 @@ namespace {
 FieldDef C(const char* n, int w) { return {QString::fromLatin1(n), 'C', w, 0}; }
 FieldDef N(const char* n, int w, int d = 0) { return {QString::fromLatin1(n), 'N', w, d}; }
 
-class StructureTools : public ScreenTest<QWidget> {
+class StructureTools : public ConversionTest {
 protected:
-    void SetUp() override
-    {
-        begin();
-        register_screens();
-        start_shell();
-        program = shell->program_folder();
-        data = shell->data_folder();
-        msgs->shown.clear();
-    }
-
     std::shared_ptr<Database> kdbf()
     {
         return Database::open(QDir(data).filePath("KVQC_KDBF" + kTableFileExt));
@@ -72,8 +61,6 @@ protected:
                        .arg(f.decimals);
         return out;
     }
-
-    QString program, data;
 };
 
 TEST_F(StructureTools, DataConvRebuildsTheListedTablesKeepingTheirRows)
