@@ -378,6 +378,13 @@ void BlendScreen::compute_all()
     const int n = series.sieve_count();
     Cursor& c = locate_document();
     Cursor* jong = document_kind(c);
+    // Without a kind the limit boxes stand on no kind's row, so no other kind's limits are
+    // typed over.
+    if (!jong)
+        if (Cursor* kinds = shell().areas.area(4)) {
+            kinds->go_bottom();
+            kinds->skip();
+        }
 
     grading::BlendInput in;
     for (int i = 1; i <= series.mass_count(); ++i) {

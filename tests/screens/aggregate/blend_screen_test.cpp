@@ -137,6 +137,17 @@ TEST_F(BlendScreenTest, NoSampleMassShowsBlanksAndNoVerdict)
     EXPECT_FALSE(s->curve()->click(QPoint(700, 400)).has_value());
     // The first material is whole.
     EXPECT_EQ(s->first_panel()->조립율->text(), QStringLiteral("3.22"));
+
+    // A document without a kind shows limits of 0, and typing into a limit box changes no kind.
+    add_blend(QStringLiteral("HAPSUNG"), QStringLiteral("2024031502"), "", "", kSandA, kSandB, 70, 30);
+    s->record_list()->initialise();
+    choose(s, QStringLiteral("2024031502"));
+    EXPECT_EQ(s->상한(2)->text(), QStringLiteral("0.0"));
+    type(s->상한(2), QStringLiteral("50"));
+    EXPECT_EQ(s->ptot(), kFail);  // judged against limits of 0
+    auto db = Database::open(shell->sdbf->path());
+    Cursor jong(db, QStringLiteral("JONG"), QStringLiteral("check"));
+    for (jong.go_top(); !jong.eof(); jong.skip()) EXPECT_NE(jong.get(QStringLiteral("SA2")).to_number(), 50);
 }
 
 TEST_F(BlendScreenTest, TypedPassingsWorkTheMassesBackAndLeaveTheKindsLimits)
