@@ -84,6 +84,8 @@ const CodeLookupDef& code_lookup_def(LookupKind kind)
             make(QString(), "규격번호", "규격", "J_CODE", "AGG", "JONG", 4, "NAME", "tmpResult3");
         jong.start_name_as_stored = true;
         h[int(LookupKind::Kind)] = jong;
+        h[int(LookupKind::Admixture)] =
+            make("혼화제종류", "혼화번호", "혼화제", "HW_CODE", "BIGO", "HONHWA", 8, "NAME", "tmpResult4");
         return h;
     }();
     return defs.find(int(kind)).value();

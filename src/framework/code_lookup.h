@@ -35,6 +35,7 @@ enum class LookupKind {
     Supervisor,  // 공정자
     Place,       // 채취장소
     Kind,        // 규격
+    Admixture,   // 혼화제종류 (HONHWA, which the screen opens in work area 8)
 };
 
 struct CodeLookupDef {
@@ -156,6 +157,7 @@ KV_CODE_LOOKUP(CheckerLookup, 확인자, Checker, 확인자번호, 확인자);
 KV_CODE_LOOKUP(SupervisorLookup, 공정자, Supervisor, 공정관리자번호, 공정관리자);
 KV_CODE_LOOKUP(PlaceLookup, 채취장소, Place, 채취장소번호, 채취장소);
 KV_CODE_LOOKUP(KindLookup, 규격, Kind, 규격번호, 규격);
+KV_CODE_LOOKUP(AdmixtureLookup, 혼화제종류, Admixture, 혼화번호, 혼화제);
 #undef KV_CODE_LOOKUP
 
 }  // namespace kv

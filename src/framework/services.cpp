@@ -56,12 +56,13 @@ int default_browse(const BrowseRequest& req)
         width += req.widths[c] * em;
     }
     lay->addWidget(view);
-    if (!req.rows.isEmpty())
-        view->setCurrentIndex(model->index(qBound(0, req.current, int(req.rows.size()) - 1), 0));
+    // A negative start leaves no row current: closing the list then picks none.
+    if (!req.rows.isEmpty() && req.current >= 0)
+        view->setCurrentIndex(model->index(qMin(req.current, int(req.rows.size()) - 1), 0));
     QObject::connect(view, &QTableView::doubleClicked, &dlg, &QDialog::accept);
     dlg.resize(width, 33 * 18);
     dlg.exec();
-    return req.rows.isEmpty() ? -1 : view->currentIndex().row();
+    return req.rows.isEmpty() || !view->currentIndex().isValid() ? -1 : view->currentIndex().row();
 }
 
 std::optional<QString> default_ask_picture(const QString& current, QWidget* screen)

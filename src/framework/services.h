@@ -20,7 +20,7 @@ struct BrowseRequest {
     QStringList headers;
     QList<int> widths;  // in characters
     QList<QStringList> rows;
-    int current = 0;  // the row the browse starts on
+    int current = 0;  // the row the browse starts on; negative: none
     // The screen that asks: the browse stays above it (the main window when null).
     QWidget* parent = nullptr;
 };

@@ -5,12 +5,14 @@
 #include "screens/binder/binder_screen.h"
 #include "screens/chart/xrschart.h"
 #include "screens/equipment/cunit_screen.h"
+#include "screens/equipment/jung_screen.h"
 #include "screens/fieldmix/data_read.h"
 #include "screens/fieldmix/hjbhap.h"
 #include "screens/fieldmix/nhjbhap.h"
 #include "screens/fresh/fresh_screens.h"
 #include "screens/mix/mix_screens.h"
 #include "screens/process/process_screens.h"
+#include "screens/product/product_screens.h"
 #include "screens/reports/baehapsu.h"
 #include "screens/weighing/weighing_screens.h"
 #include "shell/conversion/data_con.h"
@@ -31,7 +33,9 @@ void register_screens()
     register_process_screens();
     register_weighing_screens();
     register_cunit_screen();
+    register_jung_screens();
     register_fresh_screens();
+    register_product_screens();
     register_data_conversion();
 }
 

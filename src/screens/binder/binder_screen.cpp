@@ -1,6 +1,7 @@
 #include "screens/binder/binder_screen.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -75,6 +76,13 @@ BinderCell action(const char* text, const char* name)
     return c;
 }
 
+BinderCell check(const char* text, const char* name)
+{
+    BinderCell c = action(text, name);
+    c.kind = BinderCell::Kind::Check;
+    return c;
+}
+
 namespace {
 
 binder::Record record_of(const Cursor& c)
@@ -102,6 +110,15 @@ QWidget* header_part(const QString& name, QWidget* parent)
         {QStringLiteral("채취자"), [](QWidget* p) -> QWidget* { return new SamplerLookup(p); }},
         {QStringLiteral("공정자"), [](QWidget* p) -> QWidget* { return new SupervisorLookup(p); }},
         {QStringLiteral("채취장소"), [](QWidget* p) -> QWidget* { return new PlaceLookup(p); }},
+        {QStringLiteral("차량번호"), [](QWidget* p) -> QWidget* { return new TruckNumberField(p); }},
+        {QStringLiteral("시료번호"), [](QWidget* p) -> QWidget* { return new SampleNumberField(p); }},
+        {QStringLiteral("현장명"), [](QWidget* p) -> QWidget* { return new SiteLookup(p); }},
+        {QStringLiteral("납품처"), [](QWidget* p) -> QWidget* { return new SupplierLookup(p); }},
+        {QStringLiteral("납품처1"), [](QWidget* p) -> QWidget* { return new SupplierLookup1(p); }},
+        {QStringLiteral("혼화제"), [](QWidget* p) -> QWidget* { return new AdmixtureLookup(p); }},
+        {QStringLiteral("배합명1"), [](QWidget* p) -> QWidget* { return new SecondMixLookup(p); }},
+        {QStringLiteral("공기량"), [](QWidget* p) -> QWidget* { return new AirField(p); }},
+        {QStringLiteral("측정슬럼프"), [](QWidget* p) -> QWidget* { return new MeasuredSlumpField(p); }},
     };
     const auto make = parts.value(name);
     QWidget* w = make ? make(parent) : new QLabel(name, parent);
@@ -118,6 +135,10 @@ BinderScreen::BinderScreen(const BinderSpec& spec, QWidget* parent) : BaseForm(s
     set_window_kind(spec_.modal ? Window::Modal : Window::Modeless);
     maximized = true;
     aggregate_family::install_named_values(this, &values_);
+    if (spec_.open_areas) {
+        guarded(spec_.name + QStringLiteral(".Load"), [this] { spec_.open_areas(); });
+        shell().areas.select(1);
+    }
     if (spec_.prt_jong.to_number() == 2) {
         // The print work table: the rows of one document, padded to full pages when printed.
         const QString name = spec_.name;
@@ -195,6 +216,7 @@ void BinderScreen::build()
                     if (!cell.mask.isEmpty()) apply_input_mask(e, cell.mask);
                     e->setMinimumWidth(70);
                     const QString field = cell.text.toUpper();
+                    if (spec_.box_clicks.contains(field)) e->installEventFilter(this);
                     if (!cell.recomputes) {
                         e->set_recomputes(false);
                     } else if (spec_.copy_into_empty.contains(field)) {
@@ -245,6 +267,22 @@ void BinderScreen::build()
                     w = b;
                     break;
                 }
+                case BinderCell::Kind::Check: {
+                    auto* b = new QCheckBox(cell.text, this);
+                    b->setObjectName(cell.name);
+                    const QString name = cell.name;
+                    connect(b, &QCheckBox::clicked, this, [this, name, b](bool on) {
+                        if (spec_.toggles.contains(name)) {
+                            toggle(name, on);
+                            return;
+                        }
+                        // The tick means nothing: every click runs the action again.
+                        b->setChecked(false);
+                        run_action(name);
+                    });
+                    w = b;
+                    break;
+                }
                 case BinderCell::Kind::Shown: {
                     auto* l = new QLabel(this);
                     l->setObjectName(cell.name);
@@ -285,6 +323,8 @@ void BinderScreen::build()
     }
     bottom->addWidget(new ActionBar(this), 1);
     top->addLayout(bottom);
+    for (const QString& name : spec_.disabled)
+        if (auto* w = findChild<QWidget*>(name)) w->setEnabled(false);
     resize(1050, 700);
 }
 
@@ -333,7 +373,7 @@ void BinderScreen::화면계산표시()
     for (auto it = results_.constBegin(); it != results_.constEnd(); ++it)
         it.value()->setText(values_.value(it.key()).to_text().trimmed());
     note_->setText(o.notes.join(QStringLiteral("\n")));
-    if (!c->eof() && c->structure().position(QStringLiteral("USE_CHK")))
+    if (spec_.marks_in_use && !c->eof() && c->structure().position(QStringLiteral("USE_CHK")))
         set_field(*c, QStringLiteral("USE_CHK"), 1);
     // A table another PC holds keeps the rows for the next commit or the close.
     (void)commit_document(*c);
@@ -350,11 +390,15 @@ void BinderScreen::fill_print_rows(Cursor& work)
         binder::Record r = record_of(work);
         const binder::Outcome o = spec_.compute(r);
         for (auto it = o.store.constBegin(); it != o.store.constEnd(); ++it) r.insert(it.key(), it.value());
+        // Report values by upper-case name, as the work table's fields are matched.
+        QHash<QString, QString> values;
+        for (auto it = o.values.constBegin(); it != o.values.constEnd(); ++it)
+            values.insert(it.key().toUpper(), *it);
         for (const FieldDef& f : st.fields()) {
             if (!f.name.startsWith(u'R') || f.type != 'C') continue;
             const QString of = f.name.mid(1).toUpper();
-            if (o.values.contains(of)) {
-                work.set(f.name, o.values.value(of));
+            if (values.contains(of)) {
+                work.set(f.name, values.value(of));
             } else if (const int pos = st.position(of); pos > 0) {
                 const FieldDef& d = st.field(pos);
                 const Value v = r.value(of);
@@ -368,6 +412,7 @@ void BinderScreen::fill_print_rows(Cursor& work)
 
 bool BinderScreen::takes_lot_field(const QString& field) const
 {
+    if (!spec_.lot_fields.isEmpty()) return spec_.lot_fields.contains(field.toUpper());
     static const QStringList header = {"TNO",  "AGG",    "J_CODE", "NAP",     "NAP_CODE", "NDATE", "NDATE1",
                                        "LOT",  "CDATE",  "TDATE",  "MAN",     "M_CODE",   "CMAN",  "C_CODE",
                                        "HMAN", "H_CODE", "SANJI",  "SA_CODE", "MSX",      "SNO",   "TYPE"};
@@ -421,8 +466,29 @@ void BinderScreen::run_action(const QString& name)
     const auto act = spec_.actions.value(name);
     if (c.eof() || !act) return;
     const binder::Record out = act(record_of(c));
+    shell().areas.select(1);
     for (auto it = out.constBegin(); it != out.constEnd(); ++it) set_field(c, it.key(), it.value());
+    if (spec_.quiet_actions.contains(name))
+        show_current();
+    else
+        recompute();
+}
+
+void BinderScreen::toggle(const QString& name, bool on)
+{
+    if (const auto t = spec_.toggles.value(name)) t(on);
     recompute();
+}
+
+bool BinderScreen::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress)
+        if (auto* box = qobject_cast<FieldEdit*>(watched)) {
+            const QString act = spec_.box_clicks.value(box->field().toUpper());
+            if (!act.isEmpty())
+                guarded(box->objectName() + QStringLiteral(".Click"), [this, act] { run_action(act); });
+        }
+    return BaseForm::eventFilter(watched, e);
 }
 
 void BinderScreen::연속입력()

@@ -21,7 +21,7 @@ class FieldEdit;
 class LotHeader;
 
 struct BinderCell {
-    enum class Kind { Text, Box, Shown, Result, Action };
+    enum class Kind { Text, Box, Shown, Result, Action, Check };
     Kind kind = Kind::Text;
     // Text, Action: the caption; Box: the field; Shown, Result: the report value
     QString text;
@@ -42,6 +42,9 @@ BinderCell shown(const char* value, const char* name = nullptr, int span = 1);
 BinderCell typed_result(const char* value, const char* name = nullptr);
 // A button that runs the screen's action of its name, and only that button does.
 BinderCell action(const char* text, const char* name);
+// A check box that runs the action of its name on every click (the tick keeps no state), or
+// the spec's toggle of its name with the tick.
+BinderCell check(const char* text, const char* name);
 
 struct BinderSpec {
     QString name;     // table, layout and print-settings key
@@ -54,6 +57,7 @@ struct BinderSpec {
     std::function<binder::Outcome(const binder::Record&)> compute;
     bool mix_lookup = false;   // the mix lookup above the grid
     bool rows_button = false;  // "연속입력": a further row of the document
+    bool marks_in_use = true;  // the recompute sets USE_CHK (the close clears it either way)
     // Boxes whose value, when left, goes into the boxes of the listed fields still empty.
     QHash<QString, QStringList> copy_into_empty;
     // The field whose refused value is told once, when it is typed (the fly-ash kind).
@@ -76,6 +80,18 @@ struct BinderSpec {
     std::function<binder::Record(const binder::Record&, const QString& field)> typed;
     // The fields a mix row gives the document when the user chooses the mix.
     std::function<binder::Record(const binder::Record& mix_row)> from_mix;
+    // The fields a lot taken into the document writes (empty: the header and the mix).
+    QStringList lot_fields;
+    // Actions after which the screen is only redrawn (the next recompute settles the rest).
+    QStringList quiet_actions;
+    // Boxes (by field) whose click runs the action of the given name.
+    QHash<QString, QString> box_clicks;
+    // Check boxes (by name) whose tick sets a setting of the print before the recompute.
+    QHash<QString, std::function<void(bool)>> toggles;
+    // Work areas the screen opens beside its table (area 1 is selected again afterwards).
+    std::function<void()> open_areas;
+    // Cells (by name) shown but not usable yet.
+    QStringList disabled;
 };
 
 class BinderScreen : public BaseForm {
@@ -96,12 +112,16 @@ public:
     QString note() const { return note_->text(); }
     LotHeader* lot_header() const { return title_; }
     void 연속입력();
+    void toggle(const QString& name, bool on);
     // A typed result box by its object name; typing into it and leaving it.
     QLineEdit* result_box(const QString& name) const;
     void leave_result(const QString& name, const QString& text);
     void import_readings();
     // Clicks the action button `name`.
     void run_action(const QString& name);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void build();

@@ -1,6 +1,7 @@
 #include "screens/chart/chart_tables.h"
 
 #include "chart/chart.h"
+#include "screens/product/product_tables.h"
 #include "shell/schemas.h"
 #include "shell/shell.h"
 
@@ -132,34 +133,9 @@ TableDef chart_rows_table(const QString& name)
     return {name, f};
 }
 
-TableDef rchk_table(const QString& name)
-{
-    return {name,
-            {{"DOCUNO", 'C', 10, 0},
-             {"CDATE", 'D', 8, 0},
-             {"TYPE", 'C', 20, 0},
-             {"S281", 'N', 6, 1},
-             {"S282", 'N', 6, 1},
-             {"S283", 'N', 6, 1},
-             {"SL", 'N', 6, 1},
-             {"AIR", 'N', 5, 1},
-             {"USE_CHK", 'N', 1, 0}}};
-}
+TableDef rchk_table(const QString& name) { return rchk_document_table(name); }
 
-TableDef rchk3_table()
-{
-    return {QStringLiteral("RCHK3"),
-            {{"DOCUNO", 'C', 10, 0},
-             {"TDATE", 'D', 8, 0},
-             {"TYPE", 'C', 20, 0},
-             {"TYPE1", 'C', 20, 0},
-             {"S281", 'N', 6, 1},
-             {"S282", 'N', 6, 1},
-             {"S283", 'N', 6, 1},
-             {"SL", 'N', 6, 1},
-             {"AIR", 'N', 5, 1},
-             {"USE_CHK", 'N', 1, 0}}};
-}
+TableDef rchk3_table() { return rchk3_document_table(); }
 
 void declare_chart_tables()
 {

@@ -4,6 +4,7 @@
 // as another PC would have left them, and the screens are opened through the registry.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include "../screen_fixture.h"

@@ -245,15 +245,7 @@ TEST_P(BinderPrint, PageTextMatchesItsGoldenFile)
     BinderScreen* s = open(name);
     ASSERT_NE(s, nullptr);
     const QString text = print_text(s, docuno, name);
-    const QString golden = QStringLiteral(KV_SOURCE_DIR "/tests/screens/binder/golden/%1.txt").arg(name);
-    if (qEnvironmentVariableIsSet("KV_UPDATE_GOLDEN")) {
-        QFile f(golden);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text.toUtf8());
-    }
-    QFile f(golden);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << golden.toStdString();
-    EXPECT_EQ(text, QString::fromUtf8(f.readAll())) << "page text of " << c.screen;
+    expect_golden(text, QStringLiteral(KV_SOURCE_DIR "/tests/screens/binder/golden/%1.txt").arg(name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BinderPrint, ::testing::ValuesIn(print_cases()),
