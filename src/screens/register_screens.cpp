@@ -17,6 +17,7 @@
 #include "screens/reports/baehapsu.h"
 #include "screens/specimen/specimen_screens.h"
 #include "screens/weighing/weighing_screens.h"
+#include "shell/conversion/data_con.h"
 
 namespace kv {
 
@@ -39,6 +40,7 @@ void register_screens()
     register_product_screens();
     register_certificate_screens();
     register_specimen_screens();
+    register_data_conversion();
 }
 
 }  // namespace kv

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "framework/code_lookup.h"
 #include "pdf_text.h"
 #include "report/fixture.h"
 #include "report/layout.h"
@@ -61,6 +62,51 @@ void coarse(LabTest& t, QWidget* s)
 void sand(LabTest& t, QWidget* s)
 {
     aggregate(t, s, {{"AGG", "세척사"}}, {"0", "20", "60", "90", "110", "120", "70", "30"});
+}
+
+// A kind with its limits in the code table, chosen in the lot header.
+void pick_kind(QWidget* s, const char* code, const char* name, const std::vector<double>& upper,
+               const std::vector<double>& lower)
+{
+    Cursor* jong = shell().areas.area(4);
+    jong->append_blank();
+    jong->set(QStringLiteral("CODE"), QString::fromLatin1(code));
+    jong->set(QStringLiteral("NAME"), QString::fromUtf8(name));
+    for (size_t i = 0; i < upper.size(); ++i) {
+        jong->set(QStringLiteral("SA%1").arg(i + 1), upper[i]);
+        jong->set(QStringLiteral("HA%1").arg(i + 1), lower[i]);
+    }
+    ASSERT_TRUE(jong->commit_all());
+    auto* box = s->findChild<CodeBox*>(QStringLiteral("규격번호"));
+    ASSERT_NE(box, nullptr);
+    box->load_list(false);
+    box->pick_row(int(box->list_codes().indexOf(QString::fromLatin1(code))));
+}
+
+// Two materials weighed on their panels and blended in the typed proportions.
+void blend(LabTest& t, QWidget* s, const QStringList& first, const QStringList& second, const char* bi,
+           const char* bi1)
+{
+    for (int i = 0; i < first.size(); ++i) t.type(s, QStringLiteral("JR%1").arg(i + 1), first[i]);
+    for (int i = 0; i < second.size(); ++i) t.type(s, QStringLiteral("JAN%1").arg(i + 1), second[i]);
+    t.type(s, QStringLiteral("BI"), QString::fromLatin1(bi));
+    t.type(s, QStringLiteral("BI1"), QString::fromLatin1(bi1));
+}
+
+void blend_sand(LabTest& t, QWidget* s)
+{
+    aggregate(t, s, {{"TNO", "L-0315"}});
+    pick_kind(s, "0101", "잔골재", {100, 100, 100, 85, 60, 30, 10}, {100, 90, 80, 50, 25, 10, 2});
+    blend(t, s, {"0", "20", "80", "100", "150", "100", "40", "10"},
+          {"0", "0", "50", "100", "150", "150", "40", "10"}, "70", "30");
+}
+
+void blend_gravel(LabTest& t, QWidget* s)
+{
+    aggregate(t, s, {{"TNO", "L-0315"}});
+    pick_kind(s, "0003", "20mm", {0, 0, 100, 100, 0, 55, 10, 5, 0}, {0, 0, 100, 90, 0, 20, 0, 0, 0});
+    blend(t, s, {"0", "0", "0", "500", "2000", "2500", "4000", "800", "100", "100"},
+          {"0", "0", "0", "1000", "2000", "3000", "3500", "300", "100", "100"}, "60", "40");
 }
 
 void summary(LabTest& t, QWidget* s)
@@ -197,6 +243,8 @@ const QList<GoldenRow>& rows()
         {"GRADE5", "GRADE5", Dialog::Common, sand, false},
         {"NEWGR5", "NEWGR5", Dialog::Common, sand, false},
         {"GTP", "GTP", Dialog::Common, summary, false},
+        {"HAPSUNG", "HAPSUNG", Dialog::Common, blend_sand, false},
+        {"HAPSUN25", "HAPSUN25", Dialog::Common, blend_gravel, false},
         {"MDESIGN", "MDESIGN", Dialog::Sibang, nullptr},
         {"NHJBHAP", "NHJBHAP", Dialog::Common, field_mix},
         {"HJBHAP", "HJBHAP", Dialog::Common, field_mix_sheet},
