@@ -203,6 +203,8 @@ void material_weighing(LabTest& t, QWidget* s)
               {"C", "800"},
               {"W1", "390"}},
              {{"TIME", "14:10"}, {"G1", "1480"}});
+}
+
 // Two specimen rows of one register number, typed into the register's boxes.
 void specimen_rows(LabTest& t, QWidget* s)
 {
