@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QString>
@@ -78,18 +77,18 @@ inline void keep_pdf(const QString& pdf, const QString& sub, const QString& name
                        QDir(dir).filePath(name + QStringLiteral("-print"))});
 }
 
-// Compares a printed page text with its golden file; KV_UPDATE_GOLDEN=1 writes it.
-inline void expect_golden_file(const QString& golden, const QString& text, const char* what)
+// Compares a printed page text with its golden file under the source tree; with
+// KV_UPDATE_GOLDEN set the golden file is written from `text` first.
+inline void expect_golden(const QString& text, const QString& golden)
 {
     if (qEnvironmentVariableIsSet("KV_UPDATE_GOLDEN")) {
-        QDir().mkpath(QFileInfo(golden).path());
         QFile f(golden);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << golden.toStdString();
         f.write(text.toUtf8());
     }
     QFile f(golden);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << golden.toStdString();
-    EXPECT_EQ(text, QString::fromUtf8(f.readAll())) << "page text of " << what;
+    EXPECT_EQ(text, QString::fromUtf8(f.readAll())) << "page text of " << golden.toStdString();
 }
 
 }  // namespace kv::test

@@ -5,6 +5,7 @@
 #include "screens/binder/binder_screen.h"
 #include "screens/chart/xrschart.h"
 #include "screens/equipment/cunit_screen.h"
+#include "screens/equipment/jung_screen.h"
 #include "screens/fieldmix/data_read.h"
 #include "screens/fieldmix/hjbhap.h"
 #include "screens/fieldmix/nhjbhap.h"
@@ -31,6 +32,7 @@ void register_screens()
     register_process_screens();
     register_weighing_screens();
     register_cunit_screen();
+    register_jung_screens();
     register_fresh_screens();
     register_product_screens();
 }

@@ -121,6 +121,8 @@ QWidget* header_part(const QString& name, QWidget* parent)
         {QStringLiteral("납품처1"), [](QWidget* p) -> QWidget* { return new SupplierLookup1(p); }},
         {QStringLiteral("혼화제"), [](QWidget* p) -> QWidget* { return new AdmixtureLookup(p); }},
         {QStringLiteral("배합명1"), [](QWidget* p) -> QWidget* { return new SecondMixLookup(p); }},
+        {QStringLiteral("공기량"), [](QWidget* p) -> QWidget* { return new AirField(p); }},
+        {QStringLiteral("측정슬럼프"), [](QWidget* p) -> QWidget* { return new MeasuredSlumpField(p); }},
     };
     const auto make = parts.value(name);
     QWidget* w = make ? make(parent) : new QLabel(name, parent);
@@ -375,7 +377,7 @@ void BinderScreen::화면계산표시()
     for (auto it = results_.constBegin(); it != results_.constEnd(); ++it)
         it.value()->setText(values_.value(it.key()).to_text().trimmed());
     note_->setText(o.notes.join(QStringLiteral("\n")));
-    if (!c->eof() && c->structure().position(QStringLiteral("USE_CHK")))
+    if (spec_.marks_in_use && !c->eof() && c->structure().position(QStringLiteral("USE_CHK")))
         set_field(*c, QStringLiteral("USE_CHK"), 1);
     // A table another PC holds keeps the rows for the next commit or the close.
     (void)commit_document(*c);
@@ -392,11 +394,15 @@ void BinderScreen::fill_print_rows(Cursor& work)
         binder::Record r = record_of(work);
         const binder::Outcome o = spec_.compute(r);
         for (auto it = o.store.constBegin(); it != o.store.constEnd(); ++it) r.insert(it.key(), it.value());
+        // Report values by upper-case name, as the work table's fields are matched.
+        QHash<QString, QString> values;
+        for (auto it = o.values.constBegin(); it != o.values.constEnd(); ++it)
+            values.insert(it.key().toUpper(), *it);
         for (const FieldDef& f : st.fields()) {
             if (!f.name.startsWith(u'R') || f.type != 'C') continue;
             const QString of = f.name.mid(1).toUpper();
-            if (o.values.contains(of)) {
-                work.set(f.name, o.values.value(of));
+            if (values.contains(of)) {
+                work.set(f.name, values.value(of));
             } else if (const int pos = st.position(of); pos > 0) {
                 const FieldDef& d = st.field(pos);
                 const Value v = r.value(of);

@@ -57,6 +57,7 @@ struct BinderSpec {
     std::function<binder::Outcome(const binder::Record&)> compute;
     bool mix_lookup = false;   // the mix lookup above the grid
     bool rows_button = false;  // "연속입력": a further row of the document
+    bool marks_in_use = true;  // the recompute sets USE_CHK (the close clears it either way)
     // Boxes whose value, when left, goes into the boxes of the listed fields still empty.
     QHash<QString, QStringList> copy_into_empty;
     // The field whose refused value is told once, when it is typed (the fly-ash kind).

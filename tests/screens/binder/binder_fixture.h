@@ -88,12 +88,6 @@ protected:
         if (!look.isEmpty()) keep_pdf(pdf, QStringLiteral("binder-look"), look);
         return pdf_text(pdf);
     }
-
-    // Compares a printed page text with its golden file; KV_UPDATE_GOLDEN=1 writes it.
-    static void expect_golden(const QString& golden, const QString& text, const char* what)
-    {
-        expect_golden_file(golden, text, what);
-    }
 };
 
 }  // namespace kv::test

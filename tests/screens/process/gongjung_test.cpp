@@ -207,8 +207,8 @@ TEST_F(GongjungTest, ThePageMatchesItsGoldenText)
     const QStringList pages = print_pages(QStringLiteral("GONGJUNG"));
     ASSERT_EQ(pages.size(), 2);  // rows 1 and 2, then row 3 and a blank entry
     EXPECT_TRUE(pages[1].contains(QStringLiteral("56다1234")));
-    expect_golden_file(QStringLiteral(KV_SOURCE_DIR "/tests/screens/process/golden/GONGJUNG.txt"),
-                       pages.join(QStringLiteral("\f")), "GONGJUNG");
+    expect_golden(pages.join(QStringLiteral("\f")),
+                  QStringLiteral(KV_SOURCE_DIR "/tests/screens/process/golden/GONGJUNG.txt"));
 }
 
 TEST_F(GongjungTest, TheListsStoreTheirChoiceAndAFurtherRowKeepsEverything)

@@ -134,7 +134,7 @@ TEST_F(Pyo1Test, ThePageMatchesItsGoldenText)
     ASSERT_NE(s, nullptr);
     const QString text = print_text(s, QStringLiteral("2024031501"), QStringLiteral("PYO1"));
     EXPECT_TRUE(text.contains(QStringLiteral("표면수 및 입도관리일지")));
-    expect_golden_file(QStringLiteral(KV_SOURCE_DIR "/tests/screens/process/golden/PYO1.txt"), text, "PYO1");
+    expect_golden(text, QStringLiteral(KV_SOURCE_DIR "/tests/screens/process/golden/PYO1.txt"));
 }
 
 }  // namespace
