@@ -211,7 +211,7 @@ BinderSpec wsachk_spec()
     // table took its work area meanwhile, the period is analysed again first, so the form
     // never prints that other table's rows.
     s.after = [](BinderScreen& screen, const binder::Outcome&) {
-        if (holds_print_copy()) return;
+        if (!screen.take_print_reopened() && holds_print_copy()) return;
         if (WsachkPanel* p = panel_of(screen)) p->refill();
     };
     return s;
