@@ -15,6 +15,7 @@
 #include "framework/field_edit.h"
 #include "framework/lot_header.h"
 #include "framework/mix_lookup.h"
+#include "framework/panels.h"
 #include "framework/record_list.h"
 #include "framework/search_box.h"
 #include "framework/value_fields.h"
@@ -112,6 +113,9 @@ QWidget* header_part(const QString& name, QWidget* parent)
         {QStringLiteral("채취자"), [](QWidget* p) -> QWidget* { return new SamplerLookup(p); }},
         {QStringLiteral("공정자"), [](QWidget* p) -> QWidget* { return new SupervisorLookup(p); }},
         {QStringLiteral("채취장소"), [](QWidget* p) -> QWidget* { return new PlaceLookup(p); }},
+        {QStringLiteral("확인자"), [](QWidget* p) -> QWidget* { return new CheckerLookup(p); }},
+        {QStringLiteral("공정관리자"), [](QWidget* p) -> QWidget* { return new ProcessManagerField(p); }},
+        {QStringLiteral("표면수"), [](QWidget* p) -> QWidget* { return new SurfaceWaterPanel(p); }},
         {QStringLiteral("차량번호"), [](QWidget* p) -> QWidget* { return new TruckNumberField(p); }},
         {QStringLiteral("시료번호"), [](QWidget* p) -> QWidget* { return new SampleNumberField(p); }},
         {QStringLiteral("현장명"), [](QWidget* p) -> QWidget* { return new SiteLookup(p); }},
@@ -119,6 +123,17 @@ QWidget* header_part(const QString& name, QWidget* parent)
         {QStringLiteral("납품처1"), [](QWidget* p) -> QWidget* { return new SupplierLookup1(p); }},
         {QStringLiteral("혼화제"), [](QWidget* p) -> QWidget* { return new AdmixtureLookup(p); }},
         {QStringLiteral("배합명1"), [](QWidget* p) -> QWidget* { return new SecondMixLookup(p); }},
+        {QStringLiteral("공기량"), [](QWidget* p) -> QWidget* { return new AirField(p); }},
+        {QStringLiteral("측정슬럼프"), [](QWidget* p) -> QWidget* { return new MeasuredSlumpField(p); }},
+        {QStringLiteral("확인자"), [](QWidget* p) -> QWidget* { return new CheckerLookup(p); }},
+        {QStringLiteral("발급일자"), [](QWidget* p) -> QWidget* { return new IssueDateField(p); }},
+        {QStringLiteral("작성일자"), [](QWidget* p) -> QWidget* { return new WritingDateField(p); }},
+        {QStringLiteral("슬럼프"), [](QWidget* p) -> QWidget* { return new SlumpField(p); }},
+        {QStringLiteral("염화물량"), [](QWidget* p) -> QWidget* { return new ChlorideField(p); }},
+        {QStringLiteral("강도7"), [](QWidget* p) -> QWidget* { return new Strength7Field(p); }},
+        {QStringLiteral("강도28"), [](QWidget* p) -> QWidget* { return new Strength28Field(p); }},
+        {QStringLiteral("혼화제명"), [](QWidget* p) -> QWidget* { return new AdmixtureNameLookup(p); }},
+        {QStringLiteral("혼화제명1"), [](QWidget* p) -> QWidget* { return new AdmixtureNameLookup1(p); }},
     };
     const auto make = parts.value(name);
     QWidget* w = make ? make(parent) : new QLabel(name, parent);
@@ -134,6 +149,7 @@ BinderScreen::BinderScreen(const BinderSpec& spec, QWidget* parent) : BaseForm(s
     setWindowTitle(spec_.caption);
     set_window_kind(spec_.modal ? Window::Modal : Window::Modeless);
     maximized = true;
+    picks_background = spec_.picks_background;
     aggregate_family::install_named_values(this, &values_);
     if (spec_.open_areas) {
         guarded(spec_.name + QStringLiteral(".Load"), [this] { spec_.open_areas(); });
@@ -317,6 +333,7 @@ void BinderScreen::build()
         connect(more, &QPushButton::clicked, this, [this] { 연속입력(); });
         bottom->addWidget(more);
     }
+    if (spec_.extra) spec_.extra(*this, *bottom);
     bottom->addWidget(new ActionBar(this), 1);
     top->addLayout(bottom);
     for (const QString& name : spec_.disabled)
@@ -398,7 +415,7 @@ void BinderScreen::화면계산표시()
     for (auto it = results_.constBegin(); it != results_.constEnd(); ++it)
         it.value()->setText(values_.value(it.key()).to_text().trimmed());
     note_->setText(o.notes.join(QStringLiteral("\n")));
-    if (!c->eof() && c->structure().position(QStringLiteral("USE_CHK")))
+    if (spec_.marks_in_use && !c->eof() && c->structure().position(QStringLiteral("USE_CHK")))
         set_field(*c, QStringLiteral("USE_CHK"), 1);
     // A table another PC holds keeps the rows for the next commit or the close.
     (void)commit_document(*c);
@@ -415,12 +432,21 @@ void BinderScreen::fill_print_rows(Cursor& work)
     for (work.go_top(); !work.eof(); work.skip()) {
         binder::Record r = record_of(work);
         const binder::Outcome o = spec_.compute(r);
-        for (auto it = o.store.constBegin(); it != o.store.constEnd(); ++it) r.insert(it.key(), it.value());
+        // The copy holds what the recompute would store for this row (a later page prints its
+        // header from a row of its own).
+        for (auto it = o.store.constBegin(); it != o.store.constEnd(); ++it) {
+            r.insert(it.key(), it.value());
+            if (st.position(it.key()) > 0) work.set(it.key(), it.value());
+        }
+        // Report values by upper-case name, as the work table's fields are matched.
+        QHash<QString, QString> values;
+        for (auto it = o.values.constBegin(); it != o.values.constEnd(); ++it)
+            values.insert(it.key().toUpper(), *it);
         for (const FieldDef& f : st.fields()) {
             if (!f.name.startsWith(u'R') || f.type != 'C') continue;
             const QString of = f.name.mid(1).toUpper();
-            if (o.values.contains(of)) {
-                work.set(f.name, o.values.value(of));
+            if (values.contains(of)) {
+                work.set(f.name, values.value(of));
             } else if (const int pos = st.position(of); pos > 0) {
                 const FieldDef& d = st.field(pos);
                 const Value v = r.value(of);
@@ -527,6 +553,12 @@ void BinderScreen::연속입력()
     doc();
     yun_input();
     show_current();
+    if (spec_.rows_focus.isEmpty()) return;
+    // A container takes the focus in its first box.
+    if (auto* w = findChild<QWidget*>(spec_.rows_focus)) {
+        QWidget* box = w->findChild<QLineEdit*>();
+        (box ? box : w)->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 // grid of captions, bound boxes and shown values, and whose recompute is a pure function of
 // the document's fields (calc/binder). Each screen is a BinderSpec: its table, captions,
 // grid rows and computation.
+#include <QBoxLayout>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 
 namespace kv {
 
+class BinderScreen;
 class FieldEdit;
 class LotHeader;
 
@@ -64,6 +66,7 @@ struct BinderSpec {
     std::function<binder::Outcome(const binder::Record&)> compute;
     bool mix_lookup = false;   // the mix lookup above the grid
     bool rows_button = false;  // "연속입력": a further row of the document
+    bool marks_in_use = true;  // the recompute sets USE_CHK (the close clears it either way)
     // Boxes whose value, when left, goes into the boxes of the listed fields still empty.
     QHash<QString, QStringList> copy_into_empty;
     // The field whose refused value is told once, when it is typed (the fly-ash kind).
@@ -102,6 +105,12 @@ struct BinderSpec {
     std::function<void()> open_areas;
     // Cells (by name) shown but not usable yet.
     QStringList disabled;
+    bool picks_background = true;  // a right click chooses the background picture
+    // The control (by object name; a container: its first box) that "연속입력" puts the
+    // focus in; empty: where adding the row leaves it.
+    QString rows_focus;
+    // Controls of the screen's own placed before the action bar.
+    std::function<void(BinderScreen& screen, QBoxLayout& bottom)> extra;
 };
 
 class BinderScreen : public BaseForm {

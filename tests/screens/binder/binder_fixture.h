@@ -89,20 +89,6 @@ protected:
         if (!look.isEmpty()) keep_pdf(pdf, QStringLiteral("binder-look"), look);
         return pdf_text(pdf);
     }
-
-    // Compares a printed page text with its golden file; KV_UPDATE_GOLDEN=1 writes it.
-    static void expect_golden(const QString& golden, const QString& text, const char* what)
-    {
-        if (qEnvironmentVariableIsSet("KV_UPDATE_GOLDEN")) {
-            QDir().mkpath(QFileInfo(golden).path());
-            QFile f(golden);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(text.toUtf8());
-        }
-        QFile f(golden);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << golden.toStdString();
-        EXPECT_EQ(text, QString::fromUtf8(f.readAll())) << "page text of " << what;
-    }
 };
 
 }  // namespace kv::test

@@ -111,7 +111,7 @@ TEST_F(WsachkTest, PrintsThePeriodsRows)
     const QString text = print_text(s, QStringLiteral("2024030801"), QStringLiteral("WSACHK"));
     EXPECT_TRUE(text.contains(QStringLiteral("2024030101")));
     EXPECT_TRUE(text.contains(QStringLiteral("2024030801")));
-    expect_golden(QStringLiteral(KV_SOURCE_DIR "/tests/screens/fresh/golden/WSACHK.txt"), text, "WSACHK");
+    expect_golden(text, QStringLiteral(KV_SOURCE_DIR "/tests/screens/fresh/golden/WSACHK.txt"));
 }
 
 TEST_F(WsachkTest, PrintsItsOwnRowsAfterAnotherScreenTookThePrintArea)
