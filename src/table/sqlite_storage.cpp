@@ -633,6 +633,16 @@ QString SqliteStorage::canonical(const QString& table)
     return it == catalog_.constEnd() ? QString() : it->name;
 }
 
+int SqliteStorage::known_id(const QString& table)
+{
+    // A table opened or locked is in the catalog already read, under the id its lock bytes
+    // were taken with; only a name not there needs the file's catalog, a read of its own.
+    auto it = catalog_.constFind(table.trimmed().toUpper());
+    if (it != catalog_.constEnd()) return it->id;
+    const QString name = canonical(table);
+    return name.isEmpty() ? -1 : catalog_.value(name.toUpper()).id;
+}
+
 QList<FieldDef> SqliteStorage::fields(const QString& table) { return info(table, true).fields; }
 
 void SqliteStorage::validate(const TableDef& def) const
@@ -1163,9 +1173,8 @@ bool SqliteStorage::open_table(const QString& table, bool exclusive)
 
 void SqliteStorage::close_table(const QString& table, bool exclusive)
 {
-    const QString name = canonical(table);
-    if (name.isEmpty()) return;
-    const int id = catalog_.value(name.toUpper()).id;
+    const int id = known_id(table);
+    if (id < 0) return;
     LockState& ls = lock_state(id);
     int& n = exclusive ? ls.exclusive : ls.shared;
     if (n > 0) --n;
@@ -1185,9 +1194,8 @@ bool SqliteStorage::lock_table(const QString& table, int retries)
 
 void SqliteStorage::unlock_table(const QString& table)
 {
-    const QString name = canonical(table);
-    if (name.isEmpty()) return;
-    const int id = catalog_.value(name.toUpper()).id;
+    const int id = known_id(table);
+    if (id < 0) return;
     LockState& ls = lock_state(id);
     if (ls.locks == 0) return;
     if (--ls.locks == 0) lockfile_->set(lock_byte(id), LockFile::Kind::None);
