@@ -164,6 +164,26 @@ Value column_value(sqlite3_stmt* st, int col, char type)
     }
 }
 
+// The stored values of a row's fields from result columns `first`... A number, the most
+// common field, is made in its place in the list, not made and then moved there.
+void append_columns(QList<Value>& out, sqlite3_stmt* st, int first, const QList<FieldDef>& fields)
+{
+    out.reserve(out.size() + fields.size());
+    for (int i = 0; i < int(fields.size()); ++i) {
+        switch (fields[i].type) {
+            case 'N':
+            case 'F':
+            case 'Y':
+            case 'B':
+            case 'I':
+                out.emplaceBack(sqlite3_column_double(st, first + i));
+                break;
+            default:
+                out.emplaceBack(column_value(st, first + i, fields[i].type));
+        }
+    }
+}
+
 // A value of a select column that no catalog field describes.
 Value column_plain(sqlite3_stmt* st, int col)
 {
@@ -860,9 +880,7 @@ std::optional<StoredRow> SqliteStorage::read(const QString& table, int recno)
     r.recno = recno;
     r.deleted = sqlite3_column_int64(st.get(), 1) != 0;
     r.version = sqlite3_column_int64(st.get(), 2);
-    r.values.reserve(t.fields.size());
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        r.values.append(column_value(st.get(), 3 + i, t.fields[i].type));
+    append_columns(r.values, st.get(), 3, t.fields);
     return r;
 }
 
@@ -879,9 +897,7 @@ std::vector<StoredRow> SqliteStorage::read_after(const QString& table, int after
         r.recno = int(sqlite3_column_int64(st.get(), 0));
         r.deleted = false;
         r.version = sqlite3_column_int64(st.get(), 2);
-        r.values.reserve(t.fields.size());
-        for (int i = 0; i < int(t.fields.size()); ++i)
-            r.values.append(column_value(st.get(), 3 + i, t.fields[i].type));
+        append_columns(r.values, st.get(), 3, t.fields);
         out.push_back(std::move(r));
     }
     return out;
