@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QString>
@@ -75,6 +76,21 @@ inline void keep_pdf(const QString& pdf, const QString& sub, const QString& name
     QProcess::execute(QStringLiteral("pdftoppm"),
                       {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
                        QDir(dir).filePath(name + QStringLiteral("-print"))});
+}
+
+// Compares a printed page text with its golden file under the source tree; with
+// KV_UPDATE_GOLDEN set the golden file is written from `text` first.
+inline void expect_golden(const QString& text, const QString& golden)
+{
+    if (qEnvironmentVariableIsSet("KV_UPDATE_GOLDEN")) {
+        QDir().mkpath(QFileInfo(golden).path());
+        QFile f(golden);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << golden.toStdString();
+        f.write(text.toUtf8());
+    }
+    QFile f(golden);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << golden.toStdString();
+    EXPECT_EQ(text, QString::fromUtf8(f.readAll())) << "page text of " << golden.toStdString();
 }
 
 }  // namespace kv::test

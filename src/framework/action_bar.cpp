@@ -256,7 +256,8 @@ ActionBar::ActionBar(QWidget* parent) : ButtonBar(parent)
 
 void ActionBar::new_document()
 {
-    make_document(form(), [](Cursor& c, const QString& number) {
+    BaseForm* f = form();
+    make_document(f, [f](Cursor& c, const QString& number) {
         // Past the last record there is no document to copy: the new one is blank.
         if (c.eof())
             c.append_blank();
@@ -264,6 +265,7 @@ void ActionBar::new_document()
             c.append_copy({QStringLiteral("DOCUNO")});
         c.set(QStringLiteral("DOCUNO"), number);
         if (finame_text() == QLatin1String("WCON") && has_field(c, "HON")) c.set(QStringLiteral("HON"), 1);
+        f->new_row_made(c);
     });
 }
 

@@ -79,6 +79,8 @@ Cursor& BaseForm::doc()
     return *c;
 }
 
+Cursor& BaseForm::open_own_document_area() { return open_document_area(name_); }
+
 void BaseForm::take_document_area()
 {
     if (taking_) throw Error(QStringLiteral("'%1' 표를 작업 영역 1에 열 수 없습니다").arg(name_));
@@ -88,7 +90,7 @@ void BaseForm::take_document_area()
         ~Reset() { b = false; }
     } reset{taking_};
     Shell& s = shell();
-    Cursor& c = open_document_area(name_);
+    Cursor& c = open_own_document_area();
     if (last_recno_ >= 1 && last_recno_ <= c.reccount())
         c.go_to(last_recno_);
     else
@@ -194,7 +196,7 @@ void BaseForm::showEvent(QShowEvent* e)
 
 void BaseForm::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::RightButton) {
+    if (e->button() == Qt::RightButton && picks_background) {
         guarded(QStringLiteral("DO 화면선택 WITH THISFORM,1"), [&] { 화면선택(this, 1); });
         return;
     }

@@ -78,6 +78,8 @@ public:
     void set_window_kind(Window w) { window_kind_ = w; }
     // The screen opens maximised (in the workspace, or as a window of its own).
     bool maximized = false;
+    // A right click on the screen lets the user choose its background picture.
+    bool picks_background = true;
 
     // The background picture (화면선택).
     void set_background(const QPixmap& picture, const QString& path);
@@ -86,6 +88,9 @@ public:
     // The fields its 화면계산표시 derives from the others (never typed): when another PC
     // changed one of them too, the recompute after the merge settles it.
     virtual QStringList computed_fields() const { return {}; }
+    // A row the action bar's 입력 or the row continuation has just appended to `c` (the
+    // current row, numbered, not yet committed): what the screen's kind sets on a new row.
+    virtual void new_row_made(Cursor& c) { (void)c; }
     // Whether a lot taken into the document writes `field` (every field of the same name and
     // type by default; a test document keeps its readings where a lot field shares a name).
     virtual bool takes_lot_field(const QString& field) const
@@ -98,6 +103,9 @@ public:
     int last_recno() const { return last_recno_; }
 
 protected:
+    // Opens the screen's document table in work area 1 when the screen takes the area back:
+    // the table named like the screen by default; a screen over other rows opens its own.
+    virtual Cursor& open_own_document_area();
     // The Unload: form_unload by default. Runs once, when the screen closes.
     virtual void unload();
     void closeEvent(QCloseEvent* e) override;

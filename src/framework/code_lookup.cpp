@@ -86,6 +86,12 @@ const CodeLookupDef& code_lookup_def(LookupKind kind)
         h[int(LookupKind::Kind)] = jong;
         h[int(LookupKind::Admixture)] =
             make("혼화제종류", "혼화번호", "혼화제", "HW_CODE", "BIGO", "HONHWA", 8, "NAME", "tmpResult4");
+        // The certificates keep the admixture's name in AD; the first certificate adds no code.
+        CodeLookupDef named =
+            make("혼화제종류", "혼화번호", "혼화제", "HW_CODE", "AD", "HONHWA", 8, "NAME", "tmpResult4");
+        h[int(LookupKind::AdmixtureName)] = named;
+        named.adds_codes = false;
+        h[int(LookupKind::AdmixtureName1)] = named;
         return h;
     }();
     return defs.find(int(kind)).value();
@@ -244,6 +250,10 @@ void CodeBox::new_code()
 {
     Cursor* t = table();
     if (!t) return;
+    if (!def_.adds_codes) {
+        if (name_) name_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     // The highest code is read and the new one stored under the table's lock, so two
     // stations never add the same code.
     if (!t->lock_table()) {

@@ -25,17 +25,19 @@ class Cursor;
 QString next_code(const QStringList& codes);
 
 enum class LookupKind {
-    Supplier,    // 납품처
-    Supplier1,   // 납품처1 (a border of its own)
-    Site,        // 현장명 (first list in name order)
-    SiteOrg,     // 현장명_org
-    Tester,      // 시험자
-    Sampler,     // 채취자
-    Checker,     // 확인자
-    Supervisor,  // 공정자
-    Place,       // 채취장소
-    Kind,        // 규격
-    Admixture,   // 혼화제종류 (HONHWA, which the screen opens in work area 8)
+    Supplier,        // 납품처
+    Supplier1,       // 납품처1 (a border of its own)
+    Site,            // 현장명 (first list in name order)
+    SiteOrg,         // 현장명_org
+    Tester,          // 시험자
+    Sampler,         // 채취자
+    Checker,         // 확인자
+    Supervisor,      // 공정자
+    Place,           // 채취장소
+    Kind,            // 규격
+    Admixture,       // 혼화제종류 (HONHWA, which the screen opens in work area 8)
+    AdmixtureName,   // the same with the name in AD (a right click adds a code)
+    AdmixtureName1,  // AD, on a screen that adds no admixture code
 };
 
 struct CodeLookupDef {
@@ -55,6 +57,7 @@ struct CodeLookupDef {
     bool rename_writes_code = false;    // 공정자
     bool rename_resets_boxes = false;   // 채취장소
     bool start_name_as_stored = false;  // 규격: the table's name at start, untrimmed
+    bool adds_codes = true;             // Insert or a right click adds a code
 };
 const CodeLookupDef& code_lookup_def(LookupKind kind);
 
@@ -158,6 +161,8 @@ KV_CODE_LOOKUP(SupervisorLookup, 공정자, Supervisor, 공정관리자번호, �
 KV_CODE_LOOKUP(PlaceLookup, 채취장소, Place, 채취장소번호, 채취장소);
 KV_CODE_LOOKUP(KindLookup, 규격, Kind, 규격번호, 규격);
 KV_CODE_LOOKUP(AdmixtureLookup, 혼화제종류, Admixture, 혼화번호, 혼화제);
+KV_CODE_LOOKUP(AdmixtureNameLookup, 혼화제명, AdmixtureName, 혼화번호, 혼화제);
+KV_CODE_LOOKUP(AdmixtureNameLookup1, 혼화제명1, AdmixtureName1, 혼화번호, 혼화제);
 #undef KV_CODE_LOOKUP
 
 }  // namespace kv

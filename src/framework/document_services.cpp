@@ -300,6 +300,7 @@ void yun_input()
     else
         c.append_copy({});
     if (!continues) c.set(QStringLiteral("DOCUNO"), number);
+    if (BaseForm* f = screen_of_finame()) f->new_row_made(c);
     commit_or_keep(c, recomputed_fields(c));
     lock.reset();
     s.areas.select(1);

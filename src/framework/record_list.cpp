@@ -53,6 +53,7 @@ const QList<Own>& own_layouts()
         {"SUSU", {col("TNO", "로트번호"), col("TDATE", "시험일자"), col("MAN", "시험자")}},
         {"WPT", {col("HU", "FLOW 값"), col("TNO", "로트번호"), col("TDATE", "시험일자")}},
         {"JUNG", {col("TDATE", "시험일자"), col("MAN", "시험자"), col("TDATE", "시험일자")}},
+        {"GCRE", {col("CDATE", "제조일자"), col("SAHO", "현장명"), col("TYPE", "규  격", 110)}},
         {"SENGSAN", {col("TDATE", "작업일자"), col("TYPE", "규 격 명"), col("M3", "생산량")}},
         {"STTEST", {col("TDATE", "시험일자"), col("SA", "기준SA"), col("WA", "기준W")}},
         {"XRSCHART",

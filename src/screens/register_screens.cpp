@@ -5,15 +5,19 @@
 #include "screens/binder/binder_screen.h"
 #include "screens/chart/xrschart.h"
 #include "screens/equipment/cunit_screen.h"
+#include "screens/equipment/jung_screen.h"
 #include "screens/fieldmix/data_read.h"
 #include "screens/fieldmix/hjbhap.h"
 #include "screens/fieldmix/nhjbhap.h"
 #include "screens/fresh/fresh_screens.h"
 #include "screens/mix/mix_screens.h"
 #include "screens/process/process_screens.h"
+#include "screens/product/certificate_screens.h"
 #include "screens/product/product_screens.h"
 #include "screens/reports/baehapsu.h"
+#include "screens/specimen/specimen_screens.h"
 #include "screens/weighing/weighing_screens.h"
+#include "shell/conversion/data_con.h"
 
 namespace kv {
 
@@ -31,8 +35,12 @@ void register_screens()
     register_process_screens();
     register_weighing_screens();
     register_cunit_screen();
+    register_jung_screens();
     register_fresh_screens();
     register_product_screens();
+    register_certificate_screens();
+    register_specimen_screens();
+    register_data_conversion();
 }
 
 }  // namespace kv

@@ -139,4 +139,16 @@ int PeerDatabase::exec(const QString& sql, const QList<Value>& params)
     return changed;
 }
 
+bool PeerDatabase::exec_all(const QList<Statement>& statements)
+{
+    Transaction tr(db_);
+    if (!tr.begin()) return false;
+    for (const Statement& s : statements) {
+        Stmt st(db_, s.sql);
+        bind_all(st, s.params);
+        st.step();
+    }
+    return tr.commit();
+}
+
 }  // namespace kv

@@ -28,6 +28,14 @@ public:
                                    bool fetch_rows = true);
     // A statement that changes rows; returns the number of rows changed.
     int exec(const QString& sql, const QList<Value>& params);
+    // Statements that change rows, all in one write transaction: all of them or none. False
+    // (nothing written) when the database stayed locked through the retries; throws
+    // kv::Error when a statement fails.
+    struct Statement {
+        QString sql;
+        QList<Value> params;
+    };
+    bool exec_all(const QList<Statement>& statements);
 
 private:
     PeerDatabase() = default;

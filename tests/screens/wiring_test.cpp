@@ -82,7 +82,9 @@ TEST_F(Wiring, EveryNameTheCodeOpensIsRegistered)
     // conversion and the chart-data generator of the control charts.
     const QStringList from_tables = {QStringLiteral("e.screen"), QStringLiteral("b.screen"),
                                      QStringLiteral("list"), kDataConversion,
-                                     QStringLiteral("family().generator")};
+                                     QStringLiteral("family().generator"),
+                                     // the static-load pages' buttons, checked with their specs
+                                     QStringLiteral("n.opens")};
     QStringList names = names_passed(texts, QStringLiteral("open_screen"), 0);
     ASSERT_FALSE(names.isEmpty());
     names += names_passed(texts, QStringLiteral("take_lot"), 1);

@@ -3,6 +3,7 @@
 #include "chart/chart.h"
 #include "report/render.h"
 #include "screens/aggregate/aggregate_tables.h"
+#include "screens/aggregate/blend_screen.h"
 #include "screens/aggregate/grade25.h"
 #include "screens/aggregate/gtp2.h"
 #include "screens/aggregate/lot_register.h"
@@ -42,6 +43,7 @@ void register_aggregate_screens()
         return new LotRegister(LotRegister::Kind::Product, parent);
     });
     register_sand_screens();
+    register_blend_screens();
 }
 
 }  // namespace kv

@@ -20,13 +20,13 @@ TableDef blend_table(const QString& name, int masses_count)
     return {name, f};
 }
 
-QByteArray blend_sand_chart()
+}  // namespace
+
+QByteArray hapsung_chart()
 {
     return grading_chart(
         {{1.0, "10"}, {0.7, "5"}, {0.4, "2.5"}, {0.1, "1.25"}, {-0.2, "0.6"}, {-0.5, "0.3"}, {-0.8, "0.15"}});
 }
-
-}  // namespace
 
 TableDef hapsung_table() { return blend_table(QStringLiteral("HAPSUNG"), 8); }
 TableDef hapsun25_table() { return blend_table(QStringLiteral("HAPSUN25"), 10); }
@@ -52,7 +52,7 @@ void declare_blend_tables()
     merge(Store::KDBF, hapsun25_table());
     auto name_of = [](const QString& path) { return path.mid(path.lastIndexOf(u'\\') + 1); };
     for (const QString& p : hapsung_curve_paths())
-        declare_curve(p, curve_table(name_of(p)), hapsung_curve_sizes(), blend_sand_chart());
+        declare_curve(p, curve_table(name_of(p)), hapsung_curve_sizes(), hapsung_chart());
     for (const QString& p : hapsun25_curve_paths())
         declare_curve(p, curve_table(name_of(p)), hapsun25_curve_sizes(), default_grading_chart());
     declare_curve(kGhapCuv0Path, curve_table(name_of(kGhapCuv0Path)), {}, {});

@@ -22,6 +22,9 @@ inline const QString kGhapCuv0Path = QStringLiteral("GRDBF\\Ghap_cuv0");
 QList<double> hapsung_curve_sizes();
 QList<double> hapsun25_curve_sizes();
 
+// The chart objects an installation starts the sand curve tables with.
+QByteArray hapsung_chart();
+
 void declare_blend_tables();
 
 }  // namespace kv

@@ -53,7 +53,7 @@ Cursor& open_curve(const CurveSpec& spec)
     const int was = s.areas.selected();
     std::shared_ptr<Database> db = s.open_free_table(spec.path);
     if (!db->has_table(spec.alias)) db->ensure(spec.table());
-    Cursor& c = s.areas.use(area::CHART, db, spec.alias, spec.alias, OpenMode::Exclusive);
+    Cursor& c = s.areas.use(spec.area, db, spec.alias, spec.alias, OpenMode::Exclusive);
     complete(spec, c);
     s.areas.select(was);
     return c;
@@ -61,20 +61,28 @@ Cursor& open_curve(const CurveSpec& spec)
 
 Cursor& curve(const CurveSpec& spec)
 {
-    Cursor* c = shell().areas.area(area::CHART);
+    Cursor* c = shell().areas.area(spec.area);
     if (c && c->alias().compare(spec.alias, Qt::CaseInsensitive) == 0) return *c;
     return open_curve(spec);
 }
 
 void write_curve(const CurveSpec& spec, const grading::Grading& g)
 {
+    std::vector<grading::CurveRow> rows;
+    for (const grading::SieveResult& r : g.rows)
+        rows.push_back({r.size_mm, r.upper, r.lower, r.stored_passing});
+    write_curve_rows(spec, rows);
+}
+
+void write_curve_rows(const CurveSpec& spec, const std::vector<grading::CurveRow>& rows)
+{
     Cursor& c = curve(spec);
     c.go_top();
-    for (const grading::SieveResult& r : g.rows) {
+    for (const grading::CurveRow& r : rows) {
         if (c.eof()) break;
         if (c.get(kUpper).to_number() != r.upper) c.set(kUpper, r.upper);
         if (c.get(kLower).to_number() != r.lower) c.set(kLower, r.lower);
-        if (c.get(kPassing).to_number() != r.stored_passing) c.set(kPassing, r.stored_passing);
+        if (c.get(kPassing).to_number() != r.passing) c.set(kPassing, r.passing);
         c.skip();
     }
     if (c.has_changes()) commit_or_keep(c);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include "calc/grading/curve.h"
 #include "calc/grading/grading.h"
 #include "table/table.h"
 
@@ -24,6 +25,7 @@ struct CurveSpec {
     bool drop_sizeless_rows = false;
     // The chart object is rewritten only when its data change.
     bool feed_only_changes = false;
+    int area = 7;  // the chart work area it is opened in
 };
 
 // Opens the table in the chart work area (exclusively), completing its sieve rows and the
@@ -32,6 +34,8 @@ Cursor& open_curve(const CurveSpec& spec);
 // The table in the chart work area, opened when it is not.
 Cursor& curve(const CurveSpec& spec);
 void write_curve(const CurveSpec& spec, const grading::Grading& g);
+// Limits and passing of rows 1 ... of the table, in order.
+void write_curve_rows(const CurveSpec& spec, const std::vector<grading::CurveRow>& rows);
 void feed_curve_chart(const CurveSpec& spec, const QString& tsv);
 QString curve_chart_data(const CurveSpec& spec);
 

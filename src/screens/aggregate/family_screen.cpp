@@ -107,24 +107,39 @@ Cursor* AggregateGradingScreen::locate_kind(const QString& code)
     return jong;
 }
 
-grading::GradingInput AggregateGradingScreen::grading_input(const grading::Series& series, Cursor& c,
-                                                            Cursor* jong)
+Cursor* AggregateGradingScreen::document_kind(Cursor& c)
 {
-    const bool kind_found = jong != nullptr;
-    grading::GradingInput in;
-    for (int i = 1; i <= series.mass_count(); ++i)
-        in.retained.push_back(c.get(QStringLiteral("JR%1").arg(i)).to_number());
+    const QString code = trimmed(c.get(QStringLiteral("J_CODE")));
+    if (code.isEmpty()) return nullptr;
+    Cursor* jong = locate_kind(code);
+    return jong && !jong->eof() ? jong : nullptr;
+}
+
+void AggregateGradingScreen::kind_limits(const grading::Series& series, Cursor* jong,
+                                         std::vector<double>& upper, std::vector<double>& lower)
+{
+    upper.clear();
+    lower.clear();
     std::fill(upp_.begin(), upp_.end(), 0.0);
     std::fill(low_.begin(), low_.end(), 0.0);
     for (int i = 1; i <= series.sieve_count(); ++i) {
-        const double up = kind_found ? jong->get(QStringLiteral("SA%1").arg(i)).to_number() : 0;
-        const double lo = kind_found ? jong->get(QStringLiteral("HA%1").arg(i)).to_number() : 0;
-        in.upper.push_back(up);
-        in.lower.push_back(lo);
+        const double up = jong ? jong->get(QStringLiteral("SA%1").arg(i)).to_number() : 0;
+        const double lo = jong ? jong->get(QStringLiteral("HA%1").arg(i)).to_number() : 0;
+        upper.push_back(up);
+        lower.push_back(lo);
         upp_[size_t(i - 1)] = up;
         low_[size_t(i - 1)] = lo;
     }
-    in.kind_name = kind_found ? jong->get(QStringLiteral("NAME")).to_text() : QString();
+}
+
+grading::GradingInput AggregateGradingScreen::grading_input(const grading::Series& series, Cursor& c,
+                                                            Cursor* jong)
+{
+    grading::GradingInput in;
+    for (int i = 1; i <= series.mass_count(); ++i)
+        in.retained.push_back(c.get(QStringLiteral("JR%1").arg(i)).to_number());
+    kind_limits(series, jong, in.upper, in.lower);
+    in.kind_name = jong ? jong->get(QStringLiteral("NAME")).to_text() : QString();
     return in;
 }
 

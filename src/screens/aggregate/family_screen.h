@@ -57,6 +57,14 @@ protected:
     // with `need_code` a document without a kind code reads no limits.
     void back_calculate_over(const grading::Series& series, bool need_code);
 
+    // JONG on the kind of the document `c`, or null when it has no kind code or the code
+    // names no kind.
+    Cursor* document_kind(Cursor& c);
+    // The limits of the kind `jong` (none: null, all 0) over `series`; they also go to UPP
+    // and LOW.
+    void kind_limits(const grading::Series& series, Cursor* jong, std::vector<double>& upper,
+                     std::vector<double>& lower);
+
     // The masses of the document `c` and the limits of the kind `jong` (none: null) over
     // `series`; the limits also go to UPP and LOW.
     grading::GradingInput grading_input(const grading::Series& series, Cursor& c, Cursor* jong);

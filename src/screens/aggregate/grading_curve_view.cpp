@@ -109,8 +109,7 @@ void GradingCurveView::paintEvent(QPaintEvent* e)
     // Title and axis titles.
     p.setPen(Qt::white);
     const QRectF all(pos(), size());
-    p.drawText(QRectF(all.left(), all.top() + 4, all.width(), 18), Qt::AlignHCenter,
-               QStringLiteral("입도그래프"));
+    p.drawText(QRectF(all.left(), all.top() + 4, all.width(), 18), Qt::AlignHCenter, title);
     p.drawText(QRectF(f.left - 46, f.top - 30, 60, 14), Qt::AlignLeft, QStringLiteral("통과율%"));
     p.drawText(QRectF(f.left, all.bottom() - 15, f.width, 14), Qt::AlignHCenter,
                QStringLiteral("체크기(mm)"));

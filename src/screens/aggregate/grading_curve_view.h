@@ -32,6 +32,7 @@ public:
     // The sieves of the grid's vertical lines and labels, coarsest first (the coarse series
     // unless the screen sets its own).
     std::vector<double> sieve_sizes = {50, 40, 25, 20, 13, 10, 5, 2.5, 1.25};
+    QString title = QStringLiteral("입도그래프");
 
     // Where each sieve label is written under the axis: centred on its sieve's line, or one
     // line lower where it would touch the label before it (50 and 40, 25 and 20, 13 and 10

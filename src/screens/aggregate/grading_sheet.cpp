@@ -190,13 +190,16 @@ void GradingSheet::build()
     QFont tf = f;
     tf.setBold(true);
     title->setFont(tf);
-    const int cols = v_.test_columns ? 7 : 5;
-    g->addWidget(title, 0, 0, 1, cols);
-    QStringList heads;
-    if (v_.test_columns)
+    QStringList heads = v_.heads;
+    if (heads.isEmpty() && v_.test_columns)
         heads = {"체크기", "잔류량g", "잔류율%", "통과율%", "통과량g", "상한(%)", "하한(%)"};
-    else
+    else if (heads.isEmpty())
         heads = {"체크기", "잔류량 (g)", "통과율(%)", "상한(%)", "하한(%)"};
+    if (!v_.limit_columns) heads = heads.mid(0, heads.size() - 2);
+    if (!v_.sieve_column) heads.removeFirst();
+    const int cols = int(heads.size());
+    const int first_col = v_.sieve_column ? 1 : 0;
+    g->addWidget(title, 0, 0, 1, cols);
     for (int c = 0; c < cols; ++c) {
         const QString h = heads[c];
         g->addWidget(head(h, this,
@@ -208,12 +211,14 @@ void GradingSheet::build()
     for (int i = 0; i < rows(); ++i) {
         const int n = i + 1;
         const int r = i + 2;
-        auto* cap = head(v_.row_captions[i], this);
-        if (i == v_.fifth_caption_label) cap->setObjectName(v_.fifth_caption_name);
-        captions_ << cap;
-        g->addWidget(cap, r, 0);
+        if (v_.sieve_column) {
+            auto* cap = head(v_.row_captions[i], this);
+            if (i == v_.fifth_caption_label) cap->setObjectName(v_.fifth_caption_name);
+            captions_ << cap;
+            g->addWidget(cap, r, 0);
+        }
 
-        auto* mass = new FieldEdit(QStringLiteral("JR%1").arg(n), this);
+        auto* mass = new FieldEdit(v_.mass_field + QString::number(n), this);
         mass->setObjectName(QStringLiteral("남은량%1").arg(n));
         apply_input_mask(mass, i == rows() - 1 ? v_.pan_mass_mask : v_.mass_mask);
         mass->setToolTip(kTipA);
@@ -230,12 +235,31 @@ void GradingSheet::build()
         // Only a typed percentage runs the back-calculation: the percentages shown are those
         // of the stored masses, and taking them back would round weighed masses to whole grams.
         connect(pass, &QLineEdit::editingFinished, this, [this, pass, pan] {
-            if (!pass->isModified()) return;
+            if (!pass->isModified() && !v_.passing_asks_screen) return;
             pass->setModified(false);
             guard(QStringLiteral("통과율.Valid"), on_passing);
-            if (pan && v_.test_columns) guard(QStringLiteral("통과율.Valid"), on_mass);
+            if (pan && v_.test_columns && v_.limit_columns) guard(QStringLiteral("통과율.Valid"), on_mass);
         });
         passing_ << pass;
+
+        int col = first_col;
+        g->addWidget(mass, r, col++);
+        if (v_.test_columns) {
+            auto* rp = new QLineEdit(this);
+            rp->setObjectName(QStringLiteral("잔류율%1").arg(n));
+            cell_style(rp, true);
+            auto* pm = new QLineEdit(this);
+            pm->setObjectName(QStringLiteral("통과량%1").arg(n));
+            cell_style(pm, true);
+            retained_pc_ << rp;
+            passing_mass_ << pm;
+            g->addWidget(rp, r, col++);
+            g->addWidget(pass, r, col++);
+            g->addWidget(pm, r, col++);
+        } else {
+            g->addWidget(pass, r, col++);
+        }
+        if (!v_.limit_columns) continue;
 
         auto limit = [&](const QString& prefix, const QString& field) {
             auto* e = new FieldEdit(field + QString::number(n), this, 4);
@@ -251,39 +275,26 @@ void GradingSheet::build()
         auto* low = limit(QStringLiteral("하한"), QStringLiteral("HA"));
         upper_ << up;
         lower_ << low;
-
-        if (v_.test_columns) {
-            auto* rp = new QLineEdit(this);
-            rp->setObjectName(QStringLiteral("잔류율%1").arg(n));
-            cell_style(rp, true);
-            auto* pm = new QLineEdit(this);
-            pm->setObjectName(QStringLiteral("통과량%1").arg(n));
-            cell_style(pm, true);
-            retained_pc_ << rp;
-            passing_mass_ << pm;
-            g->addWidget(mass, r, 1);
-            g->addWidget(rp, r, 2);
-            g->addWidget(pass, r, 3);
-            g->addWidget(pm, r, 4);
-            g->addWidget(up, r, 5);
-            g->addWidget(low, r, 6);
-        } else {
-            g->addWidget(mass, r, 1);
-            g->addWidget(pass, r, 2);
-            g->addWidget(up, r, 3);
-            g->addWidget(low, r, 4);
-        }
+        g->addWidget(up, r, col++);
+        g->addWidget(low, r, col++);
     }
     const int r = rows() + 2;
-    g->addWidget(head(QStringLiteral("시료량"), this), r, 0);
+    int at = 0;
+    if (v_.sieve_column) g->addWidget(head(QStringLiteral("시료량"), this), r, at++);
     시료량 = new InputBox(this);
     시료량->setObjectName(QStringLiteral("시료량"));
     apply_input_mask(시료량, QStringLiteral("99999.9"));
     cell_style(시료량);
-    g->addWidget(시료량, r, 1);
-    g->addWidget(head(QStringLiteral("조 립 율"), this), r, 2);
+    if (v_.passing_asks_screen)
+        connect(시료량, &QLineEdit::editingFinished, this, [this] {
+            if (!시료량->isModified()) return;
+            시료량->setModified(false);
+            guard(QStringLiteral("시료량.Valid"), on_passing);
+        });
+    g->addWidget(시료량, r, at++);
+    g->addWidget(head(v_.fm_caption, this), r, at++);
     조립율 = shown(this, QStringLiteral("조립율"));
-    g->addWidget(조립율, r, 3, 1, v_.test_columns ? 2 : 2);
+    g->addWidget(조립율, r, at, 1, 2);
     g->setRowStretch(r + 1, 1);
     outer->addLayout(g);
 

@@ -38,6 +38,16 @@ struct SheetVariant {
     QString limit_mask = QStringLiteral("999");
     bool test_columns = false;        // the grading-test sheets: retained % and passing mass too
     QList<SheetProperty> properties;  // the acceptance sheets' property table
+    // The blended-grading panels: the masses of the second material are JAN1 ..., the
+    // limits stand on the screen instead of the sheet, the second panel has no sieve column.
+    QString mass_field = QStringLiteral("JR");
+    bool limit_columns = true;
+    bool sieve_column = true;
+    QStringList heads;  // column heads; empty: those of the kind of sheet
+    QString fm_caption = QStringLiteral("조 립 율");
+    // Leaving a passing cell, or the sample mass after typing it, always asks the screen's
+    // back-calculation, which decides itself whether anything changed.
+    bool passing_asks_screen = false;
 };
 
 // The coarse acceptance sheet ipdo1 and the coarse grading-test sheet nipdo25 (as Nipdo251).

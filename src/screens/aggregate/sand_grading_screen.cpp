@@ -21,12 +21,6 @@
 
 namespace kv {
 
-namespace {
-
-QString trimmed(const Value& v) { return v.to_text().trimmed(); }
-
-}  // namespace
-
 SandGradingScreen::SandGradingScreen(const QString& name, const Value& inspection,
                                      const SheetVariant& variant, QWidget* parent)
     : AggregateGradingScreen(name, parent)
@@ -66,12 +60,8 @@ void SandGradingScreen::fit_list()
 void SandGradingScreen::compute_grading()
 {
     Cursor& c = locate_document();
-    const QString code = trimmed(c.get(QStringLiteral("J_CODE")));
-    Cursor* jong = locate_kind(code);
-    const bool kind_found = !code.isEmpty() && jong && !jong->eof();
-
     const grading::Series& series = grading::sand_series();
-    grading::GradingInput in = grading_input(series, c, kind_found ? jong : nullptr);
+    grading::GradingInput in = grading_input(series, c, document_kind(c));
     agg_ = c.get(QStringLiteral("AGG")).to_text();
     in.agg = agg_;
     grading_ = grading::compute(series, in);

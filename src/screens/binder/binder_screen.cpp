@@ -15,6 +15,7 @@
 #include "framework/field_edit.h"
 #include "framework/lot_header.h"
 #include "framework/mix_lookup.h"
+#include "framework/panels.h"
 #include "framework/record_list.h"
 #include "framework/search_box.h"
 #include "framework/value_fields.h"
@@ -83,8 +84,6 @@ BinderCell check(const char* text, const char* name)
     return c;
 }
 
-namespace {
-
 binder::Record record_of(const Cursor& c)
 {
     binder::Record r;
@@ -92,6 +91,8 @@ binder::Record record_of(const Cursor& c)
     for (const FieldDef& f : c.structure().fields()) r.insert(f.name.toUpper(), c.get(f.name));
     return r;
 }
+
+namespace {
 
 // One of the framework's single header containers, by its name.
 QWidget* header_part(const QString& name, QWidget* parent)
@@ -107,9 +108,14 @@ QWidget* header_part(const QString& name, QWidget* parent)
         {QStringLiteral("공시체규격"), [](QWidget* p) -> QWidget* { return new SpecimenSizeField(p); }},
         {QStringLiteral("후로우값"), [](QWidget* p) -> QWidget* { return new FlowField(p); }},
         {QStringLiteral("시험자"), [](QWidget* p) -> QWidget* { return new TesterLookup(p); }},
+        {QStringLiteral("확인자"), [](QWidget* p) -> QWidget* { return new CheckerLookup(p); }},
+        {QStringLiteral("현장명"), [](QWidget* p) -> QWidget* { return new SiteLookup(p); }},
         {QStringLiteral("채취자"), [](QWidget* p) -> QWidget* { return new SamplerLookup(p); }},
         {QStringLiteral("공정자"), [](QWidget* p) -> QWidget* { return new SupervisorLookup(p); }},
         {QStringLiteral("채취장소"), [](QWidget* p) -> QWidget* { return new PlaceLookup(p); }},
+        {QStringLiteral("확인자"), [](QWidget* p) -> QWidget* { return new CheckerLookup(p); }},
+        {QStringLiteral("공정관리자"), [](QWidget* p) -> QWidget* { return new ProcessManagerField(p); }},
+        {QStringLiteral("표면수"), [](QWidget* p) -> QWidget* { return new SurfaceWaterPanel(p); }},
         {QStringLiteral("차량번호"), [](QWidget* p) -> QWidget* { return new TruckNumberField(p); }},
         {QStringLiteral("시료번호"), [](QWidget* p) -> QWidget* { return new SampleNumberField(p); }},
         {QStringLiteral("현장명"), [](QWidget* p) -> QWidget* { return new SiteLookup(p); }},
@@ -117,6 +123,17 @@ QWidget* header_part(const QString& name, QWidget* parent)
         {QStringLiteral("납품처1"), [](QWidget* p) -> QWidget* { return new SupplierLookup1(p); }},
         {QStringLiteral("혼화제"), [](QWidget* p) -> QWidget* { return new AdmixtureLookup(p); }},
         {QStringLiteral("배합명1"), [](QWidget* p) -> QWidget* { return new SecondMixLookup(p); }},
+        {QStringLiteral("공기량"), [](QWidget* p) -> QWidget* { return new AirField(p); }},
+        {QStringLiteral("측정슬럼프"), [](QWidget* p) -> QWidget* { return new MeasuredSlumpField(p); }},
+        {QStringLiteral("확인자"), [](QWidget* p) -> QWidget* { return new CheckerLookup(p); }},
+        {QStringLiteral("발급일자"), [](QWidget* p) -> QWidget* { return new IssueDateField(p); }},
+        {QStringLiteral("작성일자"), [](QWidget* p) -> QWidget* { return new WritingDateField(p); }},
+        {QStringLiteral("슬럼프"), [](QWidget* p) -> QWidget* { return new SlumpField(p); }},
+        {QStringLiteral("염화물량"), [](QWidget* p) -> QWidget* { return new ChlorideField(p); }},
+        {QStringLiteral("강도7"), [](QWidget* p) -> QWidget* { return new Strength7Field(p); }},
+        {QStringLiteral("강도28"), [](QWidget* p) -> QWidget* { return new Strength28Field(p); }},
+        {QStringLiteral("혼화제명"), [](QWidget* p) -> QWidget* { return new AdmixtureNameLookup(p); }},
+        {QStringLiteral("혼화제명1"), [](QWidget* p) -> QWidget* { return new AdmixtureNameLookup1(p); }},
     };
     const auto make = parts.value(name);
     QWidget* w = make ? make(parent) : new QLabel(name, parent);
@@ -132,6 +149,7 @@ BinderScreen::BinderScreen(const BinderSpec& spec, QWidget* parent) : BaseForm(s
     setWindowTitle(spec_.caption);
     set_window_kind(spec_.modal ? Window::Modal : Window::Modeless);
     maximized = true;
+    picks_background = spec_.picks_background;
     aggregate_family::install_named_values(this, &values_);
     if (spec_.open_areas) {
         guarded(spec_.name + QStringLiteral(".Load"), [this] { spec_.open_areas(); });
@@ -299,6 +317,7 @@ void BinderScreen::build()
     }
     grid->setRowStretch(r, 1);
     middle->addLayout(grid, 1);
+    if (spec_.side) middle->addWidget(spec_.side(*this));
     top->addLayout(middle, 1);
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("안내"));
@@ -319,6 +338,7 @@ void BinderScreen::build()
         connect(more, &QPushButton::clicked, this, [this] { 연속입력(); });
         bottom->addWidget(more);
     }
+    if (spec_.extra) spec_.extra(*this, *bottom);
     bottom->addWidget(new ActionBar(this), 1);
     top->addLayout(bottom);
     for (const QString& name : spec_.disabled)
@@ -366,15 +386,17 @@ void BinderScreen::화면계산표시()
     values_.clear();
     for (auto it = o.values.constBegin(); it != o.values.constEnd(); ++it)
         values_.insert(it.key().toUpper(), it.value());
+    for (auto it = kept_.constBegin(); it != kept_.constEnd(); ++it) values_.insert(it.key(), it.value());
     for (auto it = shown_.constBegin(); it != shown_.constEnd(); ++it)
         it.value()->setText(values_.value(it.key()).to_text());
     for (auto it = results_.constBegin(); it != results_.constEnd(); ++it)
         it.value()->setText(values_.value(it.key()).to_text().trimmed());
     note_->setText(o.notes.join(QStringLiteral("\n")));
-    if (!c->eof() && c->structure().position(QStringLiteral("USE_CHK")))
+    if (spec_.marks_in_use && !c->eof() && c->structure().position(QStringLiteral("USE_CHK")))
         set_field(*c, QStringLiteral("USE_CHK"), 1);
     // A table another PC holds keeps the rows for the next commit or the close.
     (void)commit_document(*c);
+    if (spec_.after) spec_.after(*this, o);
     show_current();
     if (auto* l = document_list()) l->show_current();
 }
@@ -387,12 +409,21 @@ void BinderScreen::fill_print_rows(Cursor& work)
     for (work.go_top(); !work.eof(); work.skip()) {
         binder::Record r = record_of(work);
         const binder::Outcome o = spec_.compute(r);
-        for (auto it = o.store.constBegin(); it != o.store.constEnd(); ++it) r.insert(it.key(), it.value());
+        // The copy holds what the recompute would store for this row (a later page prints its
+        // header from a row of its own).
+        for (auto it = o.store.constBegin(); it != o.store.constEnd(); ++it) {
+            r.insert(it.key(), it.value());
+            if (st.position(it.key()) > 0) work.set(it.key(), it.value());
+        }
+        // Report values by upper-case name, as the work table's fields are matched.
+        QHash<QString, QString> values;
+        for (auto it = o.values.constBegin(); it != o.values.constEnd(); ++it)
+            values.insert(it.key().toUpper(), *it);
         for (const FieldDef& f : st.fields()) {
             if (!f.name.startsWith(u'R') || f.type != 'C') continue;
             const QString of = f.name.mid(1).toUpper();
-            if (o.values.contains(of)) {
-                work.set(f.name, o.values.value(of));
+            if (values.contains(of)) {
+                work.set(f.name, values.value(of));
             } else if (const int pos = st.position(of); pos > 0) {
                 const FieldDef& d = st.field(pos);
                 const Value v = r.value(of);
@@ -402,6 +433,15 @@ void BinderScreen::fill_print_rows(Cursor& work)
         }
     }
     work.go_top();
+}
+
+void BinderScreen::keep_value(const QString& name, const QString& text)
+{
+    kept_.insert(name.toUpper(), text);
+    values_.insert(name.toUpper(), text);
+    for (auto it = shown_.constFind(name.toUpper()); it != shown_.constEnd() && it.key() == name.toUpper();
+         ++it)
+        it.value()->setText(text);
 }
 
 bool BinderScreen::takes_lot_field(const QString& field) const
@@ -490,6 +530,12 @@ void BinderScreen::연속입력()
     doc();
     yun_input();
     show_current();
+    if (spec_.rows_focus.isEmpty()) return;
+    // A container takes the focus in its first box.
+    if (auto* w = findChild<QWidget*>(spec_.rows_focus)) {
+        QWidget* box = w->findChild<QLineEdit*>();
+        (box ? box : w)->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 }  // namespace kv

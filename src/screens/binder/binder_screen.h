@@ -3,10 +3,12 @@
 // grid of captions, bound boxes and shown values, and whose recompute is a pure function of
 // the document's fields (calc/binder). Each screen is a BinderSpec: its table, captions,
 // grid rows and computation.
+#include <QBoxLayout>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QMultiHash>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -17,6 +19,7 @@
 
 namespace kv {
 
+class BinderScreen;
 class FieldEdit;
 class LotHeader;
 
@@ -46,6 +49,12 @@ BinderCell action(const char* text, const char* name);
 // the spec's toggle of its name with the tick.
 BinderCell check(const char* text, const char* name);
 
+class BinderScreen;
+
+// The current row of `c` as a calculation takes it (every field by upper-case name; none at
+// the end of the table).
+binder::Record record_of(const Cursor& c);
+
 struct BinderSpec {
     QString name;     // table, layout and print-settings key
     QString caption;  // window caption
@@ -57,6 +66,7 @@ struct BinderSpec {
     std::function<binder::Outcome(const binder::Record&)> compute;
     bool mix_lookup = false;   // the mix lookup above the grid
     bool rows_button = false;  // "연속입력": a further row of the document
+    bool marks_in_use = true;  // the recompute sets USE_CHK (the close clears it either way)
     // Boxes whose value, when left, goes into the boxes of the listed fields still empty.
     QHash<QString, QStringList> copy_into_empty;
     // The field whose refused value is told once, when it is typed (the fly-ash kind).
@@ -79,6 +89,10 @@ struct BinderSpec {
     std::function<binder::Record(const binder::Record&, const QString& field)> typed;
     // The fields a mix row gives the document when the user chooses the mix.
     std::function<binder::Record(const binder::Record& mix_row)> from_mix;
+    // A panel of the screen's own beside the grid (a chart, a period block).
+    std::function<QWidget*(BinderScreen& screen)> side;
+    // What a recompute does after the document is stored (a chart table fed from it).
+    std::function<void(BinderScreen& screen, const binder::Outcome& outcome)> after;
     // The fields a lot taken into the document writes (empty: the header and the mix).
     QStringList lot_fields;
     // Actions after which the screen is only redrawn (the next recompute settles the rest).
@@ -91,6 +105,12 @@ struct BinderSpec {
     std::function<void()> open_areas;
     // Cells (by name) shown but not usable yet.
     QStringList disabled;
+    bool picks_background = true;  // a right click chooses the background picture
+    // The control (by object name; a container: its first box) that "연속입력" puts the
+    // focus in; empty: where adding the row leaves it.
+    QString rows_focus;
+    // Controls of the screen's own placed before the action bar.
+    std::function<void(BinderScreen& screen, QBoxLayout& bottom)> extra;
 };
 
 class BinderScreen : public BaseForm {
@@ -106,6 +126,8 @@ public:
     FieldEdit* box(const QString& name) const;
     // The text a shown value's label holds.
     QString shown_text(const QString& name) const;
+    // A report value that outlives the recompute (a period's statistics), until set again.
+    void keep_value(const QString& name, const QString& text);
     // A report value of the last recompute.
     QString report_value(const QString& name) const { return values_.value(name.toUpper()).to_text(); }
     QString note() const { return note_->text(); }
@@ -129,9 +151,10 @@ private:
     BinderSpec spec_;
     LotHeader* title_ = nullptr;
     QLabel* note_ = nullptr;
-    QHash<QString, QLabel*> shown_;       // by report-value name (upper case)
+    QMultiHash<QString, QLabel*> shown_;  // by report-value name (upper case); a value may show twice
     QHash<QString, QLineEdit*> results_;  // typed result boxes, by report-value name
     QHash<QString, Value> values_;
+    QHash<QString, Value> kept_;
     Value kind_shown_;  // the checked kind of the document last recomputed
     int kind_recno_ = -1;
 };

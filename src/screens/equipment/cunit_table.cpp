@@ -22,6 +22,19 @@ TableDef cunit_table()
     return {"CUNIT", f};
 }
 
-void declare_cunit_table() { merge(Store::KDBF, cunit_table()); }
+TableDef cunit_print_table()
+{
+    TableDef t = cunit_table();
+    for (const char* f : {"su", "k", "o", "e", "p1", "WAT", "PANA", "PANB", "AIR", "YVOL", "ON", "LOWON",
+                          "HIGHON", "ON2", "LOWON2", "HIGHON2"})
+        t.fields << C(QStringLiteral("R") + QString::fromLatin1(f).toUpper(), 10);
+    return t;
+}
+
+void declare_cunit_table()
+{
+    merge(Store::KDBF, cunit_table());
+    Schemas::instance().add_free({QStringLiteral("PDBF\\CUNIT"), cunit_print_table(), {}});
+}
 
 }  // namespace kv

@@ -7,6 +7,9 @@
 namespace kv {
 
 TableDef cunit_table();
+// The print work table: the document's rows, each with its own results as texts (R + the
+// report value's name).
+TableDef cunit_print_table();
 // Declares the table in the documents database.
 void declare_cunit_table();
 

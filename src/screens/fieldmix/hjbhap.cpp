@@ -390,30 +390,15 @@ std::optional<Value> HjbhapScreen::report_value(const QString& name) const
     return *it;
 }
 
-void HjbhapScreen::install_values()
-{
-    QPointer<HjbhapScreen> self(this);
-    shell().names.set_screen_values(
-        [self](const QString& name, const QList<int>& idx) -> std::optional<Value> {
-            if (!self || !idx.isEmpty()) return std::nullopt;
-            return self->report_value(name);
-        });
-}
+void HjbhapScreen::install_values() { install_report_values(this); }
 
 void HjbhapScreen::표면수불러오기()
 {
-    Shell& s = shell();
     Cursor& c = doc();
     if (!c.eof()) {
         // The time of the last recompute, as the sheet's loading has always taken it.
-        const int minutes =
-            int(t_hh1.trimmed().left(2).toDouble() * 60 + t_mm1.trimmed().right(2).toDouble());
-        Cursor* log = s.areas.area(fieldmix_area::PYO1);
-        if (!log) log = &open_surface_log(s.areas, s.kdbf);
-        const AggregateInputs current = state_ ? working_aggregates(*state_) : read_aggregates(c);
-        표면수입력(c, *log, c.get(QStringLiteral("DOCUNO")).to_text().trimmed(), minutes, current,
-                   pick_surface_log_row);
-        s.areas.select(1);
+        load_surface_water(
+            c, int(t_hh1.trimmed().left(2).toDouble() * 60 + t_mm1.trimmed().right(2).toDouble()), state_);
     }
     표면수불러오기단추->setChecked(false);
     recompute();

@@ -312,30 +312,13 @@ std::optional<Value> NhjbhapScreen::report_value(const QString& name) const
     return *it;
 }
 
-void NhjbhapScreen::install_values()
-{
-    QPointer<NhjbhapScreen> self(this);
-    shell().names.set_screen_values(
-        [self](const QString& name, const QList<int>& idx) -> std::optional<Value> {
-            if (!self || !idx.isEmpty()) return std::nullopt;
-            return self->report_value(name);
-        });
-}
-
-bool NhjbhapScreen::pick_log_row(Cursor& log, int minutes) { return pick_surface_log_row(log, minutes); }
+void NhjbhapScreen::install_values() { install_report_values(this); }
 
 void NhjbhapScreen::표면수불러오기()
 {
-    Shell& s = shell();
     Cursor& c = doc();
     if (!c.eof()) {
-        const int minutes = minutes_of_time(c.get(QStringLiteral("TIME")).to_text());
-        Cursor* log = s.areas.area(fieldmix_area::PYO1);
-        if (!log) log = &open_surface_log(s.areas, s.kdbf);
-        const AggregateInputs current = state_ ? working_aggregates(*state_) : read_aggregates(c);
-        표면수입력(c, *log, c.get(QStringLiteral("DOCUNO")).to_text().trimmed(), minutes, current,
-                   [this](Cursor& l, int m) { return pick_log_row(l, m); });
-        s.areas.select(1);
+        load_surface_water(c, minutes_of_time(c.get(QStringLiteral("TIME")).to_text()), state_);
         refresh_bound(입도율1);
     }
     Check2->setChecked(false);

@@ -80,7 +80,6 @@ public:
 private:
     void build();
     void install_values();
-    bool pick_log_row(Cursor& log, int minutes);
 
     std::optional<FieldMixState> state_;
     std::optional<WeighingWindow> window_;

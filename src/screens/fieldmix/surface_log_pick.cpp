@@ -4,6 +4,8 @@
 
 #include "base/numtext.h"
 #include "framework/services.h"
+#include "shell/fieldmix/field_mix_driver.h"
+#include "shell/shell.h"
 
 namespace kv {
 
@@ -32,6 +34,17 @@ bool pick_surface_log_row(Cursor& log, int minutes)
     if (chosen < 0 || chosen >= recnos.size()) return false;
     log.go_to(recnos[chosen]);
     return true;
+}
+
+void load_surface_water(Cursor& doc, int minutes, const std::optional<FieldMixState>& last)
+{
+    Shell& s = shell();
+    Cursor* log = s.areas.area(fieldmix_area::PYO1);
+    if (!log) log = &open_surface_log(s.areas, s.kdbf);
+    const AggregateInputs current = last ? working_aggregates(*last) : read_aggregates(doc);
+    표면수입력(doc, *log, doc.get(QStringLiteral("DOCUNO")).to_text().trimmed(), minutes, current,
+               pick_surface_log_row);
+    s.areas.select(1);
 }
 
 }  // namespace kv

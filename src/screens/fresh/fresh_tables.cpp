@@ -34,7 +34,80 @@ QByteArray cw_chart()
     return Chart(ChartKind::XY, f).to_bytes();
 }
 
+QByteArray surface_water_chart_object()
+{
+    ChartFormat f;
+    f.title = QStringLiteral("표면수별 [시료 + 물] 질량");
+    f.x.title = QStringLiteral("표면수 (%)");
+    f.y.title = QStringLiteral("질량 (g)");
+    f.legend = LegendPlace::None;
+    f.series = {{QString(), QColor(0, 70, 200), LineStyle::Solid, 1.5, Marker::FilledCircle, 4.5}};
+    return Chart(ChartKind::Line, f).to_bytes();
+}
+
+// The fields every test document here begins with: its number and date, the customer, the
+// tester and the mix it was made to.
+QList<FieldDef> test_header()
+{
+    return {C("DOCUNO", 10), D("TDATE"),  C("NAP_CODE", 4), C("NAP", 40), C("M_CODE", 4),
+            C("MAN", 20),    C("MSX", 2), N("SNO", 4),      C("TYPE", 20)};
+}
+
 }  // namespace
+
+QList<TableDef> fresh_tables()
+{
+    QList<TableDef> t;
+    {
+        QList<FieldDef> f = test_header();
+        f << C("H", 10) << N("S", 5, 2) << N("V1", 6, 3) << N("V2", 6, 3) << N("A1", 5, 1) << N("A2", 5, 1)
+          << N("C1", 7, 3) << N("C2", 7, 3) << N("B1", 7, 3) << N("B2", 7, 3) << N("T", 4) << N("STT", 4)
+          << N("ST1", 4, 1) << N("USE_CHK", 1);
+        t << TableDef{"MISUNG", f};
+    }
+    {
+        QList<FieldDef> f = test_header();
+        f << C("T", 12) << N("S1", 3) << N("S2", 3) << C("OCH", 4) << C("PAN", 10) << N("USE_CHK", 1);
+        t << TableDef{"MTRUCK", f};
+    }
+    {
+        QList<FieldDef> f = test_header();
+        for (int i = 1; i <= 5; ++i) f << C(QStringLiteral("T%1").arg(i), 8);
+        f << C("SI", 30);
+        for (int i = 1; i <= 13; ++i) f << C(QStringLiteral("G%1").arg(i), 10);
+        for (int i = 1; i <= 16; ++i) f << C(QStringLiteral("O%1").arg(i), 6);
+        f << N("L1", 7, 2) << N("L2", 7, 2) << N("L3", 7, 2) << N("L4", 7, 1) << C("L5", 8) << C("L6", 8)
+          << N("L7", 8, 4) << C("L8", 8) << N("USE_CHK", 1);
+        t << TableDef{"BLTEST", f};
+    }
+    {
+        QList<FieldDef> f = test_header();
+        f << C("H_CODE", 4) << C("HMAN", 20) << C("TNO", 15) << C("SUSIN", 40) << N("M1", 5, 2)
+          << N("M2", 5, 2) << N("MA", 4, 1) << N("M3", 6, 2) << N("M4", 8, 3) << N("M5", 6) << N("M6", 8, 3)
+          << N("M7", 6) << N("M8", 6) << N("M9", 8, 1) << N("M10", 8, 1) << N("M11", 8, 1) << N("M12", 8, 1)
+          << N("M13", 8, 1) << N("M14", 6) << N("M15", 6) << N("M16", 8, 1);
+        add_numbers(f, {"MC", "MS", "MG", "MW"}, 6, 0);
+        f << N("MWC", 6, 1) << N("MSA", 6, 1);
+        add_numbers(f, {"OC", "OS", "OG", "OW"}, 7, 2);
+        f << N("OD", 6) << N("USE_CHK", 1);
+        t << TableDef{"WASH", f};
+    }
+    {
+        QList<FieldDef> f = header_fields();
+        add_numbers(f, {"SS1", "SS2", "SS3", "SS4"}, 7, 2);
+        f << N("USE_CHK", 1);
+        t << TableDef{"PYOCHK", f};
+    }
+    return t;
+}
+
+FreeTableDef pyochk_chart_table()
+{
+    const QByteArray chart = surface_water_chart_object();
+    TableDef t{"PYOCHK1",
+               {C("DOCUNO", 10), {QStringLiteral("GEN1"), 'G', 4, 0}, {QStringLiteral("GEN2"), 'G', 4, 0}}};
+    return {QStringLiteral("GRDBF\\PYOCHK1"), t, {{Value(), Value::binary(chart), Value::binary(chart)}}};
+}
 
 TableDef wsachk_table()
 {
@@ -72,12 +145,21 @@ FreeTableDef wsachk_chart_table()
 void declare_fresh_tables()
 {
     merge(Store::KDBF, wsachk_table());
+    // The print copy: each batch also as the texts it prints with (its own number, as every
+    // row of a print copy takes the printed number), so the rows that fill a page stay blank.
     TableDef print = wsachk_table();
-    print.name = QStringLiteral("WSACHK");
+    print.fields << C("RDOCUNO", 10) << C("RTDATE", 10);
+    for (const char* f : {"RWC1", "RWC2", "RSA1", "RSA2", "RPA10", "RXAVE"}) print.fields << C(f, 8);
     Schemas::instance().add_free({QStringLiteral("PDBF\\WSACHK"), print, {}});
     Schemas::instance().add_free(
         {QStringLiteral("PDBF\\WWSACH"), {"WWSACH", {N("WC1", 6, 1), N("XAVE", 6, 1), D("TDATE")}}, {}});
     Schemas::instance().add_free(wsachk_chart_table());
+    for (const TableDef& t : fresh_tables()) merge(Store::KDBF, t);
+    // Each printed truck shows its own slumps, difference and verdict (blank rows blank).
+    TableDef trucks = fresh_tables()[1];
+    trucks.fields << C("RS1", 4) << C("RS2", 4) << C("ROCH", 4) << C("RPAN", 10);
+    Schemas::instance().add_free({QStringLiteral("PDBF\\MTRUCK"), trucks, {}});
+    Schemas::instance().add_free(pyochk_chart_table());
 }
 
 }  // namespace kv

@@ -11,6 +11,11 @@ namespace kv {
 TableDef wsachk_table();
 // The chart table of the analysis: C/W against the 28-day strength of the period's batches.
 FreeTableDef wsachk_chart_table();
+// The documents of the fresh-concrete tests: MISUNG, MTRUCK, BLTEST, WASH and PYOCHK.
+QList<TableDef> fresh_tables();
+// The chart table of the surface-water calibration: the document charted last and its
+// two chart objects.
+FreeTableDef pyochk_chart_table();
 void declare_fresh_tables();
 
 }  // namespace kv

@@ -53,14 +53,17 @@ TableDef dong_table()
         else
             f.append(N(m, 6, 2));
     }
-    for (int i = 1; i <= 22; ++i) f.append(C(nth("SU", i), 6));
+    for (int i = 1; i <= 22; ++i) f.append(C(nth("SU", i), 8));
+    // The error and its rate as the last recompute showed them, for the printed rows.
+    for (int i = 1; i <= 22; ++i) f.append(C(nth("OC", i), 8));
+    for (int i = 1; i <= 22; ++i) f.append(C(nth("ER", i), 6));
     for (int i = 1; i <= 22; ++i) f.append(C(nth("PA", i), 5));
     for (int i = 1; i <= 22; ++i) f.append(N(nth("AR", i), 5, 1));
     // The lower tolerances the row was made with, judged against errors below the set value.
     for (int i = 1; i <= 18; ++i) f.append(N(nth("AL", i), 5, 1));
     for (int j = 1; j <= 4; ++j) {
         f.append(C(nth("AD_CHK", j), 2));
-        f.append(C(nth("P_SU", j), 6));
+        f.append(C(nth("P_SU", j), 8));
         f.append(N(nth("P_GE", j), 6, 2));
         f.append(C(nth("P_PA", j), 5));
         f.append(N(nth("P_AR", j), 5, 1));
@@ -75,8 +78,10 @@ TableDef wcon_table()
                       C("H_CODE", 4),  C("HMAN", 20),   C("GOMAN", 20),       C("TYPE", 20),    N("AJ", 1)};
     f.append(field_mix_input_fields());
     for (int s = 0; s < 22; ++s) f.append(N(wcon_measured_field(s), 8, 2));
-    for (int i = 1; i <= 22; ++i) f.append(C(nth("SS", i), 6));
+    for (int i = 1; i <= 22; ++i) f.append(C(nth("SS", i), 8));
     for (int i = 1; i <= 22; ++i) f.append(N(nth("EE", i), 5));
+    // The errors as shown (blank where a slot was not judged), for the printed rows.
+    for (int i = 1; i <= 22; ++i) f.append(C(nth("EET", i), 6));
     for (int i = 1; i <= 22; ++i) f.append(N(nth("GI", i), 5, 1));
     for (int i = 1; i <= 22; ++i) f.append(C(nth("PAN", i), 4));
     for (int i = 1; i <= 22; ++i) f.append(C(nth("O", i), 10));
@@ -84,9 +89,10 @@ TableDef wcon_table()
       << N("UT", 4) << N("JT", 4) << C("JOPA", 5);
     for (int j = 1; j <= 4; ++j) {
         f.append(C(nth("AD_CHK", j), 2));
-        f.append(C(nth("P_SS", j), 6));
+        f.append(C(nth("P_SS", j), 8));
         f.append(N(nth("P_GI", j), 5, 1));
         f.append(N(nth("P_EE", j), 5));
+        f.append(C(nth("P_EET", j), 6));
         f.append(C(nth("P_PAN", j), 4));
         f.append(C(nth("P_O", j), 10));
         f.append(N(nth("P_GE", j), 8, 2));

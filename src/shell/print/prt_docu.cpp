@@ -246,7 +246,7 @@ QStringList blank_kept_expressions(const QString& kind)
 
 bool blank_drops_pictures(const QString& kind)
 {
-    for (const char* k : {"GRADE25", "NEWGR25", "GRADE5", "NEWGR5"})
+    for (const char* k : {"GRADE25", "NEWGR25", "GRADE5", "NEWGR5", "HAPSUNG", "HAPSUN25"})
         if (kind == QLatin1String(k)) return true;
     return false;
 }

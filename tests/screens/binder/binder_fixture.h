@@ -38,7 +38,8 @@ protected:
         c.set(QStringLiteral("DOCUNO"), docuno);
         c.set(QStringLiteral("TDATE"), QDate(2024, 3, 15));
         c.set(QStringLiteral("NAP"), QStringLiteral("한빛시멘트(주)"));
-        c.set(QStringLiteral("TNO"), QStringLiteral("L-0315"));
+        if (c.structure().position(QStringLiteral("TNO")))
+            c.set(QStringLiteral("TNO"), QStringLiteral("L-0315"));
         for (const auto& [f, v] : values) c.set(f, v);
         EXPECT_TRUE(c.commit_all());
     }
@@ -87,20 +88,6 @@ protected:
         EXPECT_TRUE(QFile::exists(pdf));
         if (!look.isEmpty()) keep_pdf(pdf, QStringLiteral("binder-look"), look);
         return pdf_text(pdf);
-    }
-
-    // Compares a printed page text with its golden file; KV_UPDATE_GOLDEN=1 writes it.
-    static void expect_golden(const QString& golden, const QString& text, const char* what)
-    {
-        if (qEnvironmentVariableIsSet("KV_UPDATE_GOLDEN")) {
-            QDir().mkpath(QFileInfo(golden).path());
-            QFile f(golden);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(text.toUtf8());
-        }
-        QFile f(golden);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << golden.toStdString();
-        EXPECT_EQ(text, QString::fromUtf8(f.readAll())) << "page text of " << what;
     }
 };
 

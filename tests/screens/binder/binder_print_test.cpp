@@ -245,8 +245,7 @@ TEST_P(BinderPrint, PageTextMatchesItsGoldenFile)
     BinderScreen* s = open(name);
     ASSERT_NE(s, nullptr);
     const QString text = print_text(s, docuno, name);
-    expect_golden(QStringLiteral(KV_SOURCE_DIR "/tests/screens/binder/golden/%1.txt").arg(name), text,
-                  c.screen);
+    expect_golden(text, QStringLiteral(KV_SOURCE_DIR "/tests/screens/binder/golden/%1.txt").arg(name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BinderPrint, ::testing::ValuesIn(print_cases()),

@@ -12,8 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <algorithm>
 
+#include "framework/code_lookup.h"
 #include "pdf_text.h"
 #include "report/fixture.h"
 #include "report/layout.h"
@@ -21,6 +23,7 @@
 #include "screens/mix/print_sibang.h"
 #include "screens/print/lab_fixture.h"
 #include "screens/reports/sengsan.h"
+#include "screens/specimen/shipping_register_fixture.h"
 #include "shell/print/print_dialog.h"
 #include "shell/print/print_output.h"
 
@@ -35,6 +38,8 @@ struct GoldenRow {
     std::function<void(LabTest&, QWidget*)> type;
     // Mix 1 is designed through the design screens first.
     bool needs_mix = true;
+    // What the installation holds before the screen opens (a peer system's database).
+    std::function<void(LabTest&)> before = {};
 };
 
 // An aggregate document of today: the typed boxes, then the masses retained on each sieve.
@@ -57,6 +62,51 @@ void coarse(LabTest& t, QWidget* s)
 void sand(LabTest& t, QWidget* s)
 {
     aggregate(t, s, {{"AGG", "세척사"}}, {"0", "20", "60", "90", "110", "120", "70", "30"});
+}
+
+// A kind with its limits in the code table, chosen in the lot header.
+void pick_kind(QWidget* s, const char* code, const char* name, const std::vector<double>& upper,
+               const std::vector<double>& lower)
+{
+    Cursor* jong = shell().areas.area(4);
+    jong->append_blank();
+    jong->set(QStringLiteral("CODE"), QString::fromLatin1(code));
+    jong->set(QStringLiteral("NAME"), QString::fromUtf8(name));
+    for (size_t i = 0; i < upper.size(); ++i) {
+        jong->set(QStringLiteral("SA%1").arg(i + 1), upper[i]);
+        jong->set(QStringLiteral("HA%1").arg(i + 1), lower[i]);
+    }
+    ASSERT_TRUE(jong->commit_all());
+    auto* box = s->findChild<CodeBox*>(QStringLiteral("규격번호"));
+    ASSERT_NE(box, nullptr);
+    box->load_list(false);
+    box->pick_row(int(box->list_codes().indexOf(QString::fromLatin1(code))));
+}
+
+// Two materials weighed on their panels and blended in the typed proportions.
+void blend(LabTest& t, QWidget* s, const QStringList& first, const QStringList& second, const char* bi,
+           const char* bi1)
+{
+    for (int i = 0; i < first.size(); ++i) t.type(s, QStringLiteral("JR%1").arg(i + 1), first[i]);
+    for (int i = 0; i < second.size(); ++i) t.type(s, QStringLiteral("JAN%1").arg(i + 1), second[i]);
+    t.type(s, QStringLiteral("BI"), QString::fromLatin1(bi));
+    t.type(s, QStringLiteral("BI1"), QString::fromLatin1(bi1));
+}
+
+void blend_sand(LabTest& t, QWidget* s)
+{
+    aggregate(t, s, {{"TNO", "L-0315"}});
+    pick_kind(s, "0101", "잔골재", {100, 100, 100, 85, 60, 30, 10}, {100, 90, 80, 50, 25, 10, 2});
+    blend(t, s, {"0", "20", "80", "100", "150", "100", "40", "10"},
+          {"0", "0", "50", "100", "150", "150", "40", "10"}, "70", "30");
+}
+
+void blend_gravel(LabTest& t, QWidget* s)
+{
+    aggregate(t, s, {{"TNO", "L-0315"}});
+    pick_kind(s, "0003", "20mm", {0, 0, 100, 100, 0, 55, 10, 5, 0}, {0, 0, 100, 90, 0, 20, 0, 0, 0});
+    blend(t, s, {"0", "0", "0", "500", "2000", "2500", "4000", "800", "100", "100"},
+          {"0", "0", "0", "1000", "2000", "3000", "3500", "300", "100", "100"}, "60", "40");
 }
 
 void summary(LabTest& t, QWidget* s)
@@ -107,6 +157,83 @@ void mix_report(LabTest& t, QWidget* s)
             {{"NAP", "한빛건설(주)"}, {"GMC", "한빛 물류센터 신축공사"}, {"JUSO", "경기도 평택시 포승읍"}});
 }
 
+// A batch weighed through the screen, then a second batch of the document by 연속입력.
+void weighing(LabTest& t, QWidget* s, const QList<std::pair<const char*, const char*>>& first,
+              const QList<std::pair<const char*, const char*>>& second)
+{
+    product(t, s, first);
+    for (QPushButton* b : s->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("연속입력")) b->click();
+    for (auto [f, v] : second) t.type(s, QString::fromLatin1(f), QString::fromUtf8(v));
+}
+
+void dynamic_load(LabTest& t, QWidget* s)
+{
+    weighing(t, s,
+             {{"TDATE", "2024.03.15"},
+              {"NAP", "한빛건설(주)"},
+              {"TNO", "L-0315"},
+              {"M3", "2.5"},
+              {"TI", "0930"},
+              {"PS1", "4.0"},
+              {"PG1", "1.0"},
+              {"GO1", "1420"},
+              {"SA1", "1560"},
+              {"CE1", "800"},
+              {"WA1", "390"}},
+             {{"TI", "1410"}, {"GO1", "1480"}});
+}
+
+void material_weighing(LabTest& t, QWidget* s)
+{
+    weighing(t, s,
+             {{"TDATE", "2024.03.15"},
+              {"NAP", "한빛건설(주)"},
+              {"GOMAN", "박공정"},
+              {"M3", "2.5"},
+              {"TIME", "09:30"},
+              {"T", "75"},
+              {"UT", "60"},
+              {"JT", "90"},
+              {"PS1", "4.0"},
+              {"PG1", "1.0"},
+              {"GI1", "3"},
+              {"G1", "1420"},
+              {"S", "1560"},
+              {"C", "800"},
+              {"W1", "390"}},
+             {{"TIME", "14:10"}, {"G1", "1480"}});
+}
+
+// Two specimen rows of one register number, typed into the register's boxes.
+void specimen_rows(LabTest& t, QWidget* s)
+{
+    t.type(s, "GONGNO", "0315-A");
+    t.type(s, "CDATE", "2024.03.15");
+    t.type(s, "NUMBER", "3");
+    t.type(s, "LOT", "150.00");
+    t.type(s, "TNO", "L-0315");
+    QPushButton* more = s->findChild<QPushButton*>(QStringLiteral("연속입력"));
+    ASSERT_NE(more, nullptr);
+    more->click();
+    t.type(s, "GONGNO", "0315-B");
+}
+
+// The shipping register's rows of today: two of one number, one of another.
+void shipping_register(LabTest&)
+{
+    ASSERT_NO_FATAL_FAILURE(make_shipping_register(shell()));
+    shipping_sql(shell(),
+                 QStringLiteral("INSERT INTO 공시체 (DOCUNO, CDATE, CDAT7, CDATE28, STR71, STR72, STR73, "
+                                "SINUM, TYPE, SAHO) VALUES "
+                                "('2024031501', '2024-03-15T08:10:00', '2024-03-22', '2024-04-12', 18.5, "
+                                "19.0, 18.8, 3, '25-24-150', '한빛건설(주)'), "
+                                "('2024031501', '2024-03-15T08:40:00', '2024-03-22', '2024-04-12', 19.2, "
+                                "18.9, 19.4, 3, '25-24-150', '한빛건설(주)'), "
+                                "('2024031502', '2024-03-15T10:00:00', '2024-03-22', '2024-04-12', 21.0, "
+                                "21.5, 20.9, 3, '25-27-150', '대한건설')"));
+}
+
 void PrintTo(const GoldenRow& r, std::ostream* os) { *os << r.name; }
 
 const QList<GoldenRow>& rows()
@@ -118,6 +245,8 @@ const QList<GoldenRow>& rows()
         {"GRADE5", "GRADE5", Dialog::Common, sand, false},
         {"NEWGR5", "NEWGR5", Dialog::Common, sand, false},
         {"GTP", "GTP", Dialog::Common, summary, false},
+        {"HAPSUNG", "HAPSUNG", Dialog::Common, blend_sand, false},
+        {"HAPSUN25", "HAPSUN25", Dialog::Common, blend_gravel, false},
         {"MDESIGN", "MDESIGN", Dialog::Sibang, nullptr},
         {"NHJBHAP", "NHJBHAP", Dialog::Common, field_mix},
         {"HJBHAP", "HJBHAP", Dialog::Common, field_mix_sheet},
@@ -131,7 +260,16 @@ const QList<GoldenRow>& rows()
         {"BAEHAPSU", "BAEHAPSU", Dialog::Common, mix_report},
         {"SENGSAN", "SENGSAN", Dialog::Common, production},
         {"MSENGSAN", "SENGSAN", Dialog::Production, monthly},
+        {"DONG", "DONG", Dialog::Common, dynamic_load},
+        {"WCON", "WCON", Dialog::Common, material_weighing},
         {"SAMPLE", "", Dialog::Fixture, nullptr, false},
+        {"GCRE2", "GCRE2", Dialog::Common,
+         [](LabTest& t, QWidget* s) {
+             LabTest::new_document(s);
+             specimen_rows(t, s);
+         },
+         false},
+        {"GCRE", "GCRE", Dialog::Common, nullptr, false, shipping_register},
     };
     return r;
 }
@@ -180,6 +318,7 @@ TEST_P(GoldenPrint, PrintsFromItsScreenAsTheGoldenText)
         write_pdf(doc, pdf);
     } else {
         if (row.needs_mix) design_mix(QStringLiteral("1"));
+        if (row.before) row.before(*this);
         QWidget* scr = open(QString::fromUtf8(row.screen));
         ASSERT_NE(scr, nullptr);
         if (row.type) row.type(*this, scr);

@@ -371,8 +371,7 @@ TEST_P(ProductPrint, PageTextMatchesItsGoldenFile)
     BinderScreen* s = open(name);
     ASSERT_NE(s, nullptr);
     const QString text = print_text(s, kDoc, name);
-    expect_golden(QStringLiteral(KV_SOURCE_DIR "/tests/screens/product/golden/%1.txt").arg(name), text,
-                  c.screen);
+    expect_golden(text, QStringLiteral(KV_SOURCE_DIR "/tests/screens/product/golden/%1.txt").arg(name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ProductPrint, ::testing::ValuesIn(print_cases()),

@@ -1,0 +1,99 @@
+#include "screens/equipment/static_load_page.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "framework/field_edit.h"
+
+namespace kv {
+
+namespace {
+
+QLabel* label(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+}  // namespace
+
+StaticLoadPage::StaticLoadPage(const QString& name, const QList<LoadBlock>& blocks,
+                               std::function<void()> recompute, QWidget* parent)
+    : QFrame(parent), blocks_(blocks)
+{
+    setObjectName(name);
+    auto* grid = new QGridLayout(this);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(6);
+    for (int k = 0; k < blocks_.size(); ++k) {
+        const LoadBlock& b = blocks_[k];
+        auto* block = new QFrame(this);
+        block->setFrameShape(QFrame::StyledPanel);
+        auto* g = new QGridLayout(block);
+        g->setSpacing(2);
+        auto* title = label(b.caption, block);
+        QFont f = title->font();
+        f.setBold(true);
+        title->setFont(f);
+        g->addWidget(title, 0, 0, 1, 2);
+        g->addWidget(label(QStringLiteral("하   중"), block), 0, 2, 1, equipment::kLoadSteps);
+        g->addWidget(label(QStringLiteral("설 정"), block), 1, 1);
+        g->addWidget(label(QStringLiteral("측 정"), block), 2, 1);
+        g->addWidget(label(QStringLiteral("오 차 율"), block), 3, 1);
+        g->addWidget(label(QStringLiteral("판"), block), 4, 0);
+        g->addWidget(label(QStringLiteral("정"), block), 4, 1);
+        g->addWidget(label(QStringLiteral("기준"), block), 1, 0);
+        g->addWidget(label(QStringLiteral("오차"), block), 2, 0);
+        auto entry_box = [&](const QString& field) {
+            auto* e = new FieldEdit(field, block);
+            e->setObjectName(field);
+            e->setMinimumWidth(52);
+            e->set_on_valid(recompute);
+            return e;
+        };
+        for (int i = 1; i <= equipment::kLoadSteps; ++i) {
+            g->addWidget(entry_box(b.scale.set_load(i)), 1, 1 + i);
+            g->addWidget(entry_box(b.scale.measured_load(i)), 2, 1 + i);
+        }
+        g->addWidget(entry_box(b.scale.tolerance()), 3, 0);
+        for (int row = 0; row < 2; ++row)
+            for (int i = 1; i <= equipment::kLoadSteps; ++i) {
+                auto* t = new QLineEdit(block);
+                t->setObjectName(QStringLiteral("Text%1").arg(k * 12 + row * 6 + i));
+                t->setAlignment(Qt::AlignCenter);
+                t->setMinimumWidth(52);
+                g->addWidget(t, 3 + row, 1 + i);
+                texts_ << t;
+            }
+        grid->addWidget(block, k / 2, k % 2);
+    }
+    // Sorted by number, as the screen fills them.
+    std::sort(texts_.begin(), texts_.end(), [](QLineEdit* a, QLineEdit* b) {
+        return a->objectName().mid(4).toInt() < b->objectName().mid(4).toInt();
+    });
+}
+
+void StaticLoadPage::show_values(const QHash<QString, QString>& values)
+{
+    for (int k = 0; k < blocks_.size(); ++k)
+        for (int i = 1; i <= equipment::kLoadSteps; ++i) {
+            texts_[k * 12 + i - 1]->setText(values.value(blocks_[k].scale.rate(i)));
+            texts_[k * 12 + 6 + i - 1]->setText(values.value(blocks_[k].scale.verdict(i)));
+        }
+}
+
+QLineEdit* StaticLoadPage::text_box(int n) const
+{
+    return n >= 1 && n <= texts_.size() ? texts_[n - 1] : nullptr;
+}
+
+FieldEdit* StaticLoadPage::entry(const QString& field) const
+{
+    for (FieldEdit* e : findChildren<FieldEdit*>())
+        if (e->field().compare(field, Qt::CaseInsensitive) == 0) return e;
+    return nullptr;
+}
+
+}  // namespace kv

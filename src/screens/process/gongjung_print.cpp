@@ -1,0 +1,70 @@
+// prt_gong: the process-control log's print program, two rows of the current document a
+// page: the page prints the first row of each print work table, GONGJUN holding the
+// document's rows 1 and 3 and GONGJUN1 its rows 2 and 4.
+#include "base/error.h"
+#include "report/render.h"
+#include "report/source.h"
+#include "screens/process/gongjung.h"
+#include "shell/print/print_output.h"
+#include "shell/print/prt_docu.h"
+#include "shell/shell.h"
+
+namespace kv {
+
+void prt_gong(int mode, const PrintRequest& req)
+{
+    Shell& s = shell();
+    const Layout layout = prepare_print_layout(QStringLiteral("GONGJUNG"));
+    Cursor* docp = s.areas.area(1);
+    Cursor* first = s.areas.area(gongjung_area::print1);
+    Cursor* second = s.areas.area(gongjung_area::print2);
+    if (!docp || !first || !second) throw Error(QStringLiteral("인쇄할 공정관리일지가 없습니다"));
+    Cursor& doc = *docp;
+    const QString docuno = s.g.ddocuno.to_text().trimmed();
+
+    // The document's rows as committed, in table order (a row not yet stored prints as it
+    // was last committed).
+    Cursor stored(doc.database(), QStringLiteral("GONGJUNG"), QStringLiteral("prt_gong_src"));
+    QList<QList<Value>> rows;
+    for (stored.go_top(); !stored.eof(); stored.skip())
+        if (stored.get(QStringLiteral("DOCUNO")).to_text().trimmed() == docuno) {
+            QList<Value> r;
+            for (int p = 1; p <= stored.structure().count(); ++p) r.append(stored.get(p));
+            rows.append(r);
+        }
+    const int n = int(rows.size());
+    auto fill = [](Cursor& work, const QList<QList<Value>>& from) {
+        work.zap();
+        for (const QList<Value>& r : from) {
+            work.append_blank();
+            work.gather(r);
+        }
+        work.go_top();
+    };
+    // Rows 1 and 3 go to the first table, rows 2 and 4 (or a blank entry) to the second;
+    // each page prints the first row of both, so each page's pair is put there in turn.
+    QList<QList<Value>> odd, even;
+    for (int i = 0; i < std::min(n, 4); ++i) (i % 2 == 0 ? odd : even).append(rows[i]);
+    const int pages = n <= 2 ? 1 : 2;
+    PrintOutput out(mode, req);
+    for (int page = 0; page < pages; ++page) {
+        fill(*first, page < odd.size() ? QList<QList<Value>>{odd[page]} : QList<QList<Value>>{});
+        fill(*second, page < even.size() ? QList<QList<Value>>{even[page]} : QList<QList<Value>>{});
+        if (first->reccount() == 0) first->append_blank();
+        if (second->reccount() == 0) second->append_blank();
+        first->go_top();
+        second->go_top();
+        ReportSource src;
+        CursorRows a(*first, QStringLiteral("GONGJUN")), b(*second, QStringLiteral("GONGJUN1"));
+        src.beside = {&a, &b};
+        src.values = s.names.resolver();
+        out.put(compose(layout, src));
+        clear_picture_cache();
+    }
+    out.finish();
+    s.areas.select(1);
+    for (doc.go_top(); !doc.eof(); doc.skip())
+        if (doc.get(QStringLiteral("DOCUNO")).to_text().trimmed() == docuno) break;
+}
+
+}  // namespace kv
