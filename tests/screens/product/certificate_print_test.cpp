@@ -1,7 +1,5 @@
 // Every layout of the product records and certificates printed from its screen on a fresh
 // installation, compared with its golden page text (KV_UPDATE_GOLDEN=1 writes them again).
-#include <QFile>
-
 #include "certificate_fixture.h"
 #include "shell/print/print_output.h"
 
@@ -111,15 +109,7 @@ TEST_P(CertificatePrint, PageTextMatchesItsGoldenFile)
     const QString text = print_text(s, docuno, name);
     set_print_observer({});
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
-    const QString golden = QStringLiteral(KV_SOURCE_DIR "/tests/screens/product/golden/%1.txt").arg(name);
-    if (qEnvironmentVariableIsSet("KV_UPDATE_GOLDEN")) {
-        QFile f(golden);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text.toUtf8());
-    }
-    QFile f(golden);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << golden.toStdString();
-    EXPECT_EQ(text, QString::fromUtf8(f.readAll())) << "page text of " << c.screen;
+    expect_golden(text, QStringLiteral(KV_SOURCE_DIR "/tests/screens/product/golden/%1.txt").arg(name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, CertificatePrint, ::testing::ValuesIn(print_cases()),
