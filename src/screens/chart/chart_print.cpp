@@ -208,16 +208,14 @@ void prt_xgra(ChartState& st, int mode, const PrintRequest& req)
     shell().areas.select(1);
 }
 
-void prt_xrsd(ChartState& st, int mode, const PrintRequest& req)
+namespace {
+
+// A list of the chart document's period, 31 rows a page: the rows of `list` dated from the
+// period's start to its end, in the list's current order.
+void print_period_list(ChartState& st, Cursor& list, const QString& layout_name, ValueMap values, int mode,
+                       const PrintRequest& req)
 {
-    const Layout layout = prepare_print_layout(st.family->header);
-    Cursor& list = chart_cursor(chart_area::LIST);
-    const QString order = QStringLiteral("TDA") + st.family->suffix;
-    list.define_order(order, [](const Cursor& c) {
-        const QDate d = c.get(QStringLiteral("TDATE")).to_date();
-        return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QStringLiteral("        ");
-    });
-    list.set_order(order);
+    const Layout layout = prepare_print_layout(layout_name);
     list.go_top();
     const QDate from = st.START_DATE, to = st.END_DATE;
     CursorRows rows(list, list.alias());
@@ -228,7 +226,6 @@ void prt_xrsd(ChartState& st, int mode, const PrintRequest& req)
         const QDate d = v ? v->to_date() : QDate();
         return d.isValid() && from.isValid() && to.isValid() && d >= from && d <= to;
     };
-    const ValueMap values = chart_values(st);
     src.values = chained(values);
     RenderOptions options;
     options.rows_per_page = spc::kPointsPerPage;
@@ -239,32 +236,28 @@ void prt_xrsd(ChartState& st, int mode, const PrintRequest& req)
     shell().areas.select(1);
 }
 
+}  // namespace
+
+void prt_xrsd(ChartState& st, int mode, const PrintRequest& req)
+{
+    Cursor& list = chart_cursor(chart_area::LIST);
+    const QString order = QStringLiteral("TDA") + st.family->suffix;
+    list.define_order(order, [](const Cursor& c) {
+        const QDate d = c.get(QStringLiteral("TDATE")).to_date();
+        return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QStringLiteral("        ");
+    });
+    list.set_order(order);
+    print_period_list(st, list, st.family->header, chart_values(st), mode, req);
+}
+
 void prt_gxrsd(ChartState& st, int mode, const PrintRequest& req)
 {
-    const Layout layout = prepare_print_layout(QStringLiteral("ga_xrs"));
     Cursor& list = chart_cursor(chart_area::LIST);
     list.set_order(QString());  // the rows as the generator wrote them
-    list.go_top();
-    const QDate from = st.START_DATE, to = st.END_DATE;
-    CursorRows rows(list, list.alias());
-    ReportSource src;
-    src.rows = &rows;
-    src.condition = [from, to](const RowSource& r) {
-        const std::optional<Value> v = r.field(QStringLiteral("TDATE"));
-        const QDate d = v ? v->to_date() : QDate();
-        return d.isValid() && from.isValid() && to.isValid() && d >= from && d <= to;
-    };
     ValueMap values = chart_values(st);
     // Every row of this list comes from the generator.
     values.set(QStringLiteral("GEN_T"), QStringLiteral("모의 데이터"));
-    src.values = chained(values);
-    RenderOptions options;
-    options.rows_per_page = spc::kPointsPerPage;
-    PrintOutput out(mode, req, globals().form_name.data());
-    out.put(compose(layout, src, options));
-    out.finish();
-    clear_picture_cache();
-    shell().areas.select(1);
+    print_period_list(st, list, QStringLiteral("ga_xrs"), values, mode, req);
 }
 
 void register_chart_prints()
