@@ -19,17 +19,18 @@ QString nth(const char* stem, int i) { return QString::fromUtf8(stem) + QString:
 WeighingVariant wcon_variant()
 {
     auto stem = [](const char* s) { return [s](int k) { return nth(s, k + 1); }; };
+    // The weighed quantities in the decimals the scales give them: aggregates in whole kg,
+    // binders and waters to 0.1 kg, admixtures to 0.01 kg (the stored fields keep two
+    // decimals for all, which would not fit the matrix box).
+    auto measured_mask = [](int k) {
+        if (k <= slot::S3) return QStringLiteral("99999");
+        return k >= slot::AD1 ? QStringLiteral("999.99") : QStringLiteral("9999.9");
+    };
     QList<MatrixColumn> cols;
     cols.append(
         {QStringLiteral("설정"), QStringLiteral("설정"), MatrixColumn::Row, stem("SS"), {}, false, false});
-    cols.append({QStringLiteral("계량"),
-                 QStringLiteral("계량"),
-                 MatrixColumn::Row,
-                 wcon_measured_field,
-                 {},
-                 true,
-                 true,
-                 false});
+    cols.append({QStringLiteral("계량"), QStringLiteral("계량"), MatrixColumn::Row, wcon_measured_field,
+                 measured_mask, true, true, false});
     cols.append(
         {QStringLiteral("오차"), QStringLiteral("오차"), MatrixColumn::Row, stem("EE"), {}, false, false});
     cols.append({QStringLiteral("기준"),

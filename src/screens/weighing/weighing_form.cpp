@@ -32,6 +32,22 @@ QString slot_caption(int s)
     return s < 12 ? QString::fromLatin1(names[s]) : QStringLiteral("AD%1").arg(s - 11);
 }
 
+// A box of a computed text (set weight, error, verdict): the stored texts are right-aligned
+// in their width with leading blanks, which would push the figure out of the narrow matrix
+// box; it shows the figure without them. Nothing typed here is kept (the recompute refills
+// it), so the stored text is never rewritten from what is shown.
+class ComputedBox : public PanelBox {
+public:
+    ComputedBox(const QString& field, QWidget* parent) : PanelBox(field, parent, {}, false, false) {}
+    void refresh() override
+    {
+        PanelBox::refresh();
+        setText(text().trimmed());
+        setModified(false);
+        setCursorPosition(0);
+    }
+};
+
 // A box of the standing tolerance table: it shows the table's first row and an edit goes
 // straight into it (the table has no buffering); no recompute reads it.
 class StandingBox : public DisplayBox, public Bound {
@@ -248,7 +264,9 @@ void WeighingForm::build_matrix()
         for (int r = 0; r < v_.columns.size(); ++r) {
             const MatrixColumn& col = v_.columns[r];
             QLineEdit* box = nullptr;
-            if (col.kind == MatrixColumn::Row) {
+            if (col.kind == MatrixColumn::Row && !col.recomputes && !col.selects) {
+                box = new ComputedBox(col.field(s), this);
+            } else if (col.kind == MatrixColumn::Row) {
                 auto* b = new PanelBox(col.field(s), this, col.mask ? col.mask(s) : QString(), col.selects,
                                        col.recomputes);
                 if (col.keeps_standing) {
