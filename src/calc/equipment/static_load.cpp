@@ -59,7 +59,12 @@ QHash<QString, QString> static_load(const QList<Scale>& scales, const Reading& f
             const double measured = field(sc.measured_load(i));
             const QString rate = error_rate_text(set, measured);
             out.insert(sc.rate(i), rate);
-            out.insert(sc.verdict(i), step_passes(rate, set, measured, tolerance) ? words.pass : words.fail);
+            // A step with no set load was not loaded: there is nothing to judge, so no verdict.
+            if (set == 0)
+                out.insert(sc.verdict(i), QString());
+            else
+                out.insert(sc.verdict(i),
+                           step_passes(rate, set, measured, tolerance) ? words.pass : words.fail);
         }
     }
     return out;

@@ -13,7 +13,8 @@
 // Rules:
 //   - the error rate is (measured - set) / set x 100, rounded half away from zero to two
 //     decimals, written as text five characters wide (fewer decimals when it needs more);
-//   - a set load of 0 (an empty step) is not divided by: its rate is "0.00" and it passes;
+//   - a set load of 0 (an empty step) is not divided by: its rate is "0.00" and it gets no
+//     verdict (nothing was loaded to judge);
 //   - the verdict reads the rate text back: its magnitude equal to the tolerance passes,
 //     above it fails; a rate too wide even for five characters fails on its value.
 #include <QHash>

@@ -82,10 +82,10 @@ TEST(StaticLoad, EveryScaleAndStepByNameWithItsOwnWords)
     EXPECT_EQ(all.value("PC12"), "적  합");
     EXPECT_EQ(all.value("OS31"), " 4.00");
     EXPECT_EQ(all.value("PS31"), "적  합");
-    // A scale not in use: "0.00" and a pass at every step.
+    // A scale not in use: "0.00" and no verdict at any step.
     for (int i = 1; i <= 6; ++i) {
         EXPECT_EQ(all.value(QStringLiteral("OA6%1").arg(i)), "0.00");
-        EXPECT_EQ(all.value(QStringLiteral("PA6%1").arg(i)), "적  합");
+        EXPECT_EQ(all.value(QStringLiteral("PA6%1").arg(i)), QString());
     }
     // The two-screen check words: two blanks for cement, three for sand 3.
     EXPECT_EQ(static_load({Scale{'C', 1}}, field, cement_words).value("PC12"), "합  격");

@@ -85,9 +85,9 @@ TEST_F(JungTest, EveryStepJudgedOnEveryPageAsTyped)
     EXPECT_EQ(s->report_value("PS31"), "적  합");
     enter(s, 2, "S31", "479.9");
     EXPECT_EQ(box(s, 2, 67), "부적합");
-    // An admixture scale not in use passes at every step.
+    // An admixture scale not in use: nothing loaded, so no verdict at any step.
     EXPECT_EQ(box(s, 3, 61), "0.00");
-    EXPECT_EQ(box(s, 3, 72), "적  합");
+    EXPECT_EQ(box(s, 3, 72), QString());
     // Raising G1's tolerance re-judges its steps at once.
     enter(s, 1, "GIG1", "0.6");
     EXPECT_EQ(box(s, 1, 7), "적  합");
@@ -166,7 +166,7 @@ TEST_F(JungTest, OlderPagesThroughATestHost)
     EXPECT_EQ(box(p1, 1, 1), " 0.40");
     EXPECT_EQ(box(p1, 1, 7), "합  격");
     EXPECT_EQ(box(p1, 1, 8), "불합격");
-    EXPECT_EQ(box(p1, 1, 67), "합   격");                            // AD1, not in use: three blanks
+    EXPECT_EQ(box(p1, 1, 67), QString());                            // AD1, not in use: no verdict
     EXPECT_NE(shell->areas.area(area::MAN)->database(), shared_db);  // the program folder's people
 
     // "다음" opens the second page and waits for it; it is looked at and closed.
