@@ -232,9 +232,11 @@ bool 동하중입력(BaseForm* screen, int unit, QDate day, const QString& msx)
 {
     Shell& s = shell();
     if (unit == 0) unit = 1;
+    // The summary holds only this call's choice: emptied first, so that a day file that is
+    // missing or cannot be read never leaves an earlier import to be made again.
+    empty_gubun2();
     const QString path = existing_file(batch_day_file(unit, day));
     if (path.isEmpty() || !day.isValid()) {
-        empty_gubun2();
         s.areas.select(1);
         messages().warn(num_to_text(unit, 10, 0) + QStringLiteral("호기 동하중작업 하세요!!!"));
         return false;
@@ -247,7 +249,6 @@ bool 동하중입력(BaseForm* screen, int unit, QDate day, const QString& msx)
     write_choice_rows(gubun1, file, day, msx);
     gubun1.set_buffering(Buffering::None);
     if (gubun1.reccount() == 0) {
-        empty_gubun2();
         s.areas.close_alias(def.name);
         s.areas.select(1);
         messages().warn(QStringLiteral(" 동하중 자료가 없습니다!!!"));

@@ -144,6 +144,27 @@ batch('다라산업', '부산현장', '1', '08:00', '56다1234', 3.0, 2.0, 0.5, 
     EXPECT_EQ(numbers().size(), 2);
 }
 
+TEST_F(BatchImportTest, ADayFileThatCannotBeReadLeavesNoEarlierSummary)
+{
+    write_day_file(1, QStringLiteral(R"(
+batch('가나건설', '서울현장', '2', '09:40', '12가3456', 6.0, 4.0, 1.0, 1200.0, '0001', '01')
+)"));
+    seed_row(QStringLiteral("2024031501"), {{"BP", 1}});
+    GongjungScreen* s = open();
+    tick_all_but({});
+    s->호기->setCurrentIndex(0);
+    s->출하데이타입력(1);
+    ASSERT_EQ(numbers().size(), 2);
+    // The plant's file is overwritten by something that is no DBF file.
+    QFile f(shell->resolve(batch_day_file(1, QDate(2024, 3, 15))));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("not a table");
+    f.close();
+    EXPECT_THROW(s->출하데이타입력(1), Error);
+    EXPECT_EQ(gubun2_rows(), 0);
+    EXPECT_EQ(numbers().size(), 2);
+}
+
 TEST_F(BatchImportTest, NothingTickedMakesNoDocument)
 {
     write_day_file(1, QStringLiteral(R"(
