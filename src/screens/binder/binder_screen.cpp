@@ -157,13 +157,8 @@ BinderScreen::BinderScreen(const BinderSpec& spec, QWidget* parent) : BaseForm(s
     }
     if (spec_.prt_jong.to_number() == 2) {
         // The print work table: the rows of one document, padded to full pages when printed.
-        const QString name = spec_.name;
-        guarded(QStringLiteral("USE PDBF\\%1 IN 7 EXCLUSIVE").arg(name), [name] {
-            Cursor& work = shell().areas.use(7, shell().open_free_table(QStringLiteral("PDBF\\") + name),
-                                             name, name + QStringLiteral("_PRT"), OpenMode::Exclusive);
-            work.set_buffering(Buffering::None);
-            work.zap();
-        });
+        guarded(QStringLiteral("USE PDBF\\%1 IN 7 EXCLUSIVE").arg(spec_.name),
+                [this] { open_print_table().zap(); });
         shell().areas.select(1);
     }
     build();
@@ -370,8 +365,36 @@ void BinderScreen::kind_typed()
     recompute();
 }
 
+Cursor& BinderScreen::open_print_table()
+{
+    Shell& s = shell();
+    const int was = s.areas.selected();
+    Cursor& work = s.areas.use(7, s.open_free_table(QStringLiteral("PDBF\\") + spec_.name), spec_.name,
+                               spec_.name + QStringLiteral("_PRT"), OpenMode::Exclusive);
+    work.set_buffering(Buffering::None);
+    s.areas.select(was);
+    return work;
+}
+
+bool BinderScreen::take_print_reopened()
+{
+    const bool was = print_reopened_;
+    print_reopened_ = false;
+    return was;
+}
+
 void BinderScreen::화면계산표시()
 {
+    // The print engine recomputes a document before it prints the rows of work area 7: when
+    // another screen's print table took the area meanwhile, this screen's is opened again,
+    // so the form never prints the other table.
+    if (spec_.prt_jong.to_number() == 2) {
+        Cursor* work = shell().areas.area(7);
+        if (!work || work->alias().compare(spec_.name + QStringLiteral("_PRT"), Qt::CaseInsensitive) != 0) {
+            open_print_table();
+            print_reopened_ = true;
+        }
+    }
     Cursor* c = shell().areas.current();
     if (!c) return;
     const binder::Outcome o = spec_.compute(record_of(*c));

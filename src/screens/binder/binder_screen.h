@@ -126,6 +126,9 @@ public:
     FieldEdit* box(const QString& name) const;
     // The text a shown value's label holds.
     QString shown_text(const QString& name) const;
+    // True once after a recompute found work area 7 taken by another screen's print table and
+    // opened this screen's again (its rows are then those the table last held).
+    bool take_print_reopened();
     // A report value that outlives the recompute (a period's statistics), until set again.
     void keep_value(const QString& name, const QString& text);
     // A report value of the last recompute.
@@ -145,6 +148,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    Cursor& open_print_table();
     void build();
     void kind_typed();
 
@@ -155,6 +159,7 @@ private:
     QHash<QString, QLineEdit*> results_;  // typed result boxes, by report-value name
     QHash<QString, Value> values_;
     QHash<QString, Value> kept_;
+    bool print_reopened_ = false;
     Value kind_shown_;  // the checked kind of the document last recomputed
     int kind_recno_ = -1;
 };

@@ -71,6 +71,8 @@ QString date_text(const QDate& d)
     return d.isValid() ? d.toString(QStringLiteral("yyyy.MM.dd")) : QString();
 }
 
+void fill_period(BinderScreen& screen, const QDate& from, const QDate& to);
+
 // The period block, the panels of the batch's aggregates and admixtures, and the chart.
 class WsachkPanel : public QWidget {
 public:
@@ -122,6 +124,8 @@ public:
         end->set_value(to_);
     }
     void run() { wsachk_analyse(screen_, from_.to_date(), to_.to_date()); }
+    // The print copy filled again for the period shown, without a recompute.
+    void refill() { fill_period(screen_, from_.to_date(), to_.to_date()); }
 
     DateBox* start = nullptr;
     DateBox* end = nullptr;
@@ -137,6 +141,27 @@ private:
 WsachkPanel* panel_of(BinderScreen& screen)
 {
     return screen.findChild<WsachkPanel*>(QStringLiteral("wsachk_panel"));
+}
+
+const QString kPrintAlias = QStringLiteral("WSACHK_PRT");
+
+bool holds_print_copy()
+{
+    Cursor* w = shell().areas.area(7);
+    return w && w->alias().compare(kPrintAlias, Qt::CaseInsensitive) == 0;
+}
+
+// The print copy in work area 7, opened again when another screen's print table took the area.
+Cursor& print_copy()
+{
+    Shell& s = shell();
+    if (holds_print_copy()) return *s.areas.area(7);
+    const int was = s.areas.selected();
+    Cursor& c = s.areas.use(7, s.open_free_table(QStringLiteral("PDBF\\WSACHK")), kName, kPrintAlias,
+                            OpenMode::Exclusive);
+    c.set_buffering(Buffering::None);
+    s.areas.select(was);
+    return c;
 }
 
 }  // namespace
@@ -182,6 +207,13 @@ BinderSpec wsachk_spec()
         {caption("평균강도"), shown("AVR", "평균강도"), caption("표준편차"), shown("ST_DEV", "표준편차"),
          caption("할증계수"), shown("HAL1", "할증계수"), caption("변동계수"), shown("CV", "변동계수")}};
     s.side = [](BinderScreen& screen) -> QWidget* { return new WsachkPanel(screen); };
+    // The form prints the print copy as the analysis left it: when another screen's print
+    // table took its work area meanwhile, the period is analysed again first, so the form
+    // never prints that other table's rows.
+    s.after = [](BinderScreen& screen, const binder::Outcome&) {
+        if (!screen.take_print_reopened() && holds_print_copy()) return;
+        if (WsachkPanel* p = panel_of(screen)) p->refill();
+    };
     return s;
 }
 
@@ -202,6 +234,14 @@ void wsachk_opened(BinderScreen& screen)
 
 void wsachk_analyse(BinderScreen& screen, const QDate& from, const QDate& to)
 {
+    fill_period(screen, from, to);
+    screen.recompute();
+}
+
+namespace {
+
+void fill_period(BinderScreen& screen, const QDate& from, const QDate& to)
+{
     Shell& s = shell();
     Cursor& doc = screen.doc();
     // The analysis reads the stored rows: what was typed is stored first.
@@ -213,7 +253,7 @@ void wsachk_analyse(BinderScreen& screen, const QDate& from, const QDate& to)
             const QDate d = c.get(QStringLiteral("TDATE")).to_date();
             return d.isValid() && from.isValid() && to.isValid() && d >= from && d <= to;
         });
-        Cursor* work = s.areas.area(7);
+        Cursor* work = &print_copy();
         if (work) {
             work->zap();
             work->append_from(rows);
@@ -277,7 +317,8 @@ void wsachk_analyse(BinderScreen& screen, const QDate& from, const QDate& to)
         p->notes->setText(st.notes.join(u'\n'));
     }
     s.areas.select(1);
-    screen.recompute();
 }
+
+}  // namespace
 
 }  // namespace kv

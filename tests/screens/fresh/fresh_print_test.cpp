@@ -90,6 +90,21 @@ TEST_F(FreshTest, TruckPrintPadsToEighteenRows)
     EXPECT_EQ(text.count(QStringLiteral("레미콘 트럭 성능검사")), 2);
 }
 
+TEST_F(FreshTest, TrucksPrintTheirOwnRowsAfterAnotherScreenTookThePrintArea)
+{
+    seed("MTRUCK", "2024031501", {{"T", "7788"}, {"S1", 180}, {"S2", 160}});
+    BinderScreen* s = open(QStringLiteral("MTRUCK"));
+    ASSERT_NE(s, nullptr);
+    // The batch analysis opens its print copy in the same work area.
+    std::unique_ptr<QWidget> batches(ScreenRegistry::find(QStringLiteral("WSACHK"))(nullptr));
+    ASSERT_EQ(shell->areas.area(7)->alias(), "WSACHK_PRT");
+    batches.reset();
+    s->doc();
+    const QString text = print_text(s, QStringLiteral("2024031501"));
+    EXPECT_TRUE(text.contains(QStringLiteral("7788")));
+    EXPECT_TRUE(text.contains(QStringLiteral("합      격").simplified().left(1)));
+}
+
 TEST_F(FreshTest, SurfaceWaterPrintsEachDocumentWithItsOwnChart)
 {
     for (int i = 1; i <= 3; ++i)

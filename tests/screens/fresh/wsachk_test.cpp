@@ -114,6 +114,23 @@ TEST_F(WsachkTest, PrintsThePeriodsRows)
     expect_golden(text, QStringLiteral(KV_SOURCE_DIR "/tests/screens/fresh/golden/WSACHK.txt"));
 }
 
+TEST_F(WsachkTest, PrintsItsOwnRowsAfterAnotherScreenTookThePrintArea)
+{
+    seed_batches();
+    BinderScreen* s = open(QStringLiteral("WSACHK"));
+    ASSERT_NE(s, nullptr);
+    seed("MTRUCK", "2024031501", {{"T", "5555"}, {"S1", 150}, {"S2", 140}});
+    // The truck-mixer screen opens its own print table in the same work area.
+    std::unique_ptr<QWidget> trucks(ScreenRegistry::find(QStringLiteral("MTRUCK"))(nullptr));
+    ASSERT_EQ(shell->areas.area(7)->alias(), "MTRUCK_PRT");
+    trucks.reset();
+    // Printing starts from the screen, which takes its document area back.
+    s->doc();
+    const QString text = print_text(s, QStringLiteral("2024030801"));
+    EXPECT_TRUE(text.contains(QStringLiteral("2024030101")));
+    EXPECT_FALSE(text.contains(QStringLiteral("5555")));
+}
+
 }  // namespace
 
 }  // namespace kv::test
