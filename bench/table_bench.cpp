@@ -142,10 +142,14 @@ void BM_Sqlite_OpenAndGoBottom(benchmark::State& state)
     Fixture& f = fixture(int(state.range(0)));
     QList<QString> texts;
     QList<double> numbers;
-    Prepared st(f.raw, "SELECT rowid, * FROM plain ORDER BY rowid DESC LIMIT 1");
+    // A cursor lands on the first row when it is opened: the plain side reads it too.
+    Prepared first(f.raw, "SELECT rowid, * FROM plain ORDER BY rowid LIMIT 1");
+    Prepared last(f.raw, "SELECT rowid, * FROM plain ORDER BY rowid DESC LIMIT 1");
     for (auto _ : state) {
-        if (sqlite3_step(*st) == SQLITE_ROW) read_plain_row(*st, texts, numbers);
-        sqlite3_reset(*st);
+        if (sqlite3_step(*first) == SQLITE_ROW) read_plain_row(*first, texts, numbers);
+        sqlite3_reset(*first);
+        if (sqlite3_step(*last) == SQLITE_ROW) read_plain_row(*last, texts, numbers);
+        sqlite3_reset(*last);
         benchmark::DoNotOptimize(texts);
     }
 }
@@ -202,17 +206,17 @@ void BM_Sqlite_Browse200(benchmark::State& state)
 {
     Fixture& f = fixture(int(state.range(0)));
     QStringList seen;
-    Prepared st(
-        f.raw,
-        "SELECT rowid, DOCUNO, NAP, TDATE, TYPE FROM plain WHERE rowid >= ?1 ORDER BY rowid LIMIT 200");
-    auto text = [&](int col) {
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(*st, col)),
-                                 sqlite3_column_bytes(*st, col));
-    };
+    QList<QString> texts;
+    QList<double> numbers;
+    // Whole rows, as a cursor reads each row it lands on; four columns of each shown.
+    Prepared st(f.raw, "SELECT rowid, * FROM plain WHERE rowid >= ?1 ORDER BY rowid LIMIT 200");
     for (auto _ : state) {
         seen.clear();
         sqlite3_bind_int(*st, 1, f.rows / 2);
-        while (sqlite3_step(*st) == SQLITE_ROW) seen << text(1) + text(2) + text(3) + text(4);
+        while (sqlite3_step(*st) == SQLITE_ROW) {
+            read_plain_row(*st, texts, numbers);
+            seen << texts[0] + texts[1] + texts[2] + texts[4];
+        }
         sqlite3_reset(*st);
         if (seen.size() != 200) state.SkipWithError("short");
     }
@@ -285,22 +289,39 @@ void BM_Sqlite_Edit1000InOrder(benchmark::State& state)
 {
     Fixture& f = fixture(int(state.range(0)));
     Prepared begin(f.raw, "BEGIN IMMEDIATE"), commit(f.raw, "COMMIT");
+    Prepared read(f.raw, "SELECT rowid, * FROM plain WHERE rowid=?1");
     Prepared up(f.raw, "UPDATE plain SET NAP=?1 WHERE rowid=?2");
-    Prepared next(f.raw, "SELECT rowid FROM plain WHERE NAP > ?1 ORDER BY NAP LIMIT 1");
+    // The next row in the order by customer (the record number breaks ties), read whole
+    // as the cursor's step reads the row it lands on: the next of the same customer, or
+    // else the first of the next customer, each one search of the customer index.
+    Prepared same(f.raw, "SELECT rowid, * FROM plain WHERE NAP = ?1 AND rowid > ?2 ORDER BY rowid LIMIT 1");
+    Prepared next(f.raw, "SELECT rowid, * FROM plain WHERE NAP > ?1 ORDER BY NAP, rowid LIMIT 1");
+    QList<QString> texts;
+    QList<double> numbers;
     int round = 0;
     for (auto _ : state) {
         ++round;
         sqlite3_step(*begin);
         sqlite3_reset(*begin);
         for (int i = 0; i < 1000; ++i) {
+            sqlite3_bind_int(*read, 1, f.rows - i);
+            if (sqlite3_step(*read) == SQLITE_ROW) read_plain_row(*read, texts, numbers);
+            sqlite3_reset(*read);
             const QByteArray nap = QStringLiteral("대한건설 제%1현장").arg((i + round) % 97).toUtf8();
             sqlite3_bind_text(*up, 1, nap.constData(), int(nap.size()), SQLITE_STATIC);
             sqlite3_bind_int(*up, 2, f.rows - i);
             sqlite3_step(*up);
             sqlite3_reset(*up);
-            sqlite3_bind_text(*next, 1, nap.constData(), int(nap.size()), SQLITE_STATIC);
-            sqlite3_step(*next);
-            sqlite3_reset(*next);
+            sqlite3_bind_text(*same, 1, nap.constData(), int(nap.size()), SQLITE_STATIC);
+            sqlite3_bind_int(*same, 2, f.rows - i);
+            if (sqlite3_step(*same) == SQLITE_ROW) {
+                read_plain_row(*same, texts, numbers);
+            } else {
+                sqlite3_bind_text(*next, 1, nap.constData(), int(nap.size()), SQLITE_STATIC);
+                if (sqlite3_step(*next) == SQLITE_ROW) read_plain_row(*next, texts, numbers);
+                sqlite3_reset(*next);
+            }
+            sqlite3_reset(*same);
         }
         sqlite3_step(*commit);
         sqlite3_reset(*commit);
@@ -372,12 +393,15 @@ void BM_Engine_SkipAllRows(benchmark::State& state)
 void BM_Sqlite_SkipAllRows(benchmark::State& state)
 {
     Fixture& f = fixture(int(state.range(0)));
+    QList<QString> texts;
+    QList<double> numbers;
+    // Whole rows, as the cursor reads every row it steps onto.
     Prepared st(f.raw, "SELECT rowid, * FROM plain ORDER BY rowid");
     for (auto _ : state) {
         int n = 0;
         while (sqlite3_step(*st) == SQLITE_ROW) {
-            benchmark::DoNotOptimize(
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(*st, 1))));
+            read_plain_row(*st, texts, numbers);
+            benchmark::DoNotOptimize(texts);
             ++n;
         }
         sqlite3_reset(*st);

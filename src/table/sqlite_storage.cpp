@@ -164,6 +164,26 @@ Value column_value(sqlite3_stmt* st, int col, char type)
     }
 }
 
+// The stored values of a row's fields from result columns `first`... A number, the most
+// common field, is made in its place in the list, not made and then moved there.
+void append_columns(QList<Value>& out, sqlite3_stmt* st, int first, const QList<FieldDef>& fields)
+{
+    out.reserve(out.size() + fields.size());
+    for (int i = 0; i < int(fields.size()); ++i) {
+        switch (fields[i].type) {
+            case 'N':
+            case 'F':
+            case 'Y':
+            case 'B':
+            case 'I':
+                out.emplaceBack(sqlite3_column_double(st, first + i));
+                break;
+            default:
+                out.emplaceBack(column_value(st, first + i, fields[i].type));
+        }
+    }
+}
+
 // A value of a select column that no catalog field describes.
 Value column_plain(sqlite3_stmt* st, int col)
 {
@@ -633,6 +653,16 @@ QString SqliteStorage::canonical(const QString& table)
     return it == catalog_.constEnd() ? QString() : it->name;
 }
 
+int SqliteStorage::known_id(const QString& table)
+{
+    // A table opened or locked is in the catalog already read, under the id its lock bytes
+    // were taken with; only a name not there needs the file's catalog, a read of its own.
+    auto it = catalog_.constFind(table.trimmed().toUpper());
+    if (it != catalog_.constEnd()) return it->id;
+    const QString name = canonical(table);
+    return name.isEmpty() ? -1 : catalog_.value(name.toUpper()).id;
+}
+
 QList<FieldDef> SqliteStorage::fields(const QString& table) { return info(table, true).fields; }
 
 void SqliteStorage::validate(const TableDef& def) const
@@ -850,9 +880,7 @@ std::optional<StoredRow> SqliteStorage::read(const QString& table, int recno)
     r.recno = recno;
     r.deleted = sqlite3_column_int64(st.get(), 1) != 0;
     r.version = sqlite3_column_int64(st.get(), 2);
-    r.values.reserve(t.fields.size());
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        r.values.append(column_value(st.get(), 3 + i, t.fields[i].type));
+    append_columns(r.values, st.get(), 3, t.fields);
     return r;
 }
 
@@ -869,9 +897,7 @@ std::vector<StoredRow> SqliteStorage::read_after(const QString& table, int after
         r.recno = int(sqlite3_column_int64(st.get(), 0));
         r.deleted = false;
         r.version = sqlite3_column_int64(st.get(), 2);
-        r.values.reserve(t.fields.size());
-        for (int i = 0; i < int(t.fields.size()); ++i)
-            r.values.append(column_value(st.get(), 3 + i, t.fields[i].type));
+        append_columns(r.values, st.get(), 3, t.fields);
         out.push_back(std::move(r));
     }
     return out;
@@ -1163,9 +1189,8 @@ bool SqliteStorage::open_table(const QString& table, bool exclusive)
 
 void SqliteStorage::close_table(const QString& table, bool exclusive)
 {
-    const QString name = canonical(table);
-    if (name.isEmpty()) return;
-    const int id = catalog_.value(name.toUpper()).id;
+    const int id = known_id(table);
+    if (id < 0) return;
     LockState& ls = lock_state(id);
     int& n = exclusive ? ls.exclusive : ls.shared;
     if (n > 0) --n;
@@ -1185,9 +1210,8 @@ bool SqliteStorage::lock_table(const QString& table, int retries)
 
 void SqliteStorage::unlock_table(const QString& table)
 {
-    const QString name = canonical(table);
-    if (name.isEmpty()) return;
-    const int id = catalog_.value(name.toUpper()).id;
+    const int id = known_id(table);
+    if (id < 0) return;
     LockState& ls = lock_state(id);
     if (ls.locks == 0) return;
     if (--ls.locks == 0) lockfile_->set(lock_byte(id), LockFile::Kind::None);

@@ -140,6 +140,8 @@ private:
     // The table's catalog entry; `fresh` first re-reads the catalog when another
     // connection changed the schema (opening a cursor does; moves and writes need not).
     const TableInfo& info(const QString& table, bool fresh = false);
+    // The id of a table in the catalog read last, or read afresh when it is not there (-1: none).
+    int known_id(const QString& table);
     void create_in_tx(const TableDef& def);
     void add_fields_in_tx(const TableInfo& t, const QList<FieldDef>& add);
     void validate(const TableDef& def) const;
