@@ -35,6 +35,9 @@ namespace kv {
 
 namespace {
 
+// Left edge of the boxes and captions right of the document list (4 + 340 wide).
+constexpr int kBoxesLeft = 350;
+
 const QString kName = QStringLiteral("GCRE");
 const QString kMirror = QStringLiteral("PDBF\\GCREV");
 constexpr int kInspectionArea = 20;
@@ -184,10 +187,11 @@ void GcreScreen::build()
     connect(찾기, &QLineEdit::returnPressed, this,
             [this] { guarded(QStringLiteral("찾기.KeyPress"), [this] { find(찾기->text()); }); });
 
+    // The document list takes its own fixed width (340); the boxes start clear of it.
     list = new RecordList(this);
-    list->setGeometry(4, 130, 300, 300);
+    list->setGeometry(4, 130, 340, 300);
 
-    const int x = 312, lw = 110, h = 24;
+    const int x = kBoxesLeft, lw = 110, h = 24;
     struct Box {
         const char *caption, *name, *field;
         int col, row, width;
@@ -354,7 +358,7 @@ void GcreScreen::build()
 
 void GcreScreen::build_people()
 {
-    const int x = 312, y = 74 + 13 * 28;
+    const int x = kBoxesLeft, y = 74 + 13 * 28;
     auto* l1 = new QLabel(QStringLiteral("채 취 자"), this);
     l1->setGeometry(x, y, 80, 24);
     채취자번호 = new QComboBox(this);

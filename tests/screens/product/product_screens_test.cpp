@@ -269,6 +269,32 @@ TEST_F(ProductTest, LoadWithoutAStandardMassHasNoVerdictAndTheUploadWaits)
     EXPECT_FALSE(upload->isEnabled());
 }
 
+// The strength means are worked out on every recompute; a box for them would take a figure
+// only to throw it away, so they are shown, not typed, and show the mean of the strengths.
+TEST_F(ProductTest, StrengthMeansAreShownNotTyped)
+{
+    seed(QStringLiteral("RCHK3"), kDoc, {{"TYPE", "25-  24-150"}, {"S71", 21.0}});
+    BinderScreen* s = open(QStringLiteral("RCHK3"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->box(QStringLiteral("평균7")), nullptr);
+    EXPECT_EQ(s->box(QStringLiteral("평균28")), nullptr);
+    type(s->box(QStringLiteral("s281")), QStringLiteral("27.3"));
+    // 21.0 / 3 = 7.0 and 27.3 / 3 = 9.1: the divisor is 3 whatever was entered.
+    EXPECT_EQ(s->shown_text(QStringLiteral("평균7")), QStringLiteral("7.0"));
+    EXPECT_EQ(s->shown_text(QStringLiteral("평균28")), QStringLiteral("9.1"));
+    EXPECT_EQ(stored(QStringLiteral("RCHK3"), kDoc, QStringLiteral("AV28")).to_text(),
+              QStringLiteral("  9.1"));
+    for (const char* sheet : {"RCHK", "RCHK2"}) {
+        SCOPED_TRACE(sheet);
+        seed(QString::fromLatin1(sheet), kDoc, passing_sample());
+        BinderScreen* r = open(QString::fromLatin1(sheet));
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->box(QStringLiteral("평균")), nullptr);
+        EXPECT_EQ(r->shown_text(QStringLiteral("평균")), QStringLiteral("25.8"));  // 77.5 / 3 = 25.83
+        r->close();
+    }
+}
+
 TEST_F(ProductTest, AProductLotFillsTheReadingsItsPartNamesAndNothingElse)
 {
     seed(QStringLiteral("AIR"), kDoc, {{"SLISA", 150}, {"AIR", 4.0}});

@@ -6,8 +6,13 @@
 
 #include <sqlite3.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSettings>
 
+#include "framework/record_list.h"
 #include "net/loopback_server.h"
 #include "screens/print/lab_fixture.h"
 #include "screens/specimen/shipping_register_fixture.h"
@@ -184,6 +189,26 @@ TEST_F(GcreTest, ClosingStoresWhatWasTyped)
     type(g, "POSI1", "3층 슬래브");
     g->close();
     EXPECT_EQ(stored("POSI1"), QStringList({"3층 슬래브"}));
+}
+
+// The document list keeps its fixed width; no caption or box right of it may sit under it.
+TEST_F(GcreTest, NoCaptionOrBoxLiesUnderTheDocumentList)
+{
+    GcreScreen* g = open_register();
+    ASSERT_NE(g, nullptr);
+    auto* list = g->findChild<RecordList*>();
+    ASSERT_NE(list, nullptr);
+    const QRect under = list->geometry();
+    for (QWidget* w : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w == list || !(qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) ||
+                           qobject_cast<QCheckBox*>(w) || qobject_cast<QComboBox*>(w)))
+            continue;
+        EXPECT_FALSE(w->geometry().intersects(under))
+            << (w->objectName().isEmpty()
+                    ? qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text() : QString()
+                    : w->objectName())
+                   .toStdString();
+    }
 }
 
 TEST_F(GcreTest, DeleteTakesOnlyOurRowsAfterAQuestionWithTheirCount)
