@@ -46,7 +46,7 @@ BinderCell typed_result(const char* value, const char* name = nullptr);
 // A button that runs the screen's action of its name, and only that button does.
 BinderCell action(const char* text, const char* name);
 // A check box that runs the action of its name on every click (the tick keeps no state), or
-// the spec's toggle of its name with the tick.
+// sets the screen's toggle of that name to the tick.
 BinderCell check(const char* text, const char* name);
 
 class BinderScreen;

@@ -70,8 +70,8 @@ private:
     void batch_import();
     void site_import();
     bool append_row();
-    // The spec row of the per-number mix file (code, type text); a row is added for a
-    // spec the file lacks. Empty when the file is missing.
+    // The specified-mix row of the per-number mix file (code, type text); a row is added
+    // for a mix type the file lacks. Empty when the file is missing.
     std::optional<std::pair<double, QString>> spec_row(const QString& msx, const std::optional<double>& code,
                                                        const QString& gravel, double strength, double slump,
                                                        const QString& spec_text);
