@@ -124,7 +124,7 @@ BinderSpec sieve5_spec()
     s.name = QStringLiteral("JNO4");
     s.caption = QStringLiteral("Quarnel(주)");
     s.heading = QStringLiteral("5mm체 잔류량 및 통과량 시험");
-    s.검사종류 = 1;
+    s.검사종류 = 2;
     s.compute = aggregate::sieve5;
     s.backfill = [](const Record& r, const QString& value, double typed) {
         return aggregate::sieve5_backfill(r, value.mid(1).toInt(), typed);
@@ -319,7 +319,7 @@ BinderSpec correction_spec()
     s.name = QStringLiteral("GULGAE");
     s.caption = QStringLiteral("Quarnel(주)");
     s.heading = QStringLiteral("골재 수정계수 시험");
-    s.검사종류 = 2;
+    s.검사종류 = 1;
     s.mix_lookup = true;
     s.compute = aggregate::correction_factor;
     // The mix's quantities come over only when the user chooses a mix.

@@ -34,6 +34,18 @@ TEST_F(PhysicalTest, WaterDensityRowsAreInstalledAndEveryScreenIsOnTheMenu)
         EXPECT_TRUE(ScreenRegistry::find(name)) << name.toStdString();
 }
 
+// The document category decides which lot list the lot number opens: the correction-factor
+// test takes incoming lots, the 5 mm sieve test is a report.
+TEST_F(PhysicalTest, DocumentCategoryOfTheCorrectionFactorAndTheFiveMillimetreSieve)
+{
+    for (const auto& [name, kind] : {std::pair{"GULGAE", 1}, std::pair{"JNO4", 2}}) {
+        BinderScreen* s = open(QString::fromLatin1(name));
+        ASSERT_NE(s, nullptr) << name;
+        EXPECT_EQ(shell->g.검사종류, Value(kind)) << name;
+        delete s;
+    }
+}
+
 TEST_F(PhysicalTest, AbrasionClassFillRunsOnlyFromItsButtonAndNeverOverAWeighing)
 {
     seed(QStringLiteral("LOS"), kDoc, {{"DUNG", "A"}, {"GSWT03", 1251.0}, {"GCSW1", 3000.0}, {"GIBIJU", 40}});
@@ -94,7 +106,7 @@ TEST_F(PhysicalTest, DensityTypedResultRewritesOnlyItsOwnMass)
     EXPECT_DOUBLE_EQ(stored("AGG40", kDoc, "BIJUNG1").to_number(), 2.70);
 }
 
-TEST_F(PhysicalTest, SoundnessTypedShareRewritesOnlyItsFraction)
+TEST_F(PhysicalTest, SoundnessTypedShareKeepsTheSampleTotal)
 {
     seed(QStringLiteral("ANJUNG"), kDoc,
          {{"A7", 100.0},
@@ -110,14 +122,18 @@ TEST_F(PhysicalTest, SoundnessTypedShareRewritesOnlyItsFraction)
     EXPECT_EQ(s->result_box(QStringLiteral("TEXT21"))->text(), QStringLiteral("20.0"));
     s->leave_result(QStringLiteral("TEXT21"), QStringLiteral("20.0"));
     EXPECT_DOUBLE_EQ(stored("ANJUNG", kDoc, "A7").to_number(), 100.0);
-    // share 40 of the 500 g: A7 200; the other fractions keep their masses
+    // share 40 of the 500 g kept whole: A7 200, the fifth fraction gives up the 100 g; the
+    // screen shows 40.0 again
     s->leave_result(QStringLiteral("TEXT21"), QStringLiteral("40"));
     EXPECT_DOUBLE_EQ(stored("ANJUNG", kDoc, "A7").to_number(), 200.0);
-    EXPECT_DOUBLE_EQ(stored("ANJUNG", kDoc, "A11").to_number(), 100.0);
+    EXPECT_DOUBLE_EQ(stored("ANJUNG", kDoc, "A8").to_number(), 100.0);
+    EXPECT_DOUBLE_EQ(stored("ANJUNG", kDoc, "A11").to_number(), 0.0);
     EXPECT_DOUBLE_EQ(stored("ANJUNG", kDoc, "D7").to_number(), 475.0);
-    // 200 / 600 = 33.3 %, loss 5.0, weighted 1.7, judged against 12 %
+    EXPECT_EQ(s->result_box(QStringLiteral("TEXT21"))->text(), QStringLiteral("40.0"));
+    EXPECT_EQ(s->result_box(QStringLiteral("합계1"))->text(), QStringLiteral("500.0"));
+    // loss 5.0, weighted 40.0 × 5.0 / 100 = 2.0, judged against 12 %
     EXPECT_EQ(s->shown_text(QStringLiteral("판정")), QStringLiteral("적  합"));
-    EXPECT_DOUBLE_EQ(stored("ANJUNG", kDoc, "ANJUNG").to_number(), 1.7);
+    EXPECT_DOUBLE_EQ(stored("ANJUNG", kDoc, "ANJUNG").to_number(), 2.0);
 }
 
 TEST_F(PhysicalTest, UnitMassTakesDensitiesOverFromTheSandTest)
