@@ -24,6 +24,9 @@ const BinderCell none = caption("");
 const char* const kCtrlA = "이곳에 값을 넣으면 ctrl+A와 같이 계산됨";
 const char* const kOneTest = "0을 입력 하면 1회 시험값만 계산 됩니다!!!";
 
+// A typed result whose form gives its box no tool tip.
+BinderCell result(const char* value, const char* name) { return tipped(typed_result(value, name), ""); }
+
 // --- abrasion ---
 
 BinderSpec abrasion_spec()
@@ -141,7 +144,6 @@ BinderSpec sieve5_spec()
     };
     // No box of this screen carries a tool tip. The fine aggregate's two readings and their
     // mean, then the coarse aggregates' three columns, the third named by its typed size.
-    auto result = [](const char* value, const char* name) { return tipped(typed_result(value, name), ""); };
     s.rows = {{caption("항               목"), caption("측   정   치 1"), caption("측  정  치  2"),
                caption("평     균     치    (%)")},
               {caption("잔 골 재  질  량    (g)"), box("GSWT1", "잔중량1", "99999.9"),
@@ -175,7 +177,6 @@ BinderSpec clay_spec()
     s.backfill = [](const Record& r, const QString& value, double typed) {
         return aggregate::clay_lumps_backfill(r, value.mid(1).toInt(), typed);
     };
-    auto result = [](const char* value, const char* name) { return tipped(typed_result(value, name), ""); };
     s.rows = {
         {caption("항        목"), caption("측정치1"), caption("측정치2"), caption("평  균"), caption("기 준"),
          caption("합 부"), caption("비  고")},
@@ -202,7 +203,6 @@ BinderSpec passing_spec()
     s.backfill = [](const Record& r, const QString& value, double typed) {
         return aggregate::passing_008_backfill(r, value == QLatin1String("G3") ? 1 : 2, typed);
     };
-    auto result = [](const char* value, const char* name) { return tipped(typed_result(value, name), ""); };
     s.rows = {{none, caption("항        목"), caption("측정치1"), caption("측정치2"), caption("평   균"),
                caption("기 준"), caption("합 부"), caption("비  고")},
               {vertical("시험", 4), caption(" 1.씻기전의 시료건조질량(g)"),
