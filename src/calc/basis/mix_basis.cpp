@@ -34,11 +34,11 @@ const QStringList& sheet_names()
         for (int i = 1; i <= 14; ++i) n << QStringLiteral("KKK%1").arg(i);
         for (int i = 15; i <= 18; ++i) n << QStringLiteral("KKK%1").arg(i);
         for (const char* f :
-             {"CTW",   "CTS",   "D2",    "D3",     "D4",    "D5",   "DN",    "DC",     "DC1",
-              "CT",    "TH",    "TN",    "WT",     "WT1",   "WAD",  "WAD1",  "WAD2",   "WAD3",
-              "CCV1",  "CCV2",  "CCV3",  "BGADO",  "AIRSA", "WWA",  "WC_WA", "GGBIJU", "VVV",
-              "HC",    "KKGD1", "CCBIJ", "SSBIJU", "SSFM",  "PSA",  "SMP",   "WPC",    "FMJ",
-              "DNNC1", "DSSC1", "DKKC1", "SAAR",   "PWA",   "WSMP", "DNNC",  "DSSC",   "WAAR"})
+             {"CTW",    "CTS",   "D2",    "D3",   "D4",    "D5",     "DN",    "DC",    "DC1",   "CT",
+              "TH",     "TN",    "WT",    "WT1",  "WAD",   "WAD1",   "WAD2",  "WAD3",  "CCV1",  "CCV2",
+              "CCV3",   "BGADO", "AIRSA", "WWA",  "WC_WA", "GGBIJU", "VVV",   "HC",    "KKGD1", "CCBIJ",
+              "SSBIJU", "SSFM",  "PSA",   "SMP",  "WPC",   "FMJ",    "DNNC1", "DSSC1", "DKKC1", "SAAR",
+              "PWA",    "WSMP",  "DNNC",  "DSSC", "WAAR",  "DDS1",   "DDC1"})
             n << QString::fromLatin1(f);
         for (int i = 1; i <= kAdmixtureColumns; ++i)
             n << QStringLiteral("P_AT%1").arg(i) << QStringLiteral("P_AD%1").arg(i);
@@ -85,6 +85,8 @@ MixBasisSheet mix_basis_sheet(const MixWorking& w, const MixBasisInput& in)
     v["DNNC"] = t(w.nnc, 5, 1);
     v["DSSC"] = t(w.ssc, 5, 1);
     v["WAAR"] = t(w.waar, 6, 1);
+    v["DDS1"] = t(dds1, 4, 1);
+    v["DDC1"] = t(ddc1, 6);
 
     // The derivation lines of the screen.
     const QString c1_tail =
