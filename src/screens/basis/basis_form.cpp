@@ -156,6 +156,24 @@ FieldEdit* BasisForm::quiet_entry(const QString& field, const QString& tip)
     return entry(field, k, {}, tip);
 }
 
+QGridLayout* BasisForm::table(int h, int v)
+{
+    auto* g = new QGridLayout;
+    g->setHorizontalSpacing(h);
+    g->setVerticalSpacing(v);
+    return g;
+}
+
+QGridLayout* BasisForm::header_grid(QWidget*& header)
+{
+    header = new QWidget(this);
+    auto* g = new QGridLayout(header);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setHorizontalSpacing(4);
+    g->setVerticalSpacing(2);
+    return g;
+}
+
 QLabel* BasisForm::shown(const QString& value, int min_width)
 {
     auto* l = new QLabel(this);

@@ -55,6 +55,10 @@ protected:
                      const QString& tip = {}, const QString& name = {});
     // A box that only records its value; the next recompute or "저장" stores it.
     FieldEdit* quiet_entry(const QString& field, const QString& tip = {});
+    // A grid of boxes and labels, `h` and `v` pixels apart.
+    static QGridLayout* table(int h = 3, int v = 1);
+    // The screen's header beside the record list: a widget holding the grid it returns.
+    QGridLayout* header_grid(QWidget*& header);
     // A label showing the report value `value`.
     QLabel* shown(const QString& value, int min_width = 48);
     QLabel* caption(const QString& text, Qt::Alignment align = Qt::AlignCenter);

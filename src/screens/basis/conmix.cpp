@@ -119,9 +119,8 @@ ConmixScreen::ConmixScreen(QWidget* parent)
         return l;
     };
 
-    auto* header = new QWidget(this);
-    auto* h = new QGridLayout(header);
-    h->setContentsMargins(0, 0, 0, 0);
+    QWidget* header = nullptr;
+    auto* h = header_grid(header);
     h->setHorizontalSpacing(4);
     h->setVerticalSpacing(1);
     auto* mix = new MixLookup(this);
@@ -156,9 +155,7 @@ ConmixScreen::ConmixScreen(QWidget* parent)
     // The S/A block and the unit-water block, each line with its correction beside it.
     auto* body = new QVBoxLayout;
     body->setSpacing(2);
-    auto* blocks = new QGridLayout;
-    blocks->setHorizontalSpacing(4);
-    blocks->setVerticalSpacing(0);
+    auto* blocks = table(4, 0);
     const char* sa_values[8] = {"PSA", "SMP", "WPC", "FMJ", "DNNC1", "DSSC1", "DKKC1", "SAAR"};
     const char* wa_values[6] = {"PWA", "WSMP", "DNNC", "WC_WA", "DSSC", "WAAR"};
     blocks->addWidget(caption(QStringLiteral("절\n대\n잔\n골\n재\n율\n(S/A)")), 0, 0, 8, 1);
@@ -179,9 +176,7 @@ ConmixScreen::ConmixScreen(QWidget* parent)
     body->addLayout(blocks);
 
     // The mix row: W/C, S/A, the materials, and a column for every admixture in use.
-    auto* mixrow = new QGridLayout;
-    mixrow->setHorizontalSpacing(2);
-    mixrow->setVerticalSpacing(1);
+    auto* mixrow = table(2, 1);
     const char* heads[15][2] = {{"W/C", "CTW"}, {"S/A", "CTS"}, {"G1", "D2"},      {"G2", "D3"},
                                 {"G3", "D4"},   {"G4", "D5"},   {"S1", "DN"},      {"S2", "DC"},
                                 {"S3", "DC1"},  {"C1", "CT"},   {"C2", "TH"},      {"C3", "TN"},

@@ -89,11 +89,8 @@ MwongaScreen::MwongaScreen(QWidget* parent)
     guarded(QStringLiteral("USE PDBF\\MWONGA IN 7 EXCLUSIVE"), [this] { open_print_table().zap(); });
     shell().areas.select(1);
 
-    auto* header = new QWidget(this);
-    auto* h = new QGridLayout(header);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setHorizontalSpacing(4);
-    h->setVerticalSpacing(2);
+    QWidget* header = nullptr;
+    auto* h = header_grid(header);
     auto* date = new WritingDateField(this);
     date->setObjectName(QStringLiteral("작성일자"));
     h->addWidget(date, 0, 0, 1, 2);
@@ -114,9 +111,7 @@ MwongaScreen::MwongaScreen(QWidget* parent)
     }
     h->setRowStretch(5, 1);
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(3);
-    grid->setVerticalSpacing(2);
+    auto* grid = table(3, 2);
     grid->addWidget(vertical(QStringLiteral("원재료단가")), 0, 0, 2, 1);
     for (int i = 0; i < kCostMaterials; ++i) {
         QLabel* head = caption(QString::fromUtf8(kMaterials[i].caption));

@@ -47,19 +47,16 @@ SatestScreen::SatestScreen(QWidget* parent)
                  QStringLiteral("S/A,단위수량 시험보고서"), 1},
                 parent)
 {
-    auto* header = new QWidget(this);
-    auto* h = new QGridLayout(header);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setHorizontalSpacing(4);
-    h->setVerticalSpacing(2);
+    QWidget* header = nullptr;
+    auto* h = header_grid(header);
     h->addWidget(caption(QStringLiteral("일 자")), 0, 0);
     h->addWidget(quiet_entry(QStringLiteral("TDATE")), 0, 1);
     h->addWidget(caption(QStringLiteral("시멘트제조회사")), 0, 2);
-    h->addWidget(quiet_entry(QStringLiteral("CJEJO")), 0, 3, 1, 3);
+    h->addWidget(quiet_entry(QStringLiteral("CJEJO")), 0, 3, 1, 5);
     h->addWidget(caption(QStringLiteral("모래산지")), 1, 0);
     h->addWidget(quiet_entry(QStringLiteral("SJEJO")), 1, 1);
     h->addWidget(caption(QStringLiteral("골재산지")), 1, 2);
-    h->addWidget(quiet_entry(QStringLiteral("GJEJO")), 1, 3, 1, 3);
+    h->addWidget(quiet_entry(QStringLiteral("GJEJO")), 1, 3, 1, 5);
     h->addWidget(caption(QStringLiteral("혼화제종류")), 2, 0);
     h->addWidget(quiet_entry(QStringLiteral("AJEJO")), 2, 1);
     const struct {
@@ -86,14 +83,11 @@ SatestScreen::SatestScreen(QWidget* parent)
     step->addWidget(entry(QStringLiteral("SAW")));
     step->addWidget(caption(QStringLiteral("Kg")));
     h->addLayout(step, 4, 6, 1, 2);
-    h->setColumnStretch(1, 1);
-    h->setColumnStretch(3, 1);
+    for (int c = 1; c < 8; c += 2) h->setColumnStretch(c, 1);
     h->setRowStretch(5, 1);
 
     // The trial grid: three lines a batch, the measured values once a batch.
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(3);
-    grid->setVerticalSpacing(1);
+    auto* grid = table(3, 1);
     const char* heads[] = {"순 서", "구분", "용량", "W/C",   "S/A",  "W",    "C",
                            "S",     "G",    "AD",   "SLUMP", "공기", "온도", "작업성"};
     for (int c = 0; c < 14; ++c) grid->addWidget(caption(QString::fromUtf8(heads[c])), 0, c);

@@ -34,9 +34,8 @@ StipScreen::StipScreen(QWidget* parent)
                 parent)
 {
     // Beside the list: the regression table and its results.
-    auto* header = new QWidget(this);
-    auto* reg = new QGridLayout(header);
-    reg->setContentsMargins(0, 0, 0, 0);
+    QWidget* header = nullptr;
+    auto* reg = header_grid(header);
     reg->setHorizontalSpacing(3);
     reg->setVerticalSpacing(1);
     const char* lines[6][2] = {{"W / C", "WC"}, {"C/W(X)", "CW"}, {"28강도(Y)", "S8"},
@@ -75,9 +74,7 @@ StipScreen::StipScreen(QWidget* parent)
     for (int c = 1; c <= 7; ++c) reg->setColumnStretch(c, 1);
 
     // The readings of each step.
-    auto* in = new QGridLayout;
-    in->setHorizontalSpacing(3);
-    in->setVerticalSpacing(1);
+    auto* in = table(3, 1);
     // The W/C of a step is taken when its box is clicked, not when it is left.
     EntryKind wc_kind;
     wc_kind.recomputes = false;

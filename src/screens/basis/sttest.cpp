@@ -43,11 +43,8 @@ SttestScreen::SttestScreen(QWidget* parent)
                  QStringLiteral("물-시멘트비 시험보고서"), 1},
                 parent)
 {
-    auto* header = new QWidget(this);
-    auto* h = new QGridLayout(header);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setHorizontalSpacing(4);
-    h->setVerticalSpacing(2);
+    QWidget* header = nullptr;
+    auto* h = header_grid(header);
     auto* date = new TestDateField(this);
     date->setObjectName(QStringLiteral("시험일자"));
     h->addWidget(date, 0, 0, 1, 3);
@@ -72,8 +69,7 @@ SttestScreen::SttestScreen(QWidget* parent)
     h->addWidget(caption(QStringLiteral("mm"), Qt::AlignLeft), 2, 7);
 
     // The water rule, in two lines that both show the one threshold.
-    auto* rules = new QGridLayout;
-    rules->setHorizontalSpacing(3);
+    auto* rules = table(3, 0);
     const struct {
         const char* above;
         const char* sa;
@@ -102,9 +98,7 @@ SttestScreen::SttestScreen(QWidget* parent)
     h->setRowStretch(6, 1);
 
     // The steps: one column each, headed by its W/C.
-    auto* steps = new QGridLayout;
-    steps->setHorizontalSpacing(3);
-    steps->setVerticalSpacing(1);
+    auto* steps = table(3, 1);
     steps->addWidget(caption(QStringLiteral("W/C(%)")), 0, 0);
     for (int i = 0; i < 6; ++i) steps->addWidget(entry(step("WC", i), keeps_caret()), 0, i + 1);
     steps->addWidget(caption(QStringLiteral("(리터)")), 1, 0);
@@ -132,9 +126,7 @@ SttestScreen::SttestScreen(QWidget* parent)
     for (int i = 1; i <= 6; ++i) steps->setColumnStretch(i, 1);
 
     // The aggregate data and the optimum trial's materials.
-    auto* agg = new QGridLayout;
-    agg->setHorizontalSpacing(3);
-    agg->setVerticalSpacing(1);
+    auto* agg = table(3, 1);
     agg->addWidget(caption(QStringLiteral("항목")), 0, 0);
     agg->addWidget(caption(QStringLiteral("세골재")), 0, 1);
     agg->addWidget(caption(QStringLiteral("조골재")), 0, 2);

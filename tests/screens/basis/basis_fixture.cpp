@@ -20,7 +20,8 @@ void BasisTest::seed_mix_design()
                               {"MULT", 1},      {"MULT1", 2},
                               {"MULT3", 1},     {"MULT6", 1.5},
                               {"MULT8", 1}});
-    const QList<std::pair<const char*, Value>> band = {{"MSX", "3"}, {"SIZE", 25}, {"IHGD", 18}, {"MHGD", 30}};
+    const QList<std::pair<const char*, Value>> band = {
+        {"MSX", "3"}, {"SIZE", 25}, {"IHGD", 18}, {"MHGD", 30}};
     auto with = [&](QList<std::pair<const char*, Value>> more) {
         QList<std::pair<const char*, Value>> f = band;
         f << more;
@@ -59,10 +60,11 @@ void BasisTest::seed_mix_design()
                                 {"SAND", 720},
                                 {"CEMENT", 320},
                                 {"ADM", 2.346}});
-    add_row(mix_area::MDESIGN, {{"MSX", "3"}, {"CODE", 2}, {"GMAX", "25"}, {"HCGD", 60}, {"SLMP", 150},
-                                {"TYPE", "25-  60-150"}});
-    add_row(mix_area::MDESIGN, {{"MSX", "3"}, {"CODE", 3}, {"GMAX", "X"}, {"HCGD", 24}, {"SLMP", 150},
-                                {"TYPE", "X-  24-150"}});
+    add_row(
+        mix_area::MDESIGN,
+        {{"MSX", "3"}, {"CODE", 2}, {"GMAX", "25"}, {"HCGD", 60}, {"SLMP", 150}, {"TYPE", "25-  60-150"}});
+    add_row(mix_area::MDESIGN,
+            {{"MSX", "3"}, {"CODE", 3}, {"GMAX", "X"}, {"HCGD", 24}, {"SLMP", 150}, {"TYPE", "X-  24-150"}});
     add_row(mix_area::MDESIGN, {{"MSX", "3"},
                                 {"CODE", 4},
                                 {"GMAX", "25"},

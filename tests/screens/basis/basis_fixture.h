@@ -3,6 +3,7 @@
 // program registers them; documents are seeded by another connection, as another PC would
 // have left them, and the screens are opened through the registry. Mix number 3 has the
 // design of a 25 mm civil-formula mix with five admixtures and three specifications.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -46,7 +47,8 @@ protected:
         auto db = Database::open(shell->kdbf->path());
         Cursor c(db, table, QStringLiteral("check"));
         for (c.go_top(); !c.eof(); c.skip())
-            if (c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == docuno && nth-- == 0) return c.get(field);
+            if (c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == docuno && nth-- == 0)
+                return c.get(field);
         return {};
     }
 
@@ -91,6 +93,16 @@ protected:
     }
 
     Cursor& area(int n) { return *shell->areas.area(n); }
+
+    // Keeps a picture of the screen at the size the main window's workspace gives it.
+    static void look(BasisForm* s, const QString& name)
+    {
+        if (look_folder(QStringLiteral("basis-look")).isEmpty()) return;
+        s->resize(966, 676);
+        s->show();
+        QApplication::processEvents();
+        keep_screen(s, QStringLiteral("basis-look"), name);
+    }
 
     void add_row(int a, const QList<std::pair<const char*, Value>>& fields)
     {

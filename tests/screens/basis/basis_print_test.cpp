@@ -91,7 +91,8 @@ Fields basis()
 
 Fields formula()
 {
-    Fields f = {{"TNO", "L-0318"}, {"TDATE", QDate(2024, 4, 15)}, {"WC1", 40}, {"WC2", 50}, {"WC3", 60}, {"CEK", 40}};
+    Fields f = {{"TNO", "L-0318"}, {"TDATE", QDate(2024, 4, 15)}, {"WC1", 40}, {"WC2", 50}, {"WC3", 60},
+                {"CEK", 40}};
     const double s7[3] = {28.0, 22.5, 18.0};
     const double s28[3][3] = {{39.5, 40.5, 40.0}, {31.5, 32.0, 32.5}, {25.5, 26.0, 26.5}};
     const double sl[3] = {150, 155, 160}, ar[3] = {4.5, 4.6, 4.8}, on[3] = {18.0, 18.5, 18.0};
@@ -158,9 +159,10 @@ TEST_F(BasisPrint, Sttest)
 
 TEST_F(BasisPrint, Stip)
 {
-    seed(QStringLiteral("STTEST"), kDoc, basis() << qMakePair(QStringLiteral("SA"), Value(42.0))
-                                                 << qMakePair(QStringLiteral("WA"), Value(180.0))
-                                                 << qMakePair(QStringLiteral("PSL"), Value(15.0)));
+    seed(QStringLiteral("STTEST"), kDoc,
+         basis() << qMakePair(QStringLiteral("SA"), Value(42.0))
+                 << qMakePair(QStringLiteral("WA"), Value(180.0))
+                 << qMakePair(QStringLiteral("PSL"), Value(15.0)));
     seed(QStringLiteral("STIP"), kDoc, formula());
     print_and_compare(QStringLiteral("STIP"));
 }
