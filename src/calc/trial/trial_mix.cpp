@@ -141,7 +141,11 @@ TrialResult compute_trials(const TrialInput& in)
         const SizeBasis& s = in.sizes[size_t(i)];
         SizeTrial& t = out.sizes[size_t(i)];
         const QString name = size_text(i) + mm;
-        if (!s.premium) {
+        if (!s.found) {
+            out.problems << QStringLiteral(
+                                "%1: 기준데이타에 이 골재의 강도, 슬럼프, 최적 잔골재율 행이 없습니다")
+                                .arg(name);
+        } else if (!s.premium) {
             out.problems << QStringLiteral(
                                 "%1: 강도 %2 MPa의 할증계수(표준편차) 행이 없어 배합강도를 "
                                 "정할 수 없습니다")
@@ -239,7 +243,10 @@ TrialResult compute_trials(const TrialInput& in)
         }
     }
 
-    out.notes = {note_text(b.SFM, 2), note_text(out.w1, 2), note_text(b.SM1, 1), note_text(b.VV, 1)};
+    if (in.has_basis)
+        out.notes = {note_text(b.SFM, 2), note_text(out.w1, 2), note_text(b.SM1, 1), note_text(b.VV, 1)};
+    else
+        out.notes = {QString(), note_text(out.w1, 2), QString(), QString()};
     return out;
 }
 

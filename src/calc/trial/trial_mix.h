@@ -25,6 +25,7 @@
 // one sentence per value that could not be computed, which the screens show.
 //
 // A value that cannot be computed is nullopt and printed blank, never 0:
+//   - no GSA row for the size (no design strength to design for);
 //   - no premium-factor row for the size's strength, or its standard deviation 0: no
 //     required strength (so no W/C and no batches for the size);
 //   - KGD1 0, the formula's divisor 0, or a W/C that is not above 0: no W/C;
@@ -86,6 +87,7 @@ struct DesignBasis {
 
 // What one size's lookups gave.
 struct SizeBasis {
+    bool found = true;               // the size has its GSA row
     double HC = 0, SL = 0, CHS = 0;  // GSA HKGD, SL, CHS (0 without a row)
     double UWAT = 0;                 // GW UWAT of w_sub (0 without a row)
     std::optional<PremiumRow> premium;
@@ -123,6 +125,7 @@ struct TrialReading {
 };
 
 struct TrialInput {
+    bool has_basis = true;  // the mix number has its MDAT row
     DesignBasis basis;
     std::array<SizeBasis, kSizes> sizes;
     std::array<std::array<TrialReading, kSizes>, 3> trials;  // [trial][size]
