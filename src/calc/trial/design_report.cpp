@@ -242,7 +242,7 @@ NamedValues specification_sheet(const ReportInput& rep, const SheetRow& sheet, Q
     };
     for (int j = 1; j <= kSheetAdmixtures; ++j) {
         v.set(QStringLiteral("P_AT%1").arg(j), Value(QStringLiteral("AD")));
-        v.set(QStringLiteral("P_AD%1").arg(j), Value(0));
+        v.set(QStringLiteral("P_AD%1").arg(j), Value());
     }
     const std::optional<TypeParts> tp = split_type(sheet.type);
     if (!tp) {
@@ -257,6 +257,7 @@ NamedValues specification_sheet(const ReportInput& rep, const SheetRow& sheet, Q
 
     const std::optional<PremiumRow> prem = h_sub(in.premiums, fck, tp->size);
     v.set(QStringLiteral("hj"), prem ? num_to_text(prem->factor, 5, 2) : blanks(5));
+    v.set(QStringLiteral("BD_S"), prem ? num_to_text(prem->deviation, 5, 2) : blanks(5));
     const double s = prem ? prem->deviation : 0;
     const std::array<double, 4> cand = strength_candidates(fck, s);
     const Num fcr = required_strength(fck, s);

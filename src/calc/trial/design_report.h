@@ -79,7 +79,8 @@ struct SheetRow {
     // G25 G19 G40 SAND SAND2 SAND3 CEMENT CEMENT2 CEMENT3 WATER WATER2 ADM ADM1 ADM2 ADM3 UTW SA WC
     std::optional<std::array<double, 18>> quantities;
 };
-// Slots for the admixtures with a dilution factor: as many as there are admixtures on the sheet.
+// Slots for the admixtures with a dilution factor: as many as there are admixtures on the sheet
+// (a slot left over prints "AD" and no amount).
 constexpr int kSheetAdmixtures = 10;
 // The parts of a type text between its hyphens: size, strength, slump (cm; a slump of 25 or
 // more is in mm and divided by 10). False when the text does not have three parts.

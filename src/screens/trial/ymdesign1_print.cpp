@@ -20,6 +20,7 @@
 #include "shell/mixdesign/trial_tables.h"
 #include "shell/periphery/network_drives.h"
 #include "shell/periphery/periphery_settings.h"
+#include "shell/print/gul.h"
 #include "shell/shell.h"
 
 namespace kv {
@@ -70,6 +71,9 @@ void Ymdesign1Screen::시방배합인쇄1()
     v.set(QStringLiteral("WC_FORMULA"), QStringLiteral("F=A+B·C/W"));
     v.set(QStringLiteral("START_CODE"), 0);
     v.set(QStringLiteral("LAST_CODE"), 0);
+    // The kind's approval boxes first, so that a kind printed for the first time gets its
+    // three boxes before the dialog makes its print row.
+    gul();
     인쇄_시방(this);
 }
 
@@ -149,6 +153,8 @@ void Ymdesign1Screen::규격별인쇄()
         problems << QStringLiteral("%1번 배합에 코드 %2의 규격이 없습니다").arg(number_, num_plain(code));
     }
     put_values(trial::specification_sheet(*run_, row, &problems));
+    sibang_values().set(QStringLiteral("SPEC_CODE"), Value(num_plain(code)));
+    sibang_values().set(QStringLiteral("SPEC_TYPE"), Value(row.type.trimmed()));
     if (!problems.isEmpty()) warning_->show_problems(warning_->problems() + problems);
 }
 
@@ -158,6 +164,7 @@ void Ymdesign1Screen::click_규격별인쇄()
     globals().finame = QStringLiteral("CONMIX1");
     lookup_code();
     규격별인쇄();
+    gul();
     인쇄_시방(this);
 }
 
