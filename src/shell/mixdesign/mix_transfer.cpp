@@ -82,24 +82,6 @@ QStringList transfer_targets(QChar drive, const QString& n)
     return {QString(drive) + QStringLiteral(":\\mdbf\\") + file, QStringLiteral("C:\\KVQC\\mdbf\\") + file};
 }
 
-QList<QList<Value>> peer_rows(Cursor& m)
-{
-    QList<QList<Value>> rows;
-    const int slmp = m.structure().position(QStringLiteral("SLMP"));
-    const int type = m.structure().position(QStringLiteral("TYPE"));
-    for (m.go_top(); !m.eof(); m.skip(1)) {
-        QList<Value> r = m.scatter();
-        const double sl = m.get(QStringLiteral("SLMP")).to_number();
-        const double cm = sl >= 25 ? sl / 10 : sl;
-        if (slmp > 0) r[slmp - 1] = Value(cm);
-        if (type > 0)
-            r[type - 1] = Value(trial::peer_type_text(m.get(QStringLiteral("GMAX")).to_text(),
-                                                      m.get(QStringLiteral("HCGD")).to_number(), sl));
-        rows << r;
-    }
-    return rows;
-}
-
 void replace_dbf_file(const QString& path_in, const QList<FieldDef>& fields, const QList<QList<Value>>& rows,
                       int code_page, quint8 version, const std::function<void(const QString&)>& fault)
 {
@@ -176,6 +158,9 @@ TransferResult transfer_mix_files(Shell& s, const QString& n_in, const TransferH
         work.append_from(stored);
         for (work.go_top(); !work.eof(); work.skip(1)) {
             const double sl = work.get(QStringLiteral("SLMP")).to_number();
+            work.set(QStringLiteral("TYPE"),
+                     Value(trial::peer_type_text(work.get(QStringLiteral("GMAX")).to_text(),
+                                                 work.get(QStringLiteral("HCGD")).to_number(), sl)));
             if (sl >= 25) work.set(QStringLiteral("SLMP"), Value(sl / 10));
         }
         if (!work.commit_all()) throw Error(QStringLiteral("작업 테이블 t_mdesign에 쓸 수 없습니다"));

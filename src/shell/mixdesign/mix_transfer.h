@@ -29,10 +29,6 @@ QChar transfer_drive_letter(const QString& program_folder);
 // The two target files of mix number `n`, Windows-style, in the order they are written.
 QStringList transfer_targets(QChar drive, const QString& n);
 
-// The rows of `mdesign` visible under its filter, converted as the peer takes them: SLMP of
-// 25 or more divided by 10 (a smaller value is in cm already), TYPE in the peer's form.
-QList<QList<Value>> peer_rows(Cursor& mdesign);
-
 // Replaces the DBF file `path` by `rows` (values by the positions of `fields`), keeping the
 // file's format byte and code page: writes the complete copy into a folder beside it, then
 // moves the file and its memo file aside, the copy into place and removes what was moved
@@ -58,7 +54,8 @@ struct TransferHooks {
 };
 
 // 동하중용배합전송 of mix number `n`: copies the number's MDESIGN rows into the working table
-// t_mdesign of the program folder (replacing what it held, slumps in cm), maps the drives,
+// t_mdesign of the program folder (replacing what it held; SLMP of 25 or more divided by 10,
+// a smaller value being in cm already; TYPE in the peer's form), maps the drives,
 // and replaces both target files. Nothing is written when the number has no rows, or when a
 // target file is missing (the result names its path) or cannot be read.
 TransferResult transfer_mix_files(Shell& shell, const QString& n, const TransferHooks& hooks);
