@@ -112,7 +112,7 @@ TEST_F(SpecifiedScreen, TheComputationWritesAndCommitsTheSpecifiedRow)
     EXPECT_EQ(s->field("c_wc1")->text(), "66.7");  // the 40 mm levels
     EXPECT_EQ(s->field("c_cw1")->text(), "1.499");
     EXPECT_TRUE(s->warning()->text().contains("20mm"));
-    // The lookups read the bands; they add none (the 20 mm levels found no band at 35 MPa).
+    // The lookups read the bands and add none.
     Cursor bands(shell->mdbf, "HGESU", "peek");
     EXPECT_EQ(bands.reccount(), 3);
     look(s, "YMDESIGN1");
