@@ -1,6 +1,6 @@
 #include "screens/trial/trial_screens.h"
 
-#include "chart/chart.h"
+#include "screens/fresh/fresh_tables.h"
 #include "screens/trial/ymda.h"
 #include "screens/trial/ymdesign.h"
 #include "screens/trial/ymdesign1.h"
@@ -14,20 +14,6 @@ namespace kv {
 
 namespace {
 
-// The chart of one size's W/C–strength line: strengths over C/W with the fitted line.
-QByteArray line_chart(const QString& size)
-{
-    ChartFormat f;
-    f.title = QStringLiteral("W/C - 28일 강도 (%1mm)").arg(size);
-    f.x.title = QStringLiteral("C/W");
-    f.y.title = QStringLiteral("28일 강도 (MPa)");
-    f.legend = LegendPlace::None;
-    f.series = {
-        {QStringLiteral("28일 강도"), QColor(210, 0, 60), LineStyle::None, 1.0, Marker::FilledCircle, 4.5}};
-    f.trend_series = 1;
-    return Chart(ChartKind::XY, f).to_bytes();
-}
-
 void declare_trial_tables()
 {
     Schemas& s = Schemas::instance();
@@ -40,7 +26,9 @@ void declare_trial_tables()
         const QString name = QStringLiteral("GWC%1").arg(k + 1);
         TableDef t{name, {{"RR", 'N', 6, 1}, {"WC", 'N', 6, 1}, {"GEN1", 'G', 4, 0}}};
         QList<QList<Value>> rows;
-        rows << QList<Value>{Value(0), Value(0), Value::binary(line_chart(QString::fromLatin1(sizes[k])))};
+        rows << QList<Value>{Value(0), Value(0),
+                             Value::binary(cw_strength_chart(
+                                 QStringLiteral("W/C - 28일 강도 (%1mm)").arg(QLatin1String(sizes[k]))))};
         for (int r = 1; r < 4; ++r) rows << QList<Value>{Value(0), Value(0), Value::binary(QByteArray())};
         s.add_free({QStringLiteral("PDBF\\") + name, t, rows});
     }

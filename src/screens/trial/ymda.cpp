@@ -53,18 +53,9 @@ YmdaScreen::YmdaScreen(QWidget* parent) : MixForm(QStringLiteral("YMDA"), parent
     auto* top = new QVBoxLayout(page);
     top->setSpacing(4);
 
-    auto* head = new QHBoxLayout;
     mda_Cbo = mix_number_combo(page, 3);
     mda_Cbo->setObjectName(QStringLiteral("mda_Cbo"));
-    auto* title = new QLabel(QStringLiteral("번 배합 설계 기준데이타 입력"), page);
-    QFont tf = title->font();
-    tf.setPointSize(tf.pointSize() + 5);
-    tf.setBold(true);
-    title->setFont(tf);
-    head->addWidget(mda_Cbo);
-    head->addWidget(title);
-    head->addStretch();
-    top->addLayout(head);
+    top->addLayout(number_heading(page, mda_Cbo, QStringLiteral("번 배합 설계 기준데이타 입력"), 5));
 
     auto bound = [this](QWidget* in, const char* field, const QString& mask, int width = 52) {
         auto* b = new BoundEdit(mix_area::MDAT, QString::fromLatin1(field), mask, in);

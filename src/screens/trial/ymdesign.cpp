@@ -52,18 +52,9 @@ YmdesignScreen::YmdesignScreen(QWidget* parent) : MixForm(QStringLiteral("YMDESI
     heading->setFont(hf);
     heading->setAlignment(Qt::AlignCenter);
     top->addWidget(heading);
-    auto* head = new QHBoxLayout;
     mde_Cbo = mix_number_combo(this, 3);
     mde_Cbo->setObjectName(QStringLiteral("mde_Cbo"));
-    head->addWidget(mde_Cbo);
-    auto* title = new QLabel(QStringLiteral("번 배합 시방배합 계산"), this);
-    QFont tf = title->font();
-    tf.setPointSize(tf.pointSize() + 3);
-    tf.setBold(true);
-    title->setFont(tf);
-    head->addWidget(title);
-    head->addStretch();
-    top->addLayout(head);
+    top->addLayout(number_heading(this, mde_Cbo, QStringLiteral("번 배합 시방배합 계산"), 3));
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(3);

@@ -128,17 +128,9 @@ void Ymdesign1Screen::build()
     top->setContentsMargins(6, 4, 6, 4);
 
     // Heading and the specification of the sheet.
-    auto* head = new QHBoxLayout;
     mde_Cbo = mix_number_combo(this, 3);
     mde_Cbo->setObjectName(QStringLiteral("mde_Cbo"));
-    head->addWidget(mde_Cbo);
-    auto* title = new QLabel(QStringLiteral("번 배합 시방배합 계산"), this);
-    QFont tf = title->font();
-    tf.setPointSize(tf.pointSize() + 4);
-    tf.setBold(true);
-    title->setFont(tf);
-    head->addWidget(title);
-    head->addStretch();
+    QHBoxLayout* head = number_heading(this, mde_Cbo, QStringLiteral("번 배합 시방배합 계산"), 4);
     head->addWidget(word(QStringLiteral("규격 코드"), this));
     MaskEdit* code = new MaskEdit(QStringLiteral("99999"), this);
     code->setObjectName(QStringLiteral("Text2"));

@@ -43,18 +43,9 @@ YpmdaScreen::YpmdaScreen(QWidget* parent) : MixForm(QStringLiteral("YPMDA"), par
 
     auto* top = new QVBoxLayout(this);
     top->setSpacing(4);
-    auto* head = new QHBoxLayout;
     PMDA_CBO = mix_number_combo(this, 3);
     PMDA_CBO->setObjectName(QStringLiteral("PMDA_CBO"));
-    auto* title = new QLabel(QStringLiteral("번 배합설계 기준 데이타 입력"), this);
-    QFont tf = title->font();
-    tf.setPointSize(tf.pointSize() + 5);
-    tf.setBold(true);
-    title->setFont(tf);
-    head->addWidget(PMDA_CBO);
-    head->addWidget(title);
-    head->addStretch();
-    top->addLayout(head);
+    top->addLayout(number_heading(this, PMDA_CBO, QStringLiteral("번 배합설계 기준 데이타 입력"), 5));
 
     auto bound = [this](QWidget* in, const QString& field, const QString& mask, int width) {
         auto* b = new BoundEdit(mix_area::BCH, field, mask, in);

@@ -8,6 +8,7 @@
 
 #include "framework/input_box.h"
 #include "pdf_text.h"
+#include "screens/mix/mix_rows.h"
 #include "screens/register_screens.h"
 #include "screens/screen_fixture.h"
 #include "shell/mixdesign/mix_tables.h"
@@ -29,29 +30,12 @@ protected:
     Cursor& area(int n) { return *shell->areas.area(n); }
 
     // Appends a committed row to the table of work area `a`.
-    int seed(int a, Pairs fields)
-    {
-        Cursor& c = area(a);
-        c.clear_filter();
-        c.append_blank();
-        for (const auto& [f, v] : fields) c.set(QString::fromUtf8(f), v);
-        const int r = c.recno();
-        EXPECT_TRUE(c.commit_all());
-        return r;
-    }
+    int seed(int a, Pairs fields) { return seed_row(*shell, a, fields); }
 
     // The stored rows of a mix-design table of number `n` (a fresh cursor reads the file).
     QList<QMap<QString, Value>> stored(const QString& table, const QString& n)
     {
-        Cursor c(shell->mdbf, table, QStringLiteral("peek"));
-        QList<QMap<QString, Value>> rows;
-        for (c.go_top(); !c.eof(); c.skip(1)) {
-            if (c.get(QStringLiteral("MSX")).to_text().trimmed().toInt() != n.toInt()) continue;
-            QMap<QString, Value> r;
-            for (const QString& f : c.structure().names()) r.insert(f.toUpper(), c.get(f));
-            rows << r;
-        }
-        return rows;
+        return stored_rows(*shell, table, n);
     }
 
     // The design basis, size rows, bands and sand shares of mix number `n`, as in
