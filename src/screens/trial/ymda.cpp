@@ -68,6 +68,9 @@ YmdaScreen::YmdaScreen(QWidget* parent) : MixForm(QStringLiteral("YMDA"), parent
                 go_mix_row(mdat, number_);
                 b->write();
                 b->setModified(false);
+                // KGD1 stands in two boxes: both show what was stored.
+                for (BoundEdit* other : bound_)
+                    if (other != b && other->field() == b->field()) other->refresh();
             });
         });
         bound_ << b;

@@ -79,13 +79,14 @@ YmdesignScreen::YmdesignScreen(QWidget* parent) : MixForm(QStringLiteral("YMDESI
         for (int i = 0; i < trial::kSizes; ++i, ++row) {
             const int n = block * 3 + i + 1;
             grid->addWidget(new QLabel(trial::size_text(i), this), row, 0, Qt::AlignCenter);
-            for (const char* cname : {"강도", "슬"}) {
+            const char* captions[] = {"강도", "슬"};
+            for (int k = 0; k < 2; ++k) {
                 auto* l = new QLabel(this);
-                l->setObjectName(QString::fromUtf8(cname) + QString::number(n));
+                l->setObjectName(QString::fromUtf8(captions[k]) + QString::number(n));
                 l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 l->setMinimumWidth(34);
                 captions_.insert(l->objectName(), l);
-                grid->addWidget(l, row, QString::fromUtf8(cname) == QLatin1String("슬") ? 2 : 1);
+                grid->addWidget(l, row, 1 + k);
             }
             for (int c = 0; c < 8; ++c) {
                 MaskEdit* b =

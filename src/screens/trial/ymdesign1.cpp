@@ -387,7 +387,9 @@ void Ymdesign1Screen::lookup_code()
     m.go_top();
     const bool found =
         m.locate([code](const Cursor& r) { return r.get(QStringLiteral("CODE")).to_number() == code; });
-    if (!found) {
+    // A number without specifications has no list to choose from (the list would add a row
+    // that belongs to no number).
+    if (!found && m.count_visible() > 0) {
         shell().areas.select(mix_area::MDESIGN);
         mixbrow(this);
         select_mix_number(m, number_);
@@ -643,6 +645,13 @@ void Ymdesign1Screen::시방배합인쇄()
     for (int c = 0; c < 6; ++c)
         for (int k = 0; k < 3; ++k) run.series_typed[size_t(c)][size_t(k)] = bai.at(4 + k, c + 1).to_text();
     run_ = run;
+    // The type box shows the code's row as this computation wrote it.
+    {
+        CursorPlace keep(m);
+        const double code = field(QStringLiteral("Text2"))->number();
+        if (m.locate([code](const Cursor& r) { return r.get(QStringLiteral("CODE")).to_number() == code; }))
+            field(QStringLiteral("Text5"))->setText(m.get(QStringLiteral("TYPE")).to_text().trimmed());
+    }
 
     // The computation's writes are stored by this screen (a table another PC holds keeps
     // them pending and says so).
