@@ -240,6 +240,13 @@ NamedValues specification_sheet(const ReportInput& rep, const SheetRow& sheet, Q
     auto say = [&](const QString& s) {
         if (problems) *problems << s;
     };
+    // Every name of the sheet gets a value, blank where this sheet has none, so no figure of
+    // an earlier sheet stays behind.
+    for (const char* name :
+         {"GGM",  "HC", "SL", "hj",    "BD_S", "bae1", "bae2", "bae3", "bae4", "bk",   "kkk",  "kkk1", "kkk2",
+          "kkk3", "W1", "W2", "GBIJU", "WW",   "SA",   "AADQ", "d2",   "d3",   "d4",   "d5",   "dn",   "dc",
+          "dc1",  "ct", "th", "tn",    "wt",   "wt1",  "wad",  "wad1", "wad2", "wad3", "utw1", "cts",  "ctw"})
+        v.set(QString::fromLatin1(name), Value());
     for (int j = 1; j <= kSheetAdmixtures; ++j) {
         v.set(QStringLiteral("P_AT%1").arg(j), Value(QStringLiteral("AD")));
         v.set(QStringLiteral("P_AD%1").arg(j), Value());

@@ -232,6 +232,20 @@ TEST(SpecificationSheet, AdmixtureSlotsCodesAndSizes)
     EXPECT_EQ(v.get("WW").to_number(), 62.4);
 }
 
+// A sheet that cannot be made leaves every figure blank, so none of an earlier sheet prints.
+TEST(SpecificationSheet, ATypeTextThatCannotBeReadLeavesTheSheetBlank)
+{
+    QStringList problems;
+    SheetRow row;
+    row.code = 1;
+    row.type = QStringLiteral("2524150");
+    const NamedValues v = specification_sheet(report_input(false), row, &problems);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].contains("2524150"));
+    for (const char* name : {"GGM", "kkk", "kkk1", "kkk3", "bae1", "d2", "ctw", "AADQ"})
+        EXPECT_TRUE(v.get(name).is_null()) << name;
+}
+
 TEST(TrialTypeTexts, SplitByHyphensAndThePeersForm)
 {
     ASSERT_TRUE(split_type(QStringLiteral("25-  24-150")));
