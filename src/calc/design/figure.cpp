@@ -15,17 +15,14 @@ QString s(Num x, int width, int decimals)
 
 Num sv(Num x, int width, int decimals) { return x.ok() ? Num(shown_value(x.value(), width, decimals)) : x; }
 
-QString s_litres(Num litres, int width)
+QString s_whole(Num litres, int width)
 {
     if (!litres.ok()) return QString(width, QLatin1Char(' '));
     const QString whole = num_to_text(litres.value(), kWidestField, 0).trimmed();
     return num_to_text(litres.value(), std::max(width, int(whole.size())), 0);
 }
 
-Num sv_litres(Num litres, int width)
-{
-    return litres.ok() ? Num(text_value(s_litres(litres, width))) : litres;
-}
+Num sv_whole(Num litres, int width) { return litres.ok() ? Num(text_value(s_whole(litres, width))) : litres; }
 
 QString b(int n) { return QString(n, QLatin1Char(' ')); }
 

@@ -44,10 +44,10 @@ Num r(Num x, int decimals);
 QString s(Num x, int width, int decimals = 0);
 // v(s(x, w, d)): the figure as it reads back from its printed field (asterisks read 0).
 Num sv(Num x, int width, int decimals = 0);
-// A whole number of litres printed in at least `width` characters: a batch volume of 100 L
-// or more is printed whole instead of as asterisks, and reads back as itself.
-QString s_litres(Num litres, int width);
-Num sv_litres(Num litres, int width);
+// A whole number printed in at least `width` characters: a batch volume of 100 L or more is
+// printed whole instead of as asterisks, and reads back as itself.
+QString s_whole(Num v, int width);
+Num sv_whole(Num v, int width);
 // n blanks.
 QString b(int n);
 

@@ -37,11 +37,11 @@ void trial_batches(const Context& c, NarrativeResult&)
         const Num WA = tb.WA, SA = tb.SA, MI = tb.MI;
 
         // Quantities of the batch volume, each step from the figures the earlier ones print.
-        const Num WW2 = r(sv(WA, 3) * sv_litres(MI, 3) / 1000, 2);
+        const Num WW2 = r(sv(WA, 3) * sv_whole(MI, 3) / 1000, 2);
         const Num CC2 = r(sv(WW2, 4, 2) / sv(wcp / 100, 5, 3), 2);
         const Num CV = r(sv(CC2, 4, 2) / sv(c.CBIJ, 5, 2), 2);
-        const Num AV = r(sv_litres(MI, 3) * sv(c.vair, 4, 1) / 100, 2);
-        const Num GV = r(sv_litres(MI, 2) - sv(WW2, 4, 2) - sv(CV, 4, 2) - sv(AV, 4, 2), 2);
+        const Num AV = r(sv_whole(MI, 3) * sv(c.vair, 4, 1) / 100, 2);
+        const Num GV = r(sv_whole(MI, 2) - sv(WW2, 4, 2) - sv(CV, 4, 2) - sv(AV, 4, 2), 2);
         const Num SV = r(GV * SA / 100, 2), SV3 = r(GV * SA / 100, 3);
         const Num SS = r(SV * c.SBIJU, 3), GG = r((GV - SV) * c.GBIJU, 3);
         const Num AD = r(sv(CC2, 4, 2) * sv(adq, 6, 4), 4);
@@ -52,19 +52,19 @@ void trial_batches(const Context& c, NarrativeResult&)
                       gg_text = second ? s(GG, 6, 2) : s(GG, 6, 3);
         if (!second) {
             L(3) = b(7) + "W/C = " + s(wcp, 5, 1) + "% , S/A=" + s(SA, 4, 1) + "% , W=" + s(WA, 3) + "Kg";
-            L(4) = b(7) + "콘크리트" + s_litres(MI, 3) + "L 를 만들기 위한 재료량";
+            L(4) = b(7) + "콘크리트" + s_whole(MI, 3) + "L 를 만들기 위한 재료량";
         } else {
             L(3) = b(18) + s(wcp, 5, 1) + "% " + b(45) + s(SA, 4, 1) + "% " + b(43) + s(WA, 3) + "Kg";
         }
-        L(5) = head(" 1) 물 의    중       량 :") + s(WA, 3) + "x" + s_litres(MI, 3) +
+        L(5) = head(" 1) 물 의    중       량 :") + s(WA, 3) + "x" + s_whole(MI, 3) +
                "/1000 =" + s(WW2, 4, 2) + "   Kg/m3 ";
         L(6) = head(" 2) 시 멘 트 중       량 :") + s(WW2, 4, 2) + " / " + s(wcp / 100, 5, 3) + "=" +
                s(CC2, 4, 2) + "     Kg/m3 ";
         L(7) = head(" 3) 시 멘 트 절 대 용 적 :") + s(CC2, 4, 2) + "/" + s(c.CBIJ, 5, 2) + "=" + s(CV, 4, 2) +
                "    L  ";
-        L(8) = head(" 4) 갇 힌    공  기   량 :") + s_litres(MI, 3) + "x" + s(c.vair, 4, 1) +
+        L(8) = head(" 4) 갇 힌    공  기   량 :") + s_whole(MI, 3) + "x" + s(c.vair, 4, 1) +
                "/100 =" + s(AV, 4, 2) + "    % ";
-        L(9) = head(" 5) 골 재 의 절 대 용 적 :") + s_litres(MI, 2) + "-" + s(WW2, 4, 2) + "-" + s(CV, 4, 2) +
+        L(9) = head(" 5) 골 재 의 절 대 용 적 :") + s_whole(MI, 2) + "-" + s(WW2, 4, 2) + "-" + s(CV, 4, 2) +
                "-" + s(AV, 4, 2) + "=" + s(GV, 5, 2) + "   L     ";
         L(10) = head(" 6) 모 래 의 절 대 용 적 :") + s(GV, 5, 2) + "x" + s(SA, 4, 1) + "% =" + s(SV, 5, 2) +
                 "   L   ";
@@ -195,29 +195,29 @@ void specimen_batches(const Context& c, bool generate, const Random& random, Nar
 
         L(4) = b(5) + QString::number(n) + ") 제" + s(n, 1) + " 시험배치";
         if (!second) {
-            const Num WW2 = r(sv(W, 3) * sv_litres(MI, 3) / 1000, 2);
+            const Num WW2 = r(sv(W, 3) * sv_whole(MI, 3) / 1000, 2);
             const Num CC2 = r(sv(WW2, 4, 2) / sv(WC / 100, 5, 3), 2);
             const Num CV = r(sv(CC2, 4, 2) / sv(c.CBIJ, 4, 2), 2);
-            const Num AV = r(sv_litres(MI, 2) * sv(c.vair, 4, 1) / 100, 2);
+            const Num AV = r(sv_whole(MI, 2) * sv(c.vair, 4, 1) / 100, 2);
             // From the figures the line prints, as section 6 does.
-            const Num GV = r(sv_litres(MI, 2) - sv(WW2, 4, 2) - sv(CV, 4, 2) - sv(AV, 4, 2), 2);
+            const Num GV = r(sv_whole(MI, 2) - sv(WW2, 4, 2) - sv(CV, 4, 2) - sv(AV, 4, 2), 2);
             const Num SV = r(sv(GV, 5, 2) * sv(SA, 4, 1) / 100, 2);
             const Num OV = r(sv(GV, 5, 2) - SV, 2);
             const Num SS = r(sv(SV, 5, 2) * sv(c.SBIJU, 4, 2), 3), GG = r(OV * sv(c.GBIJU, 4, 2), 3);
             const Num AD = r(sv(CC2, 4, 2) * sv(adq, 6, 4), 4);
             sp.CE = r(WW2 / WC * 100, 2);
             L(5) = b(7) + "W/C = " + s(WC, 5, 1) + "% , S/A=" + s(SA, 4, 1) + "% , W=" + s(W, 3) + "Kg";
-            L(6) = b(7) + "콘크리트" + s_litres(MI, 3) + "L 를 만들기 위한 재료량";
-            L(7) = b(7) + "물 의    중       량:" + s(W, 3) + "x" + s_litres(MI, 3) +
+            L(6) = b(7) + "콘크리트" + s_whole(MI, 3) + "L 를 만들기 위한 재료량";
+            L(7) = b(7) + "물 의    중       량:" + s(W, 3) + "x" + s_whole(MI, 3) +
                    "/1000 =" + s(WW2, 4, 2) + "   Kg/m3";
             L(8) = b(7) + "시 멘 트 중       량:" + s(WW2, 4, 2) + " / " + s(WC / 100, 5, 3) + "=" +
                    s(CC2, 4, 2) + "     Kg/m3";
             L(9) = b(7) + "시 멘 트 절 대 용 적 :" + s(CC2, 4, 2) + "/" + s(c.CBIJ, 5, 3) + "=" +
                    s(CV, 4, 2) + "    L  ";
-            L(10) = b(7) + "갇 힌    공  기   량:" + s_litres(MI, 3) + "x" + s(c.vair, 4, 1) +
+            L(10) = b(7) + "갇 힌    공  기   량:" + s_whole(MI, 3) + "x" + s(c.vair, 4, 1) +
                     "/100 =" + s(AV, 4, 2) + "    % ";
-            L(11) = b(7) + "골 재 의 절 대 용 적:" + s_litres(MI, 2) + "-" + s(WW2, 4, 2) + "-" +
-                    s(CV, 4, 2) + "-" + s(AV, 4, 2) + "=" + s(GV, 5, 2) + "   L    ";
+            L(11) = b(7) + "골 재 의 절 대 용 적:" + s_whole(MI, 2) + "-" + s(WW2, 4, 2) + "-" + s(CV, 4, 2) +
+                    "-" + s(AV, 4, 2) + "=" + s(GV, 5, 2) + "   L    ";
             L(12) = b(7) + "모 래 의 절 대 용 적:" + s(GV, 5, 2) + "x" + s(SA, 4, 1) + "% =" + s(SV, 5, 2) +
                     "   L   ";
             L(13) = b(7) + "자 갈 의 절 대 용 적:" + s(GV, 5, 2) + "-" + s(SV, 5, 2) + "=" + s(OV, 5, 2) +
@@ -261,7 +261,7 @@ void specimen_batches(const Context& c, bool generate, const Random& random, Nar
 
         L(5) = b(7) + s(WC, 5, 1) + "%" + b(24) + s(SA, 4, 1) + "%" + b(23) + s(W, 3) + "Kg" + b(24) +
                s(rec.PYAR, 4, 1) + "%";
-        L(6) = ": (" + s_litres(MI, 3) + " L 재료량 )";
+        L(6) = ": (" + s_whole(MI, 3) + " L 재료량 )";
         L(7) = "단위수량 / 물결합재비  = " + s(w, 4) + " / " + s(WC / 100, 6, 3) + "=" + s(ce, 4) + " Kg/m3";
         auto split = [&](const char* name, Num part, double share, bool last) {
             if (part.is_zero()) return QString(name) + b(14) + (last ? QString() : QStringLiteral(", "));

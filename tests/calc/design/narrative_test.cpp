@@ -224,6 +224,34 @@ TEST(DesignNarrative, NoTextOfAnEarlierRunStays)
     EXPECT_EQ(b.n.texts["LWC2"], QStringLiteral("하나 경제성을 고려하여 압축강도에 소요되는 "));
 }
 
+// The slump lines print the slump offset the corrections used: with DESLW2 +10 mm the S/A
+// slump term is (150 + 10 − 120)/10 × 1.0 = 4.0 and the water's (40)/10 × 1.2 = 4.8 %.
+TEST(DesignNarrative, TheSlumpLinesPrintTheOffsetTheCorrectionsUsed)
+{
+    design::DesignInput in = first_input();
+    in.set.deslw2.first().aa = 10;
+    const Built b = build(in);
+    EXPECT_EQ(b.n.texts["PRT204"],
+              QStringLiteral("     2) SLUMP에 대한 보정 = (150+ 10-120)/10 x1.00= 4.00 %"));
+    EXPECT_EQ(b.n.texts["PRT215"],
+              QStringLiteral("     1) SLUMP에 대한 보정 = (150+ 10-120)/10 x 1.2 = 4.80%"));
+}
+
+// A flexural type with a standard deviation has no premium factor: blank, with a note.
+TEST(DesignNarrative, AFlexuralTypeHasNoPremiumFactor)
+{
+    design::DesignInput in = first_input();
+    in.TYPE = QStringLiteral("25-휨4.5-150");
+    in.PJPC = 3.0;
+    in.set.dewcip.first().gun = 1;
+    in.set.tewcip.first().tom = 0;
+    const Built b = build(in);
+    EXPECT_FALSE(b.d.HJS_ok);
+    EXPECT_EQ(b.d.notes.size(), 1);
+    // 0 + 3.0 × 1.34 = 4.02 and (0 − 3.5) + 6.99 = 3.49: fcr 4.0
+    EXPECT_EQ(b.n.texts["PRT122"], QStringLiteral("       28일강도=   0 x     =  4.0N/㎟"));
+}
+
 // The report variables each screen declares.
 TEST(DesignNarrative, EachScreenDeclaresItsReportVariables)
 {

@@ -257,5 +257,30 @@ TEST(DesignRecompute, NoSlumpCoefficientLeavesBatchTwoBlank)
         QStringLiteral("슬럼프 보정계수 또는 물량이 0이어서 2배치 슬럼프를 역산할 수 없습니다")));
 }
 
+// Each generated value's mark: the field beside its group and the position in it.
+TEST(DesignMarks, EachGeneratedValueHasItsFlag)
+{
+    struct Case {
+        const char* field;
+        const char* mark;
+        int position;
+    } cases[] = {{"SL2", "GEN_B2", 0},   {"AR3", "GEN_B3", 1},   {"S23", "GEN_S2", 2},
+                 {"GUSL1", "GEN_GU", 0}, {"GUAR3", "GEN_GU", 5}, {"SL47", "GEN_P4", 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const auto slot = design::mark_of_field(QString::fromLatin1(c.field));
+        ASSERT_TRUE(slot.has_value());
+        EXPECT_EQ(slot->field, QString::fromLatin1(c.mark));
+        EXPECT_EQ(slot->position, c.position);
+    }
+    EXPECT_FALSE(design::mark_of_field("WA1").has_value());
+    // A typed value clears its flag; a row converted from an older installation has none.
+    EXPECT_EQ(design::with_mark(QStringLiteral("11"), 0, false), QStringLiteral("01"));
+    EXPECT_EQ(design::with_mark(QString(), 2, true), QStringLiteral("001"));
+    EXPECT_FALSE(design::is_marked(QString(), 0));
+    EXPECT_TRUE(design::measured(Num(150), QString(), 0));
+    EXPECT_FALSE(design::measured(Num(150), QStringLiteral("1"), 0));
+}
+
 }  // namespace
 }  // namespace kv
