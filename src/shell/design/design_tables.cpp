@@ -110,6 +110,16 @@ void declare_design_tables(Schemas& s)
     s.add_free(print_copy_table());
 }
 
+QString design_input_mask(const QString& field)
+{
+    const QString f = field.trimmed().toUpper();
+    if (f == QLatin1String("SNO")) return QStringLiteral("9999");
+    if (f == QLatin1String("PYOWA") || f == QLatin1String("GIWA")) return QStringLiteral("999.9");
+    for (const char* m : {"PYOSA", "GISA", "CHWC", "GIWC", "GV"})
+        if (f == QLatin1String(m)) return QStringLiteral("99.9");
+    return {};
+}
+
 QStringList design_recomputed_fields()
 {
     QStringList f{"MOSLMP", "WCSA", "GIWA", "GISA",    "GIWC",    "NUMBER", "MOSTR", "MOWC",

@@ -36,6 +36,10 @@ FreeTableDef print_copy_table();   // one row
 // Declares them all in `s` (KVQC_KDBF and the program folder); idempotent.
 void declare_design_tables(Schemas& s);
 
+// The input mask of a NASATEST field on the design-process screens ("99.9"), empty when the
+// box has none; the field's decimals are those of its mask.
+QString design_input_mask(const QString& field);
+
 // The fields the recompute derives (a merge with another PC's change takes ours of these).
 QStringList design_recomputed_fields();
 
