@@ -167,15 +167,18 @@ ChartPoints chart_points(const std::array<Num, 3>& means, const std::array<Num, 
     return p;
 }
 
-ChartData chart_data(const std::array<Num, 3>& wc, const std::array<Num, 3>& rr, Num target_wc, Num target_rr)
+ChartText chart_text(const std::array<Num, 3>& wc, const std::array<Num, 3>& rr, Num target_wc, Num target_rr)
 {
-    ChartData d;
+    ChartText d;
     const QString tab(QChar(9)), end = QString(QChar(13)) + QChar(10), five = b(5);
     d.x_min = whole(wc[0].or_0()) - 5;
     d.x_max = whole(wc[2].or_0()) + 5;
     const double t1 = whole(rr[0].or_0()), tt = whole(target_rr.or_0());
-    d.y_max = t1 - std::fmod(t1, 5);
-    d.y_min = tt + std::fmod(tt, 5);
+    d.y_high = t1 - std::fmod(t1, 5) + 10;
+    d.y_low = tt + std::fmod(tt, 5) - 10;
+    for (const Num& v : rr)
+        if (v.ok()) d.y_low = std::min(d.y_low, std::floor(v.value()));
+    if (target_rr.ok()) d.y_low = std::min(d.y_low, std::floor(target_rr.value()));
     QString l1, l2, l3;
     for (int i = 0; i < 3; ++i) l1 += tab + s(wc[size_t(i)], 5, 2);
     for (int i = 0; i < 3; ++i) l1 += tab + s(target_wc, 5, 1);
@@ -183,7 +186,7 @@ ChartData chart_data(const std::array<Num, 3>& wc, const std::array<Num, 3>& rr,
     for (int i = 0; i < 3; ++i) l2 += tab + s(rr[size_t(i)], 5, 1);
     for (int i = 0; i < 4; ++i) l2 += tab + five;
     for (int i = 0; i < 3; ++i) l3 += tab + five;
-    l3 += tab + s(target_rr, 4, 1) + tab + s(d.y_min - 10, 4, 1) + tab + s(target_rr, 4, 1) + tab +
+    l3 += tab + s(target_rr, 4, 1) + tab + s(d.y_low, 4, 1) + tab + s(target_rr, 4, 1) + tab +
           s(target_rr, 4, 1);
     // Each cell after the empty first one is preceded by a tab.
     d.text = l1 + end + l2 + end + l3 + end;

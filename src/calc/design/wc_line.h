@@ -69,12 +69,17 @@ struct ChartPoints {
 // 그래프화면표시: the screen positions of the batch means (to one decimal) and the target.
 ChartPoints chart_points(const std::array<Num, 3>& means, const std::array<Num, 3>& wc, Num MOSTR, Num CHWC);
 
-struct ChartData {
+struct ChartText {
     QString text;  // three lines of tab-separated cells, each ended by CR LF
-    double x_min = 0, x_max = 0, y_min = 0, y_max = 0;
+    double x_min = 0, x_max = 0;
+    // The Y axis: from the target's whole part raised by its remainder of 5, less 10 (or the
+    // lowest point's whole part when that is lower, so no batch falls below the axis), to
+    // batch 1's whole part cut to a multiple of 5, plus 10.
+    double y_low = 0, y_high = 0;
 };
-// wc분석: the chart data of rows 1–3 (W/C and strength of the batches) and row 4 (the target).
-ChartData chart_data(const std::array<Num, 3>& wc, const std::array<Num, 3>& rr, Num target_wc,
+// wc분석: the chart data of rows 1–3 (W/C and strength of the batches) and row 4 (the target);
+// the target's series runs down to the axis's lower end.
+ChartText chart_text(const std::array<Num, 3>& wc, const std::array<Num, 3>& rr, Num target_wc,
                      Num target_rr);
 
 // The point a press at (x, y) selects: the first of 1–4 within 3 pixels both ways, else 0.

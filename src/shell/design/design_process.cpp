@@ -7,6 +7,7 @@
 #include "base/cp949.h"
 #include "base/numtext.h"
 #include "calc/common/con_type.h"
+#include "chart/chart.h"
 #include "shell/design/design_tables.h"
 #include "shell/mixdesign/mix_select.h"
 #include "shell/mixdesign/mix_tables.h"
@@ -133,6 +134,24 @@ private:
     Cursor& c_;
     WidthReport report_;  // a figure too wide for its field is named, not stored
 };
+
+// wc분석: the batches against W/C with their trend line, and the target read down to the
+// axis and across to the left edge, its strength labelled.
+Chart line_chart(const design::ChartText& t)
+{
+    ChartFormat f;
+    f.legend = LegendPlace::None;
+    f.x.min = t.x_min, f.x.max = t.x_max;
+    f.y.min = t.y_low, f.y.max = t.y_high;
+    for (ChartAxis* a : {&f.x, &f.y}) a->major = 2, a->minor = 1, a->major_grid = true;
+    f.trend_series = 1;
+    f.label_series = 2, f.label_point = 1;
+    f.series = {{QString(), QColor(0, 0, 160), LineStyle::None, 1.0, Marker::FilledSquare, 5},
+                {QString(), QColor(200, 0, 0), LineStyle::Solid, 1.0, Marker::None, 0}};
+    Chart chart(ChartKind::XY, f);
+    chart.set_data_tsv(t.text);
+    return chart;
+}
 
 }  // namespace
 
@@ -380,6 +399,9 @@ DesignOutcome DesignProcess::run(const DesignRequest& request)
     w.num("MAX_WC", chart.MAX_WC), w.num("MIN_WC", chart.MIN_WC);
 
     // The chart rows and the print copy of this PC.
+    state_.chart_text =
+        design::chart_text({chart.CH_W[0], chart.CH_W[1], chart.CH_W[2]},
+                           {chart.CH_R[0], chart.CH_R[1], chart.CH_R[2]}, chart.CH_W[3], chart.CH_R[3]);
     if (Cursor* g = area_if_open(s, design_area::CHART)) {
         g->go_top();
         for (int k = 0; k < 4; ++k) {
@@ -388,6 +410,8 @@ DesignOutcome DesignProcess::run(const DesignRequest& request)
             g->set("WC", chart.CH_W[size_t(k)].ok() ? Value(chart.CH_W[size_t(k)].value()) : Value());
             g->skip(1);
         }
+        g->go_top();
+        g->set("GEN1", Value::binary(line_chart(state_.chart_text).to_bytes()));
     }
     if (Cursor* p = area_if_open(s, design_area::PRINT_COPY)) {
         p->go_top();

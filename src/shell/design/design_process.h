@@ -48,8 +48,9 @@ struct DesignState {
     design::NarrativeResult narrative;
     design::LineResult line;
     design::ChartPoints chart;
-    design::DesignRecord record;  // the record as written
-    double bbigo = 0;             // the specimen diameter, mm (v(BIGO))
+    design::ChartText chart_text;  // the chart object's data (GEN1 of the chart table's first row)
+    design::DesignRecord record;   // the record as written
+    double bbigo = 0;              // the specimen diameter, mm (v(BIGO))
 };
 
 class DesignProcess {

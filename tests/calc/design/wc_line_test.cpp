@@ -117,13 +117,18 @@ TEST(DesignChart, PointsDataAndDrag)
 
     // The chart data: W/C of the batches and three times the target's, X from 45 − 5; the
     // target drops to INT(27.4) + 27 mod 5 − 10 = 19.
-    const design::ChartData d = design::chart_data({45, 50, 55}, {34.0, 30.0, 27.0}, 54, 27.4);
+    const design::ChartText d = design::chart_text({45, 50, 55}, {34.0, 30.0, 27.0}, 54, 27.4);
     EXPECT_EQ(d.text, QStringLiteral("\t45.00\t50.00\t55.00\t 54.0\t 54.0\t 54.0\t 40.0\r\n"
                                      "\t 34.0\t 30.0\t 27.0\t     \t     \t     \t     \r\n"
                                      "\t     \t     \t     \t27.4\t19.0\t27.4\t27.4\r\n"));
     EXPECT_EQ(d.x_max, 60);
-    EXPECT_EQ(d.y_max, 30);
-    EXPECT_EQ(d.y_min, 29);
+    EXPECT_EQ(d.y_high, 40);  // 34 cut to 30, plus 10
+    EXPECT_EQ(d.y_low, 19);
+    // A target of 34.0 would start the axis at 34 + 4 − 10 = 28, above batch 3's 26.0: the axis
+    // starts at 26 and the target's line runs down to it.
+    const design::ChartText low = design::chart_text({45, 50, 55}, {34.0, 30.0, 26.0}, 45, 34.0);
+    EXPECT_EQ(low.y_low, 26);
+    EXPECT_TRUE(low.text.endsWith(QStringLiteral("\t34.0\t26.0\t34.0\t34.0\r\n")));
 }
 
 // Batch 3 on the line through batch 1 (W/C 45, mean 34) and (51.9, 27.4):

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "chart/chart.h"
 #include "shell/design/design_tables.h"
 #include "shell/mixdesign/mix_select.h"
 #include "shell/mixdesign/mix_tables.h"
@@ -186,6 +187,10 @@ TEST_F(DesignProcessTest, RecomputesWritesAndCommitsTheDocument)
     Cursor& chart = area(design_area::CHART);
     chart.go_to(4);
     EXPECT_DOUBLE_EQ(chart.get("RR").to_number(), 27.4);
+    chart.go_top();
+    const Chart object = Chart::from_bytes(chart.get("GEN1").to_binary());
+    EXPECT_EQ(object.data_tsv(), p.state().chart_text.text);
+    EXPECT_EQ(object.format().trend_series, 1);
     // The layouts find the texts and values by name.
     shell->names.set_screen_values(p.resolver());
     EXPECT_EQ(shell->names.value("PRT103")->to_text(),
