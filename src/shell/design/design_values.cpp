@@ -149,6 +149,28 @@ void DesignProcess::refresh_values()
         add("ttype", nar.ttype);
     }
 
+    // "모의 데이터" beside each value a generator made, by the value's field: GEN_T_SL1, GEN_T_S23,
+    // GEN_T_GUAR2 ...
+    const design::DesignRecord& rec = st.record;
+    auto marks_of = [&](const QString& field) -> QString {
+        const auto slot = design::mark_of_field(field);
+        if (!slot) return {};
+        if (slot->field == QLatin1String("GEN_GU")) return rec.GEN_GU;
+        const int i = slot->field.right(1).toInt();
+        const design::TrialBatch& b = rec.batch[size_t(i - 1)];
+        return slot->field.startsWith(QLatin1String("GEN_B")) ? b.GEN_B : b.GEN_S;
+    };
+    QStringList generated;
+    for (int i = 1; i <= 3; ++i) {
+        generated << nk("SL", i) << nk("AR", i) << nk("GUSL", i) << nk("GUAR", i);
+        for (int j = 1; j <= 3; ++j) generated << QStringLiteral("S%1%2").arg(i).arg(j);
+    }
+    for (const QString& field : generated) {
+        const auto slot = design::mark_of_field(field);
+        const bool marked = slot && design::is_marked(marks_of(field), slot->position);
+        add(QStringLiteral("GEN_T_") + field, marked ? QStringLiteral("모의 데이터") : QString());
+    }
+
     // The line and the chart.
     add("Text28", line.A_text);
     add("Text29", line.B_text);

@@ -334,6 +334,11 @@ TEST_F(DesignProcessTest, GenerationRunsOnlyOnItsActionAndMarksWhatItDraws)
     EXPECT_DOUBLE_EQ(committed("SL3").to_number(), 170);
     EXPECT_DOUBLE_EQ(committed("AR3").to_number(), 4.9);
     EXPECT_EQ(committed("GEN_GU").to_text(), QStringLiteral("111"));
+    // The pages print "모의 데이터" beside a generated value, nothing beside a measured one.
+    EXPECT_EQ(p.named_values().value("GEN_T_SL1").to_text(), QStringLiteral("모의 데이터"));
+    EXPECT_EQ(p.named_values().value("GEN_T_SL3").to_text(), QString());
+    EXPECT_EQ(p.named_values().value("GEN_T_GUSL2").to_text(), QStringLiteral("모의 데이터"));
+    EXPECT_EQ(p.named_values().value("GEN_T_S11").to_text(), QString());
     const QList<Value> after = doc.scatter();
     DesignRequest view;
     view.random = [] { return 0.9; };
