@@ -144,8 +144,13 @@ void DesignProcess::refresh_values()
     num("Text23", nar.Text23), num("Text24", nar.Text24), num("Text25", nar.Text25),
         num("Text27", nar.Text27);
     if (second) {
+        // The document bar's coefficient boxes show the document's row.
         add(QStringLiteral("배합강도"), d.BGADO);
         add(QStringLiteral("k강도"), d.KKGD1);
+        add(QStringLiteral("분모"), st.input.coeff.분모);
+        add(QStringLiteral("분자"), st.input.coeff.분자);
+        add(QStringLiteral("목표_A"), st.input.coeff.토목A);
+        add(QStringLiteral("목표_B"), st.input.coeff.토목B);
         add("ttype", nar.ttype);
     }
 
