@@ -141,7 +141,7 @@ ValueMap chart_values(const ChartState& st)
     m.set(QStringLiteral("PAGE_T"), QString());
     // A page of generated rows says so: they are no measurements.
     bool generated = false;
-    if (Cursor* w = shell().areas.area(chart_area::WORKING)) {
+    if (Cursor* w = st.areas->area(chart_area::WORKING)) {
         const int at = w->recno();
         for (w->go_top(); !w->eof() && !generated; w->skip()) generated = is_generated(*w);
         w->go_to(at);
@@ -152,7 +152,7 @@ ValueMap chart_values(const ChartState& st)
 
 void 그래프인쇄(ChartState& st, int mode, const PrintRequest& req, const QString& layout_name)
 {
-    Cursor& w = chart_cursor(chart_area::WORKING);
+    Cursor& w = st.area(chart_area::WORKING);
     std::vector<double> xx, rr;
     for (w.go_top(); !w.eof(); w.skip()) {
         xx.push_back(w.get(QStringLiteral("XXAVE")).to_number());
@@ -174,14 +174,18 @@ void 그래프인쇄(ChartState& st, int mode, const PrintRequest& req, const QS
         const std::vector<double> px(xx.begin() + first, xx.begin() + first + count);
         std::vector<std::optional<double>> pr(rr.begin() + first, rr.begin() + first + count);
         if (first == 0 && st.rules().moving_range) pr[0].reset();
-        feed_chart_table(chart_area::X_CHART, spc::x_chart_text(first + 1, px, lim, st.NUM));
-        feed_chart_table(chart_area::R_CHART, spc::r_chart_text(first + 1, pr, lim, st.NUM));
+        feed_chart_table(st.area(chart_area::X_CHART), spc::x_chart_text(first + 1, px, lim, st.NUM));
+        feed_chart_table(st.area(chart_area::R_CHART), spc::r_chart_text(first + 1, pr, lim, st.NUM));
         values.set(QStringLiteral("PAGE_T"), QStringLiteral("%1 - %2").arg(first + 1).arg(first + count));
-        Cursor& r = chart_cursor(chart_area::R_CHART);
+        Cursor& r = st.area(chart_area::R_CHART);
+        Cursor& x = st.area(chart_area::X_CHART);
         r.go_top();
+        x.go_top();
         CursorRows rows(r, r.alias());
+        CursorRows x_chart(x, x.alias());
         ReportSource src;
         src.rows = &rows;
+        src.beside = {&x_chart};
         src.values = chained(values);
         out.put(compose(layout, src));
     }
@@ -199,7 +203,11 @@ void prt_xgra(ChartState& st, int mode, const PrintRequest& req)
     // The histogram of the current document, whichever record it is.
     const Layout layout = prepare_print_layout(st.family->histo_layout());
     const ValueMap values = chart_values(st);
+    Cursor& h = st.area(chart_area::HISTO);
+    h.go_top();
+    CursorRows histo(h, h.alias());
     ReportSource src;
+    src.beside = {&histo};
     src.values = chained(values);
     PrintOutput out(mode, req, globals().form_name.data());
     out.put(compose(layout, src));
@@ -240,7 +248,7 @@ void print_period_list(ChartState& st, Cursor& list, const QString& layout_name,
 
 void prt_xrsd(ChartState& st, int mode, const PrintRequest& req)
 {
-    Cursor& list = chart_cursor(chart_area::LIST);
+    Cursor& list = st.area(chart_area::LIST);
     const QString order = QStringLiteral("TDA") + st.family->suffix;
     list.define_order(order, [](const Cursor& c) {
         const QDate d = c.get(QStringLiteral("TDATE")).to_date();
@@ -252,7 +260,7 @@ void prt_xrsd(ChartState& st, int mode, const PrintRequest& req)
 
 void prt_gxrsd(ChartState& st, int mode, const PrintRequest& req)
 {
-    Cursor& list = chart_cursor(chart_area::LIST);
+    Cursor& list = st.area(chart_area::LIST);
     list.set_order(QString());  // the rows as the generator wrote them
     ValueMap values = chart_values(st);
     // Every row of this list comes from the generator.

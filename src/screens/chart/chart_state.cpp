@@ -63,6 +63,13 @@ void commit_rows(Cursor& rows)
 
 }  // namespace
 
+Cursor& ChartState::area(int n) const
+{
+    Cursor* c = areas ? areas->area(n) : nullptr;
+    if (!c) throw Error(QStringLiteral("작업 영역 %1에 관리도 작업 테이블이 열려 있지 않습니다").arg(n));
+    return *c;
+}
+
 QStringList edited_reading_fields(const spc::FamilyRules& r, int kind, int grouping)
 {
     if (grouping < 2 || grouping > 7) return {};
@@ -113,6 +120,7 @@ void reload_working(const ChartState& st, Cursor& rows, Cursor& working)
         working.append_blank();
         copy_shared(rows, working);
         working.set(QStringLiteral("NO"), ++no);
+        working.set(kSourceRow, recno);
     }
     batch.commit();
     working.go_top();
@@ -188,19 +196,35 @@ int import_rows(ChartState& st, ImportSource source, Cursor& rows)
     return taken;
 }
 
-void write_back(const ChartState& st, Cursor& working, Cursor& rows)
+bool holds_unstored_series(Cursor& working)
 {
-    if (st.ddocuno.isEmpty()) return;
+    const int here = working.eof() ? 0 : working.recno();
+    bool found = false;
+    for (working.go_top(); !working.eof() && !found; working.skip())
+        found = is_generated(working) && working.get(kSourceRow).to_number() <= 0;
+    if (here > 0)
+        working.go_to(here);
+    else
+        working.go_top();
+    return found;
+}
+
+bool write_back(const ChartState& st, Cursor& working, Cursor& rows)
+{
+    if (st.ddocuno.isEmpty() || holds_unstored_series(working)) return false;
     delete_rows_of(rows, st.ddocuno);
     const QStringList readings = edited_reading_fields(st.rules(), st.NUM, st.NUM1);
     static const char* const ss[] = {"SS281", "SS282", "SS283"};
     for (working.go_top(); !working.eof(); working.skip()) {
         rows.append_blank();
+        // Every field the data rows share, the mark included: a generated row goes back
+        // generated, a measured one measured.
         copy_shared(working, rows);
         for (int i = 0; i < readings.size(); ++i)
             rows.set(readings[i], working.get(QString::fromLatin1(ss[i])));
     }
     working.go_top();
+    return true;
 }
 
 void recompute_points(const ChartState& st, Cursor& working)
@@ -263,7 +287,7 @@ QString histogram_data(const ChartState& st, Cursor& working)
     working.go_top();
     if (working.eof()) return {};
     const QString text = spc::histogram_text(st.NUM, st.hist);
-    feed_chart_table(chart_area::HISTO, text);
+    feed_chart_table(st.area(chart_area::HISTO), text);
     return text;
 }
 

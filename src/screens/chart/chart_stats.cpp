@@ -165,10 +165,14 @@ void ChartStatsScreen::build()
         row->addWidget(btn);
     }
     auto* end = new QPushButton(QStringLiteral("종  료"), this);
-    connect(end, &QPushButton::clicked, this, [this] { close(); });
+    connect(end, &QPushButton::clicked, this,
+            [this] { guarded(QStringLiteral("종  료"), [&] { finish(); }); });
     buttons.insert(end->text(), end);
     row->addWidget(end);
     row->addStretch();
+    mark_ = place_simulated_label(this, QRect());
+    mark_->setMinimumWidth(120);
+    row->addWidget(mark_);
     top->addLayout(row);
 
     auto* values = new QGridLayout;
@@ -208,12 +212,23 @@ void ChartStatsScreen::build()
         return GridColumn(QString::fromUtf8(h), QString::fromLatin1(f), {}, {}, edit);
     };
     // The number and the mean are the chart step's: typed, they would be overwritten.
-    grid = new AreaGrid(chart_area::WORKING,
+    grid = new AreaGrid([this] { return st_.areas->area(chart_area::WORKING); },
                         {col("번호", "NO", false), col("시험번호", "DOCUNO"), col("시험일자", "TDATE"),
                          col(" 규 격", "G"), col("데이타1", "SS281"), col("데이타2", "SS282"),
-                         col("데이타3", "SS283"), col("평  균", "XXAVE", false)},
-                        {40, 90, 85, 90, 65, 65, 65, 65}, this);
-    grid->setFixedWidth(600);
+                         col("데이타3", "SS283"), col("평  균", "XXAVE", false), simulated_column()},
+                        {40, 90, 85, 90, 65, 65, 65, 65, 76}, this);
+    grid->setFixedWidth(680);
+    grid->on_reload = [this] { show_simulated(mark_, any_generated(st_.area(chart_area::WORKING))); };
+    grid->grid_model()->on_field_edit = [this](int recno, const QString& field) {
+        static const QStringList ss{QStringLiteral("SS281"), QStringLiteral("SS282"),
+                                    QStringLiteral("SS283")};
+        const int index = int(ss.indexOf(field));
+        // A typed chart value counts as typed where it goes back to its reading.
+        if (index < 0 || edited_reading_fields(st_.rules(), st_.NUM, st_.NUM1).isEmpty()) return;
+        Cursor& w = st_.area(chart_area::WORKING);
+        w.go_to(recno);
+        note_typed(w, index, 3);
+    };
     body->addWidget(grid);
     auto* scroll = new QScrollArea(this);
     surface_ = new ChartSurface(scroll);
@@ -231,11 +246,11 @@ QString ChartStatsScreen::value(const QString& label) const
 
 void ChartStatsScreen::step(bool recount)
 {
-    Cursor& header = chart_cursor(1);
-    const QString msg = statistics_step(st_, header, chart_cursor(chart_area::WORKING),
-                                        chart_cursor(chart_area::CLASSES), recount);
+    Cursor& header = st_.header();
+    const QString msg =
+        statistics_step(st_, header, st_.area(chart_area::WORKING), st_.area(chart_area::CLASSES), recount);
     grid->reload();
-    if (chart_cursor(chart_area::WORKING).count_visible() == 0) return;
+    if (st_.area(chart_area::WORKING).count_visible() == 0) return;
     show_values();
     if (!msg.isEmpty()) messages().info(msg, QStringLiteral("관리도"));
 }
@@ -277,7 +292,7 @@ bool ChartStatsScreen::chart_step()
         messages().info(QStringLiteral("시험번호를 입력 하세요!!"), QStringLiteral("관리도"));
         return false;
     }
-    Cursor& w = chart_cursor(chart_area::WORKING);
+    Cursor& w = st_.area(chart_area::WORKING);
     if (w.count_visible() > st_.rules().capacity) {
         messages().info(
             QStringLiteral("자료가 %1개를 넘어 그래프를 그릴 수 없습니다.").arg(st_.rules().capacity),
@@ -308,7 +323,7 @@ void ChartStatsScreen::print_histogram()
 {
     st_.his_gra = 1;
     step(false);
-    if (histogram_data(st_, chart_cursor(chart_area::WORKING)).isEmpty()) return;
+    if (histogram_data(st_, st_.area(chart_area::WORKING)).isEmpty()) return;
     인쇄_xgra(st_, this);
 }
 
@@ -316,10 +331,10 @@ void ChartStatsScreen::print_list()
 {
     step(false);
     chart_step();
-    Cursor& w = chart_cursor(chart_area::WORKING);
+    Cursor& w = st_.area(chart_area::WORKING);
     const int n = w.count_visible();
     if (n == 0) return;
-    Cursor& list = chart_cursor(chart_area::LIST);
+    Cursor& list = st_.area(chart_area::LIST);
     list.zap();
     for (w.go_top(); !w.eof(); w.skip()) {
         list.append_blank();
@@ -340,7 +355,7 @@ void ChartStatsScreen::print_list()
 void ChartStatsScreen::new_row()
 {
     globals().finame = st_.family->header;
-    Cursor& w = chart_cursor(chart_area::WORKING);
+    Cursor& w = st_.area(chart_area::WORKING);
     w.append_blank();
     w.set(QStringLiteral("DOCUNO"), st_.ddocuno);
     grid->reload();
@@ -348,11 +363,11 @@ void ChartStatsScreen::new_row()
 
 void ChartStatsScreen::browse_rows()
 {
-    Cursor& rows = chart_cursor(chart_area::ROWS);
+    Cursor& rows = st_.area(chart_area::ROWS);
     QDialog dlg(this);
     dlg.setWindowTitle(st_.family->browse_title);
     auto* lay = new QVBoxLayout(&dlg);
-    AreaGrid* g = data_rows_grid(chart_area::ROWS, &dlg);
+    AreaGrid* g = data_rows_grid([this] { return st_.areas->area(chart_area::ROWS); }, &dlg);
     // Ctrl+Delete or the button marks the current row deleted.
     g->on_delete = [g, &rows](int recno) {
         rows.go_to(recno);
@@ -381,7 +396,7 @@ void ChartStatsScreen::browse_rows()
     // What the browse changed is stored; the working copy then shows the document's rows
     // as they now stand, so that closing this screen writes back what is left.
     if (rows.has_changes()) commit_or_keep(rows);
-    reload_working(st_, rows, chart_cursor(chart_area::WORKING));
+    reload_working(st_, rows, st_.area(chart_area::WORKING));
     grid->reload();
     shell().areas.select(1);
 }
@@ -393,21 +408,25 @@ void ChartStatsScreen::leave_class_count(const QString& text)
     chart_step();
 }
 
-void ChartStatsScreen::closeEvent(QCloseEvent* e)
+void ChartStatsScreen::show_working() { grid->reload(); }
+
+void ChartStatsScreen::finish()
 {
-    // However the screen is closed, the working copy goes back into the data rows and is
-    // stored: rows typed here are not lost at the document screen's next derivation.
-    if (!written_back_) {
-        written_back_ = true;
-        guarded(QStringLiteral("종  료"), [&] {
-            Cursor& rows = chart_cursor(chart_area::ROWS);
-            write_back(st_, chart_cursor(chart_area::WORKING), rows);
-            if (rows.has_changes()) (void)commit_document(rows, CommitKind::Closing);
-            shell().areas.select(1);
-            if (owner_) owner_->grid_click();
-        });
+    Cursor& rows = st_.area(chart_area::ROWS);
+    if (!write_back(st_, st_.area(chart_area::WORKING), rows)) {
+        // A series the generator made is stored only by its "데이타넘김".
+        if (holds_unstored_series(st_.area(chart_area::WORKING)))
+            messages().info(
+                QStringLiteral("작성한 모의 데이터는 '데이타넘김'으로만 관리도 자료에 저장됩니다.\r"
+                               "관리도 자료는 바뀌지 않았습니다."),
+                QStringLiteral("관리도"));
+        close();
+        return;
     }
-    QWidget::closeEvent(e);
+    shell().areas.select(1);
+    close();
+    // The document screen derives the rows written back and stores them.
+    if (owner_) owner_->grid_click();
 }
 
 }  // namespace kv

@@ -51,6 +51,8 @@ public:
     void leave_mark_box();
 
     QLineEdit* box(const QString& label) const;  // input and output boxes by caption
+    // The working copy shown again (another screen of the family changed it).
+    void show_working();
     AreaGrid* grid = nullptr;
     GeneratorSurface* surface = nullptr;
 
@@ -67,6 +69,7 @@ protected:
 private:
     void build();
     void take_working_values();
+    void notify_working();
     void statistics_step(bool recount);
     bool chart_step();
 

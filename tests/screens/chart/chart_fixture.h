@@ -84,12 +84,17 @@ protected:
         ScreenTest::TearDown();
     }
 
-    // The working copy of the open document screen of `f`.
-    Cursor& working(spc::Family f = spc::Family::XRs)
+    // A work area of a family's document screen (the working copy ...); without a family, of
+    // the X–Rs screen when it is open, else of the X̄–R one.
+    Cursor& area(int n, std::optional<spc::Family> f = std::nullopt)
     {
-        (void)f;
-        return *shell->areas.area(chart_area::WORKING);
+        ChartDocumentScreen* s = f ? ChartDocumentScreen::open_for(*f) : nullptr;
+        if (!f) s = ChartDocumentScreen::open_for(spc::Family::XRs);
+        if (!f && !s) s = ChartDocumentScreen::open_for(spc::Family::XbarR);
+        if (!s) throw Error(QStringLiteral("관리도 화면이 열려 있지 않습니다"));
+        return s->state().area(n);
     }
+    Cursor& working(std::optional<spc::Family> f = std::nullopt) { return area(chart_area::WORKING, f); }
     // Another screen opened beside the chart screens, through the registry.
     QWidget* open_beside(const QString& name)
     {
@@ -259,7 +264,7 @@ protected:
     // The working copy's rows: three readings and the mark.
     QStringList series()
     {
-        Cursor& w = *shell->areas.area(chart_area::WORKING);
+        Cursor& w = working();
         QStringList r;
         for (w.go_top(); !w.eof(); w.skip())
             r << QStringLiteral("%1 %2 %3 %4")

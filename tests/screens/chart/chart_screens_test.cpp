@@ -129,12 +129,12 @@ TEST_F(ChartScreens, StatisticsScreenComputesDrawsAndWritesBack)
     // count 2 × 800 / (T - 1 = 2) + 5 = 805 pixels from x 570.
     EXPECT_DOUBLE_EQ(h.bars[0].rect.right(), 570 + 805);
 
-    // A row added and typed: closing the screen (by its close box) writes it back, numbered.
+    // A row added and typed: "종  료" writes it back, numbered.
     st->new_row();
     ASSERT_EQ(st->grid->row_count(), 4);
     st->grid->type(3, 4, QStringLiteral("24.6"));
     st->buttons.value(QStringLiteral("그래프표시"))->click();
-    st->close();
+    st->buttons.value(QStringLiteral("종  료"))->click();
     Cursor c(shell->kdbf, QStringLiteral("XBAR"), QStringLiteral("check"));
     int n = 0;
     for (c.go_top(); !c.eof(); c.skip())
@@ -194,7 +194,7 @@ TEST_F(ChartScreens, EditedStrengthGoesBackToItsDataRow)
     ChartDocumentScreen* s = open(QStringLiteral("XRSCHART"));
     s->제품검사1->click();
     // The statistics screen numbers the rows and writes them back.
-    s->open_statistics()->close();
+    s->open_statistics()->buttons.value(QStringLiteral("종  료"))->click();
     s->grid->type(0, 5, QStringLiteral("26.5"));
     s->grid->go(1, 5);
     Cursor c(shell->kdbf, QStringLiteral("XBAR"), QStringLiteral("check"));
@@ -215,7 +215,7 @@ TEST_F(ChartScreens, ReachedFromTheMenuAndRefusingMoreRowsThanTheChartHolds)
     add_document(QStringLiteral("XRSCHART"), QStringLiteral("2024031501"), 4, 6, QStringLiteral("2521"));
     ChartDocumentScreen* s = open(QStringLiteral("XRSCHART"));
     ChartStatsScreen* st = s->open_statistics();
-    Cursor& w = *shell->areas.area(chart_area::WORKING);
+    Cursor& w = working();
     w.set_buffering(Buffering::Table);  // one commit for all the rows
     for (int i = 0; i < 701; ++i) {
         w.append_blank();
@@ -258,8 +258,8 @@ TEST_F(ChartPrints, ChartPageOfTheCurrentDocument)
     look(QStringLiteral("XRS_GRAPH"));
     expect_chart_golden(QStringLiteral("XRS_GRAPH"), page_text(copies.copies));
     // The chart objects hold the page's data: five points, CL, UCL and LCL.
-    EXPECT_TRUE(
-        chart_table_data(chart_area::X_CHART).startsWith(QStringLiteral("\t  1\t  2\t  3\t  4\t  5\r\n")));
+    EXPECT_TRUE(chart_table_data(area(chart_area::X_CHART))
+                    .startsWith(QStringLiteral("\t  1\t  2\t  3\t  4\t  5\r\n")));
 }
 
 TEST_F(ChartPrints, HistogramPageOfTheCurrentDocument)
@@ -322,7 +322,7 @@ TEST_F(ChartPrints, ThirtyTwoPointsGiveTwoPages)
     ASSERT_EQ(copies.copies.size(), 2);
     EXPECT_TRUE(copies.copies[1].texts().contains(QStringLiteral("32 - 32")));
     // The last page's data: one point, numbered on.
-    EXPECT_TRUE(chart_table_data(chart_area::X_CHART).startsWith(QStringLiteral("\t 32\r\n")));
+    EXPECT_TRUE(chart_table_data(area(chart_area::X_CHART)).startsWith(QStringLiteral("\t 32\r\n")));
 }
 
 TEST_F(ChartPrints, XbarRChartPageAndList)
@@ -380,9 +380,12 @@ TEST_F(Generators, SameSeriesFromTheSameSourceEveryRowMarkedAndKeptMarked)
     EXPECT_NE(series().first(), first.first());
     EXPECT_TRUE(series().first().endsWith(QStringLiteral(" 1")));
 
-    // The transfer replaces the document's rows by the series, every stored row marked, and
-    // says "모의 데이터" on the document screen; a second press stores nothing new.
+    // The transfer replaces the document's rows by the series once the measured row may go,
+    // every stored row marked, and says "모의 데이터" on the document screen; a second press
+    // stores nothing new.
+    msgs->push(Answer::Yes);
     press(g, "데이타넘김");
+    EXPECT_TRUE(shown_texts().join(u'\n').contains(QStringLiteral("측정한 관리도 자료 1개")));
     QStringList rows = stored(QStringLiteral("XBAR"), QStringLiteral("2024031501"), "S281");
     ASSERT_EQ(rows.size(), 25);
     for (const QString& r : rows) EXPECT_TRUE(r.endsWith(QStringLiteral(" 1"))) << r.toStdString();
@@ -399,7 +402,7 @@ TEST_F(Generators, SameSeriesFromTheSameSourceEveryRowMarkedAndKeptMarked)
     s->grid_click();
     ChartStatsScreen* stats = s->open_statistics();
     ASSERT_TRUE(stats);
-    stats->close();
+    stats->buttons.value(QStringLiteral("종  료"))->click();
     rows = stored(QStringLiteral("XBAR"), QStringLiteral("2024031501"), "S281");
     ASSERT_EQ(rows.size(), 25);
     for (const QString& r : rows) EXPECT_TRUE(r.endsWith(QStringLiteral(" 1"))) << r.toStdString();
@@ -422,7 +425,7 @@ TEST_F(Generators, XbarRAppendsRefusesPastTheCapacityAndClosesWithItsDocument)
     press(g, "데이타만듬");
     ASSERT_EQ(series().size(), 5);
     // Slump readings of this family are multiples of 0.5.
-    Cursor& w = *shell->areas.area(chart_area::WORKING);
+    Cursor& w = working();
     for (w.go_top(); !w.eof(); w.skip())
         for (const char* f : {"SS281", "SS282", "SS283"}) {
             const double x = w.get(QString::fromLatin1(f)).to_number();
@@ -463,7 +466,7 @@ TEST_F(ChartPrints, GeneratorWorkbooksAndChartPageOfTheRun)
     }
     g->findChild<QPushButton*>(QStringLiteral("데이타만듬"))->click();
     std::vector<double> xx;
-    Cursor& w = *shell->areas.area(chart_area::WORKING);
+    Cursor& w = working();
     for (w.go_top(); !w.eof(); w.skip()) xx.push_back(w.get(QStringLiteral("XXAVE")).to_number());
     ASSERT_EQ(xx.size(), 9u);
 
@@ -484,7 +487,7 @@ TEST_F(ChartPrints, GeneratorWorkbooksAndChartPageOfTheRun)
     look(QStringLiteral("generator-graph"));
     expect_chart_golden(QStringLiteral("GXGR"), page_text(copies.copies));
     EXPECT_TRUE(page_text(copies.copies).contains(QStringLiteral("모의 데이터")));
-    EXPECT_TRUE(chart_table_data(chart_area::X_CHART)
+    EXPECT_TRUE(chart_table_data(area(chart_area::X_CHART))
                     .startsWith(QStringLiteral("\t  1\t  2\t  3\t  4\t  5\t  6\t  7\t  8\t  9\r\n")));
     // The workbook as an independent reader sees it: the results in column A, H1..H5 as
     // the calculation gives them; the statistics took them.
@@ -533,7 +536,7 @@ TEST_F(ChartPrints, GeneratorWorkbooksAndChartPageOfTheRun)
     });
     g->print_list();
     EXPECT_TRUE(closed);
-    Cursor& list = *shell->areas.area(chart_area::LIST);
+    Cursor& list = area(chart_area::LIST);
     EXPECT_EQ(list.count_visible(), 31);
     int marked = 0;
     for (list.go_top(); !list.eof(); list.skip()) marked += is_generated(list) ? 1 : 0;
