@@ -204,11 +204,7 @@ GeneratorScreen::GeneratorScreen(const ChartFamily& family, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     // The state and work areas are the document screen's: the generator goes with it,
     // however that screen ends.
-    connect(ChartDocumentScreen::open_for(family.family), &QObject::destroyed, this, [this] {
-        if (open_generator(family_.family) == this) open_generator(family_.family) = nullptr;
-        hide();
-        deleteLater();
-    });
+    connect(ChartDocumentScreen::open_for(family.family), &QObject::destroyed, this, [this] { detach(); });
     setWindowTitle(kTitle + QStringLiteral(" - ") + kSimulated);
     build();
 }
@@ -250,6 +246,7 @@ void GeneratorScreen::build()
             e->setText(limits.get(field).to_text().trimmed());
         // The inputs are kept for the next opening when the box is left.
         connect(e, &QLineEdit::editingFinished, this, [this, e, field] {
+            if (detached_) return;
             guarded(field, [&] {
                 Cursor& l = st_.area(chart_area::LIMITS);
                 l.go_top();
@@ -281,12 +278,15 @@ void GeneratorScreen::build()
         boxes_.insert(caption, e);
         y += 28;
     }
-    connect(box(QStringLiteral("구간수")), &QLineEdit::editingFinished, this,
-            [this] { leave_class_count(); });
+    connect(box(QStringLiteral("구간수")), &QLineEdit::editingFinished, this, [this] {
+        if (!detached_) guarded(QStringLiteral("구간수"), [&] { leave_class_count(); });
+    });
     QLineEdit* below = box(QStringLiteral("수정할 DATA(미만)"));
     below->setToolTip(
         QStringLiteral("여기를 더블클릭 하거나 데이타를 입력하고 엔터를 치면 해당 데이타가 표시 됩니다!!!"));
-    connect(below, &QLineEdit::editingFinished, this, [this] { leave_mark_box(); });
+    connect(below, &QLineEdit::editingFinished, this, [this] {
+        if (!detached_) guarded(QStringLiteral("수정할 DATA"), [&] { leave_mark_box(); });
+    });
 
     struct Button {
         const char* caption;
@@ -307,8 +307,9 @@ void GeneratorScreen::build()
         p->setGeometry(x, 36, 92, 30);
         const QString caption = p->text();
         auto run = b.run;
-        connect(p, &QPushButton::clicked, this,
-                [this, caption, run] { guarded(caption, [&] { (this->*run)(); }); });
+        connect(p, &QPushButton::clicked, this, [this, caption, run] {
+            if (!detached_) guarded(caption, [&] { (this->*run)(); });
+        });
         x += 96;
     }
 
@@ -323,7 +324,9 @@ void GeneratorScreen::build()
     grid->setGeometry(500, 80, 600, 250);
     surface = new GeneratorSurface(this);
     surface->setGeometry(0, 350, 1110, 460);
-    surface->on_click = [this](QPointF at) { guarded(QStringLiteral("MouseDown"), [&] { click(at); }); };
+    surface->on_click = [this](QPointF at) {
+        if (!detached_) guarded(QStringLiteral("MouseDown"), [&] { click(at); });
+    };
     grid->reload();
     resize(1110, 820);
 }
@@ -730,15 +733,27 @@ void GeneratorScreen::finish()
     close();
 }
 
+void GeneratorScreen::detach()
+{
+    if (open_generator(family_.family) == this) open_generator(family_.family) = nullptr;
+    if (detached_) return;
+    detached_ = true;
+    hide();
+    deleteLater();
+}
+
 void GeneratorScreen::closeEvent(QCloseEvent* e)
 {
     open_generator(family_.family) = nullptr;
     // The kept inputs are stored whatever closes the screen.
-    guarded(QStringLiteral("종  료"), [&] {
-        if (Cursor* l = st_.areas->area(chart_area::LIMITS))
-            if (l->has_changes() && !l->commit_all())
-                messages().info(QStringLiteral("입력값을 저장하지 못했습니다."), kTitle);
-    });
+    if (!detached_)
+        guarded(QStringLiteral("종  료"), [&] {
+            if (Cursor* l = st_.areas->area(chart_area::LIMITS))
+                if (l->has_changes() && !l->commit_all())
+                    messages().info(QStringLiteral("입력값을 저장하지 못했습니다."), kTitle);
+        });
+    // A box left as the window goes (its focus moving away) must not reach the state again.
+    detached_ = true;
     QWidget::closeEvent(e);
 }
 

@@ -62,6 +62,8 @@ public:
     static void set_browse_hook(std::function<void(QDialog&, AreaGrid&)> hook);
     // The generator of a family that is open, or null; closed with its document screen.
     static GeneratorScreen* open_for(spc::Family f);
+    // Lets go of the document screen's state (it is going): the screen hides and goes.
+    void detach();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -77,6 +79,7 @@ private:
     ChartState& st_;
     QHash<QString, QLineEdit*> boxes_;
     int label_chk_ = 0;
+    bool detached_ = false;  // closed, or its document screen gone: no step runs any more
     std::optional<spc::GeneratorGeometry> geometry_;
     QString go_ggy_;
     double x1ave_ = 0, bn_ = 0;

@@ -89,6 +89,13 @@ ChartDocumentScreen::ChartDocumentScreen(const ChartFamily& family, QWidget* par
 
 ChartDocumentScreen::~ChartDocumentScreen()
 {
+    // Deleted without being closed: the family's screens and pending rows are settled here,
+    // while the family's work areas still exist.
+    if (!released_)
+        guarded(QStringLiteral("Unload"), [&] {
+            close_family_screens();
+            store_pending_rows();
+        });
     if (open_screen_of(family().family) == this) open_screen_of(family().family) = nullptr;
 }
 
@@ -404,17 +411,27 @@ ChartStatsScreen* ChartDocumentScreen::open_statistics()
     return stats_;
 }
 
-void ChartDocumentScreen::unload()
+void ChartDocumentScreen::close_family_screens()
 {
     // Closed with this screen, the statistics screen writes nothing back: only its "종  료"
-    // does. What is still pending in the data rows (a transfer or a deletion another PC held
-    // up) is stored.
+    // does. The generator works on this screen's areas and state: it does not outlive them.
     if (stats_) stats_->close();
-    // The generator works on this screen's areas and state: it does not outlive them.
     if (GeneratorScreen* g = GeneratorScreen::open_for(family().family)) g->close();
-    BaseForm::unload();
+}
+
+void ChartDocumentScreen::store_pending_rows()
+{
+    // What is still pending in the data rows (a transfer or a deletion another PC held up).
+    released_ = true;
     if (Cursor* rows = state_->areas->area(chart_area::ROWS))
         if (rows->has_changes()) (void)commit_document(*rows, CommitKind::Closing);
+}
+
+void ChartDocumentScreen::unload()
+{
+    close_family_screens();
+    BaseForm::unload();
+    store_pending_rows();
 }
 
 void register_chart_screens()

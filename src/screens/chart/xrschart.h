@@ -77,11 +77,14 @@ private:
     void derive_current();
     void show_generated_mark();
     void cell_left(int recno);
+    void close_family_screens();
+    void store_pending_rows();
     void cell_typed(int recno, const QString& field);
 
     std::unique_ptr<ChartState> state_;
     QString derived_for_;
     bool deriving_ = false;
+    bool released_ = false;
     QPointer<ChartStatsScreen> stats_;
 };
 
