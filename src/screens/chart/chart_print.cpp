@@ -140,13 +140,8 @@ ValueMap chart_values(const ChartState& st)
     m.set(QStringLiteral("CCP"), st.cap.phrase);
     m.set(QStringLiteral("PAGE_T"), QString());
     // A page of generated rows says so: they are no measurements.
-    bool generated = false;
-    if (Cursor* w = st.areas->area(chart_area::WORKING)) {
-        const int at = w->recno();
-        for (w->go_top(); !w->eof() && !generated; w->skip()) generated = is_generated(*w);
-        w->go_to(at);
-    }
-    m.set(QStringLiteral("GEN_T"), generated ? QStringLiteral("모의 데이터") : QString());
+    Cursor* w = st.areas->area(chart_area::WORKING);
+    m.set(generated::kPageMark, generated::shown(w && any_generated(*w)));
     return m;
 }
 
@@ -226,7 +221,8 @@ void print_period_list(ChartState& st, Cursor& list, const QString& layout_name,
     const Layout layout = prepare_print_layout(layout_name);
     list.go_top();
     const QDate from = st.START_DATE, to = st.END_DATE;
-    CursorRows rows(list, list.alias());
+    CursorRows plain(list, list.alias());
+    MarkedRows rows(plain);  // each generated row says so
     ReportSource src;
     src.rows = &rows;
     src.condition = [from, to](const RowSource& r) {
@@ -264,7 +260,7 @@ void prt_gxrsd(ChartState& st, int mode, const PrintRequest& req)
     list.set_order(QString());  // the rows as the generator wrote them
     ValueMap values = chart_values(st);
     // Every row of this list comes from the generator.
-    values.set(QStringLiteral("GEN_T"), QStringLiteral("모의 데이터"));
+    values.set(generated::kPageMark, generated::kSimulated);
     print_period_list(st, list, QStringLiteral("ga_xrs"), values, mode, req);
 }
 

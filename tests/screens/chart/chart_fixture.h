@@ -221,13 +221,13 @@ protected:
     Copies copies;
 };
 
-class Generators : public ChartScreens {
+class Generators : public ChartPrints {
 protected:
     void TearDown() override
     {
         GeneratorScreen::set_random_source({});
         GeneratorScreen::set_browse_hook({});
-        ChartScreens::TearDown();
+        ChartPrints::TearDown();
     }
     GeneratorScreen* open_generator(ChartDocumentScreen* s, spc::Family f, unsigned seed)
     {

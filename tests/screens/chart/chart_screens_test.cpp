@@ -496,14 +496,18 @@ TEST_F(ChartPrints, GeneratorWorkbooksAndChartPageOfTheRun)
     const QString script = QStringLiteral(
         "import openpyxl,sys\n"
         "ws=openpyxl.load_workbook(sys.argv[1])['sheet1']\n"
-        "print(' '.join(str(ws[c].value) for c in ['A1','A9','A10','H1','H2','H3','H4','H5']))\n");
-    QProcess py;
-    py.start(QStringLiteral("/usr/bin/python3"),
-             {QStringLiteral("-c"), script, dir + QStringLiteral("/XRS.xlsx")});
-    ASSERT_TRUE(py.waitForFinished(30000));
-    ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
-    const QStringList got = QString::fromUtf8(py.readAllStandardOutput()).trimmed().split(u' ');
-    ASSERT_EQ(got.size(), 8);
+        "print(' '.join(str(ws[c].value) for c in ['A1','A9','A10','H1','H2','H3','H4','H5','J1']))\n");
+    auto read_back = [&](const QString& file) {
+        QProcess py;
+        py.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, dir + file});
+        EXPECT_TRUE(py.waitForFinished(30000));
+        EXPECT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+        return QString::fromUtf8(py.readAllStandardOutput()).trimmed().split(u' ');
+    };
+    const QStringList got = read_back(QStringLiteral("/XRS.xlsx"));
+    ASSERT_EQ(got.size(), 10);  // "모의 데이터" reads as two words
+    // The values made up are marked in the workbook itself.
+    EXPECT_EQ(got.mid(8).join(u' '), QStringLiteral("모의 데이터"));
     EXPECT_DOUBLE_EQ(got[0].toDouble(), xx[0]);
     EXPECT_DOUBLE_EQ(got[1].toDouble(), xx[8]);
     EXPECT_EQ(got[2], QStringLiteral("None"));
@@ -521,6 +525,7 @@ TEST_F(ChartPrints, GeneratorWorkbooksAndChartPageOfTheRun)
         total += int(h.get(QStringLiteral("sheet1"), QStringLiteral("A%1").arg(q)).to_number());
     EXPECT_EQ(total, s->state().hist.total);
     EXPECT_TRUE(h.get(QStringLiteral("sheet1"), QStringLiteral("A4")).is_null());
+    EXPECT_EQ(read_back(QStringLiteral("/HISTO1.xlsx")).mid(8).join(u' '), QStringLiteral("모의 데이터"));
     EXPECT_FALSE(QImage(dir + QStringLiteral("/HISTO.png")).isNull());
 
     // The data list through 인쇄_gxrs and prt_gxrsd: the 9 rows and 22 fillers of the first

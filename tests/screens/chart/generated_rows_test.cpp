@@ -238,5 +238,58 @@ TEST_F(BesideProductSheet, SheetListsOnlyChartRowsWithTheChartScreenOpenedAfter)
     EXPECT_EQ(numbers, (QStringList{"2024031501 24.0"}));
 }
 
+// --- pages and workbooks of generated rows ---------------------------------------------
+
+TEST_F(GeneratedRows, BlankChartFormOfGeneratedRowsSaysSo)
+{
+    add_document(QStringLiteral("XRSCHART"), kDoc, 4, 6, QStringLiteral("2521"));
+    ChartDocumentScreen* s = open(QStringLiteral("XRSCHART"));
+    GeneratorScreen* g = open_generator(s, spc::Family::XRs, 13);
+    ASSERT_TRUE(g);
+    fill(g, kDoc, 9);
+    press(g, "데이타만듬");
+    press(g, "데이타넘김");  // no measured row to replace: nothing asked
+    g->close();
+    ChartStatsScreen* st = s->open_statistics();
+    capture(QStringLiteral("prt_xgra"), spc::Family::XRs);
+    set_chart_dialog_hook([](PrintDialog& d) {
+        d.set_blank_forms(QStringLiteral("1"));
+        d.print(1);
+    });
+    st->buttons.value(QStringLiteral("그래프 인쇄"))->click();
+    ASSERT_EQ(copies.copies.size(), 1);
+    const QString text = page_text(copies.copies);
+    // The charts still print their points on the blank form, and their mark with them.
+    EXPECT_TRUE(text.contains(QStringLiteral("모의 데이터")));
+    EXPECT_FALSE(text.contains(kDoc));
+    look(QStringLiteral("XRS_GRAPH-blank-generated"));
+    expect_chart_golden(QStringLiteral("XRS_GRAPH_blank_generated"), text);
+}
+
+TEST_F(GeneratedRows, DataListMarksEachGeneratedRow)
+{
+    add_document(QStringLiteral("XRSCHART1"), kDoc, 4, 6, QStringLiteral("2521"));
+    add_sample(QStringLiteral("RCHK"), QDate(2024, 3, 1), QStringLiteral("25-  21-120"), 24.1, 24.5, 24.3);
+    add_sample(QStringLiteral("RCHK"), QDate(2024, 3, 2), QStringLiteral("25-  21-120"), 23.8, 24.2, 24.0);
+    ChartDocumentScreen* s = open(QStringLiteral("XRSCHART1"));
+    s->제품검사1->click();
+    GeneratorScreen* g = open_generator(s, spc::Family::XbarR, 17);
+    ASSERT_TRUE(g);
+    fill(g, kDoc, 3);
+    press(g, "데이타만듬");
+    press(g, "데이타넘김");  // appended after the two measured rows
+    g->close();
+    ChartStatsScreen* st = s->open_statistics();
+    capture(QStringLiteral("prt_xrsd1"), spc::Family::XbarR);
+    set_sibang_dialog_hook([](SibangPrintDialog& d) { d.print(1); });
+    st->buttons.value(QStringLiteral("자료 인쇄"))->click();
+    ASSERT_EQ(copies.copies.size(), 1);
+    const QString text = page_text(copies.copies);
+    // The page's mark, and one beside each of the three generated rows.
+    EXPECT_EQ(text.count(QStringLiteral("모의 데이터")), 1 + 3);
+    look(QStringLiteral("XRSCHART1-generated"));
+    expect_chart_golden(QStringLiteral("XRSCHART1_generated"), text);
+}
+
 }  // namespace
 }  // namespace kv::test
