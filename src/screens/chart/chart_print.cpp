@@ -148,16 +148,11 @@ ValueMap chart_values(const ChartState& st)
 void 그래프인쇄(ChartState& st, int mode, const PrintRequest& req, const QString& layout_name)
 {
     Cursor& w = st.area(chart_area::WORKING);
-    std::vector<double> xx, rr;
-    for (w.go_top(); !w.eof(); w.skip()) {
-        xx.push_back(w.get(QStringLiteral("XXAVE")).to_number());
-        rr.push_back(w.get(QStringLiteral("RR")).to_number());
-    }
-    w.go_top();
-    if (xx.empty()) return;
+    const std::vector<spc::ChartPoint> points = chart_points_of(st, w);
+    if (points.empty()) return;
     const Layout layout =
         prepare_print_layout(layout_name.isEmpty() ? st.family->graph_layout() : layout_name);
-    const spc::PageLimits lim = spc::page_limits(st.rules(), st.NUM, xx, rr, st.계수1);
+    const spc::PageLimits lim = spc::page_limits(st.rules(), st.NUM, points, st.계수1);
     ValueMap values = chart_values(st);
     const int d = spc::value_decimals(st.NUM);
     values.set(QStringLiteral("CL"), chart_number(lim.cl, d));
@@ -165,10 +160,13 @@ void 그래프인쇄(ChartState& st, int mode, const PrintRequest& req, const QS
     values.set(QStringLiteral("UCL"), chart_number(lim.ucl, d));
     values.set(QStringLiteral("LCL"), chart_number(lim.lcl, d));
     PrintOutput out(mode, req, globals().form_name.data());
-    for (const auto& [first, count] : spc::chart_pages(int(xx.size()))) {
-        const std::vector<double> px(xx.begin() + first, xx.begin() + first + count);
-        std::vector<std::optional<double>> pr(rr.begin() + first, rr.begin() + first + count);
-        if (first == 0 && st.rules().moving_range) pr[0].reset();
+    for (const auto& [first, count] : spc::chart_pages(int(points.size()))) {
+        // A row without a point keeps its number and is a blank cell: it is not plotted.
+        std::vector<std::optional<double>> px, pr;
+        for (int k = first; k < first + count; ++k) {
+            px.push_back(points[size_t(k)].x);
+            pr.push_back(points[size_t(k)].r);
+        }
         feed_chart_table(st.area(chart_area::X_CHART), spc::x_chart_text(first + 1, px, lim, st.NUM));
         feed_chart_table(st.area(chart_area::R_CHART), spc::r_chart_text(first + 1, pr, lim, st.NUM));
         values.set(QStringLiteral("PAGE_T"), QStringLiteral("%1 - %2").arg(first + 1).arg(first + count));

@@ -227,22 +227,52 @@ bool write_back(const ChartState& st, Cursor& working, Cursor& rows)
     return true;
 }
 
-void recompute_points(const ChartState& st, Cursor& working)
+namespace {
+
+// The points of the working copy's rows: X as stored (`stored_x`) or from the row's values.
+std::vector<spc::ChartPoint> working_points(const ChartState& st, Cursor& working, bool stored_x)
 {
-    int k = 0;
-    double previous = 0;
+    std::vector<double> xx;
+    std::vector<std::array<double, 3>> values;
     for (working.go_top(); !working.eof(); working.skip()) {
-        const double x = spc::chart_point(st.rules(), st.NUM, chart_values(working));
-        ++k;
-        set_field(working, QStringLiteral("NO"), k);
-        set_field(working, QStringLiteral("XXAVE"), x);
-        if (!st.rules().moving_range)
-            set_field(working, QStringLiteral("RR"), spc::chart_range(st.NUM, chart_values(working)));
-        else if (k >= 2)
-            set_field(working, QStringLiteral("RR"), spc::moving_range(st.NUM, x, previous));
-        previous = x;
+        xx.push_back(stored_x ? working.get(QStringLiteral("XXAVE")).to_number() : 0);
+        values.push_back(chart_values(working));
     }
     working.go_top();
+    return spc::chart_points(st.rules(), st.NUM, xx, values);
+}
+
+// RR of every row from its point: blank where the row has no range; the first point of an
+// X–Rs chart keeps what it holds, as it has no moving range of its own.
+void write_ranges(const ChartState& st, Cursor& working, const std::vector<spc::ChartPoint>& points)
+{
+    size_t k = 0;
+    for (working.go_top(); !working.eof() && k < points.size(); working.skip(), ++k) {
+        const spc::ChartPoint& p = points[k];
+        if (p.r)
+            set_field(working, QStringLiteral("RR"), *p.r);
+        else if (!p.x || !st.rules().moving_range)
+            working.set(QStringLiteral("RR"), Value());
+    }
+    working.go_top();
+}
+
+}  // namespace
+
+void recompute_points(const ChartState& st, Cursor& working)
+{
+    const std::vector<spc::ChartPoint> points = working_points(st, working, false);
+    int k = 0;
+    for (working.go_top(); !working.eof(); working.skip()) {
+        const spc::ChartPoint& p = points[size_t(k)];
+        set_field(working, QStringLiteral("NO"), ++k);
+        // A row without values has no point: its X stays blank.
+        if (p.x)
+            set_field(working, QStringLiteral("XXAVE"), *p.x);
+        else
+            working.set(QStringLiteral("XXAVE"), Value());
+    }
+    write_ranges(st, working, points);
 }
 
 QString statistics_step(ChartState& st, Cursor& header, Cursor& working, Cursor& classes, bool recount)
@@ -251,22 +281,15 @@ QString statistics_step(ChartState& st, Cursor& header, Cursor& working, Cursor&
         st.UUL = header.get(QStringLiteral("UL")).to_number();
         st.LLL = header.get(QStringLiteral("LL")).to_number();
     }
-    std::vector<double> x, rr;
-    for (working.go_top(); !working.eof(); working.skip()) {
-        const double v = working.get(QStringLiteral("XXAVE")).to_number();
-        if (!st.rules().moving_range)
-            set_field(working, QStringLiteral("RR"), spc::chart_range(st.NUM, chart_values(working)));
-        else if (!x.empty())
-            set_field(working, QStringLiteral("RR"), spc::moving_range(st.NUM, v, x.back()));
-        x.push_back(v);
-        rr.push_back(working.get(QStringLiteral("RR")).to_number());
-    }
     working.go_top();
-    if (x.empty()) return {};
+    if (working.eof()) return {};
+    const std::vector<spc::ChartPoint> points = working_points(st, working, true);
+    write_ranges(st, working, points);
     QStringList msgs;
-    st.stats = spc::statistics(st.rules(), st.NUM, x, spc::counted_ranges(st.rules(), st.NUM, x, rr),
-                               st.계수1, st.계수2);
+    st.stats = spc::chart_statistics(st.rules(), st.NUM, points, st.계수1, st.계수2);
     if (!st.stats.message.isEmpty()) msgs << st.stats.message;
+    if (st.stats.n == 0) return msgs.join(u'\n');
+    const std::vector<double> x = spc::point_values(points);
     if (recount) st.구간수 = spc::default_class_count(int(x.size()));
     st.hist = spc::histogram(st.NUM, x, st.구간수);
     if (!st.hist.ok) msgs << st.hist.message;
@@ -280,6 +303,11 @@ QString statistics_step(ChartState& st, Cursor& header, Cursor& working, Cursor&
     if (cap.computed) st.cap = cap;
     if (!cap.message.isEmpty()) msgs << cap.message;
     return msgs.join(u'\n');
+}
+
+std::vector<spc::ChartPoint> chart_points_of(const ChartState& st, Cursor& working)
+{
+    return working_points(st, working, true);
 }
 
 QString histogram_data(const ChartState& st, Cursor& working)

@@ -81,12 +81,15 @@ bool holds_unstored_series(Cursor& working);
 bool write_back(const ChartState& st, Cursor& working, Cursor& rows);
 
 // Statistics step (히스토_데이타 with recount, 히스토_데이타1 without) over the working
-// copy; the class-count table gets one row per class. Messages for blank results are
-// returned, joined.
+// copy's real points; the class-count table gets one row per class. Messages for blank
+// results and the rows left out are returned, joined.
 QString statistics_step(ChartState& st, Cursor& header, Cursor& working, Cursor& classes, bool recount);
 
-// Chart step's row recompute: NO 1..n, XXAVE = X, RR = the moving or subgroup range.
+// Chart step's row recompute: NO 1..n, XXAVE = X, RR = the moving or subgroup range; a row
+// without values gets a blank X and range.
 void recompute_points(const ChartState& st, Cursor& working);
+// The points of the working copy's rows as its X and values stand (statistics, prints).
+std::vector<spc::ChartPoint> chart_points_of(const ChartState& st, Cursor& working);
 
 // The histogram's data text into the histogram chart table.
 QString histogram_data(const ChartState& st, Cursor& working);

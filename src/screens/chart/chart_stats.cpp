@@ -35,21 +35,12 @@ QString fixed(std::optional<double> v, int decimals)
     return v ? QString::number(*v, 'f', decimals) : QString();
 }
 
-// The values of the working copy, rows in order.
-std::vector<double> column(Cursor& c, const char* field)
-{
-    std::vector<double> v;
-    for (c.go_top(); !c.eof(); c.skip()) v.push_back(c.get(QString::fromLatin1(field)).to_number());
-    c.go_top();
-    return v;
-}
-
 }  // namespace
 
-ChartDrawing chart_drawing(const ChartState& st, const std::vector<double>& x, const std::vector<double>& r)
+ChartDrawing chart_drawing(const ChartState& st, const std::vector<spc::ChartPoint>& points)
 {
     ChartDrawing d;
-    const int n = int(x.size());
+    const int n = int(points.size());
     if (n < 2) return d;
     const spc::Statistics& s = st.stats;
     const double step = 880.0 / (n - 1);
@@ -60,18 +51,30 @@ ChartDrawing chart_drawing(const ChartState& st, const std::vector<double>& x, c
     for (double y : {10.0, 150.0, 152.0, 250.0}) d.lines.push_back({QLineF(10, y, 890, y), kWhite});
     d.lines.push_back({QLineF(10, 80, 890, 80), kRed});
     d.lines.push_back({QLineF(10, 201, 890, 201), kRed});
-    if (s.rbar) {
+    if (s.rbar && s.ucl) {
         // A limit beyond the panel's span (X̄ ± the spread of the points) is not drawn over
-        // the R panel.
+        // the R panel; with a coefficient of 0 there is none to draw.
         const double off = st.계수1 * *s.rbar * sy;
         for (double y : {80 + off, 80 - off})
             if (y >= 10 && y <= 150) d.lines.push_back({QLineF(10, y, 890, y), kLimit});
     }
-    auto xy = [&](int k) { return 80 - (x[size_t(k - 1)] - s.mean) * sy; };
-    for (int k = 1; k < n; ++k) d.lines.push_back({QLineF(px(k), xy(k), px(k + 1), xy(k + 1)), kBlue});
-    if (s.rbar && int(r.size()) == n) {
-        auto ry = [&](int k) { return 201 - (r[size_t(k - 1)] - *s.rbar) * sr; };
-        for (int k = 3; k < n; ++k) d.lines.push_back({QLineF(px(k), ry(k), px(k + 1), ry(k + 1)), kRange});
+    // A row without a point keeps its place and is not drawn: the line joins the points on
+    // either side of it.
+    auto xy = [&](int k) { return 80 - (*points[size_t(k - 1)].x - s.mean) * sy; };
+    int last = 0;
+    for (int k = 1; k <= n; ++k) {
+        if (!points[size_t(k - 1)].x) continue;
+        if (last > 0) d.lines.push_back({QLineF(px(last), xy(last), px(k), xy(k)), kBlue});
+        last = k;
+    }
+    if (s.rbar) {
+        auto ry = [&](int k) { return 201 - (*points[size_t(k - 1)].r - *s.rbar) * sr; };
+        last = 0;
+        for (int k = 3; k <= n; ++k) {
+            if (!points[size_t(k - 1)].r) continue;
+            if (last > 0) d.lines.push_back({QLineF(px(last), ry(last), px(k), ry(k)), kRange});
+            last = k;
+        }
     }
     for (int k = 1; k <= n; ++k) {
         d.lines.push_back({QLineF(px(k), 10, px(k), 150), kWhite});
@@ -301,7 +304,7 @@ bool ChartStatsScreen::chart_step()
     }
     recompute_points(st_, w);
     grid->reload();
-    surface_->set_drawing(chart_drawing(st_, column(w, "XXAVE"), column(w, "RR")));
+    surface_->set_drawing(chart_drawing(st_, chart_points_of(st_, w)));
     return true;
 }
 

@@ -38,9 +38,10 @@ struct ChartDrawing {
     std::vector<Bar> bars;
     bool empty() const { return lines.empty() && labels.empty() && bars.empty(); }
 };
-// The X chart and R chart of the points X and ranges R (rows in order) with the centre
-// lines and scales of the last statistics step, and the histogram of its classes.
-ChartDrawing chart_drawing(const ChartState& st, const std::vector<double>& x, const std::vector<double>& r);
+// The X chart and R chart of the rows' points (rows in order; a row without a point keeps
+// its place, undrawn) with the centre lines and scales of the last statistics step, and
+// the histogram of its classes.
+ChartDrawing chart_drawing(const ChartState& st, const std::vector<spc::ChartPoint>& points);
 
 class ChartSurface : public QWidget {
 public:

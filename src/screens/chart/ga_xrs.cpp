@@ -422,8 +422,9 @@ void GeneratorScreen::statistics_step(bool recount)
     const int d = spc::value_decimals(st_.NUM);
     auto set = [&](const char* label, const QString& text) { box(QString::fromUtf8(label))->setText(text); };
     set("C.L", fixed(s.mean, d + 2));
-    set("U.C.L", s.rbar ? fixed(s.mean + st_.계수1 * *s.rbar, d + 2) : QString());
-    set("L.C.L", s.rbar ? fixed(s.mean - st_.계수1 * *s.rbar, d + 2) : QString());
+    // No limits with a coefficient of 0 (the statistics say so), rather than both on C.L.
+    set("U.C.L", s.rbar && s.ucl ? fixed(s.mean + st_.계수1 * *s.rbar, d + 2) : QString());
+    set("L.C.L", s.rbar && s.ucl ? fixed(s.mean - st_.계수1 * *s.rbar, d + 2) : QString());
     set("표준편차", fixed(s.sd, d + 2));
     const std::optional<double> v = spc::variation(s.mean, s.sd);
     set("변동계수%", v ? fixed(round_half_away(*v, 1), 1) : QString());
@@ -490,7 +491,7 @@ bool GeneratorScreen::chart_step()
         d.labels.push_back({QPointF(px(k) - 5, 160), QString::number(k), red});
     }
     d.lines.push_back({QLineF(10, 80, 790, 80), red});
-    if (s.rbar)
+    if (s.rbar && s.ucl)
         for (double sign : {1.0, -1.0}) {
             const double ly = 80 - sign * st_.계수1 * *s.rbar * g.sy;
             if (ly >= 10 && ly <= 150) d.lines.push_back({QLineF(10, ly, 790, ly), limit});

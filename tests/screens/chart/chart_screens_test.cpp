@@ -150,6 +150,58 @@ TEST_F(ChartScreens, StatisticsScreenComputesDrawsAndWritesBack)
     EXPECT_EQ(s->grid->text(3, 7), QStringLiteral("24.600"));
 }
 
+TEST_F(ChartScreens, OnlyRowsWithValuesArePointsAndTheOthersAreNamed)
+{
+    add_document(QStringLiteral("XRSCHART"), QStringLiteral("2024031501"), 4, 6, QStringLiteral("2521"));
+    // The second sample's 28-day results are not in yet.
+    const double rows[][3] = {{24.0, 24.0, 24.0}, {0, 0, 0}, {25.0, 25.0, 25.0}, {24.5, 24.5, 24.5}};
+    for (int i = 0; i < 4; ++i)
+        add(QStringLiteral("XBAR"), {{"DOCUNO", "2024031501"},
+                                     {"TDATE", QDate(2024, 3, 1 + i)},
+                                     {"G", "25-21-120"},
+                                     {"S281", rows[i][0]},
+                                     {"S282", rows[i][1]},
+                                     {"S283", rows[i][2]}});
+    ChartDocumentScreen* s = open(QStringLiteral("XRSCHART"));
+    ChartStatsScreen* st = s->open_statistics();
+    st->buttons.value(QStringLiteral("그래프표시"))->click();
+    // X̄ 73.5 / 3 = 24.5 (not 18.375); moving ranges 1.0 and 0.5 between the points: R̄ 0.75
+    // -> 0.8; UCL 24.5 + 2.66 × 0.8 = 26.628, LCL 22.372.
+    EXPECT_EQ(st->value(QStringLiteral("데이타수")), QStringLiteral("3"));
+    EXPECT_EQ(st->value(QStringLiteral("X값 평균:")), QStringLiteral("24.500"));
+    EXPECT_EQ(st->value(QStringLiteral("R값 평균:")), QStringLiteral("0.800"));
+    EXPECT_EQ(st->value(QStringLiteral("U C L:")), QStringLiteral("26.628"));
+    EXPECT_EQ(st->value(QStringLiteral("L C L:")), QStringLiteral("22.372"));
+    EXPECT_TRUE(shown_texts().join(u'\n').contains(QStringLiteral("2번 자료는 값이 없어")));
+    // The row keeps its place on the chart, undrawn: the X line joins points 1-3 and 3-4.
+    const ChartDrawing& d = st->surface()->drawing();
+    int blue = 0;
+    for (const ChartDrawing::Line& l : d.lines) blue += l.colour == QColor(0, 0, 255) ? 1 : 0;
+    EXPECT_EQ(blue, 2);
+}
+
+TEST_F(ChartScreens, CoefficientsOfZeroDrawNoLimitsAndSaySo)
+{
+    add_document(QStringLiteral("XRSCHART1"), QStringLiteral("2024031501"), 4, 6, QStringLiteral("2521"));
+    seed_strengths(QStringLiteral("RCHK"));
+    ChartDocumentScreen* s = open(QStringLiteral("XRSCHART1"));
+    Cursor& h = s->doc();
+    h.set(QStringLiteral("GESU1"), 0);
+    h.set(QStringLiteral("GESU2"), 0);
+    s->제품검사1->click();
+    ChartStatsScreen* st = s->open_statistics();
+    st->buttons.value(QStringLiteral("그래프표시"))->click();
+    EXPECT_FALSE(st->value(QStringLiteral("R값 평균:")).isEmpty());
+    EXPECT_TRUE(st->value(QStringLiteral("U C L:")).isEmpty());
+    EXPECT_TRUE(st->value(QStringLiteral("L C L:")).isEmpty());
+    EXPECT_TRUE(st->value(QStringLiteral("R U C L")).isEmpty());
+    const QString said = shown_texts().join(u'\n');
+    EXPECT_TRUE(said.contains(QStringLiteral("X 관리도의 계수가 0"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("R 관리도의 계수가 0")));
+    for (const ChartDrawing::Line& l : st->surface()->drawing().lines)
+        EXPECT_NE(l.colour, QColor(128, 255, 255));  // no control line
+}
+
 TEST_F(ChartScreens, ChartStepAsksForLimitsWithoutBlocking)
 {
     add_document(QStringLiteral("XRSCHART"), QStringLiteral("2024031501"), 4, 6, QStringLiteral("2521"));
