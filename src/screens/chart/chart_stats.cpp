@@ -391,7 +391,7 @@ void ChartStatsScreen::browse_rows()
     });
     g->reload();
     if (g->row_count() > 0) g->go(g->row_count() - 1, 0);
-    dlg.resize(560, 500);
+    dlg.resize(620, 500);
     if (browse_hook())
         browse_hook()(dlg, *g);
     else

@@ -637,7 +637,7 @@ void GeneratorScreen::delete_kept()
     lay->addWidget(g);
     g->reload();
     if (g->row_count() > 0) g->go(g->row_count() - 1, 0);
-    dlg.resize(560, 500);
+    dlg.resize(620, 500);
     if (browse_hook())
         browse_hook()(dlg, *g);
     else

@@ -3,6 +3,7 @@
 // user did not ask for, a transfer asks before it replaces measured rows, and the screens
 // that can be open together keep their tables apart.
 #include <QCheckBox>
+#include <QLabel>
 
 #include "base/numtext.h"
 #include "chart_fixture.h"
@@ -61,6 +62,41 @@ TEST_F(GeneratedRows, MovingACellAfterAGenerationWritesNoGeneratedValueIntoAMeas
     s->grid->go(1, 4);
     s->grid->go(2, 5);
     EXPECT_EQ(readings(), kMeasured);
+}
+
+TEST_F(GeneratedRows, EveryScreenSaysSoAtOnce)
+{
+    ChartDocumentScreen* s = measured_document();
+    ChartStatsScreen* st = s->open_statistics();
+    auto* stats_mark = st->findChild<QLabel*>(QStringLiteral("GeneratedMark"));
+    ASSERT_TRUE(stats_mark);
+    EXPECT_FALSE(s->generated_mark->isVisibleTo(s));
+    EXPECT_FALSE(stats_mark->isVisibleTo(st));
+    GeneratorScreen* g = open_generator(s, spc::Family::XRs, 3);
+    ASSERT_TRUE(g);
+    fill(g, kDoc, 4);
+    press(g, "데이타만듬");
+    // The document screen and the statistics screen show the series at once, marked.
+    EXPECT_TRUE(s->generated_mark->isVisibleTo(s));
+    EXPECT_TRUE(stats_mark->isVisibleTo(st));
+    ASSERT_EQ(s->grid->row_count(), 4);
+    EXPECT_EQ(s->grid->text(0, 8), QStringLiteral("모의 데이터"));
+    EXPECT_EQ(st->grid->text(3, 8), QStringLiteral("모의 데이터"));
+    EXPECT_EQ(g->grid->text(0, 8), QStringLiteral("모의 데이터"));
+    keep_screen(s, QStringLiteral("chart-look"), QStringLiteral("xrschart-generated"));
+    keep_screen(st, QStringLiteral("chart-look"), QStringLiteral("관리도인쇄-generated"));
+    keep_screen(g, QStringLiteral("chart-look"), QStringLiteral("ga_xrs-generated"));
+
+    // Transferred, the document's rows are the series; the row browse says so per row.
+    msgs->push(Answer::Yes);
+    press(g, "데이타넘김");
+    QStringList marks;
+    ChartStatsScreen::set_browse_hook([&](QDialog& dlg, AreaGrid& grid) {
+        for (int r = 0; r < grid.row_count(); ++r) marks << grid.text(r, 6);
+        keep_screen(&dlg, QStringLiteral("chart-look"), QStringLiteral("자료삭제-generated"));
+    });
+    st->browse_rows();
+    EXPECT_EQ(marks, QStringList(4, QStringLiteral("모의 데이터")));
 }
 
 // How the screens are closed after a generation that was not transferred.
