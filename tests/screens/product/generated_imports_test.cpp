@@ -19,14 +19,7 @@ protected:
         framework_services().browse = {};
         CertificateTest::TearDown();
     }
-    void add(const QString& table, const Fields& values)
-    {
-        auto db = Database::open(shell->kdbf->path());
-        Cursor c(db, table, QStringLiteral("seed"));
-        c.append_blank();
-        for (const auto& [f, v] : values) c.set(f, v);
-        EXPECT_TRUE(c.commit_all());
-    }
+    void add(const QString& table, const Fields& values) { add_row(table, values); }
     // A strength chart (grouping 6) of the day: one measured row, one generated, one
     // generated with a reading typed over since; their values tell them apart.
     void seed_chart()
