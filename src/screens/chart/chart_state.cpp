@@ -209,20 +209,22 @@ bool holds_unstored_series(Cursor& working)
     return found;
 }
 
+void write_row_back(const ChartState& st, const Cursor& working, Cursor& rows)
+{
+    const QStringList readings = edited_reading_fields(st.rules(), st.NUM, st.NUM1);
+    static const char* const ss[] = {"SS281", "SS282", "SS283"};
+    rows.append_blank();
+    // Every field the data rows share, the mark included: a generated row goes back
+    // generated, a measured one measured.
+    copy_shared(working, rows);
+    for (int i = 0; i < readings.size(); ++i) rows.set(readings[i], working.get(QString::fromLatin1(ss[i])));
+}
+
 bool write_back(const ChartState& st, Cursor& working, Cursor& rows)
 {
     if (st.ddocuno.isEmpty() || holds_unstored_series(working)) return false;
     delete_rows_of(rows, st.ddocuno);
-    const QStringList readings = edited_reading_fields(st.rules(), st.NUM, st.NUM1);
-    static const char* const ss[] = {"SS281", "SS282", "SS283"};
-    for (working.go_top(); !working.eof(); working.skip()) {
-        rows.append_blank();
-        // Every field the data rows share, the mark included: a generated row goes back
-        // generated, a measured one measured.
-        copy_shared(working, rows);
-        for (int i = 0; i < readings.size(); ++i)
-            rows.set(readings[i], working.get(QString::fromLatin1(ss[i])));
-    }
+    for (working.go_top(); !working.eof(); working.skip()) write_row_back(st, working, rows);
     working.go_top();
     return true;
 }

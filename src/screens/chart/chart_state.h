@@ -79,6 +79,8 @@ bool holds_unstored_series(Cursor& working);
 // nothing and returns false when the working copy holds an unstored series: generated
 // values reach the document only by the generator's transfer. Committed by the caller.
 bool write_back(const ChartState& st, Cursor& working, Cursor& rows);
+// One working row appended to the data rows as write_back writes it.
+void write_row_back(const ChartState& st, const Cursor& working, Cursor& rows);
 
 // Statistics step (히스토_데이타 with recount, 히스토_데이타1 without) over the working
 // copy's real points; the class-count table gets one row per class. Messages for blank

@@ -533,6 +533,9 @@ void GeneratorScreen::click(QPointF at)
     if (found) {
         for (int i = 0; i < 3; ++i) w.set(QString::fromLatin1(kSS[i]), edited.ss[size_t(i)]);
         w.set(QStringLiteral("XXAVE"), edited.xxave);
+        // A measured row given made-up readings is no copy of its stored row any more: it
+        // reaches the document only through the transfer, marked.
+        if (!is_generated(w)) w.set(kSourceRow, 0);
         mark_generated(w);
     }
     statistics_step(true);
@@ -574,12 +577,19 @@ void GeneratorScreen::transfer()
         auto of_document = [&](const Cursor& c) {
             return c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == no;
         };
+        // The X–Rs family replaces the document's rows by the working copy: its series, and
+        // the rows it still holds from the document as they are. The X̄–R family appends the
+        // series after the rows the document has.
         const bool replaces = family_.family == spc::Family::XRs;
+        auto made_here = [](const Cursor& c) { return c.get(kSourceRow).to_number() <= 0; };
         if (replaces) {
             int measured = 0;
             rows.refresh();
             for (rows.go_top(); !rows.eof(); rows.skip())
                 if (of_document(rows) && !is_generated(rows)) ++measured;
+            for (w.go_top(); !w.eof(); w.skip())
+                if (!made_here(w) && !is_generated(w)) --measured;  // written again as it is
+            w.go_top();
             if (measured > 0 &&
                 !messages().ask(QStringLiteral("서류번호 %1의 측정한 관리도 자료 %2개를 지우고 모의 데이터로 "
                                                "바꿉니다.\r계속 하시겠습니까?")
@@ -597,7 +607,16 @@ void GeneratorScreen::transfer()
         header.set(QStringLiteral("LL"), st_.LLL);
         if (header.has_changes())
             (void)commit_document(header, CommitKind::Running);  // else the screen's next
-        if (replaces) rows.delete_where(of_document);
+        QList<int> series;
+        for (w.go_top(); !w.eof(); w.skip())
+            if (made_here(w) && is_generated(w)) series << w.recno();
+        if (replaces) {
+            rows.delete_where(of_document);
+            // Rows the working copy holds from the document, or typed on the statistics
+            // screen, are written as the statistics screen writes them back.
+            for (w.go_top(); !w.eof(); w.skip())
+                if (!series.contains(w.recno())) write_row_back(st_, w, rows);
+        }
         // The readings of the kind, and the first reading also where the family's
         // derivation reads it (the X–Rs slump and air charts chart SL and AIR first).
         QStringList fields = reading_fields(st_.NUM);
@@ -605,8 +624,8 @@ void GeneratorScreen::transfer()
         if (st_.NUM == spc::Slump) first = st_.rules().first_slump;
         if (st_.NUM == spc::Air) first = st_.rules().first_air;
         if (first == fields[0]) first.clear();
-        for (w.go_top(); !w.eof(); w.skip()) {
-            if (!is_generated(w) || w.get(kSourceRow).to_number() > 0) continue;
+        for (int recno : series) {
+            w.go_to(recno);
             rows.append_blank();
             rows.set(QStringLiteral("DOCUNO"), no);
             rows.set(QStringLiteral("G"), go_ggy_);

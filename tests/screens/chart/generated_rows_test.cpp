@@ -156,6 +156,32 @@ TEST_F(GeneratedRows, TransferAsksBeforeItReplacesMeasuredRowsNamingHowMany)
     for (const QString& r : rows) EXPECT_TRUE(r.endsWith(QStringLiteral("/ 1"))) << r.toStdString();
 }
 
+TEST_F(GeneratedRows, APointMovedOnAMeasuredRowReachesTheDocumentOnlyByTransferMarked)
+{
+    ChartDocumentScreen* s = measured_document();
+    GeneratorScreen* g = open_generator(s, spc::Family::XRs, 5);
+    ASSERT_TRUE(g);
+    fill(g, kDoc, 3);
+    press(g, "그래프표시");     // the document's own rows, charted
+    g->click(QPointF(10, 80));  // point 1 moved: made-up readings
+    EXPECT_TRUE(series().first().endsWith(QStringLiteral(" 1")));
+    // Neither the statistics screen's write-back nor a cell move stores it.
+    s->open_statistics()->buttons.value(QStringLiteral("종  료"))->click();
+    s->grid->go(0, 4);
+    s->grid->go(1, 4);
+    EXPECT_EQ(readings(), kMeasured);
+    // The transfer does, marked, after asking for the one measured row it replaces; the
+    // other two stay measured as they were.
+    msgs->shown.clear();
+    msgs->push(Answer::Yes);
+    press(g, "데이타넘김");
+    EXPECT_TRUE(shown_texts().join(u'\n').contains(QStringLiteral("측정한 관리도 자료 1개")));
+    const QStringList rows = readings();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows.mid(0, 2), kMeasured.mid(1));
+    EXPECT_TRUE(rows[2].endsWith(QStringLiteral("/ 1"))) << rows[2].toStdString();
+}
+
 // The slump and air readings of a transferred series reach the fields the derivation reads.
 class TransferReadings : public GeneratedRows, public ::testing::WithParamInterface<int> {};
 
