@@ -71,8 +71,6 @@ constexpr int kMonthArea = 10;
 constexpr int kSummaryArea = 11;
 constexpr double kDefaultUnitMass = 1500;
 
-using production::as_text;
-
 QString docuno_of(const Cursor& c) { return c.get(QStringLiteral("DOCUNO")).to_text().trimmed(); }
 QDate date_of(const Cursor& c) { return c.get(QStringLiteral("TDATE")).to_date(); }
 
@@ -465,7 +463,7 @@ void SengsanScreen::화면계산표시()
     put_group("JE", day.closing);
 
     // 7. The day's figures.
-    const double P = as_text(day.document.m3, 8, 2);
+    const double P = shown_value(day.document.m3, 8, 2);
     set_value(QStringLiteral("CHSR"), day.document.m3);
     set_value(QStringLiteral("H1"), day.document.hours);
     set_value(QStringLiteral("V1"), day.document.power);
