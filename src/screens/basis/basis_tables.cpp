@@ -90,8 +90,9 @@ TableDef mwonga_print_table()
 
 TableDef conmix_table()
 {
+    // The specification's fields as the specified-mix table holds them.
     return {"CONMIX",
-            {C("DOCUNO", 10), C("MSX", 2), N("SNO", 4), C("GMAX", 4), N("HCGD", 5, 1), N("SLMP", 5),
+            {C("DOCUNO", 10), C("MSX", 2), N("SNO", 5), C("GMAX", 2), N("HCGD", 6, 1), N("SLMP", 5, 1),
              C("TYPE", 20), N("USE_CHK", 1)}};
 }
 
