@@ -41,17 +41,6 @@ protected:
         EXPECT_TRUE(c.commit_all());
     }
 
-    // A field of the `nth` stored row of document `docuno`, as another PC reads it.
-    Value stored(const QString& table, const QString& docuno, const QString& field, int nth = 0)
-    {
-        auto db = Database::open(shell->kdbf->path());
-        Cursor c(db, table, QStringLiteral("check"));
-        for (c.go_top(); !c.eof(); c.skip())
-            if (c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == docuno && nth-- == 0)
-                return c.get(field);
-        return {};
-    }
-
     BasisForm* open(const QString& name)
     {
         ScreenFactory f = ScreenRegistry::find(name);
