@@ -378,6 +378,15 @@ TEST_F(ConmixTest, BulkPrintBuildsEachSheetForItsOwnRow)
         EXPECT_FALSE(QFile::exists(pdf));
         EXPECT_FALSE(s->bulk_check()->isChecked());
     }
+
+    // A mix number without rows prints nothing and writes none of its rows.
+    QFile::remove(pdf);
+    s->bulk_number()->setText(QStringLiteral("7"));
+    s->bulk_check()->setChecked(true);
+    msgs->push(Answer::Yes);
+    s->leave_bulk_number(req);
+    EXPECT_TRUE(!QFile::exists(pdf) || pdf_pages(pdf).isEmpty());
+    EXPECT_EQ(design_tables_as_stored(), before);
 }
 
 TEST_F(BasisTest, MenuOpensEveryMixBasisScreen)
