@@ -144,6 +144,18 @@ void StipScreen::화면계산표시()
         // The form's own names of the step's X and Y.
         values.insert("CW" + n, fixed(f.x[size_t(j)], 3));
         values.insert("S8" + n, fixed(f.y[size_t(j)], 3));
+        // The readings as the form prints them: a step without its W/C was never mixed and
+        // prints blank, and a strength of 0 is a specimen never broken.
+        const bool mixed = in.wc[size_t(j)] && *in.wc[size_t(j)] != 0;
+        for (const char* stem : {"WC", "SL", "AR", "ON"})
+            values.insert(QStringLiteral("P_") + step(stem, j),
+                          mixed ? fixed(num(d, step(stem, j)), 1) : QString());
+        for (const char* age : {"S7", "S8"})
+            for (int s = 0; s < 3; ++s) {
+                const Num v = num(d, specimen(age, j, s));
+                values.insert(QStringLiteral("P_") + specimen(age, j, s),
+                              mixed && v && *v != 0 ? fixed(v, 1) : QString());
+            }
     }
     values.insert(QStringLiteral("CW"), fixed(f.sum_x, 3));
     values.insert(QStringLiteral("S8"), fixed(f.sum_y, 3));

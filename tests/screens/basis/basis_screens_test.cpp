@@ -146,6 +146,12 @@ TEST_F(BasisTest, WcFormulaFitsTheStepsAndTellsAMissingBasis)
     EXPECT_EQ(s->shown_text(QStringLiteral("A")), QStringLiteral("0.418"));
     EXPECT_EQ(s->shown_text(QStringLiteral("BJ")), QStringLiteral("0.044"));
     EXPECT_EQ(s->report_value(QStringLiteral("SSBIJ")), QStringLiteral("2.60"));
+    // The form prints the readings made and leaves the rest blank: a step never mixed, a
+    // specimen never broken.
+    EXPECT_EQ(s->report_value(QStringLiteral("P_WC1")), QStringLiteral("40.0"));
+    EXPECT_EQ(s->report_value(QStringLiteral("P_S811")), QStringLiteral("40.0"));
+    for (const char* blank : {"P_S812", "P_S711", "P_WC4", "P_SL4", "P_ON6"})
+        EXPECT_TRUE(s->report_value(QString::fromLatin1(blank)).isEmpty()) << blank;
     look(s, QStringLiteral("STIP"));
 
     // A W/C typed is taken when its box is clicked: a step without its 28-day reading then
