@@ -167,6 +167,15 @@ void SatestScreen::화면계산표시()
         QList<Value> row;
         for (int q = 0; q < kSaQuantities; ++q) row << (b.q[size_t(q)] ? Value(*b.q[size_t(q)]) : Value());
         ge_ << row;
+        // The typed values as the form prints them: a batch left empty was never mixed, and
+        // its volumes, mix and readings print blank rather than as a row of 0.0.
+        const char* typed[8] = {"SU", "MI", "WC", "SA", "WA", "SL", "AR", "TE"};
+        bool mixed = false;
+        for (const char* f : typed)
+            if (const Num v = num(c, field(f, no)); v && *v != 0) mixed = true;
+        for (const char* f : typed)
+            values.insert(QStringLiteral("P_") + field(f, no),
+                          mixed ? fixed(num(c, field(f, no)), 1) : QString());
     }
     show_report(values, t.notes);
     finish_recompute();

@@ -46,6 +46,10 @@ TEST_F(BasisTest, OptimumTrialRecomputesOnEveryEntryButTheDateAndTexts)
     const std::optional<Value> ge = shell->names.resolver()(QStringLiteral("GE"), {1, 3});
     ASSERT_TRUE(ge.has_value());
     EXPECT_EQ(ge->to_number(), 360);
+    // Batches 2 and 3 were never mixed: the form leaves them blank, not 0.0.
+    EXPECT_EQ(s->report_value(QStringLiteral("P_WC0")), QStringLiteral("50.0"));
+    for (const char* blank : {"P_SU01", "P_WC01", "P_SL02", "P_TE02"})
+        EXPECT_TRUE(s->report_value(QString::fromLatin1(blank)).isEmpty()) << blank;
 
     look(s, QStringLiteral("SATEST"));
     type(s, QStringLiteral("WA0"), QStringLiteral("190"));
