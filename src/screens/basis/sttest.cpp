@@ -171,6 +171,11 @@ void SttestScreen::화면계산표시()
     QStringList notes;
     Cursor* trial = linked_document(QStringLiteral("SATEST"), docuno);
     Cursor& d = doc();
+    // A step without its W/C is not part of the trial: the form leaves its column blank.
+    for (int i = 0; i < 6; ++i) {
+        const Num wc = num(d, step("WC", i));
+        values.insert(QStringLiteral("P_") + step("WC", i), wc && *wc != 0 ? fixed(wc, 1) : QString());
+    }
     if (!trial) {
         // Without its trial the steps have no basis: nothing is taken over or worked out.
         notes << sttest_missing_trial(docuno);

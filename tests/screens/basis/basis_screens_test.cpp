@@ -122,6 +122,9 @@ TEST_F(BasisTest, WcBasisTakesItsTrialAndWithoutItStoresNothing)
     EXPECT_TRUE(s->shown_text(QStringLiteral("SA1")).isEmpty());
     EXPECT_EQ(stored(QStringLiteral("STTEST"), kDoc2, QStringLiteral("SA")).to_number(), 40);
     EXPECT_EQ(stored(QStringLiteral("STTEST"), kDoc2, QStringLiteral("WA")).to_number(), 175);
+    // Its typed steps still print; the steps never typed print blank.
+    EXPECT_EQ(s->report_value(QStringLiteral("P_WC3")), QStringLiteral("60.0"));
+    EXPECT_TRUE(s->report_value(QStringLiteral("P_WC4")).isEmpty());
 
     go_to(s, 1);
     EXPECT_EQ(stored(QStringLiteral("STTEST"), kDoc, QStringLiteral("SA")).to_number(), 42);
