@@ -89,8 +89,14 @@ struct BinderSpec {
     std::function<binder::Record(const binder::Record&, const QString& field)> typed;
     // The fields a mix row gives the document when the user chooses the mix.
     std::function<binder::Record(const binder::Record& mix_row)> from_mix;
-    // A panel of the screen's own beside the grid (a chart, a period block).
+    // A panel of the screen's own beside the grid (a chart, a period block), or under the list
+    // and the grid across the screen's width.
     std::function<QWidget*(BinderScreen& screen)> side;
+    bool side_below = false;
+    // The narrowest box of the grid, where the screen's columns need less than the default.
+    int cell_width = 0;
+    // The grid holds more rows than the main window shows: it scrolls.
+    bool grid_scrolls = false;
     // What a recompute does after the document is stored (a chart table fed from it).
     std::function<void(BinderScreen& screen, const binder::Outcome& outcome)> after;
     // The fields a lot taken into the document writes (empty: the header and the mix).

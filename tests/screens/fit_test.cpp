@@ -1,0 +1,154 @@
+// Every registered screen opened in the main window at its size, 1050×700, on a fresh
+// installation: each control lies inside the window's workspace and inside the control that
+// holds it, so nothing is cut or out of reach, a window of its own is no larger than the
+// main window, and the screen opens with at most one message, none of them an error. The
+// names come from the registry, so a screen added later is held to the same.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include "pdf_text.h"
+#include "screens/register_screens.h"
+#include "screens/screen_fixture.h"
+#include "shell/main_window.h"
+#include "shell/menu_table.h"
+#include "shell/periphery/periphery.h"
+#include "shell/screen_registry.h"
+
+namespace kv::test {
+namespace {
+
+QString describe(const QWidget* w)
+{
+    QString n = w->objectName();
+    if (n.isEmpty()) n = QString::fromLatin1(w->metaObject()->className());
+    if (auto* l = qobject_cast<const QLabel*>(w)) n += QStringLiteral(" \"%1\"").arg(l->text().left(30));
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        n += QStringLiteral(" \"%1\"").arg(b->text().left(30));
+    return n;
+}
+
+QString rect_text(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Each visible control lies inside `visible` (global), the part of what holds it that is
+// shown; what a scroll area shows may run past it and scrolls.
+void check_inside(QWidget* w, const QRect& visible, QStringList& faults)
+{
+    for (QObject* o : w->children()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (!c || !c->isVisible() || c->isWindow()) continue;
+        const QRect r(c->mapToGlobal(QPoint(0, 0)), c->size());
+        if (!visible.contains(r)) {
+            faults << QStringLiteral("%1 at %2 outside %3")
+                          .arg(describe(c), rect_text(r.translated(-visible.topLeft())),
+                               rect_text(QRect(QPoint(0, 0), visible.size())));
+            continue;  // its own controls would only repeat it
+        }
+        if (!qobject_cast<QAbstractScrollArea*>(c)) check_inside(c, r, faults);
+    }
+}
+
+void check_window(QWidget* w, const QSize& main_size, QStringList& faults)
+{
+    if (w->isMaximized()) return;  // it takes the desktop, whatever its size
+    if (w->width() > main_size.width() || w->height() > main_size.height())
+        faults << QStringLiteral("window %1 of %2 larger than the main window")
+                      .arg(describe(w), rect_text(w->rect()));
+    check_inside(w, QRect(w->mapToGlobal(QPoint(0, 0)), w->size()), faults);
+}
+
+class ScreenFit : public ScreenTest<QWidget> {
+protected:
+    void SetUp() override
+    {
+        begin();
+        register_screens();
+        register_periphery();
+        start_shell();
+    }
+};
+
+TEST_F(ScreenFit, EveryRegisteredScreenFitsTheMainWindowAndOpensQuietly)
+{
+    MainWindow window(*shell);
+    window.finish_startup();
+    window.show();
+    QApplication::processEvents();
+    ASSERT_EQ(window.size(), QSize(1050, 700));
+    auto* workspace = window.findChild<QMdiArea*>(QStringLiteral("workspace"));
+    ASSERT_NE(workspace, nullptr);
+    QWidget* port = workspace->viewport();
+    const QRect area(port->mapToGlobal(QPoint(0, 0)), port->size());
+
+    QStringList names = ScreenRegistry::names();
+    names.sort();
+    QMap<QString, QStringList> faults;
+    QString current;
+    // A modal window (a dialog a screen opens, a modal screen) is checked on the screen's
+    // behalf, then closed so that the test goes on.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || !w->isModal()) continue;
+            check_window(w, window.size(), faults[current]);
+            w->close();
+        }
+    });
+    closer.start(30);
+    // Procedures that leave the program (the conversion and the daily close end it, the home
+    // page opens the browser) show no screen to check.
+    const QStringList leaves = {kDataConversion.toUpper(), QStringLiteral("FINSH"), kHomePage.toUpper()};
+    int checked = 0;
+    for (const QString& name : names) {
+        if (leaves.contains(name)) continue;
+        current = name;
+        msgs->shown.clear();
+        try {
+            open_screen(name, Window::Modeless);
+        } catch (const Error& e) {
+            faults[name] << QStringLiteral("error: ") + e.message();
+        }
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        for (QWidget* w : shell->open_screens()) {
+            if (!w || !w->isVisible()) continue;
+            ++checked;
+            auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+            if (!sub) {
+                check_window(w, window.size(), faults[name]);
+                continue;
+            }
+            const QRect r(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+            if (!area.contains(r))
+                faults[name] << QStringLiteral("screen at %1 outside the workspace %2")
+                                    .arg(rect_text(r.translated(-area.topLeft())), rect_text(port->rect()));
+            check_inside(sub, r.intersected(area), faults[name]);
+            keep_screen(&window, QStringLiteral("screens"), name);
+        }
+        if (msgs->shown.size() > 1) faults[name] << QStringLiteral("%1 messages").arg(msgs->shown.size());
+        for (const MessageRequest& m : msgs->shown)
+            if (m.kind == BoxKind::Error || m.title == QStringLiteral("에러 발생"))
+                faults[name] << QStringLiteral("error message: ") + m.text;
+        for (QWidget* w : shell->open_screens())
+            if (w) w->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    closer.stop();
+    EXPECT_GT(checked, 60);
+    for (auto it = faults.cbegin(); it != faults.cend(); ++it)
+        if (!it->isEmpty())
+            ADD_FAILURE() << it.key().toStdString() << ":\n  "
+                          << it->join(QStringLiteral("\n  ")).toStdString();
+}
+
+}  // namespace
+}  // namespace kv::test
