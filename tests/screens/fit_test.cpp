@@ -55,6 +55,19 @@ void check_inside(QWidget* w, const QRect& visible, QStringList& faults)
         }
         if (!qobject_cast<QAbstractScrollArea*>(c)) check_inside(c, r, faults);
     }
+    if (w->layout()) return;
+    // Controls at fixed places: two that cover part of each other hide what lies under.
+    QList<QWidget*> shown;
+    for (QObject* o : w->children())
+        if (auto* c = qobject_cast<QWidget*>(o); c && c->isVisible() && !c->isWindow()) shown << c;
+    for (int i = 0; i < shown.size(); ++i)
+        for (int j = i + 1; j < shown.size(); ++j) {
+            const QRect a = shown[i]->geometry(), b = shown[j]->geometry();
+            const QRect both = a.intersected(b);
+            if (both.width() <= 2 || both.height() <= 2 || a.contains(b) || b.contains(a)) continue;
+            faults << QStringLiteral("%1 and %2 overlap by %3")
+                          .arg(describe(shown[i]), describe(shown[j]), rect_text(both));
+        }
 }
 
 void check_window(QWidget* w, const QSize& main_size, QStringList& faults)
