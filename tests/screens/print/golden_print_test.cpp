@@ -4,8 +4,8 @@
 //
 // A screen added later joins by adding its row to kRows: the layout, the registered screen,
 // how its documents are typed and which dialog prints them. Run with KV_UPDATE_GOLDEN=1 to
-// write the golden files; look at the printed pages (PNG beside the test's PDF in
-// build/golden-out) before committing a changed golden file.
+// write the golden files; look at the printed pages (with KV_LOOK_DIR set, the PDFs and their
+// pages as PNG in its folder golden/) before committing a changed golden file.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -302,9 +302,7 @@ protected:
 TEST_P(GoldenPrint, PrintsFromItsScreenAsTheGoldenText)
 {
     const GoldenRow& row = GetParam();
-    const QString out_dir = QStringLiteral(KV_BINARY_DIR "/golden-out");
-    QDir().mkpath(out_dir);
-    const QString pdf = QStringLiteral("%1/%2.pdf").arg(out_dir, QString::fromLatin1(row.name));
+    const QString pdf = QStringLiteral("%1/%2.pdf").arg(tmp.path(), QString::fromLatin1(row.name));
     QFile::remove(pdf);
     QStringList warnings;
     if (row.dialog == Dialog::Fixture) {
@@ -330,9 +328,7 @@ TEST_P(GoldenPrint, PrintsFromItsScreenAsTheGoldenText)
     ASSERT_FALSE(pages.isEmpty()) << "no text in " << pdf.toStdString();
     for (int i = 0; i < pages.size(); ++i)
         EXPECT_FALSE(pages[i].trimmed().isEmpty()) << "page " << i + 1 << " has no text";
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
-                       QStringLiteral("%1/%2").arg(out_dir, row.name)});
+    keep_pdf(pdf, QStringLiteral("golden"), QString::fromLatin1(row.name));
 
     const QString got = normalised(pages);
     const QString path = golden_path(QString::fromLatin1(row.name));

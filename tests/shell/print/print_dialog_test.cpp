@@ -277,8 +277,8 @@ TEST_F(PrintDialogTest, ChartDialogPrintsTheChartOnceThroughItsFamilysProgram)
     EXPECT_NE(shell->g.결재칸수, Value(false));  // gul ran
 }
 
-// The printed test form, as the lab without a printer gets it: a PDF file, converted to
-// PNG where poppler is installed, to be looked at.
+// The printed test form, as the lab without a printer gets it: a PDF file (kept with its
+// pages as pictures in the look folder, when KV_LOOK_DIR names one).
 TEST_F(PrintDialogTest, PdfEntryPrintsTheRealPageToAFile)
 {
     add_rows(QStringLiteral("TESTDOC"), QStringLiteral("2024031501"), 1, [](Cursor& c, int) {
@@ -291,8 +291,7 @@ TEST_F(PrintDialogTest, PdfEntryPrintsTheRealPageToAFile)
     four_boxes(QStringLiteral("TESTDOC"), QStringLiteral("KVQC-701 (개정 3)"));
     shell->g.tform7 = QStringLiteral("한 빛 레 미 콘 (주)");
 
-    const QString out_dir = QStringLiteral(KV_BINARY_DIR "/print-out");
-    QDir(out_dir).removeRecursively();
+    const QString out_dir = QDir(tmp.path()).filePath(QStringLiteral("print-out"));
     const QString pdf = out_dir + QStringLiteral("/TESTDOC.pdf");
     QString suggested;
     PrintDialog::set_pdf_chooser([&](QWidget*, const QString& s) {
@@ -316,8 +315,7 @@ TEST_F(PrintDialogTest, PdfEntryPrintsTheRealPageToAFile)
     for (const char* t : {"담당", "대리", "과장", "실장", "KVQC-701(개정3)", "2024031501", "2024.03.15",
                           "25mm부순굵은골재", "42.5"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(t))) << t;
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                                   QStringLiteral("60"), pdf, out_dir + "/TESTDOC"});
+    keep_pdf(pdf, QStringLiteral("print"), QStringLiteral("TESTDOC"));
 }
 
 }  // namespace
