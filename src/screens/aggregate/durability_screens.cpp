@@ -307,6 +307,8 @@ BinderSpec chloride_spec()
         const QByteArray a = n("시간", i), b = n("측정값", i), c = n("측정자", i);
         s.rows << BinderRow{box(ti.constData(), a.constData(), "99:99"), box(ion.constData(), b.constData()),
                             box(cm.constData(), c.constData())};
+        s.list_rows << QStringList{QString::fromLatin1(ti), QString::fromLatin1(ion),
+                                   QString::fromLatin1(cm)};
     }
     return s;
 }
@@ -394,7 +396,11 @@ BinderSpec surface_log_spec()
         e << shown(ev.constData());
         p1 << shown(fv.constData());
         p2 << shown(gv.constData());
+        s.list_rows << QStringList{QString::fromLatin1(tf), QString::fromLatin1(af), QString::fromLatin1(bf),
+                                   QString::fromLatin1(cf)};
     }
+    s.list_rows << QStringList{QStringLiteral("DX1"), QStringLiteral("EX1"), QStringLiteral("EX2")}
+                << QStringList{QStringLiteral("DX2"), QStringLiteral("EX3"), QStringLiteral("EX4")};
     BinderRow r{caption("오차 R (%)")}, x{caption("평균 X (%)")};
     for (int j = 1; j <= 4; ++j) {
         const QByteArray rv = n("CRR", j), xv = n("CAV", j);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/numtext.h"
 #include "framework/action_bar.h"
@@ -482,6 +483,19 @@ void BinderScreen::화면계산표시()
     if (spec_.after) spec_.after(*this, o);
     show_current();
     if (auto* l = document_list()) l->show_current();
+}
+
+QStringList BinderScreen::unfilled_print_fields(const Cursor& row) const
+{
+    QStringList blank;
+    for (const QStringList& fields : spec_.list_rows) {
+        const bool filled = std::any_of(fields.begin(), fields.end(), [&](const QString& f) {
+            const Value v = row.get(f);
+            return v.type() == ValueType::Number ? v.to_number() != 0 : !v.to_text().trimmed().isEmpty();
+        });
+        if (!filled) blank << fields;
+    }
+    return blank;
 }
 
 void BinderScreen::fill_print_rows(Cursor& work)

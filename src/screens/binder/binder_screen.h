@@ -97,6 +97,9 @@ struct BinderSpec {
     int cell_width = 0;
     // The grid holds more rows than the main window shows: it scrolls.
     bool grid_scrolls = false;
+    // The rows of a fixed list on the form (a reading's time, value and person): one none of
+    // whose fields was filled in prints blank, not as zeros.
+    QList<QStringList> list_rows;
     // What a recompute does after the document is stored (a chart table fed from it).
     std::function<void(BinderScreen& screen, const binder::Outcome& outcome)> after;
     // The fields a lot taken into the document writes (empty: the header and the mix).
@@ -126,6 +129,7 @@ public:
 
     void 화면계산표시() override;
     void fill_print_rows(Cursor& work) override;
+    QStringList unfilled_print_fields(const Cursor& row) const override;
     // A lot fills the header and the mix only; the readings keep their values.
     bool takes_lot_field(const QString& field) const override;
 
