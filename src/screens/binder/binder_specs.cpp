@@ -73,8 +73,9 @@ BinderSpec cereport()
                          {box("OT", nullptr, "9.9999")}, none, shown("p7", "판정7"))
            << cement_row("   MgO             (%)", "", caption("5.0 이하"), {box("M", nullptr, "999.99")},
                          none, shown("p8", "판정8"))
-           << cement_row("SO₃", "C3 A가 8%이하", caption("3.0 이하"), {box("C", nullptr, "999.99")}, none,
-                         shown("p9", "판정9"))
+           // The subscript as rich text: the Korean font's own subscript three reads as a comma.
+           << cement_row("SO<sub>3</sub>", "C3 A가 8%이하", caption("3.0 이하"),
+                         {box("C", nullptr, "999.99")}, none, shown("p9", "판정9"))
            << cement_row("", "C3 A가 8%초과", caption("3.5 이하"), {box("A", nullptr, "999.99")}, none,
                          shown("p10", "판정10"))
            << cement_row("   강 열 감 량     (%)", "", caption("3.0 이하"), {box("K", nullptr, "999.99")},
