@@ -141,6 +141,11 @@ TEST_F(Hjbhap, ExportWritesTheCellMapIntoTheTemplate)
     const FieldMixState& st = *s->state();
 
     Workbook w = Workbook::open(path);
+    // Kept to look at in a spreadsheet program (it prints on one A4 page).
+    if (const QString look = look_folder(QStringLiteral("fieldmix-look")); !look.isEmpty()) {
+        QFile::remove(QDir(look).filePath(QStringLiteral("현장배합.xlsx")));
+        QFile::copy(path, QDir(look).filePath(QStringLiteral("현장배합.xlsx")));
+    }
     const QString sh = QStringLiteral("sheet1");
     EXPECT_EQ(w.get(sh, QStringLiteral("E3")).to_text(), QStringLiteral("한빛 아파트 현장"));
     EXPECT_EQ(w.get(sh, QStringLiteral("E4")).to_text(), QStringLiteral("품질관리 실장"));
