@@ -780,7 +780,19 @@ TEST_F(ChartPrints, GeneratorWorkbooksAndChartPageOfTheRun)
     for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(got[3 + i].toDouble(), *cells[i]) << "H" << i + 1;
     EXPECT_DOUBLE_EQ(s->state().stats.sd, *want.h1);
     EXPECT_DOUBLE_EQ(*s->state().stats.rbar, *want.h4);
-    EXPECT_FALSE(QImage(dir + QStringLiteral("/XRS.png")).isNull());
+    // The picture draws the results between their centre line and control limits.
+    const QImage xrs(dir + QStringLiteral("/XRS.png"));
+    ASSERT_FALSE(xrs.isNull());
+    keep_picture(xrs, QStringLiteral("chart-look"), QStringLiteral("XRS"));
+    auto has_colour = [&xrs](const QColor& c) {
+        for (int yy = 0; yy < xrs.height(); ++yy)
+            for (int xx2 = 0; xx2 < xrs.width(); ++xx2)
+                if (xrs.pixelColor(xx2, yy) == c) return true;
+        return false;
+    };
+    EXPECT_TRUE(has_colour(QColor(220, 0, 0)));    // CL
+    EXPECT_TRUE(has_colour(QColor(0, 150, 160)));  // UCL, LCL
+    EXPECT_TRUE(has_colour(QColor(0, 0, 255)));    // the results
 
     // The histogram workbook holds the class counts, INT(√9) = 3 classes, and its picture.
     g->histogram_graph();
