@@ -181,7 +181,10 @@ int main(int argc, char** argv)
             main_window->show();
         }
         shell.start();
-        if (main_window) main_window->finish_startup();
+        if (main_window) {
+            main_window->finish_startup();
+            settle();  // the toolbar and the menu take their room before a screen measures it
+        }
         if (sample_screen) fill_sample(shell);
 
         // A modal window the screen runs before it returns: taken as the picture, then closed.

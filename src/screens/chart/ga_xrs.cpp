@@ -16,6 +16,7 @@
 
 #include "base/numtext.h"
 #include "framework/commits.h"
+#include "framework/fixed_places.h"
 #include "screens/chart/area_grid.h"
 #include "screens/chart/chart_print.h"
 #include "screens/chart/xrschart.h"
@@ -244,7 +245,14 @@ Workbook chart_workbook(const QString& file)
 
 void GeneratorSurface::mousePressEvent(QMouseEvent* e)
 {
-    if (on_click) on_click(e->position());
+    if (on_click) on_click(to_drawing(e->position()));
+}
+
+void GeneratorScreen::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // Drawn at fixed places on a form of 1110 x 820: fitted to the room the window gets.
+    fit_fixed_places(this, QSize(1110, 820));
 }
 
 void GeneratorScreen::set_random_source(spc::Draw draw) { random_source() = std::move(draw); }

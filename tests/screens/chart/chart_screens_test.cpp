@@ -3,6 +3,7 @@
 // computes, draws and prints the chart, the histogram and the data list.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -286,6 +287,13 @@ TEST_F(ChartScreens, StatisticsScreenComputesDrawsAndWritesBack)
     EXPECT_EQ(h.labels[1].text, QStringLiteral("24.05"));
     // count 2 × 800 / (T - 1 = 2) + 5 = 805 pixels from x 570.
     EXPECT_DOUBLE_EQ(h.bars[0].rect.right(), 570 + 805);
+    // The window stays within the main window, and the drawing within its view.
+    st->show();
+    QApplication::processEvents();
+    EXPECT_LE(st->width(), 1050);
+    EXPECT_LE(st->height(), 700);
+    EXPECT_LE((h.bars[0].rect.right() + 10) * st->surface()->scale(), st->surface()->width());
+    keep_screen(st, QStringLiteral("chart-look"), QStringLiteral("statistics"));
 
     // A row added and typed: closing the screen (by its close box) writes it back, numbered.
     st->new_row();
