@@ -295,6 +295,18 @@ void BinderScreen::build()
                         });
                     }
                     w = e;
+                    if (!cell.suffix.isEmpty()) {
+                        // The text that goes on after the box, on its line (a unit, the rest
+                        // of a formula).
+                        auto* line = new QWidget(this);
+                        auto* h = new QHBoxLayout(line);
+                        h->setContentsMargins(0, 0, 0, 0);
+                        h->setSpacing(2);
+                        e->setParent(line);
+                        h->addWidget(e, 1);
+                        h->addWidget(new QLabel(cell.suffix, line));
+                        w = line;
+                    }
                     break;
                 }
                 case BinderCell::Kind::Result: {

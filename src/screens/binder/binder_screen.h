@@ -32,6 +32,7 @@ struct BinderCell {
     QString mask;  // input mask of a box
     int span = 1;
     bool recomputes = true;  // a box that only records its value does not recompute
+    QString suffix;          // Box: text that follows the box on its line
 };
 using BinderRow = QList<BinderCell>;
 
