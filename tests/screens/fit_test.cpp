@@ -2,7 +2,8 @@
 // installation: each control lies inside the window's workspace and inside the control that
 // holds it, so nothing is cut or out of reach, a window of its own is no larger than the
 // main window, and the screen opens with at most one message, none of them an error. The
-// names come from the registry, so a screen added later is held to the same.
+// names come from the registry, so a screen added later is held to the same; the windows a
+// screen's button opens are held to it as well.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -121,6 +122,39 @@ TEST_F(ScreenFit, EveryRegisteredScreenFitsTheMainWindowAndOpensQuietly)
     // page opens the browser) show no screen to check.
     const QStringList leaves = {kDataConversion.toUpper(), QStringLiteral("FINSH"), kHomePage.toUpper()};
     int checked = 0;
+    // The screen `name`, and the windows of its own it shows, inside the main window.
+    auto check_open = [&](const QString& name) {
+        QString picture = name;
+        picture.replace(QLatin1Char('/'), QLatin1Char('_'));
+        for (QWidget* w : shell->open_screens()) {
+            if (!w || !w->isVisible()) continue;
+            ++checked;
+            auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+            if (!sub) {
+                check_window(w, window.size(), faults[name]);
+                keep_screen(w, QStringLiteral("screens"), picture + QStringLiteral(" window"));
+                continue;
+            }
+            const QRect r(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+            if (!area.contains(r))
+                faults[name] << QStringLiteral("screen at %1 outside the workspace %2")
+                                    .arg(rect_text(r.translated(-area.topLeft())), rect_text(port->rect()));
+            check_inside(sub, r.intersected(area), faults[name]);
+            keep_screen(&window, QStringLiteral("screens"), picture);
+        }
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &window && w->isVisible() && !w->isModal() && w->windowType() != Qt::SplashScreen &&
+                !shell->open_screens().contains(w)) {
+                check_window(w, window.size(), faults[name]);
+                keep_screen(w, QStringLiteral("screens"), picture + QStringLiteral(" window"));
+            }
+    };
+    auto close_all = [&] {
+        for (QWidget* w : shell->open_screens())
+            if (w) w->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
     for (const QString& name : names) {
         if (leaves.contains(name)) continue;
         current = name;
@@ -131,29 +165,44 @@ TEST_F(ScreenFit, EveryRegisteredScreenFitsTheMainWindowAndOpensQuietly)
             faults[name] << QStringLiteral("error: ") + e.message();
         }
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
-        for (QWidget* w : shell->open_screens()) {
-            if (!w || !w->isVisible()) continue;
-            ++checked;
-            auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
-            if (!sub) {
-                check_window(w, window.size(), faults[name]);
-                continue;
-            }
-            const QRect r(sub->mapToGlobal(QPoint(0, 0)), sub->size());
-            if (!area.contains(r))
-                faults[name] << QStringLiteral("screen at %1 outside the workspace %2")
-                                    .arg(rect_text(r.translated(-area.topLeft())), rect_text(port->rect()));
-            check_inside(sub, r.intersected(area), faults[name]);
-            keep_screen(&window, QStringLiteral("screens"), name);
-        }
+        check_open(name);
         if (msgs->shown.size() > 1) faults[name] << QStringLiteral("%1 messages").arg(msgs->shown.size());
         for (const MessageRequest& m : msgs->shown)
             if (m.kind == BoxKind::Error || m.title == QStringLiteral("에러 발생"))
                 faults[name] << QStringLiteral("error message: ") + m.text;
-        for (QWidget* w : shell->open_screens())
-            if (w) w->close();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        close_all();
+    }
+    // Windows a screen's button opens: the control chart's statistics and its data generator.
+    const struct {
+        const char* screen;
+        const char* button;
+    } reached[] = {{"XRSCHART", "데이타입력/인쇄"},
+                   {"XRSCHART", "HELP"},
+                   {"XRSCHART1", "데이타입력/인쇄"},
+                   {"XRSCHART1", "HELP"}};
+    for (const auto& r : reached) {
+        const QString name =
+            QStringLiteral("%1 › %2").arg(QString::fromUtf8(r.screen), QString::fromUtf8(r.button));
+        current = name;
+        QWidget* scr = open_screen(QString::fromUtf8(r.screen), Window::Modeless);
+        QAbstractButton* button = nullptr;
+        for (QAbstractButton* b : scr ? scr->findChildren<QAbstractButton*>() : QList<QAbstractButton*>())
+            if (b->text() == QString::fromUtf8(r.button)) button = b;
+        if (!button) {
+            faults[name] << QStringLiteral("no button");
+            close_all();
+            continue;
+        }
+        msgs->shown.clear();
+        button->click();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        check_open(name);
+        for (const MessageRequest& m : msgs->shown)
+            if (m.kind == BoxKind::Error || m.title == QStringLiteral("에러 발생"))
+                faults[name] << QStringLiteral("error message: ") + m.text;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &window && w->isVisible()) w->close();
+        close_all();
     }
     closer.stop();
     EXPECT_GT(checked, 60);

@@ -398,7 +398,8 @@ void GeneratorScreen::build()
         if (!detached_) guarded(QStringLiteral("MouseDown"), [&] { click(at); });
     };
     grid->reload();
-    resize(1110, 820);
+    // A window of its own no larger than the main window: the form shrinks to it.
+    resize(QSize(1110, 820).scaled(1040, 690, Qt::KeepAspectRatio));
 }
 
 QLineEdit* GeneratorScreen::box(const QString& label) const { return boxes_.value(label); }
