@@ -344,7 +344,8 @@ BinderSpec chloride_spec()
         const QByteArray row = QByteArray::number(i) + "  회";
         s.rows << BinderRow{skip(), caption(row.constData()), box(ti.constData(), a.constData(), "99:99"),
                             box(cm.constData(), c.constData()), box(ion.constData(), b.constData())};
-        s.list_rows << QStringList{QString::fromLatin1(ti), QString::fromLatin1(ion), QString::fromLatin1(cm)};
+        s.list_rows << QStringList{QString::fromLatin1(ti), QString::fromLatin1(ion),
+                                   QString::fromLatin1(cm)};
     }
     s.rows << BinderRow{skip(), caption("평  균"), none, none, shown("p7", "측정값평균")}
            << BinderRow{skip(), caption("시험기기명"), box("GIGI", "기기명")};
