@@ -212,5 +212,38 @@ TEST_F(ScreenFit, EveryRegisteredScreenFitsTheMainWindowAndOpensQuietly)
                           << it->join(QStringLiteral("\n  ")).toStdString();
 }
 
+// The design data set tiles the workspace even when the screen before it, now closed, was
+// maximised (the workspace shows a new window maximised then): no window of the set hides
+// another.
+TEST_F(ScreenFit, TheDesignDataSetTilesAfterAMaximisedScreen)
+{
+    MainWindow window(*shell);
+    window.finish_startup();
+    window.show();
+    QApplication::processEvents();
+    auto* workspace = window.findChild<QMdiArea*>(QStringLiteral("workspace"));
+    ASSERT_NE(workspace, nullptr);
+    QWidget* before = open_screen(QStringLiteral("GONGJUNG"), Window::Modeless);
+    ASSERT_NE(before, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(before->parentWidget())->isMaximized());
+    before->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_NE(open_screen(QStringLiteral("NEW_PMDA"), Window::Modeless), nullptr);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const QList<QMdiSubWindow*> set = workspace->subWindowList();
+    ASSERT_EQ(set.size(), 9);
+    for (int i = 0; i < set.size(); ++i) {
+        EXPECT_FALSE(set[i]->isMaximized()) << set[i]->windowTitle().toStdString();
+        for (int j = i + 1; j < set.size(); ++j) {
+            const QRect both = set[i]->geometry().intersected(set[j]->geometry());
+            EXPECT_TRUE(both.width() <= 2 || both.height() <= 2)
+                << set[i]->windowTitle().toStdString() << " covers " << set[j]->windowTitle().toStdString();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -292,8 +292,11 @@ QWidget* open_new_pmda(QWidget* parent)
             QMdiSubWindow* sub = workspace->addSubWindow(set[i]);
             sub->setAttribute(Qt::WA_DeleteOnClose);
             QObject::connect(set[i].data(), &QObject::destroyed, sub, &QObject::deleteLater);
-            sub->setGeometry((i % 3) * w, (i / 3) * h, w, h);
             sub->show();
+            // A workspace whose last screen was maximised shows the next one maximised: the
+            // set is laid out as tiles, whatever the screen before it was.
+            if (sub->isMaximized()) sub->showNormal();
+            sub->setGeometry((i % 3) * w, (i / 3) * h, w, h);
         }
         return set.first();
     }
