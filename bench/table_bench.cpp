@@ -1,12 +1,12 @@
 // The table engine beside plain SQLite doing the same work on the same file, at 1,000,
 // 10,000 and 100,000 rows (the argument of each benchmark): open a document table and go
 // to its last record, locate a document by its number, browse 200 rows, edit one row and
-// commit, 1,000 edits inside an order, pack, and a walk over every row. The plain side
-// runs with the engine's own settings (rollback journal, full sync, the same page cache)
-// and statements prepared once, on a plain table with the same fields and an index on
-// the number; it reads only the fields the step uses. The ratio of each pair is the figure
-// to watch. Every benchmark leaves the rows as it found them (the pack works on fixtures of
-// its own), so the figures are the same run alone, in order or interleaved.
+// commit, 1,000 edits inside an order, a change dropped inside an order, pack, and a walk
+// over every row. The plain side runs with the engine's own settings (rollback journal,
+// full sync, the same page cache) and statements prepared once, on a plain table with the
+// same fields and an index on the number; it reads only the fields the step uses. The
+// ratio of each pair is the figure to watch. Every benchmark leaves the rows as it found them (the pack works
+// on fixtures of its own), so the figures are the same run alone, in order or interleaved.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -372,6 +372,26 @@ void BM_Sqlite_Edit1000InOrder(benchmark::State& state)
     }
 }
 
+// In the order by customer, one row renamed in the buffer, the change dropped, and a step
+// on: only the row that was buffered takes its place again, whatever the table's size.
+void BM_Engine_RevertInOrder(benchmark::State& state)
+{
+    Fixture& f = fixture(int(state.range(0)));
+    Cursor c(f.db, "DOC", "doc");
+    c.set_buffering(Buffering::Table);
+    c.define_order("거래처별", [](const Cursor& r) { return r.get(QStringLiteral("NAP")).to_text(); });
+    c.set_order("거래처별");
+    c.go_top();
+    int round = 0;
+    for (auto _ : state) {
+        c.go_to(f.rows / 2);
+        c.set("NAP", QStringLiteral("가나다 %1").arg(++round % 97));
+        c.revert_all();
+        c.skip();
+        if (c.eof()) state.SkipWithError("no row after");
+    }
+}
+
 // Every tenth row deleted, as many appended, then packed (the preparation is not timed).
 void BM_Engine_Pack(benchmark::State& state)
 {
@@ -453,7 +473,13 @@ void BM_Sqlite_SkipAllRows(benchmark::State& state)
     }
 }
 
-void sizes(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(10000)->Arg(100000); }
+// KV_BENCH_ITERATIONS fixes the rounds of each benchmark, so that an instruction count
+// (valgrind --tool=callgrind) compares the two sides round for round whatever the load.
+void sizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1000)->Arg(10000)->Arg(100000);
+    if (const int n = qEnvironmentVariableIntValue("KV_BENCH_ITERATIONS"); n > 0) b->Iterations(n);
+}
 
 }  // namespace
 
@@ -467,6 +493,7 @@ BENCHMARK(BM_Engine_EditAndCommit)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sqlite_EditAndCommit)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Engine_Edit1000InOrder)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sqlite_Edit1000InOrder)->Apply(sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Engine_RevertInOrder)->Apply(sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Engine_Pack)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Sqlite_Pack)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Engine_SkipAllRows)->Apply(sizes)->Unit(benchmark::kMillisecond);
