@@ -1137,6 +1137,45 @@ bool Cursor::continue_locate()
     return r != 0;
 }
 
+QList<int> Cursor::Impl::indexed_rows(const QString& narrowing, const QList<Value>& params,
+                                      const RowPredicate& pred, int limit)
+{
+    QList<int> out;
+    if (limit <= 0) return out;
+    auto passes = [&](const Probe& p) {
+        return visible(p) && (!pred || eval(p, [&] { return pred(*self); }));
+    };
+    const std::optional<std::vector<int>> rows = st->rows_where(table, narrowing, params);
+    if (!rows) {
+        // Rows held in memory: no index to ask, every row is looked at.
+        walk(false, 0, true, [&](const Probe& p) {
+            if (passes(p)) out.append(p.recno);
+            return int(out.size()) >= limit;
+        });
+        return out;
+    }
+    // The stored rows the condition selects, and every buffered row, whose values may
+    // differ from the stored ones; each is judged as locate() judges it, in the order's turn.
+    std::set<int> candidates(rows->begin(), rows->end());
+    for (const auto& e : buf) candidates.insert(e.first);
+    std::vector<int> turn;
+    if (!key) {
+        turn.assign(candidates.begin(), candidates.end());
+    } else {
+        ensure_index();
+        std::vector<std::pair<int, int>> placed;
+        for (int x : candidates)
+            if (const int pos = index_pos(x); pos >= 0) placed.emplace_back(pos, x);
+        std::sort(placed.begin(), placed.end());
+        for (const auto& [pos, x] : placed) turn.push_back(x);
+    }
+    for (int x : turn) {
+        if (passes(probe_row(x))) out.append(x);
+        if (int(out.size()) >= limit) break;
+    }
+    return out;
+}
+
 bool Cursor::locate_indexed(const QString& narrowing, const QList<Value>& params, const RowPredicate& pred)
 {
     d->before_move();
@@ -1144,41 +1183,21 @@ bool Cursor::locate_indexed(const QString& narrowing, const QList<Value>& params
     {
         ReadScope rs(*d->st);
         d->sync();
-        const std::optional<std::vector<int>> rows = d->st->rows_where(d->table, narrowing, params);
-        if (rows) {
-            // The stored rows the condition selects, and every buffered row, whose values
-            // may differ from the stored ones; each is judged as locate() judges it.
-            std::set<int> candidates(rows->begin(), rows->end());
-            for (const auto& e : d->buf) candidates.insert(e.first);
-            auto passes = [&](int x) {
-                const Probe p = d->probe_row(x);
-                return d->visible(p) && (!pred || d->eval(p, [&] { return pred(*this); }));
-            };
-            d->locate_pred = pred;
-            if (!d->key) {
-                for (int x : candidates)
-                    if (passes(x)) {
-                        r = x;
-                        break;
-                    }
-            } else {
-                d->ensure_index();
-                int best = INT_MAX;
-                for (int x : candidates) {
-                    const int pos = d->index_pos(x);
-                    if (pos >= 0 && pos < best && passes(x)) {
-                        best = pos;
-                        r = x;
-                    }
-                }
-            }
-            r ? d->land_read(r) : d->land_eof(false);
-        }
-        if (!rows) r = -1;
+        const QList<int> rows = d->indexed_rows(narrowing, params, pred, 1);
+        d->locate_pred = pred;
+        r = rows.isEmpty() ? 0 : rows.first();
+        r ? d->land_read(r) : d->land_eof(false);
     }
-    if (r < 0) return locate(pred);  // rows held in memory: no index to ask
     d->notify();
     return r != 0;
+}
+
+QList<int> Cursor::rows_indexed(const QString& narrowing, const QList<Value>& params,
+                                const RowPredicate& pred, int limit)
+{
+    ReadScope rs(*d->st);
+    d->sync();
+    return d->indexed_rows(narrowing, params, pred, limit);
 }
 
 void Cursor::visit(int from, bool back, const std::function<bool(const Cursor& row)>& fn)

@@ -189,6 +189,10 @@ struct Cursor::Impl {
     int walk(bool back, int from_recno, bool from_end, const std::function<bool(const Probe&)>& fn);
     void walk_visible(const std::function<void()>& fn);  // every visible row in the current order
 
+    // Rows of Cursor::rows_indexed, in a read scope of the caller's.
+    QList<int> indexed_rows(const QString& narrowing, const QList<Value>& params, const RowPredicate& pred,
+                            int limit);
+
     // Orders.
     void ensure_index();
     void build_index();

@@ -1229,13 +1229,17 @@ std::optional<std::vector<int>> SqliteStorage::rows_where(const QString& table, 
                                                           const QList<Value>& params)
 {
     const TableInfo& t = info(table);
-    Stmt st(*this, QStringLiteral("SELECT _kv_recno FROM %1 WHERE _kv_del=0 AND (%2) ORDER BY _kv_recno")
-                       .arg(t.quoted, condition));
+    // Sorted here: with an ORDER BY the planner walks the whole table in record order
+    // rather than search the index once for each part of a condition of several ranges.
+    Stmt st(*this,
+            QStringLiteral("SELECT _kv_recno FROM %1 WHERE _kv_del=0 AND (%2)").arg(t.quoted, condition));
     for (int i = 0; i < int(params.size()); ++i)
         if (bind_param(st.get(), i + 1, params[i]) != SQLITE_OK)
             fail(QStringLiteral("조회 매개변수를 묶을 수 없습니다"));
     std::vector<int> out;
     while (st.step() == SQLITE_ROW) out.push_back(int(sqlite3_column_int64(st.get(), 0)));
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 
