@@ -825,9 +825,36 @@ void SqliteStorage::create_table(const TableDef& def)
     load_catalog(true);
 }
 
+bool SqliteStorage::complete(const QList<TableDef>& defs)
+{
+    load_catalog();
+    QSet<QString> indexes;
+    {
+        Stmt st(*this, QStringLiteral("SELECT name FROM sqlite_master WHERE type='index'"));
+        while (st.step() == SQLITE_ROW) indexes.insert(text_of(st.get(), 0));
+    }
+    if (!has_gen_) return false;
+    for (const TableDef& d : defs) {
+        auto it = catalog_.constFind(d.name.trimmed().toUpper());
+        if (it == catalog_.constEnd() || !it->has_seq) return false;
+        QSet<QString> have;
+        for (const FieldDef& f : it->fields) have.insert(f.name.toUpper());
+        for (const FieldDef& f : d.fields)
+            if (!have.contains(f.name.trimmed().toUpper())) return false;
+        QList<QStringList> all = d.indexes;
+        all.prepend({QStringLiteral("_kv_seq")});
+        for (const QStringList& exprs : std::as_const(all))
+            if (!exprs.isEmpty() && !indexes.contains(index_name(it->name, exprs))) return false;
+    }
+    return true;
+}
+
 void SqliteStorage::ensure(const QList<TableDef>& defs)
 {
     for (const TableDef& d : defs) validate(d);
+    // A file that holds everything already is left alone: no write transaction, which
+    // would take the file's write lock at every open of a free table.
+    if (complete(defs)) return;
     Transaction tx(*this);
     tx.begin_or_throw();
     if (exec(kGenerations) != SQLITE_OK) fail(QStringLiteral("목록을 만들 수 없습니다"));

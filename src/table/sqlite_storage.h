@@ -165,6 +165,8 @@ private:
     void create_in_tx(const TableDef& def);
     void add_fields_in_tx(const TableInfo& t, const QList<FieldDef>& add);
     void validate(const TableDef& def) const;
+    // Whether the file holds every table, field and index of `defs` (read, not written).
+    bool complete(const QList<TableDef>& defs);
     void ensure_views();
     void ensure_indexes_in_tx(const QString& table, const QList<QStringList>& indexes);
     // The next write sequence of table `id`, inside the write transaction.
