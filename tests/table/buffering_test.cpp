@@ -84,12 +84,6 @@ TEST_F(Buffers, ARolledBackTransactionLeavesNoRowsBehindForTheNextCursor)
 TEST_F(Buffers, RevertKeepsTheOrderOfTheRowsItPutsBack)
 {
     fill({{"01", "다", "1", 0}, {"02", "가", "1", 0}, {"03", "마", "1", 0}, {"04", "나", "1", 0}});
-    auto by_name = [](const Cursor& r) { return r.get("NAP").to_text(); };
-    auto walk = [](Cursor& c) {
-        QStringList seen;
-        for (c.go_top(); !c.eof(); c.skip()) seen << c.get("DOCUNO").to_text() + c.get("NAP").to_text();
-        return seen;
-    };
     Cursor c(db, "GRADE25", "g");
     c.set_buffering(Buffering::Table);
     c.define_order("이름별", by_name);

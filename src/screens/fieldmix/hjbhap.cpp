@@ -601,7 +601,7 @@ void prt_hjb(int mode, const PrintRequest& req)
         screen->화면계산표시();
         s.areas.select(1);
         doc.go_to(here);
-        CursorRowList rows(doc, document_rows(doc, no), doc.alias());
+        CursorRows rows(doc, document_rows(doc, no), doc.alias());
         ReportSource src;
         src.rows = &rows;
         src.values = s.names.resolver();

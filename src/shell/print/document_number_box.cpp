@@ -10,94 +10,56 @@
 
 namespace kv {
 
-std::vector<std::pair<int, QString>> DocumentNumberModel::read(int from, bool back, int n) const
+RowWindow<QString>::Read DocumentNumberModel::reader() const
 {
-    std::vector<std::pair<int, QString>> out;
-    if (!c_) return out;
-    c_->visit(from, back, [&](const Cursor& r) {
-        out.emplace_back(r.recno(), r.get(QStringLiteral("DOCUNO")).to_text().trimmed());
-        return int(out.size()) < n;
-    });
-    return out;
+    return [c = c_](int from, bool back, int n) {
+        RowWindow<QString>::Rows out;
+        if (!c) return out;
+        c->visit(from, back, [&](const Cursor& r) {
+            out.emplace_back(r.recno(), r.get(QStringLiteral("DOCUNO")).to_text().trimmed());
+            return int(out.size()) < n;
+        });
+        return out;
+    };
 }
 
 void DocumentNumberModel::load_around(Cursor* c, int recno)
 {
     beginResetModel();
     c_ = c;
-    recnos_.clear();
-    numbers_.clear();
-    more_before_ = more_after_ = false;
-    if (c_) {
-        auto before = read(recno, true, kPage + 1);
-        more_before_ = int(before.size()) > kPage;
-        if (more_before_) before.pop_back();
-        for (auto it = before.rbegin(); it != before.rend(); ++it) {
-            recnos_.push_back(it->first);
-            numbers_.push_back(it->second);
-        }
-        if (recno) {
-            // From the row before: the row itself comes first where it is visible.
-            auto after = read(before.empty() ? 0 : before.front().first, false, kPage + 2);
-            more_after_ = int(after.size()) > kPage + 1;
-            if (more_after_) after.pop_back();
-            for (auto& [r, t] : after) {
-                recnos_.push_back(r);
-                numbers_.push_back(std::move(t));
-            }
-        }
-    }
+    rows_.load_around(reader(), recno);
     endResetModel();
 }
 
 int DocumentNumberModel::fetch(bool back)
 {
-    if (recnos_.empty() || !(back ? more_before_ : more_after_)) return 0;
-    auto rows = read(back ? recnos_.front() : recnos_.back(), back, kPage + 1);
-    bool& more = back ? more_before_ : more_after_;
-    more = int(rows.size()) > kPage;
-    if (more) rows.pop_back();
-    if (rows.empty()) return 0;
-    const int n = int(rows.size());
-    if (back) {
+    auto page = rows_.next_page(reader(), back);
+    const int n = int(page.size());
+    if (n == 0) return 0;
+    if (back)
         beginInsertRows({}, 0, n - 1);
-        for (auto& [r, t] : rows) {
-            recnos_.push_front(r);
-            numbers_.push_front(std::move(t));
-        }
-    } else {
-        beginInsertRows({}, int(recnos_.size()), int(recnos_.size()) + n - 1);
-        for (auto& [r, t] : rows) {
-            recnos_.push_back(r);
-            numbers_.push_back(std::move(t));
-        }
-    }
+    else
+        beginInsertRows({}, rows_.size(), rows_.size() + n - 1);
+    rows_.add(std::move(page), back);
     endInsertRows();
     return n;
 }
 
-int DocumentNumberModel::row_of(int recno) const
-{
-    for (size_t i = 0; i < recnos_.size(); ++i)
-        if (recnos_[i] == recno) return int(i);
-    return -1;
-}
-
 int DocumentNumberModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(recnos_.size());
+    return parent.isValid() ? 0 : rows_.size();
 }
 
 QVariant DocumentNumberModel::data(const QModelIndex& idx, int role) const
 {
-    if (!idx.isValid() || idx.row() >= int(numbers_.size())) return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole) return numbers_[size_t(idx.row())];
+    if (!idx.isValid() || idx.row() >= rows_.size()) return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return rows_.item(idx.row());
     return {};
 }
 
 bool DocumentNumberModel::canFetchMore(const QModelIndex& parent) const
 {
-    return !parent.isValid() && c_ && more_after_;
+    return !parent.isValid() && c_ && rows_.more_after();
 }
 
 void DocumentNumberModel::fetchMore(const QModelIndex& parent)

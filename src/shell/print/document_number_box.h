@@ -6,7 +6,8 @@
 // number moves the list to the first document whose number begins with what was typed.
 #include <QAbstractListModel>
 #include <QComboBox>
-#include <deque>
+
+#include "shell/row_window.h"
 
 namespace kv {
 
@@ -14,16 +15,13 @@ class Cursor;
 
 class DocumentNumberModel : public QAbstractListModel {
 public:
-    static constexpr int kPage = 100;  // numbers read at a time
-
     explicit DocumentNumberModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
     // The numbers around record `recno` of `c` (0: the last ones); the pointer does not move.
     void load_around(Cursor* c, int recno);
     // Reads the next page before the first number or after the last; the rows added.
     int fetch(bool back);
-    int row_of(int recno) const;
-    int recno_at(int row) const { return recnos_[size_t(row)]; }
-    bool more_before() const { return more_before_; }
+    int row_of(int recno) const { return rows_.row(recno); }
+    bool more_before() const { return rows_.more_before(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& idx, int role) const override;
@@ -31,12 +29,10 @@ public:
     void fetchMore(const QModelIndex& parent) override;
 
 private:
-    std::vector<std::pair<int, QString>> read(int from, bool back, int n) const;
+    RowWindow<QString>::Read reader() const;
 
     Cursor* c_ = nullptr;
-    std::deque<int> recnos_;
-    std::deque<QString> numbers_;
-    bool more_before_ = false, more_after_ = false;
+    RowWindow<QString> rows_;
 };
 
 class DocumentNumberBox : public QComboBox {

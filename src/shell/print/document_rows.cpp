@@ -63,37 +63,4 @@ std::unique_ptr<Cursor> copy_document(Cursor& c, const QString& docuno, const Ro
     return Cursor::from_rows(c.alias(), c.structure(), std::move(rows));
 }
 
-CursorRowList::CursorRowList(Cursor& cursor, QList<int> recnos, QString alias)
-    : c_(cursor), recnos_(std::move(recnos)), alias_(std::move(alias))
-{
-}
-
-QString CursorRowList::alias() const { return alias_.isEmpty() ? c_.alias() : alias_; }
-
-void CursorRowList::go()
-{
-    if (at_ < int(recnos_.size())) c_.go_to(recnos_[at_]);
-}
-
-void CursorRowList::go_top()
-{
-    at_ = 0;
-    go();
-}
-
-void CursorRowList::skip()
-{
-    if (at_ < int(recnos_.size())) ++at_;
-    go();
-}
-
-bool CursorRowList::eof() const { return at_ >= int(recnos_.size()); }
-
-std::optional<Value> CursorRowList::field(const QString& name) const
-{
-    if (c_.structure().position(name) == 0) return std::nullopt;
-    if (eof()) return Value::empty_of(c_.structure().field(c_.structure().position(name)).type);
-    return c_.get(name);
-}
-
 }  // namespace kv

@@ -7,7 +7,6 @@
 #include <QString>
 #include <memory>
 
-#include "report/source.h"
 #include "table/table.h"
 
 namespace kv {
@@ -27,24 +26,5 @@ QList<int> rows_with_prefix(Cursor& c, const QString& prefix, int limit);
 // The document's rows of `c` as a read-only cursor of the same structure, in that order;
 // `c` is left on the last of them.
 std::unique_ptr<Cursor> copy_document(Cursor& c, const QString& docuno, const RowPredicate& also = {});
-
-// A print's detail rows: the rows `recnos` of a cursor, which moves to each in turn (and is
-// past them at the end, on the last one).
-class CursorRowList : public RowSource {
-public:
-    CursorRowList(Cursor& cursor, QList<int> recnos, QString alias = {});
-    QString alias() const override;
-    void go_top() override;
-    void skip() override;
-    bool eof() const override;
-    std::optional<Value> field(const QString& name) const override;
-
-private:
-    void go();
-    Cursor& c_;
-    QList<int> recnos_;
-    QString alias_;
-    int at_ = 0;
-};
 
 }  // namespace kv

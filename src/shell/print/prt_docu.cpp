@@ -126,7 +126,7 @@ struct Walk {
             // merely begins like it (one with a "-" after it) is another document, never
             // printed with this one.
             const QString no = s.g.ddocuno.to_text().trimmed();
-            CursorRowList rows(doc, document_rows(doc, no), doc.alias());
+            CursorRows rows(doc, document_rows(doc, no), doc.alias());
             ReportSource src;
             src.rows = &rows;
             src.values = s.names.resolver();
