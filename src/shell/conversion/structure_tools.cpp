@@ -12,6 +12,7 @@
 #include "shell/conversion/data_con.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
+#include "shell/outside_files.h"
 #include "shell/schemas.h"
 #include "shell/shell.h"
 #include "table/table.h"
@@ -166,9 +167,10 @@ DataConvResult data_conv(const QString& program_folder, const QString& data_fold
     if (QFileInfo::exists(engine_list))
         list = std::make_unique<Cursor>(Database::open(engine_list), QStringLiteral("KS_WORK"),
                                         QStringLiteral("ks_work"));
-    else if (QFileInfo::exists(dbf_list))
-        list = open_dbf(dbf_list, QStringLiteral("ks_work"));
-    else
+    else if (QFileInfo::exists(dbf_list)) {
+        list = open_for_import(dbf_list, QStringLiteral("ks_work"));
+        if (!list) return r;  // said, and not taken
+    } else
         throw Error(QStringLiteral("작업 목록 CONV\\KS_WORK 가 없습니다"));
     QList<std::pair<QString, QString>> rows;
     for (list->go_top(); !list->eof(); list->skip())
@@ -234,7 +236,9 @@ void sdbf_open(const QString& older_sdbf)
                                                    {6, QStringLiteral("L_CONTROL")}};
     for (const auto& [area, name] : tables) {
         const QString path = find_path_ci(QDir(older_sdbf).filePath(name + QStringLiteral(".dbf")));
-        guarded(QStringLiteral("USE SDBF\\") + name, [&] { s.areas.put(area, open_dbf(path, name)); });
+        guarded(QStringLiteral("USE SDBF\\") + name, [&] {
+            if (std::unique_ptr<Cursor> c = open_for_import(path, name)) s.areas.put(area, std::move(c));
+        });
     }
 }
 
