@@ -4,6 +4,8 @@
 #include "sheet/workbook.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <QDir>
@@ -159,6 +161,60 @@ TEST(Workbook, SavingAfterASheetThatCouldNotBeReadIsAnError)
         EXPECT_TRUE(e.message().contains(QStringLiteral("sheet1"))) << e.message().toStdString();
     }
     EXPECT_EQ(entry(path, "xl/worksheets/sheet1.xml"), before);
+}
+
+// Sets the uncompressed size an entry claims, in its local header and in the central
+// directory, to `size`.
+void claim_size(QByteArray& zipped, const QByteArray& name, quint32 size)
+{
+    auto put32 = [&](qsizetype at) {
+        for (int i = 0; i < 4; ++i) zipped[at + i] = char((size >> (8 * i)) & 0xFF);
+    };
+    for (qsizetype at = zipped.indexOf("PK\x03\x04"); at >= 0; at = zipped.indexOf("PK\x03\x04", at + 4))
+        if (zipped.mid(at + 30, name.size()) == name) put32(at + 22);
+    for (qsizetype at = zipped.indexOf("PK\x01\x02"); at >= 0; at = zipped.indexOf("PK\x01\x02", at + 4))
+        if (zipped.mid(at + 46, name.size()) == name) put32(at + 24);
+}
+
+// A small file whose entry claims 4 GB is refused as soon as what it really holds is read;
+// the claimed size is never asked for. Run where the address space leaves no room for it.
+TEST(Workbook, AnEntryClaimingGigabytesIsRefusedWithoutAskingForThem)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#else
+    QTemporaryDir tmp;
+    const QString path = QDir(tmp.path()).filePath(QStringLiteral("t.xlsx"));
+    Workbook::create(path, {QStringLiteral("sheet1")});
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    ASSERT_LT(bytes.size(), 8 * 1024);
+    claim_size(bytes, "xl/worksheets/sheet1.xml", 0xFFFFFFF0u);
+    f.resize(0);
+    f.seek(0);
+    f.write(bytes);
+    f.close();
+    // In a child whose address space has 1 GB beyond what it uses.
+    EXPECT_EXIT(
+        {
+            QFile statm(QStringLiteral("/proc/self/statm"));
+            statm.open(QIODevice::ReadOnly);
+            const qint64 pages = statm.readAll().split(' ').value(0).toLongLong();
+            const rlim_t limit = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(1) << 30);
+            const rlimit rl{limit, limit};
+            setrlimit(RLIMIT_AS, &rl);
+            try {
+                Workbook::open(path);
+                std::_Exit(1);
+            } catch (const Error&) {
+                std::_Exit(0);
+            } catch (...) {
+                std::_Exit(2);
+            }
+        },
+        ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 TEST(Workbook, Addresses)
