@@ -120,6 +120,13 @@ public:
     // again that many times, a millisecond apart (1000 by default).
     static void set_lock_retries(int retries);
     static int lock_retries();
+    // A read that other connections' writing keeps from starting is tried again through
+    // several rounds of those retries; after them this handler (the shell asks the user)
+    // is told which table could not be read and says whether to try again. Without a
+    // handler, or when it says no, the read throws BusyError. Returns the previous handler.
+    using BusyReadHandler = std::function<bool(const QString& table, const QString& path)>;
+    static BusyReadHandler set_busy_read_handler(BusyReadHandler h);
+    static const BusyReadHandler& busy_read_handler();
 
     Storage& storage();
 
