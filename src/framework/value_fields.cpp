@@ -142,7 +142,7 @@ void ValueBox::write_back()
     // Only what the user typed goes back: a text a handler put into the box is its own.
     // Typing is known by the edits themselves, not by the line's modified flag, which a
     // text the box's rule rewrote no longer carries.
-    if ((!typed_ && !isModified()) || text() == shown_) return;
+    if (!writes_ || (!typed_ && !isModified()) || text() == shown_) return;
     Cursor* c = document_cursor(this);
     const int pos = c ? c->structure().position(field_) : 0;
     if (pos == 0 || c->eof()) return;

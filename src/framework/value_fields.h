@@ -54,6 +54,8 @@ public:
     QString field() const { return field_; }
     // Runs after the value has gone into its field, also when it was not changed.
     void set_on_leave(std::function<void()> handler) { on_leave_ = std::move(handler); }
+    // A box that shows its field but never writes it (a search box over the field).
+    void set_writes(bool writes) { writes_ = writes; }
     void refresh() override;
     // What leaving the box does; the focus handling calls it.
     void leave();
@@ -70,6 +72,7 @@ private:
     bool typed_ = false;  // the user edited the text since it was shown
     QString edited_;      // the text as the user's last edit left it
     std::function<void()> on_leave_;
+    bool writes_ = true;
 };
 
 // --- A drop-down list bound to a field of the current document ---

@@ -94,7 +94,7 @@ const ChartFamily& chart_family(spc::Family f)
                                   QStringLiteral("관리도인쇄1"),
                                   QStringLiteral("Xbar - R 관 리 도"),
                                   QStringLiteral("검 사  항 목"),
-                                  QStringLiteral(" >   Xbar 관리 도 DATA       < "),
+                                  QStringLiteral(" >   Xrs 관리 도 DATA       < "),
                                   QStringLiteral("ga_xrs1")};
     return f == spc::Family::XRs ? xrs : xbar;
 }

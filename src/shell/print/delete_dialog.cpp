@@ -11,6 +11,8 @@
 
 #include "base/numtext.h"
 #include "shell/db_open.h"
+#include "shell/design/design_process.h"
+#include "shell/design/design_tables.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
 #include "shell/screen_hooks.h"
@@ -169,7 +171,9 @@ bool DeleteDialog::delete_range()
         }
     }
     // Deletions another PC's lock keeps out stay pending and are offered again at close.
-    commit_or_keep(doc);
+    const bool stored = commit_or_keep(doc);
+    // A design-process document's page-2 and coefficient rows go with it, once it is gone.
+    if (stored && s.g.finame.to_text().trimmed() == kDesignTable) delete_design_side_rows(s, a, b);
     accept();
     return true;
 }

@@ -393,6 +393,11 @@ TEST_F(ChartScreens, XbarRWritesItsRowsBackToo)
     ChartDocumentScreen* s = open(QStringLiteral("XRSCHART1"));
     s->제품검사1->click();
     ChartStatsScreen* st = s->open_statistics();
+    // The data-row browse bears the one title of both families.
+    QString title;
+    ChartStatsScreen::set_browse_hook([&title](QDialog& d, AreaGrid&) { title = d.windowTitle(); });
+    st->browse_rows();
+    EXPECT_EQ(title, QStringLiteral(" >   Xrs 관리 도 DATA       < "));
     st->buttons.value(QStringLiteral("그래프표시"))->click();
     st->buttons.value(QStringLiteral("종  료"))->click();
     // Numbered, with the subgroup ranges: 24.1, 24.5, 24.3 -> 0.4; 25.0 alone -> 0.

@@ -2,6 +2,7 @@
 
 #include <QTableWidget>
 
+#include "shell/design/design_tables.h"
 #include "shell/print/chogi_screen.h"
 #include "shell/print/print_fixture.h"
 
@@ -112,6 +113,25 @@ TEST_F(DeleteDialogTest, ChartScreensLoseTheChartRowsOfTheirDocuments)
     EXPECT_EQ(stored(*shell, QStringLiteral("XRSCHART1")), QStringList{"2024031501"});
     EXPECT_EQ(stored(*shell, QStringLiteral("XBAR1")),
               (QStringList{"2024031501", "2024031501", "2024031501"}));
+}
+
+// A design-process document takes its page-2 and coefficient rows with it, so a later
+// document of the same number does not find them.
+TEST_F(DeleteDialogTest, DesignProcessDocumentsLoseTheirSideRows)
+{
+    add_rows(kDesignTable, QStringLiteral("2024031501"), 1);
+    add_rows(kDesignTable, QStringLiteral("2024031502"), 1);
+    for (const QString& table : {kPage2Table, kCoefficientTable}) {
+        add_rows(table, QStringLiteral("2024031501"), 1);
+        add_rows(table, QStringLiteral("2024031502"), 1);
+    }
+    open_screen(kDesignTable, 1);
+    DeleteDialog dlg;
+    msgs->push(Answer::Yes);
+    EXPECT_TRUE(dlg.delete_range());
+    EXPECT_EQ(stored(*shell, kDesignTable), QStringList{"2024031501"});
+    EXPECT_EQ(stored(*shell, kPage2Table), QStringList{"2024031501"});
+    EXPECT_EQ(stored(*shell, kCoefficientTable), QStringList{"2024031501"});
 }
 
 using ChogiTest = PrintFixture;
