@@ -176,6 +176,26 @@ void claim_size(QByteArray& zipped, const QByteArray& name, quint32 size)
         if (zipped.mid(at + 46, name.size()) == name) put32(at + 24);
 }
 
+// Opens `path` with 1 GB of address space beyond what the process uses, and ends: 0 when
+// the workbook is refused with kv::Error, 1 when it opens, 2 on anything else (memory).
+[[noreturn]] void open_in_little_room(const QString& path)
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    statm.open(QIODevice::ReadOnly);
+    const qint64 pages = statm.readAll().split(' ').value(0).toLongLong();
+    const rlim_t limit = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(1) << 30);
+    const rlimit rl{limit, limit};
+    setrlimit(RLIMIT_AS, &rl);
+    try {
+        Workbook::open(path);
+        std::_Exit(1);
+    } catch (const Error&) {
+        std::_Exit(0);
+    } catch (...) {
+        std::_Exit(2);
+    }
+}
+
 // A small file whose entry claims 4 GB is refused as soon as what it really holds is read;
 // the claimed size is never asked for. Run where the address space leaves no room for it.
 TEST(Workbook, AnEntryClaimingGigabytesIsRefusedWithoutAskingForThem)
@@ -196,24 +216,7 @@ TEST(Workbook, AnEntryClaimingGigabytesIsRefusedWithoutAskingForThem)
     f.write(bytes);
     f.close();
     // In a child whose address space has 1 GB beyond what it uses.
-    EXPECT_EXIT(
-        {
-            QFile statm(QStringLiteral("/proc/self/statm"));
-            statm.open(QIODevice::ReadOnly);
-            const qint64 pages = statm.readAll().split(' ').value(0).toLongLong();
-            const rlim_t limit = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(1) << 30);
-            const rlimit rl{limit, limit};
-            setrlimit(RLIMIT_AS, &rl);
-            try {
-                Workbook::open(path);
-                std::_Exit(1);
-            } catch (const Error&) {
-                std::_Exit(0);
-            } catch (...) {
-                std::_Exit(2);
-            }
-        },
-        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(open_in_little_room(path), ::testing::ExitedWithCode(0), "");
 #endif
 }
 
