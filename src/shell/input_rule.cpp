@@ -215,8 +215,12 @@ std::optional<Value> typed_field_value(const QString& text, const FieldDef& f, c
             if (refusal) *refusal = why;
             return std::nullopt;
         }
-        const QString plain = plain_number(text);
-        if (!is_numeric_type(f.type)) return Value(plain);  // a text field holding a number
+        QString plain = plain_number(text);
+        if (!is_numeric_type(f.type)) {  // a text field holding a number; never a minus zero
+            if (plain.startsWith(QLatin1Char('-')) && strict_number(plain).value_or(1) == 0)
+                plain.remove(0, 1);
+            return Value(plain);
+        }
         if (plain.isEmpty()) return emptied_number(f);
         const std::optional<double> v = strict_number(plain);
         if (!v) {  // a sign or a point alone never reaches here; a digit run beyond a double does

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <functional>
+#include <string>
 
 #include "base/numtext.h"
 #include "shell/messages.h"
@@ -22,6 +23,7 @@ enum class Outcome {
     Refused,  // a message; the field keeps what it held and the box shows it again
     Kept,     // every key refused: nothing said, nothing changes
     Shown,    // the keys the rule took are in the box, and the field holds just that
+    TooWide,  // a message that it does not fit; the field keeps what it held
 };
 
 struct TypedInput {
@@ -34,8 +36,12 @@ struct TypedInput {
 
 inline constexpr double kHeld = 700;
 
+inline const std::string k400Digits(400, '1');
+
 inline const TypedInput kTypedInputs[] = {
     {"group comma", "1,530", Outcome::Stored, Outcome::Stored, 1530},
+    {"two groups", "12,500", Outcome::Stored, Outcome::Stored, 12500},
+    {"minus zero", "-0", Outcome::Stored, Outcome::Stored, 0},
     {"plain", "1234", Outcome::Stored, Outcome::Stored, 1234},
     {"comma not between groups", "4,5", Outcome::Refused, Outcome::Refused},
     {"trailing comma", "12,", Outcome::Refused, Outcome::Refused},
@@ -43,6 +49,8 @@ inline const TypedInput kTypedInputs[] = {
     {"letters", "abc", Outcome::Kept, Outcome::Refused},
     {"two points", "12.5.3", Outcome::Shown, Outcome::Refused},
     {"exponent", "1e1", Outcome::Shown, Outcome::Refused},
+    {"huge exponent", "1e400", Outcome::Shown, Outcome::Refused},
+    {"400 digits", k400Digits.c_str(), Outcome::Shown, Outcome::TooWide},
 };
 
 // One box or cell of a real screen, as a test reaches it.
@@ -102,6 +110,12 @@ inline void check_input(const TypedInput& in, bool paste, const InputKind& kind,
             EXPECT_DOUBLE_EQ(stored, kHeld) << what;
             ASSERT_FALSE(msgs.shown.isEmpty()) << what << ": refused without a word";
             EXPECT_TRUE(msgs.shown.last().text.contains(QStringLiteral("숫자가 아닙니다")))
+                << what << ": " << msgs.shown.last().text.toStdString();
+            break;
+        case Outcome::TooWide:
+            EXPECT_DOUBLE_EQ(stored, kHeld) << what;
+            ASSERT_FALSE(msgs.shown.isEmpty()) << what << ": refused without a word";
+            EXPECT_TRUE(msgs.shown.last().text.contains(QStringLiteral("들어가지 않습니다")))
                 << what << ": " << msgs.shown.last().text.toStdString();
             break;
         case Outcome::Kept:

@@ -116,6 +116,8 @@ TEST_P(TypedNumbers, TheBatchChoosingWindow)
             g1->go_top();
             g1->set(QStringLiteral("G1"), kHeld);
         }
+        if (GetParam().typed == Outcome::Stored)
+            keep_screen(dlg, QStringLiteral("process-look"), QStringLiteral("batch-window"));
         ran = true;
     });
     s->호기->setCurrentIndex(0);
