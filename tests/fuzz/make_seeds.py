@@ -106,6 +106,14 @@ def xlsx_seeds():
         for name, text in parts.items():
             z.writestr(name, text)
     put(out, 'stored.xlsx', buf.getvalue())
+    # The whole file (mode 0), and each part alone inside a sound file (modes 1 to 3).
+    for f in ('one_sheet.xlsx', 'stored.xlsx'):
+        data = open(os.path.join(out, f), 'rb').read()
+        os.remove(os.path.join(out, f))
+        put(out, f, b'\x00' + data)
+    put(out, 'sheet_part.xml', b'\x01' + parts['xl/worksheets/sheet1.xml'].encode('utf-8'))
+    put(out, 'strings_part.xml', b'\x02' + parts['xl/sharedStrings.xml'].encode('utf-8'))
+    put(out, 'workbook_part.xml', b'\x03' + parts['xl/workbook.xml'].encode('utf-8'))
 
 
 def layout_seeds():
