@@ -108,6 +108,7 @@ void batch_choice_window(Cursor& gubun1, const QString& title)
     auto* model = new CursorGridModel([&gubun1] { return &gubun1; }, columns, &dlg);
     auto* grid = new CursorGrid(model, &dlg);
     grid->setObjectName(QStringLiteral("동하중목록"));
+    grid->resizeColumnsToContents();
     auto* lay = new QVBoxLayout(&dlg);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(grid);
