@@ -64,8 +64,10 @@ bool parse_cell(const QString& cell, int& column, int& row)
     const QString c = cell.trimmed().toUpper().remove(QLatin1Char('$'));
     int i = 0;
     column = 0;
+    // At most three letters count: a longer run (a damaged file's) is no address, and its
+    // value would overflow.
     while (i < c.size() && c[i] >= QLatin1Char('A') && c[i] <= QLatin1Char('Z')) {
-        column = column * 26 + (c[i].unicode() - 'A' + 1);
+        if (i < 3) column = column * 26 + (c[i].unicode() - 'A' + 1);
         ++i;
     }
     if (i == 0 || i > 3 || i == c.size()) return false;

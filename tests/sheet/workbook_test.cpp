@@ -231,6 +231,9 @@ TEST(Workbook, Addresses)
     EXPECT_EQ(column_letters(33), QStringLiteral("AG"));
     EXPECT_EQ(column_letters(26), QStringLiteral("Z"));
     EXPECT_EQ(column_letters(703), QStringLiteral("AAA"));
+    // No address, and no overflow while its letters are read (a damaged sheet's cell).
+    EXPECT_FALSE(parse_cell(QStringLiteral("AAAAAAAAAAAAAAAAAAAA1"), c, r));
+    EXPECT_FALSE(parse_cell(QStringLiteral("XFE1"), c, r));  // one column beyond the last
 }
 
 TEST(Workbook, NamedMacrosRunOnTheWorkbook)
