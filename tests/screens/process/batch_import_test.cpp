@@ -181,15 +181,18 @@ batch('가나건설', '서울현장', '2', '09:40', '12가3456', 6.0, 4.0, 1.0, 
     EXPECT_EQ(numbers().size(), 2);
 }
 
+// Three batches of three vehicles.
+const QString kThreeTrucks = QStringLiteral(R"(
+batch('가나건설', '서울현장', '2', '09:40', '12가3456', 6.0, 4.0, 1.0, 1200.0, '0001', '01')
+batch('가나건설', '서울현장', '2', '09:50', '34나7890', 5.0, 3.8, 0.9, 1000.0, '0001', '01')
+batch('가나건설', '서울현장', '2', '10:05', '56다1234', 5.0, 3.9, 0.8, 1001.0, '0001', '01')
+)");
+
 // A file cut in the middle of its third batch, or whose header counts fewer batches than it
 // holds, is said with its name and what was read; nothing is taken without the user's Yes.
 TEST_F(BatchImportTest, ACutOrMiscountedDayFileIsTakenOnlyWhenTheUserSaysSo)
 {
-    write_day_file(1, QStringLiteral(R"(
-batch('가나건설', '서울현장', '2', '09:40', '12가3456', 6.0, 4.0, 1.0, 1200.0, '0001', '01')
-batch('가나건설', '서울현장', '2', '09:50', '34나7890', 5.0, 3.8, 0.9, 1000.0, '0001', '01')
-batch('가나건설', '서울현장', '2', '10:05', '56다1234', 5.0, 3.9, 0.8, 1001.0, '0001', '01')
-)"));
+    write_day_file(1, kThreeTrucks);
     const int record = [&] {
         QFile f(day_file_path());
         f.open(QIODevice::ReadOnly);
@@ -219,11 +222,7 @@ batch('가나건설', '서울현장', '2', '10:05', '56다1234', 5.0, 3.9, 0.8, 
     EXPECT_EQ(numbers().size(), 3);
 
     // A header that counts no batch over the three the file holds.
-    write_day_file(1, QStringLiteral(R"(
-batch('가나건설', '서울현장', '2', '09:40', '12가3456', 6.0, 4.0, 1.0, 1200.0, '0001', '01')
-batch('가나건설', '서울현장', '2', '09:50', '34나7890', 5.0, 3.8, 0.9, 1000.0, '0001', '01')
-batch('가나건설', '서울현장', '2', '10:05', '56다1234', 5.0, 3.9, 0.8, 1001.0, '0001', '01')
-)"));
+    write_day_file(1, kThreeTrucks);
     edit_day_file([](QByteArray& b) { b[4] = b[5] = b[6] = b[7] = 0; });
     msgs->shown.clear();
     msgs->push(Answer::No);
