@@ -33,7 +33,8 @@ bool write_workbook(const QString& path, int replaced, const QByteArray& part)
     zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
     if (!z) return false;
     const QByteArray parts[] = {kTypes, replaced == 3 ? part : QByteArray(kWorkbook), kRels,
-                                replaced == 1 ? part : QByteArray(kSheet), replaced == 2 ? part : QByteArray(kStrings)};
+                                replaced == 1 ? part : QByteArray(kSheet),
+                                replaced == 2 ? part : QByteArray(kStrings)};
     const char* const names[] = {"[Content_Types].xml", "xl/workbook.xml", "xl/_rels/workbook.xml.rels",
                                  "xl/worksheets/sheet1.xml", "xl/sharedStrings.xml"};
     for (int i = 0; i < 5; ++i) {
