@@ -21,6 +21,7 @@
 
 namespace kv {
 
+class Cursor;
 class Shell;
 
 struct DesignRequest {
@@ -87,6 +88,14 @@ private:
     DesignState state_;
     QHash<QString, Value> values_;  // named_values() of the last run
 };
+
+// A field of a design-process record as a figure: blank where it holds no value or the
+// table has no such field; and as a text.
+design::Num design_num(const Cursor& c, const QString& field);
+QString design_text(const Cursor& c, const QString& field);
+// Goes to the record of `docuno` in the document table (from the top, by its index);
+// false when no record has it.
+bool locate_design_document(Cursor& doc, const QString& docuno);
 
 // The side rows of the documents whose number lies between a and b (either order, both
 // included), deleted with the documents so that a later document of such a number starts
