@@ -412,6 +412,7 @@ DesignOutcome DesignProcess::run(const DesignRequest& request)
     state_.chart_text =
         design::chart_text({chart.CH_W[0], chart.CH_W[1], chart.CH_W[2]},
                            {chart.CH_R[0], chart.CH_R[1], chart.CH_R[2]}, chart.CH_W[3], chart.CH_R[3]);
+    state_.chart_object = line_chart(state_.chart_text).to_bytes();
     if (Cursor* g = area_if_open(s, design_area::CHART)) {
         g->go_top();
         for (int k = 0; k < 4; ++k) {
@@ -421,7 +422,7 @@ DesignOutcome DesignProcess::run(const DesignRequest& request)
             g->skip(1);
         }
         g->go_top();
-        g->set("GEN1", Value::binary(line_chart(state_.chart_text).to_bytes()));
+        g->set("GEN1", Value::binary(state_.chart_object));
     }
     if (Cursor* p = area_if_open(s, design_area::PRINT_COPY)) {
         p->go_top();
