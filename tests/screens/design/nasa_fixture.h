@@ -37,6 +37,14 @@ public:
         ASSERT_FALSE(tew.eof());
         tew.set(QStringLiteral("TOM"), 1);
         ASSERT_TRUE(tew.commit_all());
+        // The densities of the two sands used, which the second screen's batches weigh by.
+        Cursor& md = *s.areas.area(mix_area::MDATA);
+        select_mix_number(md, QStringLiteral("1"));
+        md.go_top();
+        ASSERT_FALSE(md.eof());
+        md.set(QStringLiteral("SBIJU1"), 2.58);
+        md.set(QStringLiteral("SBIJU2"), 2.60);
+        ASSERT_TRUE(md.commit_all());
         Cursor& doc = s.areas.use(design_area::DOCUMENT, s.kdbf, kDesignTable);
         doc.set_buffering(Buffering::Table);
         s.g.finame = Value(QStringLiteral("NASATEST"));
