@@ -73,18 +73,34 @@ design::BasisInput basis_input(const Cursor& doc, const DesignProcess& process)
 
 }  // namespace
 
-QString basis_template_path()
+QString design_template_path(const QString& name)
 {
-    return QDir(shell().program_folder()).absoluteFilePath(QStringLiteral("excel/배합설계내역.xlsx"));
+    return QDir(shell().program_folder()).absoluteFilePath(QStringLiteral("excel/%1.xlsx").arg(name));
 }
 
-QString basis_workbook_path(const QString& docuno)
+QString design_workbook_path(const QString& name, const QString& docuno)
 {
     QString part;
     for (QChar ch : docuno.trimmed())
         part += ch.isLetterOrNumber() || ch == QLatin1Char('-') ? ch : QLatin1Char('_');
     return QDir(shell().program_folder())
-        .absoluteFilePath(QStringLiteral("excel/배합설계내역_%1.xlsx").arg(part));
+        .absoluteFilePath(QStringLiteral("excel/%1_%2.xlsx").arg(name, part));
+}
+
+QString basis_template_path() { return design_template_path(kBasisWorkbook); }
+
+QString basis_workbook_path(const QString& docuno) { return design_workbook_path(kBasisWorkbook, docuno); }
+
+QString write_design_workbook(const QString& name, const QString& docuno, const QList<DesignCell>& cells)
+{
+    const QString from = design_template_path(name);
+    if (!QFileInfo::exists(from)) throw Error(QStringLiteral("엑셀 양식이 없습니다: ") + from);
+    Workbook book = Workbook::open(from);
+    for (const DesignCell& c : cells) book.set_range(QStringLiteral("'sheet1'!") + c.cell, c.value);
+    const QString path = design_workbook_path(name, docuno);
+    book.save_as(path);
+    if (design_workbook_opener()) design_workbook_opener()(path);
+    return path;
 }
 
 std::function<void(const QString&)>& design_workbook_opener()
@@ -102,20 +118,14 @@ BasisWorkbook 엑셀인쇄(const DesignProcess& process)
     const QString docuno = s.g.ddocuno.to_text().trimmed();
     if (!doc || docuno.isEmpty() || !locate_design_document(*doc, docuno))
         throw Error(QStringLiteral("엑셀로 보낼 설계서(%1)가 없습니다").arg(docuno));
-    const QString from = basis_template_path();
-    if (!QFileInfo::exists(from)) throw Error(QStringLiteral("엑셀 양식이 없습니다: ") + from);
-
     const design::BasisInput in = basis_input(*doc, process);
     const design::BasisSheet sheet = design::basis_sheet(in);
+    QList<DesignCell> cells;
+    for (const design::BasisCell& c : sheet.cells) cells.append({c.cell, c.value});
     BasisWorkbook out;
     out.notes = sheet.notes;
-    Workbook book = Workbook::open(from);
-    for (const design::BasisCell& c : sheet.cells)
-        book.set_range(QStringLiteral("'sheet1'!") + c.cell, c.value);
-    out.path = basis_workbook_path(docuno);
-    book.save_as(out.path);
+    out.path = write_design_workbook(kBasisWorkbook, docuno, cells);
     s.areas.select(design_area::DOCUMENT);
-    if (design_workbook_opener()) design_workbook_opener()(out.path);
     return out;
 }
 

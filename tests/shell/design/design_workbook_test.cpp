@@ -143,5 +143,44 @@ TEST_F(DesignWorkbookTest, NoCellOfAnotherDocumentSurvives)
     EXPECT_EQ(got["G160"].toDouble(), 160);  // the document's own reading
 }
 
+// The W/C a,b page's workbook goes the same way: its template shipped, each write a fresh
+// copy of it, so a second export of the document keeps nothing of the first, and a number
+// that names a path stays a file name in excel/.
+TEST_F(DesignWorkbookTest, TheWcAbWorkbookIsAFreshCopyOfItsTemplateEveryTime)
+{
+    const QString blank = design_template_path(kWcAbWorkbook);
+    ASSERT_TRUE(QFileInfo::exists(blank)) << blank.toStdString();
+    const QByteArray before = digest(blank);
+    const QString first = write_design_workbook(kWcAbWorkbook, kDoc,
+                                                {{"Z156", 235.619448975},
+                                                 {"AA156", "모의 데이터"},
+                                                 {"C103", "45.0%"},
+                                                 {"G125", 45.0},
+                                                 {"A37", "한빛레미콘(주)"},
+                                                 {"AW149", 100}});
+    EXPECT_EQ(opened, QStringList{first});
+    EXPECT_EQ(first, design_workbook_path(kWcAbWorkbook, kDoc));
+    EXPECT_EQ(digest(blank), before);
+    QHash<QString, QString> got = read_back(first, {"Z156", "AA156", "C103", "G125", "A37", "AW149"});
+    EXPECT_NEAR(got["Z156"].toDouble(), 235.619448975, 1e-9);
+    EXPECT_EQ(got["AA156"], QStringLiteral("'모의 데이터'"));
+    EXPECT_EQ(got["C103"], QStringLiteral("'45.0%'"));
+    EXPECT_EQ(got["G125"].toDouble(), 45);
+    EXPECT_EQ(got["A37"], QStringLiteral("'한빛레미콘(주)'"));
+
+    // The same document again, its batch 1 no longer drawn and its diameter blank.
+    const QString second = write_design_workbook(kWcAbWorkbook, kDoc, {{"Z156", 200.0}, {"AW149", Value()}});
+    EXPECT_EQ(second, first);
+    got = read_back(second, {"Z156", "AA156", "C103", "AW149"});
+    EXPECT_EQ(got["Z156"].toDouble(), 200);
+    for (const char* c : {"AA156", "C103", "AW149"})
+        EXPECT_EQ(got[QString::fromLatin1(c)], QStringLiteral("None")) << c;
+
+    const QString odd = design_workbook_path(kWcAbWorkbook, QStringLiteral("../../x/y"));
+    EXPECT_EQ(QFileInfo(odd).absolutePath(), QFileInfo(blank).absolutePath());
+
+    EXPECT_THROW(write_design_workbook(QStringLiteral("없는양식"), kDoc, {}), Error);
+}
+
 }  // namespace
 }  // namespace kv::test
