@@ -113,7 +113,8 @@ TEST_P(NasaFolders, TheElevenPagesPrintAsTheGoldenText)
                       {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
                        QStringLiteral("%1/%2").arg(out_dir, QString::fromLatin1(c.golden))});
     expect_golden(pages.join(QLatin1Char('\f')),
-                  QStringLiteral(KV_SOURCE_DIR "/tests/screens/design/golden/%1.txt").arg(QString::fromLatin1(c.golden)));
+                  QStringLiteral(KV_SOURCE_DIR "/tests/screens/design/golden/%1.txt")
+                      .arg(QString::fromLatin1(c.golden)));
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeFolders, NasaFolders,
@@ -331,9 +332,9 @@ TEST_F(NasaPrintTest, APageNeverPrintsAnotherDocumentsFigures)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }
 
-// Every all-pages print carries the document kind's approval boxes, whatever a page's
-// set-up printed with before (its row has none).
-TEST_F(NasaPrintTest, TheKindsApprovalBoxesPrintOnTheCover)
+// Every all-pages print carries the document kind's approval boxes on each page, whatever a
+// page's set-up printed with before (its row has none).
+TEST_F(NasaPrintTest, TheKindsApprovalBoxesPrintOnEveryPage)
 {
     DesignHost* h = host(design::Screen::First);
     Cursor& seo = seo_area();
@@ -341,20 +342,22 @@ TEST_F(NasaPrintTest, TheKindsApprovalBoxesPrintOnTheCover)
         [](const Cursor& c) { return c.get(QStringLiteral("SEO")).to_text().trimmed() == "NASATEST"; }));
     seo.set(QStringLiteral("NO1"), 4);
     seo.set(QStringLiteral("MAN4"), QStringLiteral("부  장"));
-    auto cover = [&] {
+    auto all = [&] {
         Collect c;
         PrintRequest req;
         req.sink = &c;
         NasaPrintDialog* d = 인쇄_nasa(h);
         d->print_all(req);
-        return c.docs.value(0).texts();
+        return c.docs;
     };
-    EXPECT_TRUE(cover().contains(QStringLiteral("부  장")));
+    EXPECT_TRUE(all().value(0).texts().contains(QStringLiteral("부  장")));
     const QStringList set_up_cover = print_page(h, 1).texts();
     EXPECT_FALSE(set_up_cover.contains(QStringLiteral("담  당")));  // its row counts no boxes
-    const QStringList again = cover();
-    for (const char* t : {"담  당", "대  리", "실  장", "부  장"})
-        EXPECT_TRUE(again.contains(QString::fromUtf8(t))) << t;
+    const QList<ReportDocument> again = all();
+    ASSERT_EQ(again.size(), kNasaPages);
+    for (int page = 1; page <= kNasaPages; ++page)
+        for (const char* t : {"담  당", "대  리", "실  장", "부  장"})
+            EXPECT_TRUE(again[page - 1].texts().contains(QString::fromUtf8(t))) << page << " " << t;
 }
 
 // A value a generator made prints with "모의 데이터" beside it, and so do the lines and the
