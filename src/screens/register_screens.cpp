@@ -5,6 +5,7 @@
 #include "screens/basis/basis_screens.h"
 #include "screens/binder/binder_screen.h"
 #include "screens/chart/xrschart.h"
+#include "screens/design/nasa_print.h"
 #include "screens/equipment/cunit_screen.h"
 #include "screens/equipment/jung_screen.h"
 #include "screens/fieldmix/data_read.h"
@@ -28,6 +29,7 @@ void register_screens()
     register_aggregate_screens();
     register_mix_screens();
     register_trial_screens();
+    register_nasa_print();
     register_fieldmix_screens();
     register_hjbhap_screens();
     register_data_read_screen();

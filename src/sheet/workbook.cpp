@@ -562,6 +562,12 @@ void Workbook::save()
                                         QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
+void Workbook::save_as(const QString& path)
+{
+    d_->path = QFileInfo(path).absoluteFilePath();
+    save();
+}
+
 void register_sheet_macro(const QString& name, SheetMacro macro)
 {
     macros().insert(name.toLower(), std::move(macro));

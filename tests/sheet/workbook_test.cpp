@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "base/error.h"
@@ -86,6 +87,28 @@ TEST(Workbook, CellsSetAreReadBackAfterReopening)
     EXPECT_TRUE(again.get(QStringLiteral("sheet1"), QStringLiteral("B2")).is_null());
     EXPECT_EQ(again.style(QStringLiteral("sheet1"), QStringLiteral("B2")), 2);
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A copy filled from a template: the template keeps every cell as it was.
+TEST(Workbook, SavedAsAnotherFileTheTemplateStaysAsItWas)
+{
+    QTemporaryDir tmp;
+    const QString blank = QDir(tmp.path()).filePath(QStringLiteral("양식.xlsx"));
+    const QString filled = QDir(tmp.path()).filePath(QStringLiteral("작성/서류.xlsx"));
+    {
+        Workbook w = Workbook::create(blank, {QStringLiteral("sheet1")});
+        w.set(QStringLiteral("sheet1"), QStringLiteral("A1"), QStringLiteral("제목"));
+        w.save();
+    }
+    const QByteArray before = entry(blank, "xl/worksheets/sheet1.xml");
+    Workbook w = Workbook::open(blank);
+    w.set(QStringLiteral("sheet1"), QStringLiteral("B2"), 24);
+    w.save_as(filled);
+    EXPECT_EQ(w.path(), QFileInfo(filled).absoluteFilePath());
+    EXPECT_EQ(entry(blank, "xl/worksheets/sheet1.xml"), before);
+    Workbook r = Workbook::open(filled);
+    EXPECT_EQ(r.get(QStringLiteral("sheet1"), QStringLiteral("B2")).to_number(), 24);
+    EXPECT_EQ(r.get(QStringLiteral("sheet1"), QStringLiteral("A1")).to_text(), QStringLiteral("제목"));
 }
 
 TEST(Workbook, SharedStringsOfATemplateAreRead)
