@@ -4,6 +4,7 @@
 #include "screens/aggregate/physical_screens.h"
 #include "screens/binder/binder_screen.h"
 #include "screens/chart/xrschart.h"
+#include "screens/design/new_nasatest.h"
 #include "screens/equipment/cunit_screen.h"
 #include "screens/equipment/jung_screen.h"
 #include "screens/fieldmix/data_read.h"
@@ -43,6 +44,8 @@ void register_screens()
     register_certificate_screens();
     register_specimen_screens();
     register_data_conversion();
+    // Opened by no menu item: the six-page concrete mix design.
+    register_new_nasatest_screen();
 }
 
 }  // namespace kv
