@@ -488,27 +488,38 @@ void NewNasatestScreen::build_page3(QWidget* p)
     connect(to_batch, &QPushButton::clicked, this, [this] { apply_to_batch1(); });
 }
 
+namespace {
+
+// The columns of a grid of mixes (the trial batches, the series): the tables name the W/B,
+// the coarse aggregates and the verdict differently.
+QList<GridColumn> mix_columns(const QString& wb, const QString& coarse, const QString& verdict)
+{
+    return {GridColumn(QStringLiteral("배치번호"), QStringLiteral("배치순서")),
+            GridColumn(QStringLiteral("물시멘트비"), wb),
+            GridColumn(QStringLiteral("잔골재율"), QStringLiteral("잔골재율")),
+            GridColumn(QStringLiteral("단위수량"), QStringLiteral("단위수량")),
+            GridColumn(QStringLiteral("슬럼프"), QStringLiteral("slump"), QStringLiteral("999")),
+            GridColumn(QStringLiteral("공기량"), QStringLiteral("air")),
+            GridColumn(QStringLiteral("용량"), QStringLiteral("배치용량")),
+            GridColumn(QStringLiteral("C1"), QStringLiteral("시멘트")),
+            GridColumn(QStringLiteral("C2"), QStringLiteral("플라이애시")),
+            GridColumn(QStringLiteral("S1"), QStringLiteral("잔골재1")),
+            GridColumn(QStringLiteral("S2"), QStringLiteral("잔골재2")),
+            GridColumn(QStringLiteral("G1"), coarse + QLatin1Char('1')),
+            GridColumn(QStringLiteral("G2"), coarse + QLatin1Char('2')),
+            GridColumn(QStringLiteral("A1"), QStringLiteral("혼화제1")),
+            GridColumn(QStringLiteral("A2"), QStringLiteral("혼화제2")),
+            GridColumn(QStringLiteral("판정"), verdict),
+            simulated_column(nasa::kMark)};
+}
+
+}  // namespace
+
 void NewNasatestScreen::build_page4(QWidget* p)
 {
     text_at(p, QStringLiteral("7.시험배합의 산출및 시험"), QRect(10, 4, 400, 20), true);
-    QList<GridColumn> cols{
-        GridColumn(QStringLiteral("배치번호"), QStringLiteral("배치순서")),
-        GridColumn(QStringLiteral("물시멘트비"), QStringLiteral("wc비")),
-        GridColumn(QStringLiteral("잔골재율"), QStringLiteral("잔골재율")),
-        GridColumn(QStringLiteral("단위수량"), QStringLiteral("단위수량")),
-        GridColumn(QStringLiteral("슬럼프"), QStringLiteral("slump"), QStringLiteral("999")),
-        GridColumn(QStringLiteral("공기량"), QStringLiteral("air")),
-        GridColumn(QStringLiteral("용량"), QStringLiteral("배치용량")),
-        GridColumn(QStringLiteral("C1"), QStringLiteral("시멘트")),
-        GridColumn(QStringLiteral("C2"), QStringLiteral("플라이애시")),
-        GridColumn(QStringLiteral("S1"), QStringLiteral("잔골재1")),
-        GridColumn(QStringLiteral("S2"), QStringLiteral("잔골재2")),
-        GridColumn(QStringLiteral("G1"), QStringLiteral("부순골재1")),
-        GridColumn(QStringLiteral("G2"), QStringLiteral("부순골재2")),
-        GridColumn(QStringLiteral("A1"), QStringLiteral("혼화제1")),
-        GridColumn(QStringLiteral("A2"), QStringLiteral("혼화제2")),
-        GridColumn(QStringLiteral("판정"), QStringLiteral("pan")),
-        simulated_column(nasa::kMark)};
+    const QList<GridColumn> cols =
+        mix_columns(QStringLiteral("wc비"), QStringLiteral("부순골재"), QStringLiteral("pan"));
     CursorGrid* g =
         make_grid(p, QStringLiteral("배치시험결과"), nasa::배치시험결과, cols, QRect(10, 26, 926, 112));
     g->horizontalHeader()->setDefaultSectionSize(52);
@@ -594,24 +605,8 @@ void NewNasatestScreen::build_page4(QWidget* p)
 void NewNasatestScreen::build_page5(QWidget* p)
 {
     text_at(p, QStringLiteral("8.시방배합의 산출및 시험"), QRect(10, 4, 400, 20), true);
-    QList<GridColumn> cols{
-        GridColumn(QStringLiteral("배치번호"), QStringLiteral("배치순서")),
-        GridColumn(QStringLiteral("물시멘트비"), QStringLiteral("물시멘트비")),
-        GridColumn(QStringLiteral("잔골재율"), QStringLiteral("잔골재율")),
-        GridColumn(QStringLiteral("단위수량"), QStringLiteral("단위수량")),
-        GridColumn(QStringLiteral("슬럼프"), QStringLiteral("slump"), QStringLiteral("999")),
-        GridColumn(QStringLiteral("공기량"), QStringLiteral("air")),
-        GridColumn(QStringLiteral("용량"), QStringLiteral("배치용량")),
-        GridColumn(QStringLiteral("C1"), QStringLiteral("시멘트")),
-        GridColumn(QStringLiteral("C2"), QStringLiteral("플라이애시")),
-        GridColumn(QStringLiteral("S1"), QStringLiteral("잔골재1")),
-        GridColumn(QStringLiteral("S2"), QStringLiteral("잔골재2")),
-        GridColumn(QStringLiteral("G1"), QStringLiteral("굵은골재1")),
-        GridColumn(QStringLiteral("G2"), QStringLiteral("굵은골재2")),
-        GridColumn(QStringLiteral("A1"), QStringLiteral("혼화제1")),
-        GridColumn(QStringLiteral("A2"), QStringLiteral("혼화제2")),
-        GridColumn(QStringLiteral("판정"), QStringLiteral("panjung")),
-        simulated_column(nasa::kMark)};
+    const QList<GridColumn> cols =
+        mix_columns(QStringLiteral("물시멘트비"), QStringLiteral("굵은골재"), QStringLiteral("panjung"));
     CursorGrid* g = make_grid(p, QStringLiteral("시방배합산출결과"), nasa::시방배합산출결과, cols,
                               QRect(10, 26, 926, 170));
     g->horizontalHeader()->setDefaultSectionSize(52);
