@@ -29,6 +29,10 @@ public:
     // Many-row documents: the rows of one document copied into the print work table, before
     // it is padded; a screen whose rows print values it does not store fills them in here.
     virtual void fill_print_rows(Cursor& /*work*/) {}
+    // Whether the document just recomputed may be printed: a screen that could not work out
+    // its document (and said why) keeps the print engine from printing an empty or another
+    // document's form for it.
+    virtual bool prints_document() const { return true; }
     // Give the focus to the record list again after it was re-initialised.
     virtual void refresh_record_list() {}
     // Documents whose rows live in a table of their own (the chart documents' data rows):

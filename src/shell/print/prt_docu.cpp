@@ -127,6 +127,12 @@ struct Walk {
             }
             s.areas.select(area::DOCUMENT);
             if (at_stop()) return;
+            if (!screen.prints_document()) {
+                doc.go_to(here);
+                doc.skip(1);
+                if (at_stop()) return;
+                continue;
+            }
             // The document's own rows only: a number that merely begins like it (one with a
             // "-" after it) is another document, never printed with this one.
             const QString no = s.g.ddocuno.to_text().trimmed();
