@@ -6,6 +6,7 @@
 #include "screens/binder/binder_screen.h"
 #include "screens/chart/xrschart.h"
 #include "screens/design/nasa_print.h"
+#include "screens/design/new_nasatest.h"
 #include "screens/equipment/cunit_screen.h"
 #include "screens/equipment/jung_screen.h"
 #include "screens/fieldmix/data_read.h"
@@ -47,6 +48,8 @@ void register_screens()
     register_specimen_screens();
     register_basis_screens();
     register_data_conversion();
+    // Opened by no menu item: the six-page concrete mix design.
+    register_new_nasatest_screen();
 }
 
 }  // namespace kv
