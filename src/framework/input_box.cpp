@@ -95,7 +95,9 @@ void InputBox::focusOutEvent(QFocusEvent* e)
     QLineEdit::focusOutEvent(e);
     // A pop-up or another window takes the focus for a moment: the entry goes on after it.
     if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason) return;
-    if (checks_on_leave_ && !isReadOnly()) accept_text();
+    // Only what was typed is checked: the text the box showed when it was entered is the
+    // field's own value (shown at the field's decimals, which a mask may not allow).
+    if (checks_on_leave_ && !isReadOnly() && text() != held_) accept_text();
 }
 
 void InputBox::keyPressEvent(QKeyEvent* e)

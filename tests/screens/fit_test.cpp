@@ -166,7 +166,13 @@ TEST_F(ScreenFit, EveryRegisteredScreenFitsTheMainWindowAndOpensQuietly)
         }
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
         check_open(name);
-        if (msgs->shown.size() > 1) faults[name] << QStringLiteral("%1 messages").arg(msgs->shown.size());
+        if (msgs->shown.size() > 1) {
+            QStringList texts;
+            for (const MessageRequest& m : msgs->shown) texts << m.text;
+            faults[name] << QStringLiteral("%1 messages: %2")
+                                .arg(msgs->shown.size())
+                                .arg(texts.join(QStringLiteral(" / ")));
+        }
         for (const MessageRequest& m : msgs->shown)
             if (m.kind == BoxKind::Error || m.title == QStringLiteral("에러 발생"))
                 faults[name] << QStringLiteral("error message: ") + m.text;
