@@ -111,8 +111,11 @@ void NasaSetDialog::print(int mode, const PrintRequest& request)
     bool close_after = true;
     guarded(mode == 2 ? QStringLiteral("미리보기") : QStringLiteral("인 쇄"), [&] {
         PubVar& g = globals();
-        g.finame = Value(key_);
+        // A page printed alone carries the document kind's approval boxes too, as every form
+        // prints those of its kind; its own row keeps only its printer and margins.
+        g.finame = Value(kKind);
         gul();
+        g.finame = Value(key_);
         PrintRequest req = request;
         if (!complete_request(req, mode, this, key_)) {
             close_after = false;

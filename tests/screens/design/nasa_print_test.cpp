@@ -200,13 +200,13 @@ TEST_F(NasaPrintTest, ThePageSetUpFindsItsOwnRowAndPrintsItsOwnPage)
     const ReportDocument printed = print_page(h, 10);
     EXPECT_TRUE(printed.texts().contains(QStringLiteral("- 10 / 11 -")));
 
-    // A page without a row gets one with the last row's printer type and margins, and no
-    // approval boxes of its own.
+    // A page without a row gets one with the last row's printer type and margins, and the
+    // default approval boxes of every new print row.
     NasaSetDialog* eleven = set_up(h, 11);
     ASSERT_NE(eleven, nullptr);
     EXPECT_EQ(row_value(nasa_page_key(11), "T1_MARGIN").to_number(), 3000);
     EXPECT_EQ(row_value(nasa_page_key(11), "PRT_TYPE").to_number(), 1);
-    EXPECT_EQ(row_value(nasa_page_key(11), "NO1").to_number(), 0);
+    EXPECT_EQ(row_value(nasa_page_key(11), "NO1").to_number(), 3);
 }
 
 // A click on a printer type shifts the footer band only when the type changes, and never
@@ -351,8 +351,9 @@ TEST_F(NasaPrintTest, TheKindsApprovalBoxesPrintOnEveryPage)
         return c.docs;
     };
     EXPECT_TRUE(all().value(0).texts().contains(QStringLiteral("부  장")));
+    // A page printed alone prints the kind's boxes as well, whatever its own row holds.
     const QStringList set_up_cover = print_page(h, 1).texts();
-    EXPECT_FALSE(set_up_cover.contains(QStringLiteral("담  당")));  // its row counts no boxes
+    EXPECT_TRUE(set_up_cover.contains(QStringLiteral("부  장")));
     const QList<ReportDocument> again = all();
     ASSERT_EQ(again.size(), kNasaPages);
     for (int page = 1; page <= kNasaPages; ++page)
