@@ -111,6 +111,14 @@ TEST_F(ErrorHandler, AReadAnotherPcKeepsWaitingAsksAndNeverEndsTheWork)
     Cursor gorae(s.sdbf, QStringLiteral("GORAE"), QStringLiteral("gorae_read"));
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(s.sdbf->path().toUtf8().constData(), &other), SQLITE_OK);
+    // A commit of the other PC first: while the file is as the cursor last saw it, a step
+    // reads nothing from it and so never meets the lock.
+    int commits = 0;
+    const auto other_commits = [&] {
+        const QByteArray sql = "PRAGMA user_version = " + QByteArray::number(++commits);
+        ASSERT_EQ(sqlite3_exec(other, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    };
+    other_commits();
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     // The other PC's commit ends while the question is open; Yes reads again.
     msgs->while_open = [&](const MessageRequest&) {
@@ -127,6 +135,7 @@ TEST_F(ErrorHandler, AReadAnotherPcKeepsWaitingAsksAndNeverEndsTheWork)
     msgs->shown.clear();
     msgs->while_open = {};
     msgs->push(Answer::No);
+    other_commits();
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_FALSE(guarded(QStringLiteral("refresh"), [&] { gorae.refresh(); }));
     ASSERT_EQ(msgs->shown.size(), 1);
