@@ -135,9 +135,9 @@ private:
     WidthReport report_;  // a figure too wide for its field is named, not stored
 };
 
-// wc분석: the batches against W/C with their trend line, and the target read down to the
-// axis and across to the left edge, its strength labelled.
-Chart line_chart(const design::ChartText& t)
+}  // namespace
+
+Chart design_line_chart(const design::ChartText& t)
 {
     ChartFormat f;
     f.legend = LegendPlace::None;
@@ -152,8 +152,6 @@ Chart line_chart(const design::ChartText& t)
     chart.set_data_tsv(t.text);
     return chart;
 }
-
-}  // namespace
 
 QByteArray design_log_line(const QString& line)
 {
@@ -411,7 +409,7 @@ DesignOutcome DesignProcess::run(const DesignRequest& request)
             g->skip(1);
         }
         g->go_top();
-        g->set("GEN1", Value::binary(line_chart(state_.chart_text).to_bytes()));
+        g->set("GEN1", Value::binary(design_line_chart(state_.chart_text).to_bytes()));
     }
     if (Cursor* p = area_if_open(s, design_area::PRINT_COPY)) {
         p->go_top();
@@ -443,6 +441,25 @@ void DesignProcess::wc계산()
     if (Cursor* doc = shell_.areas.area(design_area::DOCUMENT)) state_.record.TSL = num(*doc, "TSL");
     state_.line = design::wc계산(screen_, points, state_.record.MOSTR, state_.record.TSL);
     refresh_values();
+}
+
+Cursor* DesignProcess::page2_row(bool make)
+{
+    Cursor* p = area_if_open(shell_, design_area::PAGE2);
+    if (!p) return nullptr;
+    return side_row(*p, shell_.g.ddocuno.to_text().trimmed(), make, false) ? p : nullptr;
+}
+
+bool DesignProcess::write_coefficients(const design::Coefficients& c)
+{
+    Cursor* k = area_if_open(shell_, design_area::COEFFICIENTS);
+    if (!k) return false;
+    side_row(*k, shell_.g.ddocuno.to_text().trimmed(), true, false);
+    set_field(*k, QStringLiteral("토목A"), c.토목A);
+    set_field(*k, QStringLiteral("토목B"), c.토목B);
+    set_field(*k, QStringLiteral("분자"), c.분자);
+    set_field(*k, QStringLiteral("분모"), c.분모);
+    return commit_or_keep(*k);
 }
 
 bool delete_design_side_rows(Shell& shell, double a, double b)

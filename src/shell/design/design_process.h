@@ -68,6 +68,13 @@ public:
     // wc계산 alone (the adjusted-W/C box): the line again from the stored strengths.
     void wc계산();
 
+    // The current document's page-2 row (area 26, first screen), made blank when `make` and
+    // missing; null when the area is not open or there is no such row.
+    Cursor* page2_row(bool make);
+    // Writes the formula coefficients into the current document's coefficient row (area 30,
+    // second screen), made when missing; false when the area is not open.
+    bool write_coefficients(const design::Coefficients& c);
+
     const DesignState& state() const { return state_; }
     // The report variables and working values by the names the layouts print (upper case).
     const QHash<QString, Value>& named_values() const { return values_; }
@@ -92,6 +99,11 @@ private:
 // included), deleted with the documents so that a later document of such a number starts
 // without them. Returns false when a row could not be deleted yet (another PC holds the table).
 bool delete_design_side_rows(Shell& shell, double a, double b);
+
+// The chart object of a W/C–strength line (wc분석): the batches against W/C with their trend
+// line, and the target read across to the axes, its strength labelled.
+class Chart;
+Chart design_line_chart(const design::ChartText& text);
 
 // A line of the calculation's logs: the text in code page 949, padded with blanks to 154
 // bytes, and a line feed.
