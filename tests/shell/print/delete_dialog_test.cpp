@@ -104,8 +104,10 @@ TEST_F(DeleteDialogTest, ChartScreensLoseTheChartRowsOfTheirDocuments)
         add_rows(QStringLiteral("XBAR1"), QString::fromUtf8(no), 3);
     }
     open_screen(QStringLiteral("XRSCHART1"), 0);
-    Cursor& chart = shell->areas.use(7, shell->kdbf, QStringLiteral("XBAR1"));
+    // The chart screens keep their data rows in work areas of their own.
+    Cursor chart(shell->kdbf, QStringLiteral("XBAR1"), QStringLiteral("XBAR2"));
     chart.set_buffering(Buffering::Table);
+    screen->detail = &chart;
     shell->areas.select(area::DOCUMENT);
     DeleteDialog dlg;
     msgs->push(Answer::Yes);
