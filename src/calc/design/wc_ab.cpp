@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "calc/common/generated.h"
+
 namespace kv::design {
 
 Num page2_mean(const Nine& strengths, int decimals)
@@ -102,8 +104,7 @@ QList<SheetCell> wc_ab_cells(const WcAbSheetInput& in)
             const Num strength = in.strengths[size_t(b - 1)][size_t(n - 1)];
             put(QStringLiteral("Z%1").arg(row), strength * c);
             const bool drawn = strength.ok() && is_marked(in.marks[size_t(b - 1)], n - 1);
-            cells.append(
-                {QStringLiteral("AA%1").arg(row), drawn ? Value(QStringLiteral("모의 데이터")) : Value()});
+            cells.append({QStringLiteral("AA%1").arg(row), drawn ? Value(generated::kSimulated) : Value()});
         }
     for (const int row : {37, 77, 113, 183, 218, 253, 288, 320, 356})
         cells.append({QStringLiteral("A%1").arg(row), Value(in.firm)});

@@ -17,17 +17,25 @@ namespace kv {
 
 using design::Num;
 
-namespace {
-
-// ---- Reading ----
-
-Num num(const Cursor& c, const QString& field)
+Num design_num(const Cursor& c, const QString& field)
 {
     const int pos = c.structure().position(field);
     if (pos == 0 || c.eof()) return Num::blank();
     const Value v = c.get(pos);
     return v.is_null() ? Num::blank() : Num(v.to_number());
 }
+
+Num design_reading(const Cursor& c, const QString& field)
+{
+    const Num v = design_num(c, field);
+    return v.ok() && v.value() == 0 ? Num::blank() : v;
+}
+
+namespace {
+
+// ---- Reading ----
+
+Num num(const Cursor& c, const QString& field) { return design_num(c, field); }
 double plain(const Cursor& c, const QString& field) { return num(c, field).or_0(); }
 QString text(const Cursor& c, const QString& field)
 {
@@ -55,13 +63,14 @@ design::DesignRecord read_record(const Cursor& c)
         design::TrialBatch& b = r.batch[size_t(i - 1)];
         b.WC = num(c, n("WC", i)), b.WA = num(c, n("WA", i)), b.SA = num(c, n("SA", i));
         b.SU = num(c, n("SU", i)), b.MI = num(c, n("MI", i));
-        b.SL = num(c, n("SL", i)), b.AR = num(c, n("AR", i));
+        b.SL = design_reading(c, n("SL", i)), b.AR = design_reading(c, n("AR", i));
         b.BI = text(c, n("BI", i));
         b.GEN_B = text(c, n("GEN_B", i));
         b.GEN_S = text(c, n("GEN_S", i));
-        for (int j = 1; j <= 3; ++j) b.S[size_t(j - 1)] = num(c, QStringLiteral("S%1%2").arg(i).arg(j));
-        r.GUSL[size_t(i - 1)] = num(c, n("GUSL", i));
-        r.GUAR[size_t(i - 1)] = num(c, n("GUAR", i));
+        for (int j = 1; j <= 3; ++j)
+            b.S[size_t(j - 1)] = design_reading(c, QStringLiteral("S%1%2").arg(i).arg(j));
+        r.GUSL[size_t(i - 1)] = design_reading(c, n("GUSL", i));
+        r.GUAR[size_t(i - 1)] = design_reading(c, n("GUAR", i));
     }
     r.GEN_GU = text(c, "GEN_GU");
     return r;
@@ -450,11 +459,18 @@ Cursor* DesignProcess::page2_row(bool make)
     return side_row(*p, shell_.g.ddocuno.to_text().trimmed(), make, false) ? p : nullptr;
 }
 
+design::Coefficients DesignProcess::coefficients()
+{
+    Cursor* k = area_if_open(shell_, design_area::COEFFICIENTS);
+    if (!k || !side_row(*k, shell_.g.ddocuno.to_text().trimmed(), true, true)) return {};
+    return {plain(*k, "토목A"), plain(*k, "토목B"), plain(*k, "분자"), plain(*k, "분모")};
+}
+
 bool DesignProcess::write_coefficients(const design::Coefficients& c)
 {
     Cursor* k = area_if_open(shell_, design_area::COEFFICIENTS);
     if (!k) return false;
-    side_row(*k, shell_.g.ddocuno.to_text().trimmed(), true, false);
+    side_row(*k, shell_.g.ddocuno.to_text().trimmed(), true, true);
     set_field(*k, QStringLiteral("토목A"), c.토목A);
     set_field(*k, QStringLiteral("토목B"), c.토목B);
     set_field(*k, QStringLiteral("분자"), c.분자);

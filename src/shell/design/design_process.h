@@ -21,7 +21,16 @@
 
 namespace kv {
 
+class Cursor;
 class Shell;
+
+// A figure of `field` in the current row of `c`: blank without the field, the row or a value.
+design::Num design_num(const Cursor& c, const QString& field);
+// A reading of a trial batch or its specimens (slump, air, 28-day strength, the W/C of the
+// nine-batch page): also blank when 0. A figure never typed is stored as 0, and no trial batch
+// of a ready-mixed design has a slump, an air, a strength or a W/C of 0, so a 0 is no
+// measurement that a generator must keep, nor a figure that a mean, a line or a workbook takes.
+design::Num design_reading(const Cursor& c, const QString& field);
 
 struct DesignRequest {
     bool generate_trials = false;  // "SL,AIR 생성": draw the trial slumps and airs, the specimen slumps
@@ -71,8 +80,10 @@ public:
     // The current document's page-2 row (area 26, first screen), made blank when `make` and
     // missing; null when the area is not open or there is no such row.
     Cursor* page2_row(bool make);
-    // Writes the formula coefficients into the current document's coefficient row (area 30,
-    // second screen), made when missing; false when the area is not open.
+    // The formula coefficients of the current document's row (area 30, second screen), made as
+    // the recompute makes it when missing (a copy of the last row); zeros without the area.
+    design::Coefficients coefficients();
+    // Writes them; false when the area is not open.
     bool write_coefficients(const design::Coefficients& c);
 
     const DesignState& state() const { return state_; }
