@@ -4,6 +4,7 @@
 #include "screens/aggregate/physical_screens.h"
 #include "screens/binder/binder_screen.h"
 #include "screens/chart/xrschart.h"
+#include "screens/design/design_screens.h"
 #include "screens/equipment/cunit_screen.h"
 #include "screens/equipment/jung_screen.h"
 #include "screens/fieldmix/data_read.h"
@@ -27,6 +28,7 @@ void register_screens()
     register_aggregate_screens();
     register_mix_screens();
     register_trial_screens();
+    register_design_screens();
     register_fieldmix_screens();
     register_hjbhap_screens();
     register_data_read_screen();
