@@ -102,7 +102,8 @@ QIcon bar_icon(const QString& picture)
 ButtonBar::ButtonBar(QWidget* parent) : QWidget(parent)
 {
     auto* lay = new QHBoxLayout(this);
-    lay->setContentsMargins(2, 2, 2, 2);
+    // The buttons take the bar's whole height: the screens give it the buttons' 50 pixels.
+    lay->setContentsMargins(2, 0, 2, 0);
     lay->setSpacing(2);
 }
 

@@ -423,6 +423,57 @@ void Workbook::set_column_width(const QString& sheet, int column, double width)
     c.append_attribute("customWidth") = 1;
 }
 
+void Workbook::set_print_page(const QString& sheet, const QString& area)
+{
+    // The sheet: fitted to one A4 page, portrait, in the order the schema gives its parts.
+    pugi::xml_node ws = d_->sheet(sheet).child("worksheet");
+    pugi::xml_node pr = ws.child("sheetPr");
+    if (!pr) pr = ws.prepend_child("sheetPr");
+    pugi::xml_node fit = pr.child("pageSetUpPr");
+    if (!fit) fit = pr.append_child("pageSetUpPr");
+    if (!fit.attribute("fitToPage")) fit.append_attribute("fitToPage");
+    fit.attribute("fitToPage") = 1;
+    for (const char* part : {"pageMargins", "pageSetup"}) ws.remove_child(part);
+    pugi::xml_node after = ws.child("sheetData");
+    for (const char* part : {"sheetProtection", "protectedRanges", "scenarios", "autoFilter", "sortState",
+                             "dataConsolidate", "customSheetViews", "mergeCells", "phoneticPr",
+                             "conditionalFormatting", "dataValidations", "hyperlinks", "printOptions"})
+        if (pugi::xml_node n = ws.child(part)) after = n;
+    pugi::xml_node margins = ws.insert_child_after("pageMargins", after);
+    for (const auto& [name, inch] :
+         {std::pair{"left", 0.4}, std::pair{"right", 0.4}, std::pair{"top", 0.5}, std::pair{"bottom", 0.5},
+          std::pair{"header", 0.3}, std::pair{"footer", 0.3}})
+        margins.append_attribute(name) = inch;
+    pugi::xml_node setup = ws.insert_child_after("pageSetup", margins);
+    setup.append_attribute("paperSize") = 9;
+    setup.append_attribute("orientation") = "portrait";
+    setup.append_attribute("fitToWidth") = 1;
+    setup.append_attribute("fitToHeight") = 1;
+
+    // The workbook: the sheet's print area as its defined name.
+    int index = -1;
+    for (int i = 0; i < d_->sheet_names.size(); ++i)
+        if (d_->sheet_names[i].compare(sheet.trimmed(), Qt::CaseInsensitive) == 0) index = i;
+    const QString wb_part = QStringLiteral("xl/workbook.xml");
+    pugi::xml_document wb = parse(d_->parts.value(wb_part), QStringLiteral("workbook"));
+    pugi::xml_node book = wb.child("workbook");
+    pugi::xml_node names = book.child("definedNames");
+    if (!names) names = book.insert_child_after("definedNames", book.child("sheets"));
+    for (pugi::xml_node n = names.first_child(); n;) {
+        pugi::xml_node next = n.next_sibling();
+        if (QString::fromUtf8(n.attribute("name").value()) == QLatin1String("_xlnm.Print_Area") &&
+            n.attribute("localSheetId").as_int(-1) == index)
+            names.remove_child(n);
+        n = next;
+    }
+    pugi::xml_node name = names.append_child("definedName");
+    name.append_attribute("name") = "_xlnm.Print_Area";
+    name.append_attribute("localSheetId") = index;
+    const QString quoted = QStringLiteral("'%1'!%2").arg(d_->sheet_names.value(index), area);
+    name.text() = quoted.toUtf8().constData();
+    d_->parts[wb_part] = QByteArray::fromStdString(xml_text(wb));
+}
+
 void Workbook::save()
 {
     // A sheet that could not be read was not filled: saving would pass the workbook off as

@@ -67,6 +67,7 @@ Outcome cement_acceptance(const Record& r)
     o.values.insert(QStringLiteral("str28"), m28 == 0 ? QString(3, u' ') : s28);
     o.values.insert(QStringLiteral("jp"), m28 == 0 ? w.blank : overall(p, w));
     o.values.insert(QStringLiteral("h"), freshness_words(hn));
+    o.values.insert(QStringLiteral("JONG_T"), set_time_text(r.value(QStringLiteral("JONG")).to_text()));
     return o;
 }
 
@@ -122,6 +123,7 @@ Outcome slag_cement(const Record& r)
     o.values.insert(QStringLiteral("str28"), s28);
     o.values.insert(QStringLiteral("jp"), overall(p, slag_cement_overall()));
     o.values.insert(QStringLiteral("h"), freshness_words(hn));
+    o.values.insert(QStringLiteral("JONG_T"), set_time_text(r.value(QStringLiteral("JONG")).to_text()));
     return o;
 }
 

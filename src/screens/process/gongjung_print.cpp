@@ -1,6 +1,6 @@
 // prt_gong: the process-control log's print program, two rows of the current document a
 // page: the page prints the first row of each print work table, GONGJUN holding the
-// document's rows 1 and 3 and GONGJUN1 its rows 2 and 4.
+// document's odd rows and GONGJUN1 its even rows, a pair for each page.
 #include "base/error.h"
 #include "report/render.h"
 #include "report/source.h"
@@ -41,21 +41,25 @@ void prt_gong(int mode, const PrintRequest& req)
         }
         work.go_top();
     };
-    // Rows 1 and 3 go to the first table, rows 2 and 4 (or a blank entry) to the second;
-    // each page prints the first row of both, so each page's pair is put there in turn.
+    // The odd rows go to the first table, the even ones (or a blank entry) to the second;
+    // each page prints the first row of both, so each page's pair is put there in turn, and
+    // a document of more rows than one page holds goes on over further pages: a printed log
+    // never loses a row.
     QList<QList<Value>> odd, even;
-    for (int i = 0; i < std::min(n, 4); ++i) (i % 2 == 0 ? odd : even).append(rows[i]);
-    const int pages = n <= 2 ? 1 : 2;
+    for (int i = 0; i < n; ++i) (i % 2 == 0 ? odd : even).append(rows[i]);
+    const int pages = std::max(1, int(odd.size()));
     PrintOutput out(mode, req);
     for (int page = 0; page < pages; ++page) {
         fill(*first, page < odd.size() ? QList<QList<Value>>{odd[page]} : QList<QList<Value>>{});
         fill(*second, page < even.size() ? QList<QList<Value>>{even[page]} : QList<QList<Value>>{});
+        // A blank entry fills the page: its zeros are no readings and print blank.
+        const int first_rows = first->reccount(), second_rows = second->reccount();
         if (first->reccount() == 0) first->append_blank();
         if (second->reccount() == 0) second->append_blank();
         first->go_top();
         second->go_top();
         ReportSource src;
-        CursorRows a(*first, QStringLiteral("GONGJUN")), b(*second, QStringLiteral("GONGJUN1"));
+        FilledRows a(*first, first_rows), b(*second, second_rows);
         src.beside = {&a, &b};
         src.values = s.names.resolver();
         out.put(compose(layout, src));

@@ -645,10 +645,11 @@ void prt_seng(int mode, const PrintRequest& req)
             if (work->structure().position(f.name)) work->set(f.name, summary->get(f.name));
     }
     constexpr int kRows = 10;
+    const int last_row = work->reccount();
     while (work->count_visible() < kRows) work->append_blank();
     if (work->buffering() != Buffering::None) commit_or_keep(*work);
     work->go_top();
-    CursorRows rows(*work, work->alias());
+    FilledRows rows(*work, last_row);
     ReportSource src;
     src.rows = &rows;
     src.values = s.names.resolver();

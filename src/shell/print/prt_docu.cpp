@@ -52,6 +52,34 @@ QString key_text(const Cursor& c, const QString& field)
     }
 }
 
+// A document's rows as its form prints them: the fields of the rows of a fixed list that
+// were never filled in read empty.
+class UnfilledBlank : public CursorRows {
+public:
+    UnfilledBlank(Cursor& doc, const ScreenHooks& screen)
+        : CursorRows(doc, doc.alias()), doc_(doc), screen_(screen)
+    {
+    }
+    std::optional<Value> field(const QString& name) const override
+    {
+        std::optional<Value> v = CursorRows::field(name);
+        if (v && v->type() == ValueType::Number && !doc_.eof()) {
+            if (doc_.recno() != recno_) {
+                recno_ = doc_.recno();
+                blank_ = screen_.unfilled_print_fields(doc_);
+            }
+            if (blank_.contains(name, Qt::CaseInsensitive)) return Value();
+        }
+        return v;
+    }
+
+private:
+    Cursor& doc_;
+    const ScreenHooks& screen_;
+    mutable int recno_ = 0;
+    mutable QStringList blank_;
+};
+
 ScreenHooks& screen_hooks()
 {
     ScreenHooks* h = hooks_of(globals().form_name.data());
@@ -127,10 +155,16 @@ struct Walk {
             }
             s.areas.select(area::DOCUMENT);
             if (at_stop()) return;
+            if (!screen.prints_document()) {
+                doc.go_to(here);
+                doc.skip(1);
+                if (at_stop()) return;
+                continue;
+            }
             // The document's own rows only: a number that merely begins like it (one with a
             // "-" after it) is another document, never printed with this one.
             const QString no = s.g.ddocuno.to_text().trimmed();
-            CursorRows rows(doc, doc.alias());
+            UnfilledBlank rows(doc, screen);
             ReportSource src;
             src.rows = &rows;
             src.condition = [no](const RowSource& r) {
@@ -180,10 +214,11 @@ struct Walk {
                 fill_from_stored(*work, *src, printed);
                 screen_hooks().fill_print_rows(*work);
             }
+            const int last_row = work->reccount();
             const int per_page = pad_work_table(*work, padding.value_or(PagePadding{}), s.g.ddocuno);
             if (work->buffering() != Buffering::None) commit_or_keep(*work);
 
-            CursorRows rows(*work, work->alias());
+            FilledRows rows(*work, last_row);
             ReportSource src;
             src.rows = &rows;
             src.values = s.names.resolver();
@@ -203,6 +238,18 @@ struct Walk {
 };
 
 }  // namespace
+
+FilledRows::FilledRows(Cursor& work, int last_row)
+    : CursorRows(work, work.alias()), work_(work), last_row_(last_row)
+{
+}
+
+std::optional<Value> FilledRows::field(const QString& name) const
+{
+    std::optional<Value> v = CursorRows::field(name);
+    if (v && v->type() == ValueType::Number && !work_.eof() && work_.recno() > last_row_) return Value();
+    return v;
+}
 
 std::optional<PagePadding> page_padding(const QString& kind)
 {

@@ -97,7 +97,10 @@ TEST_F(PrintDialogTest, AMissingPrintRowCopiesTheLastRowAndSparesThePrinterRow)
     EXPECT_EQ(row.get(QStringLiteral("PRT_TYPE")), Value(1));
     EXPECT_EQ(row.get(QStringLiteral("T1_MARGIN")), Value(8000));
     EXPECT_EQ(row.get(QStringLiteral("T2_MARGIN")), Value(3000));
-    EXPECT_EQ(row.get(QStringLiteral("NO1")), Value(0));
+    // Born with the three default approval boxes: where the kind's approval key is its name
+    // the row is also its approval row.
+    EXPECT_EQ(row.get(QStringLiteral("NO1")), Value(3));
+    EXPECT_EQ(row.get(QStringLiteral("MAN1")).to_text().trimmed(), QStringLiteral("담  당"));
     EXPECT_TRUE(dlg.dot_checked());
     EXPECT_EQ(dlg.dot_margin_text(), QStringLiteral("8000"));
     EXPECT_EQ(dlg.ink_margin_text(), QStringLiteral("0"));
@@ -277,8 +280,8 @@ TEST_F(PrintDialogTest, ChartDialogPrintsTheChartOnceThroughItsFamilysProgram)
     EXPECT_NE(shell->g.결재칸수, Value(false));  // gul ran
 }
 
-// The printed test form, as the lab without a printer gets it: a PDF file, converted to
-// PNG where poppler is installed, to be looked at.
+// The printed test form, as the lab without a printer gets it: a PDF file (kept with its
+// pages as pictures in the look folder, when KV_LOOK_DIR names one).
 TEST_F(PrintDialogTest, PdfEntryPrintsTheRealPageToAFile)
 {
     add_rows(QStringLiteral("TESTDOC"), QStringLiteral("2024031501"), 1, [](Cursor& c, int) {
@@ -291,8 +294,7 @@ TEST_F(PrintDialogTest, PdfEntryPrintsTheRealPageToAFile)
     four_boxes(QStringLiteral("TESTDOC"), QStringLiteral("KVQC-701 (개정 3)"));
     shell->g.tform7 = QStringLiteral("한 빛 레 미 콘 (주)");
 
-    const QString out_dir = QStringLiteral(KV_BINARY_DIR "/print-out");
-    QDir(out_dir).removeRecursively();
+    const QString out_dir = QDir(tmp.path()).filePath(QStringLiteral("print-out"));
     const QString pdf = out_dir + QStringLiteral("/TESTDOC.pdf");
     QString suggested;
     PrintDialog::set_pdf_chooser([&](QWidget*, const QString& s) {
@@ -316,8 +318,7 @@ TEST_F(PrintDialogTest, PdfEntryPrintsTheRealPageToAFile)
     for (const char* t : {"담당", "대리", "과장", "실장", "KVQC-701(개정3)", "2024031501", "2024.03.15",
                           "25mm부순굵은골재", "42.5"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(t))) << t;
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                                   QStringLiteral("60"), pdf, out_dir + "/TESTDOC"});
+    keep_pdf(pdf, QStringLiteral("print"), QStringLiteral("TESTDOC"));
 }
 
 }  // namespace

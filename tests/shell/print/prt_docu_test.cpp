@@ -82,6 +82,32 @@ TEST_F(PrtDocu, ManyRowKindsArePaddedToFullPages)
     }
 }
 
+// A row appended to fill the page holds zeros in its numeric fields: they print blank, the
+// document's own rows as they stand.
+TEST_F(PrtDocu, FillerRowsReadNoNumbers)
+{
+    add_rows(QStringLiteral("WCON"), QStringLiteral("2024031501"), 1);
+    Cursor& doc = open_screen(QStringLiteral("WCON"), 2);
+    doc.go_top();
+    RecordingSink sink;
+    prt_docu(1, range(QStringLiteral("2024031501"), QStringLiteral("2024031501"), 1, &sink));
+    Cursor& work = *shell->areas.area(7);
+    ASSERT_EQ(work.count_visible(), 2);
+    QString numeric;
+    for (const FieldDef& f : work.structure().fields())
+        if (f.type == 'N' && numeric.isEmpty()) numeric = f.name;
+    ASSERT_FALSE(numeric.isEmpty());
+    FilledRows rows(work, 1);
+    rows.go_top();
+    ASSERT_TRUE(rows.field(numeric));
+    EXPECT_EQ(rows.field(numeric)->type(), ValueType::Number);
+    rows.skip();
+    ASSERT_FALSE(rows.eof());
+    ASSERT_TRUE(rows.field(numeric));
+    EXPECT_TRUE(rows.field(numeric)->is_null());
+    EXPECT_EQ(rows.field(QStringLiteral("DOCUNO"))->type(), ValueType::Text);
+}
+
 TEST_F(PrtDocu, RangeWalkStopsAtTheFirstDocumentOutsideItAndBeforeAHyphenNumber)
 {
     for (const char* no : {"2024031501", "2024031502", "2024031505", "2024031503"})
