@@ -106,7 +106,7 @@ void ValueBox::refresh()
     const int pos = c ? c->structure().position(field_) : 0;
     if (pos == 0) {
         shown_.clear();
-        setText(shown_);
+        show_text(shown_);
         return;
     }
     const FieldDef& f = c->structure().field(pos);
@@ -123,8 +123,18 @@ void ValueBox::refresh()
         while (t.endsWith(QLatin1Char(' '))) t.chop(1);
         shown_ = t;
     }
-    setText(shown_);
+    show_text(shown_);
     setCursorPosition(0);
+}
+
+void ValueBox::show_text(const QString& t)
+{
+    // Laying a text out again costs more than anything else a box does: a screen refreshes
+    // every box after each recompute, and most show what they showed.
+    if (text() == t)
+        setModified(false);
+    else
+        setText(t);
 }
 
 void ValueBox::write_back()

@@ -63,6 +63,8 @@ public:
 protected:
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // Shows `t`, as not typed; a box that shows it already is left as it is.
+    void show_text(const QString& t);
 
 private:
     void write_back();

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -220,6 +221,11 @@ public:
     // `?` placeholders taking `params`. Lands where locate(pred) would, reading only the
     // rows the condition selects and the buffered ones.
     bool locate_indexed(const QString& narrowing, const QList<Value>& params, const RowPredicate& pred);
+    // The visible rows locate_indexed would land on one after the other (those `narrowing`
+    // selects and `pred` passes, in the current order), up to `limit` of them, without
+    // moving the record pointer.
+    QList<int> rows_indexed(const QString& narrowing, const QList<Value>& params, const RowPredicate& pred,
+                            int limit = INT_MAX);
     // Calls `fn` with the visible rows after record `from` in the current order (`back`:
     // before it), `from` 0 standing for the end the walk starts from, until fn returns
     // false. The record pointer does not move; fn reads the row through the cursor it gets.

@@ -5,6 +5,7 @@
 #include "report/render.h"
 #include "report/source.h"
 #include "screens/process/gongjung.h"
+#include "shell/print/document_rows.h"
 #include "shell/print/print_output.h"
 #include "shell/print/prt_docu.h"
 #include "shell/shell.h"
@@ -26,12 +27,8 @@ void prt_gong(int mode, const PrintRequest& req)
     // was last committed).
     Cursor stored(doc.database(), QStringLiteral("GONGJUNG"), QStringLiteral("prt_gong_src"));
     QList<QList<Value>> rows;
-    for (stored.go_top(); !stored.eof(); stored.skip())
-        if (stored.get(QStringLiteral("DOCUNO")).to_text().trimmed() == docuno) {
-            QList<Value> r;
-            for (int p = 1; p <= stored.structure().count(); ++p) r.append(stored.get(p));
-            rows.append(r);
-        }
+    std::unique_ptr<Cursor> own = copy_document(stored, docuno);
+    for (own->go_top(); !own->eof(); own->skip()) rows.append(own->scatter());
     const int n = int(rows.size());
     auto fill = [](Cursor& work, const QList<QList<Value>>& from) {
         work.zap();
@@ -67,8 +64,7 @@ void prt_gong(int mode, const PrintRequest& req)
     }
     out.finish();
     s.areas.select(1);
-    for (doc.go_top(); !doc.eof(); doc.skip())
-        if (doc.get(QStringLiteral("DOCUNO")).to_text().trimmed() == docuno) break;
+    locate_document(doc, docuno);
 }
 
 }  // namespace kv

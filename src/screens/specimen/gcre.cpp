@@ -28,6 +28,7 @@
 #include "shell/error_handler.h"
 #include "shell/messages.h"
 #include "shell/periphery/periphery.h"
+#include "shell/print/document_rows.h"
 #include "shell/screen_registry.h"
 #include "shell/shell.h"
 
@@ -538,8 +539,9 @@ void GcreScreen::fill_print_rows(Cursor& work)
     const QString no = s.g.ddocuno.to_text().trimmed();
     const int here = c.recno();
     work.zap();
-    for (c.go_top(); !c.eof(); c.skip(1)) {
-        if (text_field(c, "DOCUNO") == no) append_print_row(c, work);
+    for (int r : document_rows(c, no)) {
+        c.go_to(r);
+        append_print_row(c, work);
     }
     c.go_to_or_last(here);
 }

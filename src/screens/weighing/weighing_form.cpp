@@ -42,8 +42,7 @@ public:
     void refresh() override
     {
         PanelBox::refresh();
-        setText(text().trimmed());
-        setModified(false);
+        show_text(text().trimmed());
         setCursorPosition(0);
     }
 };

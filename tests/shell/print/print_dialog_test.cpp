@@ -3,7 +3,9 @@
 #include <QGroupBox>
 #include <QProcess>
 
+#include "base/dates.h"
 #include "pdf_text.h"
+#include "shell/print/document_number_box.h"
 #include "shell/print/gul.h"
 #include "shell/print/print_fixture.h"
 #include "shell/print/prt_docu.h"
@@ -214,6 +216,56 @@ TEST_F(PrintDialogTest, PrintHandsTheOrderedRangeAndCopiesToTheEngine)
     again.set_copies(QStringLiteral("3"));
     again.print(1);
     EXPECT_EQ(requests[1].p_copy, 3);
+}
+
+// The range lists hold the numbers around the current document, a page of them either way,
+// read more as the user scrolls, and move to a number as it is typed; the print takes what
+// the boxes say.
+TEST_F(PrintDialogTest, TheRangeListsReadTheNumbersAroundTheCurrentDocumentPageByPage)
+{
+    auto number = [](int i) {
+        return date_ymd8(QDate(2024, 1, 1).addDays(i / 10)) +
+               QStringLiteral("%1").arg(i % 10 + 1, 2, 10, QLatin1Char('0'));
+    };
+    {
+        Cursor c(shell->kdbf, QStringLiteral("TESTDOC"), QStringLiteral("add"));
+        c.set_buffering(Buffering::Table);
+        for (int i = 0; i < 450; ++i) {
+            c.append_blank();
+            c.set(QStringLiteral("DOCUNO"), number(i));
+        }
+        ASSERT_TRUE(c.commit_all());
+    }
+    open_screen(QStringLiteral("TESTDOC"), 1);
+    record(QStringLiteral("prt_docu"));
+    PrintDialog dlg;
+    const QStringList shown = dlg.range_entries();
+    ASSERT_EQ(shown.size(), 101);  // the newest and the page before it
+    EXPECT_EQ(shown.first(), number(349));
+    EXPECT_EQ(shown.last(), number(449));
+    EXPECT_EQ(dlg.from(), number(449));
+    EXPECT_EQ(dlg.to(), number(449));
+
+    DocumentNumberBox* from = dlg.findChildren<DocumentNumberBox*>().value(0);
+    ASSERT_NE(from, nullptr);
+    EXPECT_EQ(from->numbers()->fetch(true), 100);  // scrolled to the top
+    EXPECT_EQ(dlg.range_entries().first(), number(249));
+
+    from->search(number(3).left(9));  // the first number of that beginning, and those around it
+    const QStringList found = dlg.range_entries();
+    EXPECT_EQ(found.first(), number(0));
+    EXPECT_EQ(found.size(), 101);
+    EXPECT_EQ(found.last(), number(100));
+    EXPECT_EQ(dlg.from(), number(3).left(9));  // the box keeps what was typed
+    from->search(QStringLiteral("1999"));      // no such number: the list stays
+    EXPECT_EQ(dlg.range_entries(), found);
+
+    dlg.choose_from(number(3));
+    dlg.choose_to(number(420));
+    dlg.print(1);
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].ss_docu, number(3));
+    EXPECT_EQ(requests[0].ll_docu, number(420));
 }
 
 TEST_F(PrintDialogTest, GradingKindsMakeTheirChartAndTheSpecialFormGoesToItsProgram)

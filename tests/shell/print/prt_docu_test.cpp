@@ -127,6 +127,40 @@ TEST_F(PrtDocu, RangeWalkStopsAtTheFirstDocumentOutsideItAndBeforeAHyphenNumber)
     EXPECT_EQ(sink.finished, 1);
 }
 
+// Where the walk starts is the first row of the table's current order that begins with the
+// first number (a stored number with a leading blank among them); the walk goes on in that
+// order from there.
+TEST_F(PrtDocu, TheWalkStartsAtTheFirstMatchOfTheCurrentOrder)
+{
+    const QList<std::pair<const char*, const char*>> rows = {
+        {"2024031502", "다"}, {" 2024031501", "가"}, {"2024031503", "나"}, {"2024031601", "라"}};
+    for (const auto& [no, nap] : rows)
+        add_rows(QStringLiteral("TESTDOC"), QString::fromUtf8(no), 1,
+                 [nap](Cursor& c, int) { c.set(QStringLiteral("AGG"), QString::fromUtf8(nap)); });
+    Cursor& doc = open_screen(QStringLiteral("TESTDOC"), 1);
+    RecordingSink in_records;
+    prt_docu(1, range(QStringLiteral("20240315"), QStringLiteral("2024031599"), 1, &in_records));
+    EXPECT_EQ(screen->recomputed, (QStringList{"2024031502", "2024031501", "2024031503"}));
+
+    screen->recomputed.clear();
+    doc.define_order(QStringLiteral("AGG"),
+                     [](const Cursor& c) { return c.get(QStringLiteral("AGG")).to_text(); });
+    doc.set_order(QStringLiteral("AGG"));
+    RecordingSink in_order;
+    prt_docu(1, range(QStringLiteral("20240315"), QStringLiteral("2024031599"), 1, &in_order));
+    // By customer: 01 가, 03 나, 02 다, then 라's number lies outside the range.
+    EXPECT_EQ(screen->recomputed, (QStringList{"2024031501", "2024031503", "2024031502"}));
+    EXPECT_EQ(doc.order(), QString());
+    EXPECT_EQ(in_order.copies.size(), 3);
+
+    screen->recomputed.clear();
+    doc.set_order(QStringLiteral("AGG"));
+    RecordingSink from_later;
+    prt_docu(1, range(QStringLiteral("2024031503"), QStringLiteral("2024031599"), 1, &from_later));
+    // From 03 on, and 02, next in the order, lies before the range.
+    EXPECT_EQ(screen->recomputed, (QStringList{"2024031503"}));
+}
+
 TEST_F(PrtDocu, ANumberWithAHyphenEndsTheWalkUnprinted)
 {
     for (const char* no : {"2024031501", "2024031502", "2024031502-1", "2024031503"})
