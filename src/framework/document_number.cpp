@@ -42,7 +42,9 @@ std::optional<QString> next_document_number(Cursor& c, QDate today)
     // The committed rows of the day, also those a filter of the work area hides: a range
     // of the number index (the day's eight digits, then anything below the next day).
     if (std::shared_ptr<Database> db = c.database()) {
-        static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_]+$"));
+        // A table name of letters (Korean ones included), digits and underscores only, so
+        // that it stands quoted in the statement as it is.
+        static const QRegularExpression plain(QStringLiteral("^[\\p{L}\\p{N}_]+$"));
         if (plain.match(c.table()).hasMatch()) {
             QString next_day = day;
             next_day[7] = QChar(day[7].unicode() + 1);

@@ -10,10 +10,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "shell/error_handler.h"
 #include "shell/messages.h"
 #include "shell/periphery/reference_text.h"
 #include "shell/print/print_services.h"
 #include "shell/screen_hooks.h"
+#include "shell/screen_registry.h"
 #include "shell/shell.h"
 
 namespace kv {
@@ -25,6 +27,18 @@ QWidget* main_window() { return has_shell() ? shell().main_window.data() : nullp
 std::function<void(QWidget*)> not_available(const QString& what)
 {
     return [what](QWidget*) { messages().info(what + QStringLiteral(" 기능은 아직 준비되지 않았습니다.")); };
+}
+
+// A dialog that a layer above registers under `name`, opened on the screen; until one does,
+// the notice that it is not available.
+std::function<void(QWidget*)> registered_dialog(const QString& name, const QString& what)
+{
+    return [name, what](QWidget* screen) {
+        if (const ScreenFactory open = ScreenRegistry::find(name))
+            guarded(name, [&] { open(screen); });
+        else
+            not_available(what)(screen);
+    };
 }
 
 // A floating list the user moves in and closes; the row it is left on is the choice.
@@ -85,7 +99,7 @@ std::optional<QString> default_ask_picture(const QString& current, QWidget* scre
 FrameworkServices defaults()
 {
     FrameworkServices s;
-    s.인쇄_nasa = not_available(QStringLiteral("인쇄"));
+    s.인쇄_nasa = registered_dialog(QStringLiteral("인쇄_nasa"), QStringLiteral("인쇄"));
     s.인쇄_ynasa = not_available(QStringLiteral("인쇄"));
     install_print_services(s);
     s.관련규격1 = [](QWidget* screen) {

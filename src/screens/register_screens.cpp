@@ -6,6 +6,8 @@
 #include "screens/binder/binder_screen.h"
 #include "screens/chart/xrschart.h"
 #include "screens/design/design_screens.h"
+#include "screens/design/nasa_print.h"
+#include "screens/design/new_nasatest.h"
 #include "screens/equipment/cunit_screen.h"
 #include "screens/equipment/jung_screen.h"
 #include "screens/fieldmix/data_read.h"
@@ -30,6 +32,7 @@ void register_screens()
     register_mix_screens();
     register_trial_screens();
     register_design_screens();
+    register_nasa_print();
     register_fieldmix_screens();
     register_hjbhap_screens();
     register_data_read_screen();
@@ -47,6 +50,8 @@ void register_screens()
     register_specimen_screens();
     register_basis_screens();
     register_data_conversion();
+    // Opened by no menu item: the six-page concrete mix design.
+    register_new_nasatest_screen();
 }
 
 }  // namespace kv

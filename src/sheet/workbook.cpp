@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cstdio>
 #include <pugixml.hpp>
 #include <sstream>
@@ -63,8 +64,10 @@ bool parse_cell(const QString& cell, int& column, int& row)
     const QString c = cell.trimmed().toUpper().remove(QLatin1Char('$'));
     int i = 0;
     column = 0;
+    // At most three letters count: a longer run (a damaged file's) is no address, and its
+    // value would overflow.
     while (i < c.size() && c[i] >= QLatin1Char('A') && c[i] <= QLatin1Char('Z')) {
-        column = column * 26 + (c[i].unicode() - 'A' + 1);
+        if (i < 3) column = column * 26 + (c[i].unicode() - 'A' + 1);
         ++i;
     }
     if (i == 0 || i > 3 || i == c.size()) return false;
@@ -171,6 +174,38 @@ struct Workbook::Data {
     }
 };
 
+namespace {
+
+// The largest entry and the largest whole a workbook template may hold once unpacked: the
+// plant's templates are a few hundred kilobytes.
+constexpr qsizetype kMaxWorkbookEntry = 64 * 1024 * 1024;
+constexpr qint64 kMaxWorkbookTotal = 256 * 1024 * 1024;
+
+// Entry `index` read by pieces up to one byte beyond `limit` (a longer one is cut there, so
+// the caller sees it is too long); a null array when it cannot be read.
+QByteArray read_entry(zip_t* z, zip_uint64_t index, qsizetype limit)
+{
+    zip_file_t* f = zip_fopen_index(z, index, 0);
+    if (!f) return {};
+    QByteArray out("");
+    char chunk[64 * 1024];
+    for (;;) {
+        const zip_int64_t got = zip_fread(f, chunk, sizeof chunk);
+        if (got < 0) {
+            zip_fclose(f);
+            return {};
+        }
+        if (got == 0) break;
+        const qsizetype room = limit + 1 - out.size();
+        out.append(chunk, std::min<qsizetype>(qsizetype(got), room));
+        if (out.size() > limit) break;
+    }
+    zip_fclose(f);
+    return out;
+}
+
+}  // namespace
+
 Workbook::Workbook(std::unique_ptr<Data> d) : d_(std::move(d)) {}
 Workbook::Workbook(Workbook&&) noexcept = default;
 Workbook& Workbook::operator=(Workbook&&) noexcept = default;
@@ -183,23 +218,30 @@ Workbook Workbook::open(const QString& path)
     int err = 0;
     zip_t* z = zip_open(QFile::encodeName(d->path).constData(), ZIP_RDONLY, &err);
     if (!z) throw Error(QStringLiteral("통합 문서를 열 수 없습니다: ") + path);
+    struct CloseZip {
+        zip_t* z;
+        ~CloseZip() { zip_close(z); }
+    } close_zip{z};
     const zip_int64_t n = zip_get_num_entries(z, 0);
+    qint64 total = 0;
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
-        if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0) continue;
-        QByteArray bytes(qsizetype(st.size), Qt::Uninitialized);
-        zip_file_t* f = zip_fopen_index(z, zip_uint64_t(i), 0);
-        if (!f || zip_fread(f, bytes.data(), st.size) != zip_int64_t(st.size)) {
-            if (f) zip_fclose(f);
-            zip_close(z);
-            throw Error(QStringLiteral("통합 문서를 읽을 수 없습니다: ") + path);
-        }
-        zip_fclose(f);
+        if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0 || !st.name) continue;
         const QString name = QString::fromUtf8(st.name);
+        // What an entry claims is not believed: it is read by pieces and refused once it
+        // grows beyond the limit, so a small damaged file never asks for gigabytes.
+        QByteArray bytes = read_entry(z, zip_uint64_t(i), kMaxWorkbookEntry);
+        if (bytes.isNull())
+            throw Error(QStringLiteral("통합 문서를 읽을 수 없습니다: %1 (%2)").arg(path, name));
+        if (bytes.size() > kMaxWorkbookEntry ||
+            ((st.valid & ZIP_STAT_SIZE) && zip_uint64_t(bytes.size()) != st.size))
+            throw Error(
+                QStringLiteral("통합 문서의 항목이 잘못되었거나 너무 큽니다: %1 (%2)").arg(path, name));
+        total += bytes.size();
+        if (total > kMaxWorkbookTotal) throw Error(QStringLiteral("통합 문서가 너무 큽니다: %1").arg(path));
         d->order.append(name);
         d->parts.insert(name, bytes);
     }
-    zip_close(z);
 
     if (!d->parts.contains(QStringLiteral("xl/workbook.xml")))
         throw Error(QStringLiteral("통합 문서가 아닙니다: ") + path);
@@ -518,6 +560,12 @@ void Workbook::save()
         throw Error(QStringLiteral("통합 문서를 저장할 수 없습니다: ") + d_->path);
     QFile::setPermissions(d_->path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                         QFileDevice::ReadGroup | QFileDevice::ReadOther);
+}
+
+void Workbook::save_as(const QString& path)
+{
+    d_->path = QFileInfo(path).absoluteFilePath();
+    save();
 }
 
 void register_sheet_macro(const QString& name, SheetMacro macro)

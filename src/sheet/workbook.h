@@ -53,6 +53,9 @@ public:
 
     // Writes the workbook over its file (atomically).
     void save();
+    // Writes the workbook to `path` (atomically) and makes that its file; the file it was
+    // opened from is left as it was, so a template filled this way stays blank.
+    void save_as(const QString& path);
 
 private:
     struct Data;

@@ -92,6 +92,31 @@ QList<TableDef> Schemas::tables(Store store) const { return stores_[int(store)];
 
 QList<FreeTableDef> Schemas::free_tables() const { return free_; }
 
+void Schemas::add_database(const QString& name, const QList<TableDef>& defs)
+{
+    for (auto& [n, tables] : databases_) {
+        if (n.compare(name, Qt::CaseInsensitive) == 0) {
+            tables = defs;
+            return;
+        }
+    }
+    databases_.append({name, defs});
+}
+
+QStringList Schemas::databases() const
+{
+    QStringList names;
+    for (const auto& d : databases_) names << d.first;
+    return names;
+}
+
+QList<TableDef> Schemas::database_tables(const QString& name) const
+{
+    for (const auto& [n, tables] : databases_)
+        if (n.compare(name, Qt::CaseInsensitive) == 0) return tables;
+    return {};
+}
+
 void declare_shell_tables(Schemas& s)
 {
     s.add(Store::SDBF, code_tables());
@@ -152,6 +177,10 @@ void setup_databases(const QString& data_folder, const Schemas& s)
             }
             tx.commit();
         }
+    }
+    for (const QString& name : s.databases()) {
+        const QString path = find_path_ci(QDir(data_folder).filePath(name + kTableFileExt));
+        Database::open(path, true)->ensure(s.database_tables(name));
     }
 }
 

@@ -40,10 +40,16 @@ public:
     QList<QList<Value>> rows(Store store, const QString& table) const;
     QList<TableDef> tables(Store store) const;
     QList<FreeTableDef> free_tables() const;
+    // A database of its own in the shared data folder beside the three (the six-page mix
+    // design keeps its documents apart): its file name without extension, and its tables.
+    void add_database(const QString& name, const QList<TableDef>& defs);
+    QStringList databases() const;
+    QList<TableDef> database_tables(const QString& name) const;
 
 private:
     QList<TableDef> stores_[3];
     QList<FreeTableDef> free_;
+    QList<QPair<QString, QList<TableDef>>> databases_;
     QHash<QString, QList<QList<Value>>> rows_[3];
 };
 
@@ -51,7 +57,8 @@ private:
 // settings and the mix-design tables) in `s`; idempotent.
 void declare_shell_tables(Schemas& s);
 
-// Creates or completes the three databases in `data_folder` (a local folder).
+// Creates or completes the three databases, and the others declared, in `data_folder` (a
+// local folder).
 void setup_databases(const QString& data_folder, const Schemas& s);
 // Creates or completes the free tables under `program_folder`.
 void setup_free_tables(const QString& program_folder, const Schemas& s);

@@ -12,11 +12,24 @@ FieldDef N(const QString& name, int width, int decimals = 0) { return {name, 'N'
 QList<FreeTableDef> settings_tables()
 {
     // Print settings per document kind; the first row also names the printer chosen last,
-    // so PRTMODEL is wide enough for a printer's name.
+    // so PRTMODEL is wide enough for a printer's name. PRTENV holds the printer text of a
+    // kind whose shipped layouts are never edited (the design-process pages).
     const TableDef seo{"SEO",
-                       {C("SEO", 15), N("NO1", 1), C("MAN1", 10), C("MAN2", 10), C("MAN3", 10), C("MAN4", 10),
-                        C("MAN5", 10), C("SEONO", 40), N("PRT_TYPE", 1), N("T1_MARGIN", 10, 2),
-                        N("T2_MARGIN", 10, 2), C("PRTNAME", 5), C("PRTMODEL", 80), N("T_MARGIN", 10, 2)}};
+                       {C("SEO", 15),
+                        N("NO1", 1),
+                        C("MAN1", 10),
+                        C("MAN2", 10),
+                        C("MAN3", 10),
+                        C("MAN4", 10),
+                        C("MAN5", 10),
+                        C("SEONO", 40),
+                        N("PRT_TYPE", 1),
+                        N("T1_MARGIN", 10, 2),
+                        N("T2_MARGIN", 10, 2),
+                        C("PRTNAME", 5),
+                        C("PRTMODEL", 80),
+                        N("T_MARGIN", 10, 2),
+                        {"PRTENV", 'M', 10, 0}}};
     // Picture number of every screen's background (bmpico\pic1.jpg .. pic16.jpg); another number leaves
     // the screens plain.
     const TableDef timedbf{"TIMEDBF", {C("ETIME", 2)}};

@@ -51,13 +51,23 @@ Shell::Shell(const QString& program_folder)
     register_globals(g, names);
     names.set_work_areas(&areas);
     Database::set_lock_retries(settings.lock_retries);
+    // A read that other PCs' commits keep waiting says which table and lets the user wait on.
+    Database::set_busy_read_handler([](const QString& table, const QString& path) {
+        return messages().ask(QStringLiteral("다른 PC에서 '%1' 테이블에 쓰고 있어 읽지 못했습니다.\r(%2)\r\r"
+                                             "다시 읽을까요?")
+                                  .arg(table, QDir::toNativeSeparators(path)),
+                              QStringLiteral("종료 확인"), Answer::Yes);
+    });
     declare_shell_tables(Schemas::instance());
 }
 
 Shell::~Shell()
 {
     close_all();
-    if (g_current == this) g_current = nullptr;
+    if (g_current == this) {
+        g_current = nullptr;
+        Database::set_busy_read_handler({});
+    }
 }
 
 Shell& shell()

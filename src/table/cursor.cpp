@@ -900,9 +900,7 @@ void Cursor::set(int pos, const Value& v)
     d->check_writable();
     const FieldDef& f = d->structure.field(pos);
     if (d->at_eof || d->probe) return;
-    const Value sv = store_form(f, v);
-    if ((f.type == 'N' || f.type == 'F') && !fits_field(f, sv.to_number()))
-        throw FieldWidthError(d->table, f, sv.to_number());
+    const Value sv = checked_store_form(d->table, f, v, d->recno);
     if (d->buffering == Buffering::None) {
         d->write_now({{pos - 1, sv}}, std::nullopt);
         return;
@@ -930,10 +928,7 @@ void Cursor::gather(const QList<Value>& values)
     QList<std::pair<int, Value>> changes;
     for (int i = 0; i < n; ++i) {
         const FieldDef& f = d->structure.fields()[i];
-        Value sv = store_form(f, values[i]);
-        if ((f.type == 'N' || f.type == 'F') && !fits_field(f, sv.to_number()))
-            throw FieldWidthError(d->table, f, sv.to_number());
-        changes.append({i, std::move(sv)});
+        changes.append({i, checked_store_form(d->table, f, values[i], d->recno)});
     }
     if (d->buffering == Buffering::None) {
         d->write_now(changes, std::nullopt);
@@ -1095,7 +1090,10 @@ void Cursor::append_from(Cursor& source, bool same_type_only)
             row.reserve(target.count());
             for (int i = 0; i < target.count(); ++i) {
                 const FieldDef& f = target.fields()[i];
-                row.append(map[i] ? store_form(f, source.get(map[i])) : empty_stored(f));
+                // The same check as every other write: a value that does not fit stops the
+                // append before anything is written, naming the source's record.
+                row.append(map[i] ? checked_store_form(d->table, f, source.get(map[i]), source.recno())
+                                  : empty_stored(f));
             }
             rows.append(std::move(row));
         });

@@ -60,6 +60,22 @@ void Database::set_lock_retries(int retries) { g_lock_retries = std::max(0, retr
 
 int Database::lock_retries() { return g_lock_retries; }
 
+namespace {
+Database::BusyReadHandler& busy_read()
+{
+    static Database::BusyReadHandler h;
+    return h;
+}
+}  // namespace
+
+Database::BusyReadHandler Database::set_busy_read_handler(BusyReadHandler h)
+{
+    std::swap(busy_read(), h);
+    return h;
+}
+
+const Database::BusyReadHandler& Database::busy_read_handler() { return busy_read(); }
+
 Storage& Database::storage() { return *d->storage; }
 
 struct DatabaseTransaction::Impl {

@@ -392,9 +392,15 @@ void Stmt::bind_int(int idx, qint64 v)
 
 int Stmt::step(bool busy_ok)
 {
-    const int rc = sqlite3_step(st_);
+    int rc = sqlite3_step(st_);
     if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
     if (busy_ok && (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)) return SQLITE_BUSY;
+    // A read gets "busy" only while it waits for its shared lock, before any row: it starts
+    // again from the top, as a commit is tried again, and never ends the user's work.
+    if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && s_ && sqlite3_stmt_readonly(st_)) {
+        rc = s_->retry_read(st_);
+        if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
+    }
     fail(QString());
 }
 
@@ -548,6 +554,24 @@ SqliteStorage::~SqliteStorage()
     for (auto& list : free_stmts_)
         for (sqlite3_stmt* st : list) sqlite3_finalize(st);
     if (db_) sqlite3_close_v2(db_);
+}
+
+int SqliteStorage::retry_read(sqlite3_stmt* st)
+{
+    // Each round waits through the busy handler's retries again.
+    constexpr int kRounds = 5;
+    for (;;) {
+        for (int round = 0; round < kRounds; ++round) {
+            sqlite3_reset(st);
+            const int rc = sqlite3_step(st);
+            if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED) return rc;
+        }
+        const QString table = last_name_.isEmpty() ? QFileInfo(path_).completeBaseName() : last_name_;
+        const Database::BusyReadHandler& ask = Database::busy_read_handler();
+        if (!ask || !ask(table, path_))
+            throw BusyError(QStringLiteral("'%1' 테이블을 다른 사용자가 쓰고 있어 읽지 못했습니다: %2")
+                                .arg(table, path_));
+    }
 }
 
 void SqliteStorage::fail(const QString& what) const

@@ -120,6 +120,9 @@ public:
     // Used by Stmt and Transaction.
     sqlite3* handle() const { return db_; }
     [[noreturn]] void fail(const QString& what) const;
+    // Steps a read statement that found the file busy again, round after round, asking the
+    // busy-read handler between them; its result code, or BusyError when given up.
+    int retry_read(sqlite3_stmt* st);
     sqlite3_stmt* take_stmt(const QString& sql);
     void give_stmt(const QString& sql, sqlite3_stmt* st);
     int exec(const char* sql);  // SQLite result code

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/numtext.h"
+#include "calc/design/least_squares.h"
 
 namespace kv::design {
 
@@ -81,13 +82,13 @@ LineResult wc계산(Screen screen, const std::vector<LinePoint>& batches, Num MO
         M += o.M[size_t(i)];
     }
     o.aa = take(aa, f.aa), o.a_sum = take(a, f.a), o.aM = take(aM, f.aM), o.M_sum = take(M, f.M);
-    const double D = n * o.aa - o.a_sum * o.a_sum;
-    if (D == 0) {
+    const std::optional<LineFit> fit = fit_line(n, o.aa, o.a_sum, o.aM, o.M_sum);
+    if (!fit) {
         o.notes << QStringLiteral("배치의 C/W가 모두 같아 W/C-강도 관계식을 구할 수 없습니다");
         return o;
     }
-    o.A_text = num_to_text((o.aa * o.M_sum - o.a_sum * o.aM) / D, 10, f.ab_decimals);
-    o.B_text = num_to_text((n * o.aM - o.a_sum * o.M_sum) / D, 10, f.ab_decimals);
+    o.A_text = num_to_text(fit->A, 10, f.ab_decimals);
+    o.B_text = num_to_text(fit->B, 10, f.ab_decimals);
     o.A = text_value(o.A_text), o.B = text_value(o.B_text);
     if (o.B.is_zero()) {
         o.notes << QStringLiteral("관계식의 B가 0이어서 목표강도의 C/W를 구할 수 없습니다");

@@ -220,7 +220,10 @@ void GongjungScreen::build()
         설정치[size_t(i)] = section_box(F("SIL", n), {}, x, y, 54, false);
         설정치[size_t(i)]->setReadOnly(true);
         x += 56;
-        계량치[size_t(i)] = section_box(F("SIR", n), {}, x, y, 54);
+        // The weighed values are texts of 6 characters holding a number: whole kilograms,
+        // the admixtures' with two decimals, as the loaders write them.
+        계량치[size_t(i)] =
+            section_box(F("SIR", n), n <= 12 ? QStringLiteral("999999") : QStringLiteral("999.99"), x, y, 54);
         x += 56;
         오차율[size_t(i)] = section_box(F("OC", n), {}, x, y, 42, n != 1);
         x += 44;
@@ -327,6 +330,9 @@ void GongjungScreen::build()
     caption_at(QStringLiteral("비    고"), sx, 44);
     section_box(QStringLiteral("BI1"), {}, sx + 46, y, 320);
     for (const QString& f : boxes.keys()) boxes.value(f)->setAttribute(Qt::WA_InputMethodEnabled, true);
+    // What the recompute writes is shown, not typed: it would overwrite what was typed.
+    for (const QString& f : computed_fields())
+        if (ValueBox* b = boxes.value(f)) b->setReadOnly(true);
     // A click into a time box shows the durations of what the boxes hold.
     for (ValueBox* t : {ti5, sec1, ti9, ti13})
         t->installEventFilter(new ClickWatch(t, [this] { show_durations(); }));

@@ -31,17 +31,27 @@ Num design_reading(const Cursor& c, const QString& field)
     return v.ok() && v.value() == 0 ? Num::blank() : v;
 }
 
-namespace {
-
-// ---- Reading ----
-
-Num num(const Cursor& c, const QString& field) { return design_num(c, field); }
-double plain(const Cursor& c, const QString& field) { return num(c, field).or_0(); }
-QString text(const Cursor& c, const QString& field)
+QString design_text(const Cursor& c, const QString& field)
 {
     const int pos = c.structure().position(field);
     return pos == 0 || c.eof() ? QString() : c.get(pos).to_text();
 }
+
+bool locate_design_document(Cursor& doc, const QString& docuno)
+{
+    const QString no = docuno.trimmed();
+    const auto same = [&](const Cursor& r) { return r.get("DOCUNO").to_text().trimmed() == no; };
+    doc.go_top();
+    return doc.locate_indexed(QStringLiteral("DOCUNO = ?"), {Value(no)}, same);
+}
+
+namespace {
+
+// ---- Reading ----
+
+constexpr auto num = design_num;
+constexpr auto text = design_text;
+double plain(const Cursor& c, const QString& field) { return num(c, field).or_0(); }
 QString n(const char* stem, int i) { return QString::fromLatin1(stem) + QString::number(i); }
 
 design::DesignRecord read_record(const Cursor& c)
@@ -220,9 +230,7 @@ DesignOutcome DesignProcess::run(const DesignRequest& request)
     if (!docp) return out;
     Cursor& doc = *docp;
     const QString docuno = s.g.ddocuno.to_text().trimmed();
-    const auto same = [&](const Cursor& r) { return r.get("DOCUNO").to_text().trimmed() == docuno; };
-    doc.go_top();
-    if (!doc.locate_indexed(QStringLiteral("DOCUNO = ?"), {Value(docuno)}, same)) return out;
+    if (!locate_design_document(doc, docuno)) return out;
 
     // The page-2 row belongs to the document as the record does; it exists from the first run.
     if (first)
@@ -409,6 +417,7 @@ DesignOutcome DesignProcess::run(const DesignRequest& request)
     state_.chart_text =
         design::chart_text({chart.CH_W[0], chart.CH_W[1], chart.CH_W[2]},
                            {chart.CH_R[0], chart.CH_R[1], chart.CH_R[2]}, chart.CH_W[3], chart.CH_R[3]);
+    state_.chart_object = design_line_chart(state_.chart_text).to_bytes();
     if (Cursor* g = area_if_open(s, design_area::CHART)) {
         g->go_top();
         for (int k = 0; k < 4; ++k) {
@@ -418,7 +427,7 @@ DesignOutcome DesignProcess::run(const DesignRequest& request)
             g->skip(1);
         }
         g->go_top();
-        g->set("GEN1", Value::binary(design_line_chart(state_.chart_text).to_bytes()));
+        g->set("GEN1", Value::binary(state_.chart_object));
     }
     if (Cursor* p = area_if_open(s, design_area::PRINT_COPY)) {
         p->go_top();

@@ -8,6 +8,7 @@
 //
 // Nothing it does writes a design table: a missing row is a failure told in `boxes`, the
 // results of the run are blank and the document is left as it was.
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,7 @@ struct DesignState {
     design::ChartText chart_text;  // the chart object's data (GEN1 of the chart table's first row)
     design::DesignRecord record;   // the record as written
     double bbigo = 0;              // the specimen diameter, mm (v(BIGO))
+    QByteArray chart_object;       // the chart object of the line as GEN1 holds it
 };
 
 class DesignProcess {
@@ -91,6 +93,9 @@ public:
     const QHash<QString, Value>& named_values() const { return values_; }
     // Resolves those names for the shell's registry (names.set_screen_values).
     NamedValues::Resolver resolver() const;
+    // Whether `name` is one of the values it answers after a run (the report variables, the
+    // working values and the chart's point arrays), whatever the last run gave.
+    bool names_value(const QString& name) const;
 
     // The logs of the first screen's calculation, under the program folder.
     QString lookup_log_path() const;
@@ -99,12 +104,30 @@ public:
 private:
     DesignOutcome run(const DesignRequest& request);
     void refresh_values();
+    // The names of the values a run gives (those of a run on nothing), for a state without one.
+    const QStringList& run_value_names() const;
 
     Shell& shell_;
     design::Screen screen_;
     DesignState state_;
     QHash<QString, Value> values_;  // named_values() of the last run
 };
+
+// A screen that works the design-process document: its report set and workbooks print the
+// values of its recompute.
+class DesignScreen {
+public:
+    virtual ~DesignScreen() = default;
+    virtual const DesignProcess& design_process() const = 0;
+};
+
+// A field of a design-process record as a figure: blank where it holds no value or the
+// table has no such field; and as a text.
+design::Num design_num(const Cursor& c, const QString& field);
+QString design_text(const Cursor& c, const QString& field);
+// Goes to the record of `docuno` in the document table (from the top, by its index);
+// false when no record has it.
+bool locate_design_document(Cursor& doc, const QString& docuno);
 
 // The side rows of the documents whose number lies between a and b (either order, both
 // included), deleted with the documents so that a later document of such a number starts

@@ -79,7 +79,11 @@ TableDef coefficient_table()
 
 FreeTableDef chart_table()
 {
-    const TableDef def{QStringLiteral("GRAPHWC"), {N("WC", 7, 2), N("RR", 7, 2), {"GEN1", 'G', 10, 0}}};
+    // CW, GR_CHK and 목표WC are the six-page mix design's: the B/W of each row and the marks
+    // of the measured points and of the target row.
+    const TableDef def{
+        QStringLiteral("GRAPHWC"),
+        {N("WC", 7, 2), N("RR", 7, 2), {"GEN1", 'G', 10, 0}, N("CW", 7, 3), N("GR_CHK", 1), N("목표WC", 1)}};
     return {kChartTablePath, def, QList<QList<Value>>(4, {Value(0), Value(0)})};
 }
 

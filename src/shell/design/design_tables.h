@@ -29,7 +29,7 @@ inline const QString kPrintCopyPath = QStringLiteral("PDBF\\NASATEST");
 TableDef nasatest_table();
 TableDef page2_table();
 TableDef coefficient_table();
-FreeTableDef chart_table();        // four rows
+FreeTableDef chart_table();        // four rows, made by the set-up
 FreeTableDef page2_chart_table();  // ten rows
 FreeTableDef print_copy_table();   // one row
 

@@ -1,5 +1,7 @@
 // The design process's values by name: the report variables the page layouts print, and
 // the working values of the last recompute under the names the screens and workbooks use.
+#include <QSet>
+
 #include "shell/design/design_process.h"
 
 namespace kv {
@@ -22,11 +24,17 @@ void DesignProcess::refresh_values()
     // The report variables are there, empty, before any run and after a run that stopped.
     for (const QString& name : design::report_variable_names(screen_)) add(name, QString());
     add(QStringLiteral("기준설명"), design::기준설명());
+    const QStringList method = design::기준설명().split(QChar(13));
+    for (int k = 1; k <= 12; ++k) add(QStringLiteral("기준설명%1").arg(k), method.value(k - 1));
     add(QStringLiteral("nn"), QString());
     add(QStringLiteral("FT1"), design::FT1);
     add(QStringLiteral("FT2"), design::FT2);
     add(QStringLiteral("FT3"), design::FT3);
     if (!state_.valid) {
+        // Every value a run gives is there as well, blank: what prints of a document without
+        // a result is nothing, never a figure of another document.
+        for (const QString& name : run_value_names())
+            if (!v.contains(name)) v.insert(name, Value());
         values_ = v;
         return;
     }
@@ -170,31 +178,87 @@ void DesignProcess::refresh_values()
         generated << nk("SL", i) << nk("AR", i) << nk("GUSL", i) << nk("GUAR", i);
         for (int j = 1; j <= 3; ++j) generated << QStringLiteral("S%1%2").arg(i).arg(j);
     }
+    QSet<QString> marked_fields;
     for (const QString& field : generated) {
         const auto slot = design::mark_of_field(field);
         const bool marked = slot && design::is_marked(marks_of(field), slot->position);
+        if (marked) marked_fields.insert(field);
         add(QStringLiteral("GEN_T_") + field, marked ? QStringLiteral("모의 데이터") : QString());
     }
+    // Beside a line that prints several of them: trial batch i (its slump or air), the
+    // strengths of batch i, specimen batch i (its slump or air), and any strength at all
+    // (the line and its chart are drawn from them).
+    auto any = [&](const QStringList& fields) {
+        for (const QString& field : fields)
+            if (marked_fields.contains(field)) return QStringLiteral("모의 데이터");
+        return QString();
+    };
+    QStringList strengths;
+    for (int i = 1; i <= 3; ++i) {
+        QStringList batch;
+        for (int j = 1; j <= 3; ++j) batch << QStringLiteral("S%1%2").arg(i).arg(j);
+        strengths << batch;
+        add(nk("GEN_T_BATCH", i), any({nk("SL", i), nk("AR", i)}));
+        add(nk("GEN_T_STR", i), any(batch));
+        add(nk("GEN_T_SPEC", i), any({nk("GUSL", i), nk("GUAR", i)}));
+    }
+    add(QStringLiteral("GEN_T_STRENGTHS"), any(strengths));
 
     // The line and the chart.
     add("Text28", line.A_text);
     add("Text29", line.B_text);
     add("wc", line.WC_text);
+    // The working of the line as the pages print it, one value per line.
+    const QStringList working = line.nn.split(QChar(13));
+    for (int k = 1; k <= 10; ++k) add(nk("nn", k), working.value(k - 1));
+    // The C/W of each batch as the line took it (none when the line left a batch out).
+    for (int k = 1; k <= 3; ++k)
+        add(nk("CW", k), line.ok && line.a.size() == 3 ? Value(line.a[size_t(k - 1)]) : Value());
     num(QStringLiteral("최종_wc"), st.record.TSL);
     num(QStringLiteral("목표_wc"), st.record.CHWC);
     num(QStringLiteral("목표_강도"), st.record.MOSTR);
+    // The chart the pages print: the line of this run, never the chart table's last drawing.
+    add(QStringLiteral("WC_CHART"), Value::binary(st.chart_object));
     num(QStringLiteral("X축조정값"), st.chart.X축조정값);
     num(QStringLiteral("Y축조정값"), st.chart.Y축조정값);
     values_ = v;
+}
+
+namespace {
+
+bool is_point_array(const QString& key)
+{
+    return key == QLatin1String("CH_D") || key == QLatin1String("CH_T") || key == QLatin1String("CH_R") ||
+           key == QLatin1String("CH_W");
+}
+
+}  // namespace
+
+const QStringList& DesignProcess::run_value_names() const
+{
+    static QHash<int, QStringList> names;
+    const auto it = names.constFind(int(screen_));
+    if (it != names.constEnd()) return *it;
+    DesignProcess probe(shell_, screen_);
+    probe.state_.valid = true;
+    probe.refresh_values();
+    return *names.insert(int(screen_), probe.values_.keys());
+}
+
+bool DesignProcess::names_value(const QString& name) const
+{
+    const QString key = name.toUpper();
+    return is_point_array(key) || values_.contains(key);
 }
 
 NamedValues::Resolver DesignProcess::resolver() const
 {
     return [this](const QString& name, const QList<int>& indices) -> std::optional<Value> {
         const QString key = name.toUpper();
-        if (indices.size() == 1 && state_.valid) {
-            const design::ChartPoints& p = state_.chart;
+        if (indices.size() == 1 && is_point_array(key)) {
             const int k = indices.first();
+            if (!state_.valid) return k >= 1 && k <= 4 ? std::optional<Value>(Value()) : std::nullopt;
+            const design::ChartPoints& p = state_.chart;
             const std::array<Num, 4>* arr = key == QLatin1String("CH_D")   ? &p.CH_D
                                             : key == QLatin1String("CH_T") ? &p.CH_T
                                             : key == QLatin1String("CH_R") ? &p.CH_R

@@ -68,13 +68,6 @@ PrintDialog::PdfChooser& pdf_chooser()
     return c;
 }
 
-QString ask_pdf_path(QWidget* parent, const QString& suggested)
-{
-    if (pdf_chooser()) return pdf_chooser()(parent, suggested);
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("PDF 파일로 인쇄"), suggested,
-                                        QStringLiteral("PDF 파일 (*.pdf)"));
-}
-
 QLineEdit* number_box(QWidget* parent, int digits, const QString& hint, bool sign)
 {
     auto* e = new QLineEdit(parent);
@@ -100,6 +93,13 @@ void run_prt_docu(int mode, const PrintRequest& req)
 }  // namespace
 
 QString ge_name() { return ge_name_value(); }
+
+QString ask_pdf_path(QWidget* parent, const QString& suggested)
+{
+    if (pdf_chooser()) return pdf_chooser()(parent, suggested);
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("PDF 파일로 인쇄"), suggested,
+                                        QStringLiteral("PDF 파일 (*.pdf)"));
+}
 
 void PrintDialog::set_pdf_chooser(PdfChooser chooser) { pdf_chooser() = std::move(chooser); }
 

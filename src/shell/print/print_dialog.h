@@ -99,6 +99,10 @@ private:
     PrintSettingsPanel* panel_ = nullptr;
 };
 
+// Where a print to the PDF entry goes: the chooser set on PrintDialog, else a save dialog;
+// empty when the user cancelled.
+QString ask_pdf_path(QWidget* parent, const QString& suggested);
+
 // Opens the dialogs modally on the current screen; an error is reported by the error handler.
 void 인쇄대화상자(QWidget* parent = nullptr);
 void 인쇄대화상자1(QWidget* parent = nullptr);

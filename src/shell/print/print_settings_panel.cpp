@@ -113,10 +113,13 @@ PrintSettingsPanel::PrintSettingsPanel(QWidget* parent) : QWidget(parent)
     connect(setup, &QPushButton::clicked, this, [this] { printer_setup(window()); });
 }
 
-void PrintSettingsPanel::open(const QString& kind)
+void PrintSettingsPanel::open(const QString& kind) { open(kind, Keeping{}); }
+
+void PrintSettingsPanel::open(const QString& kind, const Keeping& keeping)
 {
     PubVar& g = globals();
     kind_ = kind;
+    keeping_ = keeping;
     Cursor& seo = print_row(kind_);
     row_recno_ = seo.recno();
     const int type = int(field("PRT_TYPE"));
@@ -128,9 +131,18 @@ void PrintSettingsPanel::open(const QString& kind)
     text1_->setText(number_text(shown_type_ == 1 ? field("T1_MARGIN") : 0));
     text2_->setText(number_text(shown_type_ == 0 ? field("T2_MARGIN") : 0));
 
-    layout_file_ = Layout::find(print_folder(), kind_);
+    layout_file_ =
+        keeping_.layout_file.isEmpty() ? Layout::find(print_folder(), kind_) : keeping_.layout_file;
     if (!layout_file_.isEmpty()) {
         layout_ = Layout::load(layout_file_);
+        // Settings kept in the row stand for the shipped layout's; the layout is only read.
+        if (keeping_.in_row) {
+            const QString env = row().get(QStringLiteral("PRTENV")).to_text();
+            if (!env.trimmed().isEmpty()) layout_.set_env_text(env);
+            const QString footer = row().get(QStringLiteral("PRTNAME")).to_text();
+            if (!footer.trimmed().isEmpty() && layout_.footer_height())
+                layout_.set_footer_height(int(text_value(footer)));
+        }
         if (const std::optional<int> h = layout_.footer_height()) {
             set_field("PRTNAME", right5(*h));
             text4_->setText(QString::number(*h));
@@ -178,6 +190,10 @@ void PrintSettingsPanel::update_top_margin()
 
 void PrintSettingsPanel::save_layout()
 {
+    if (keeping_.in_row) {
+        if (!row().get(QStringLiteral("PRTENV")).to_text().isEmpty()) set_field("PRTENV", layout_.env_text());
+        return;
+    }
     if (!layout_file_.isEmpty()) layout_.save(layout_file_);
 }
 
@@ -241,9 +257,13 @@ void PrintSettingsPanel::leave_dot_margin(const QString& value)
 void PrintSettingsPanel::leave_ink_margin(const QString& value)
 {
     text2_->setText(value);
-    set_field("PRT_TYPE", 0);
     set_field("T2_MARGIN", text_value(value));
-    globals().top_margin = field("T2_MARGIN");
+    if (keeping_.in_row) {
+        update_top_margin();
+    } else {
+        set_field("PRT_TYPE", 0);
+        globals().top_margin = field("T2_MARGIN");
+    }
     after_margin_edit();
 }
 
@@ -273,6 +293,7 @@ void PrintSettingsPanel::leave_environment(const QString& text)
     if (layout_file_.isEmpty()) return;
     if (env_->toPlainText() != text) env_->setPlainText(text);
     layout_.set_env_text(text);
+    if (keeping_.in_row) set_field("PRTENV", text);
     save_layout();
 }
 

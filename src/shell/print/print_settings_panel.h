@@ -31,10 +31,23 @@ public:
     };
     void set_sharing(Sharing s) { sharing_ = s; }
 
+    // Where the settings of a kind's layout are kept. By default the panel edits the kind's
+    // layout in PRINT itself. A kind whose layouts the installation ships and never edits
+    // (the design-process pages) keeps them in its print row instead (`in_row`): the footer
+    // height in PRTNAME, the printer text in PRTENV, the printer in lq1551 and the printer
+    // row; its print program applies them to the working copy. Such a kind also keeps the
+    // shown printer type when its ink-jet margin is left, so what is ticked is what is
+    // stored.
+    struct Keeping {
+        QString layout_file;  // the layout shown; empty: the kind's layout in PRINT
+        bool in_row = false;
+    };
+
     // The opening steps on the print row of `kind` (made when missing) and on its layout:
     // top margin, printer type, footer height into PRTNAME, left margin, the layout's
     // printer line, the printer list. Throws kv::Error.
     void open(const QString& kind);
+    void open(const QString& kind, const Keeping& keeping);
 
     // The user's actions, as the controls run them.
     void click_dot();
@@ -71,6 +84,7 @@ private:
     void after_margin_edit();  // seo_save where the settings would be shared
 
     Sharing sharing_;
+    Keeping keeping_;
     QString kind_;
     int row_recno_ = 0;
     int shown_type_ = 0;  // the ticked type, for which the footer band was last set

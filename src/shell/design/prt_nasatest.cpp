@@ -1,0 +1,153 @@
+#include "shell/design/prt_nasatest.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "base/error.h"
+#include "base/numtext.h"
+#include "report/layout.h"
+#include "report/render.h"
+#include "report/source.h"
+#include "shell/design/design_process.h"
+#include "shell/design/design_tables.h"
+#include "shell/print/gul.h"
+#include "shell/shell.h"
+
+namespace kv {
+
+namespace {
+
+const QString kKind = QStringLiteral("NASATEST");
+
+// The values a page prints: the design process's when its last run was of `docuno`, blank
+// for every one of its names otherwise; the globals and fields through the shell's names.
+NamedValues::Resolver page_values(const DesignProcess* process, const QString& docuno)
+{
+    const NamedValues::Resolver names = shell().names.resolver();
+    if (!process) return names;
+    const bool ours = process->state().valid && process->state().record.DOCUNO == docuno;
+    const NamedValues::Resolver own = process->resolver();
+    return [=](const QString& name, const QList<int>& indices) -> std::optional<Value> {
+        if (ours) {
+            if (std::optional<Value> v = own(name, indices)) return v;
+        } else if (process->names_value(name)) {
+            return Value();
+        }
+        return names(name, indices);
+    };
+}
+
+// The settings the page's print row keeps for its layout, on the working copy.
+void apply_row_settings(Layout& lay, const QString& key)
+{
+    if (find_print_row(key)) {
+        Cursor& seo = seo_area();
+        const QString env = seo.get(QStringLiteral("PRTENV")).to_text();
+        if (!env.trimmed().isEmpty()) lay.set_env_text(env);
+        const QString footer = seo.get(QStringLiteral("PRTNAME")).to_text();
+        if (!footer.trimmed().isEmpty() && lay.footer_height())
+            lay.set_footer_height(int(text_value(footer)));
+    }
+    const QString printer = globals().lq1551.trimmed();
+    if (!printer.isEmpty()) lay.set_device(printer);
+}
+
+QString working_copy(const QString& folder, int page)
+{
+    return QDir(folder).filePath(QStringLiteral("PRT_DOCU%1.layout").arg(page));
+}
+
+void remove_working_copy(const QString& folder, int page)
+{
+    const QString found = Layout::find(folder, QStringLiteral("PRT_DOCU%1").arg(page));
+    if (!found.isEmpty()) QFile::remove(found);
+}
+
+}  // namespace
+
+QString nasa_page_key(int page) { return kKind + QString::number(page); }
+
+int nasa_page_of(const QString& key)
+{
+    const QString k = key.trimmed();
+    if (!k.startsWith(kKind, Qt::CaseInsensitive)) return 0;
+    bool ok = false;
+    const int n = k.mid(kKind.size()).toInt(&ok);
+    return ok && n >= 1 && n <= kNasaPages && k.mid(kKind.size()) == QString::number(n) ? n : 0;
+}
+
+QString nasa_folder_name(int form)
+{
+    switch (form) {
+        case 2:
+            return QStringLiteral("wprint");
+        case 3:
+            return QStringLiteral("sprint");
+        default:
+            return QStringLiteral("print");
+    }
+}
+
+QString nasa_folder(int form) { return shell().resolve(nasa_folder_name(form)); }
+
+QString nasa_layout(int form, int page) { return Layout::find(nasa_folder(form), nasa_page_key(page)); }
+
+void prt_nasatest(int mode, int page, const DesignProcess* process, const PrintRequest& req)
+{
+    Shell& s = shell();
+    PubVar& g = s.g;
+    g.빈양식인쇄매수 = 0;
+    const int form = int(g.인쇄양식);
+    const QString folder = nasa_folder(form);
+    const int first = page == 0 ? 1 : page, last = page == 0 ? kNasaPages : page;
+    if (first < 1 || last > kNasaPages) throw Error(QStringLiteral("설계서에 %1페이지는 없습니다").arg(page));
+    // Every page is there before the first prints: a set is never printed in part.
+    for (int n = first; n <= last; ++n)
+        if (nasa_layout(form, n).isEmpty())
+            throw Error(QStringLiteral("인쇄 양식 %1 이(가) 없습니다 (%2)").arg(nasa_page_key(n), folder));
+
+    Cursor* doc = s.areas.area(design_area::DOCUMENT);
+    const QString docuno = g.ddocuno.to_text().trimmed();
+    if (!doc || docuno.isEmpty() || !locate_design_document(*doc, docuno))
+        throw Error(QStringLiteral("인쇄할 설계서(%1)가 없습니다").arg(docuno));
+
+    struct Restore {
+        PubVar& g;
+        ~Restore()
+        {
+            g.finame = Value(kKind);
+            clear_picture_cache();
+        }
+    } restore{g};
+
+    PrintOutput out(mode, req, g.form_name.data());
+    for (int n = first; n <= last; ++n) {
+        const QString key = nasa_page_key(n);
+        g.finame = Value(key);
+        remove_working_copy(folder, n);
+        const QString copy = working_copy(folder, n);
+        Layout::copy_file(nasa_layout(form, n), copy);
+        Layout lay = Layout::load(copy);
+        apply_row_settings(lay, key);
+        lay.shift(int(g.top_margin.to_number()), 0);
+        lay.save(copy);
+
+        s.areas.select(design_area::DOCUMENT);
+        locate_design_document(*doc, docuno);
+        g.현레코드위치 = doc->recno();
+        CursorRows rows(*doc, doc->alias());
+        ReportSource src;
+        src.rows = &rows;
+        src.condition = [docuno](const RowSource& r) {
+            const std::optional<Value> v = r.field(QStringLiteral("DOCUNO"));
+            return v && v->to_text().trimmed() == docuno;
+        };
+        src.values = page_values(process, docuno);
+        out.put(compose(lay, src));
+    }
+    out.finish();
+    remove_working_copy(folder, last);
+    s.areas.select(design_area::DOCUMENT);
+}
+
+}  // namespace kv

@@ -1,0 +1,40 @@
+#pragma once
+// The report set of the design-process document: eleven page layouts NASATEST1 … NASATEST11
+// in the folder 인쇄양식 chooses (1 print\, 2 wprint\, 3 sprint\ of the program folder),
+// printed for the current document (ddocuno) alone, once, never as a blank form.
+//
+// Each page prints from a working copy PRT_DOCU<n> of its layout in that folder, moved up
+// by top_margin and given the settings kept in the page's print row of SEO (its footer
+// height PRTNAME and printer text PRTENV) and the printer lq1551; the shipped layouts are
+// only read. The design process's named values print as its last recompute left them when
+// that recompute was of this document; otherwise every one of them prints blank, so a page
+// never shows another document's figures.
+#include <QString>
+
+#include "shell/print/print_output.h"
+
+namespace kv {
+
+class DesignProcess;
+
+constexpr int kNasaPages = 11;
+
+// "NASATEST" and the page number; the page of such a key (0 for any other text).
+QString nasa_page_key(int page);
+int nasa_page_of(const QString& key);
+
+// The folder of the page layouts for a value of 인쇄양식 ("print", "wprint", "sprint"; any
+// other value is print\), and its path under the program folder.
+QString nasa_folder_name(int form);
+QString nasa_folder(int form);
+// A page's layout in that folder; empty when it has none.
+QString nasa_layout(int form, int page);
+
+// prt_nasatest: page 0 prints pages 1 to 11 in order, 1 to 11 that page. Mode 2 previews
+// each page, any other mode prints (to the request's PDF file or sink when it names one).
+// Sets finame to each page's key while it prints and to "NASATEST" at the end, 현레코드위치
+// to the document's record and 빈양식인쇄매수 to 0. Throws kv::Error when a page's layout is
+// missing (nothing is printed then) or no record carries ddocuno.
+void prt_nasatest(int mode, int page, const DesignProcess* process, const PrintRequest& req = {});
+
+}  // namespace kv
