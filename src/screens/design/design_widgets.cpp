@@ -12,6 +12,7 @@
 #include "framework/commits.h"
 #include "framework/generated_mark.h"
 #include "shell/error_handler.h"
+#include "shell/input_rule.h"
 
 namespace kv {
 
@@ -40,8 +41,16 @@ void DesignBox::store_typed()
     if (!isModified() || isReadOnly()) return;
     setModified(false);
     Cursor* c = cursor();
-    if (!c || c->eof() || !c->structure().position(field())) return;
-    set_field(*c, field(), typed_value());
+    const int pos = c && !c->eof() ? c->structure().position(field()) : 0;
+    if (!pos || !accept_text()) return;
+    // The one input rule of every numeric box: a text that is no number is refused with its
+    // message, and the field keeps what it held.
+    const std::optional<Value> v = accept_typed(text(), c->structure().field(pos), mask());
+    if (!v) {
+        refresh();
+        return;
+    }
+    set_field(*c, field(), *v);
     // A value the user typed is a measurement, whatever a generator had put there.
     if (const auto slot = design::mark_of_field(field()); slot && c->structure().position(slot->field)) {
         const QString marks = c->get(slot->field).to_text();
