@@ -56,8 +56,8 @@ public:
 
     // 입력: a new document of today, a copy of the current one (its number fields blank).
     void new_document();
-    // 인쇄: the print dialog of the screen's kind.
-    void print();
+    // 인쇄: the print dialog of the screen's kind (a screen's own bar may check first).
+    virtual void print();
     // 저장: USE_CHK 0, commit, back to the document in 현레코드위치.
     void save();
 };

@@ -5,6 +5,7 @@
 #include "screens/basis/basis_screens.h"
 #include "screens/binder/binder_screen.h"
 #include "screens/chart/xrschart.h"
+#include "screens/design/design_screens.h"
 #include "screens/design/nasa_print.h"
 #include "screens/design/new_nasatest.h"
 #include "screens/equipment/cunit_screen.h"
@@ -30,6 +31,7 @@ void register_screens()
     register_aggregate_screens();
     register_mix_screens();
     register_trial_screens();
+    register_design_screens();
     register_nasa_print();
     register_fieldmix_screens();
     register_hjbhap_screens();

@@ -159,9 +159,9 @@ Regression regression(const RegressionInput& in)
     return o;
 }
 
-FinalMix final_mix(Num wc, Num sa, Num wa, Num air_volume, const MixMaterials& m)
+SeriesFinalMix final_mix(Num wc, Num sa, Num wa, Num air_volume, const MixMaterials& m)
 {
-    FinalMix o;
+    SeriesFinalMix o;
     if (!wc.ok() || wc.is_zero() || !sa.ok() || !wa.ok()) {
         o.notes << QStringLiteral("최종 WB, SA, W 가 있어야 최종 시방배합 재료량을 구합니다");
         return o;

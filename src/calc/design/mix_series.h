@@ -119,11 +119,11 @@ Regression regression(const RegressionInput& in);
 
 // ---- The final mix ----
 
-struct FinalMix {
+struct SeriesFinalMix {
     bool ok = false;
     Num binder, second, cement, volume, sand, coarse, admixture_raw, A1;
     QStringList notes;
 };
-FinalMix final_mix(Num wc, Num sa, Num wa, Num air_volume, const MixMaterials& m);
+SeriesFinalMix final_mix(Num wc, Num sa, Num wa, Num air_volume, const MixMaterials& m);
 
 }  // namespace kv::design

@@ -550,8 +550,9 @@ void NewNasatestScreen::최종재료량산출()
         looked_up_materials({QStringLiteral("혼합재1"), QStringLiteral("시멘트"), QStringLiteral("잔골재1"),
                              QStringLiteral("굵은골재1"), QStringLiteral("혼화제1")});
     if (!go_first(st)) return;
-    const design::FinalMix f = design::final_mix(nonzero(num(st, "최종wb")), nonzero(num(st, "최종sa")),
-                                                 nonzero(num(st, "w")), num(design_basis(), "용적공기량"), m);
+    const design::SeriesFinalMix f =
+        design::final_mix(nonzero(num(st, "최종wb")), nonzero(num(st, "최종sa")), nonzero(num(st, "w")),
+                          num(design_basis(), "용적공기량"), m);
     note(f.notes);
     const Num none = f.ok ? Num(0) : Num();
     put(st, "G1", f.coarse);

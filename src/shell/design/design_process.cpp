@@ -25,6 +25,12 @@ Num design_num(const Cursor& c, const QString& field)
     return v.is_null() ? Num::blank() : Num(v.to_number());
 }
 
+Num design_reading(const Cursor& c, const QString& field)
+{
+    const Num v = design_num(c, field);
+    return v.ok() && v.value() == 0 ? Num::blank() : v;
+}
+
 QString design_text(const Cursor& c, const QString& field)
 {
     const int pos = c.structure().position(field);
@@ -67,13 +73,14 @@ design::DesignRecord read_record(const Cursor& c)
         design::TrialBatch& b = r.batch[size_t(i - 1)];
         b.WC = num(c, n("WC", i)), b.WA = num(c, n("WA", i)), b.SA = num(c, n("SA", i));
         b.SU = num(c, n("SU", i)), b.MI = num(c, n("MI", i));
-        b.SL = num(c, n("SL", i)), b.AR = num(c, n("AR", i));
+        b.SL = design_reading(c, n("SL", i)), b.AR = design_reading(c, n("AR", i));
         b.BI = text(c, n("BI", i));
         b.GEN_B = text(c, n("GEN_B", i));
         b.GEN_S = text(c, n("GEN_S", i));
-        for (int j = 1; j <= 3; ++j) b.S[size_t(j - 1)] = num(c, QStringLiteral("S%1%2").arg(i).arg(j));
-        r.GUSL[size_t(i - 1)] = num(c, n("GUSL", i));
-        r.GUAR[size_t(i - 1)] = num(c, n("GUAR", i));
+        for (int j = 1; j <= 3; ++j)
+            b.S[size_t(j - 1)] = design_reading(c, QStringLiteral("S%1%2").arg(i).arg(j));
+        r.GUSL[size_t(i - 1)] = design_reading(c, n("GUSL", i));
+        r.GUAR[size_t(i - 1)] = design_reading(c, n("GUAR", i));
     }
     r.GEN_GU = text(c, "GEN_GU");
     return r;
@@ -147,9 +154,9 @@ private:
     WidthReport report_;  // a figure too wide for its field is named, not stored
 };
 
-// wc분석: the batches against W/C with their trend line, and the target read down to the
-// axis and across to the left edge, its strength labelled.
-Chart line_chart(const design::ChartText& t)
+}  // namespace
+
+Chart design_line_chart(const design::ChartText& t)
 {
     ChartFormat f;
     f.legend = LegendPlace::None;
@@ -164,8 +171,6 @@ Chart line_chart(const design::ChartText& t)
     chart.set_data_tsv(t.text);
     return chart;
 }
-
-}  // namespace
 
 QByteArray design_log_line(const QString& line)
 {
@@ -412,7 +417,7 @@ DesignOutcome DesignProcess::run(const DesignRequest& request)
     state_.chart_text =
         design::chart_text({chart.CH_W[0], chart.CH_W[1], chart.CH_W[2]},
                            {chart.CH_R[0], chart.CH_R[1], chart.CH_R[2]}, chart.CH_W[3], chart.CH_R[3]);
-    state_.chart_object = line_chart(state_.chart_text).to_bytes();
+    state_.chart_object = design_line_chart(state_.chart_text).to_bytes();
     if (Cursor* g = area_if_open(s, design_area::CHART)) {
         g->go_top();
         for (int k = 0; k < 4; ++k) {
@@ -454,6 +459,32 @@ void DesignProcess::wc계산()
     if (Cursor* doc = shell_.areas.area(design_area::DOCUMENT)) state_.record.TSL = num(*doc, "TSL");
     state_.line = design::wc계산(screen_, points, state_.record.MOSTR, state_.record.TSL);
     refresh_values();
+}
+
+Cursor* DesignProcess::page2_row(bool make)
+{
+    Cursor* p = area_if_open(shell_, design_area::PAGE2);
+    if (!p) return nullptr;
+    return side_row(*p, shell_.g.ddocuno.to_text().trimmed(), make, false) ? p : nullptr;
+}
+
+design::Coefficients DesignProcess::coefficients()
+{
+    Cursor* k = area_if_open(shell_, design_area::COEFFICIENTS);
+    if (!k || !side_row(*k, shell_.g.ddocuno.to_text().trimmed(), true, true)) return {};
+    return {plain(*k, "토목A"), plain(*k, "토목B"), plain(*k, "분자"), plain(*k, "분모")};
+}
+
+bool DesignProcess::write_coefficients(const design::Coefficients& c)
+{
+    Cursor* k = area_if_open(shell_, design_area::COEFFICIENTS);
+    if (!k) return false;
+    side_row(*k, shell_.g.ddocuno.to_text().trimmed(), true, true);
+    set_field(*k, QStringLiteral("토목A"), c.토목A);
+    set_field(*k, QStringLiteral("토목B"), c.토목B);
+    set_field(*k, QStringLiteral("분자"), c.분자);
+    set_field(*k, QStringLiteral("분모"), c.분모);
+    return commit_or_keep(*k);
 }
 
 bool delete_design_side_rows(Shell& shell, double a, double b)

@@ -25,6 +25,14 @@ namespace kv {
 class Cursor;
 class Shell;
 
+// A figure of `field` in the current row of `c`: blank without the field, the row or a value.
+design::Num design_num(const Cursor& c, const QString& field);
+// A reading of a trial batch or its specimens (slump, air, 28-day strength, the W/C of the
+// nine-batch page): also blank when 0. A figure never typed is stored as 0, and no trial batch
+// of a ready-mixed design has a slump, an air, a strength or a W/C of 0, so a 0 is no
+// measurement that a generator must keep, nor a figure that a mean, a line or a workbook takes.
+design::Num design_reading(const Cursor& c, const QString& field);
+
 struct DesignRequest {
     bool generate_trials = false;  // "SL,AIR 생성": draw the trial slumps and airs, the specimen slumps
     bool strength_line = false;    // "강도초기": batch 3's strengths on the line (first screen)
@@ -71,6 +79,15 @@ public:
     // wc계산 alone (the adjusted-W/C box): the line again from the stored strengths.
     void wc계산();
 
+    // The current document's page-2 row (area 26, first screen), made blank when `make` and
+    // missing; null when the area is not open or there is no such row.
+    Cursor* page2_row(bool make);
+    // The formula coefficients of the current document's row (area 30, second screen), made as
+    // the recompute makes it when missing (a copy of the last row); zeros without the area.
+    design::Coefficients coefficients();
+    // Writes them; false when the area is not open.
+    bool write_coefficients(const design::Coefficients& c);
+
     const DesignState& state() const { return state_; }
     // The report variables and working values by the names the layouts print (upper case).
     const QHash<QString, Value>& named_values() const { return values_; }
@@ -116,6 +133,11 @@ bool locate_design_document(Cursor& doc, const QString& docuno);
 // included), deleted with the documents so that a later document of such a number starts
 // without them. Returns false when a row could not be deleted yet (another PC holds the table).
 bool delete_design_side_rows(Shell& shell, double a, double b);
+
+// The chart object of a W/C–strength line (wc분석): the batches against W/C with their trend
+// line, and the target read across to the axes, its strength labelled.
+class Chart;
+Chart design_line_chart(const design::ChartText& text);
 
 // A line of the calculation's logs: the text in code page 949, padded with blanks to 154
 // bytes, and a line feed.

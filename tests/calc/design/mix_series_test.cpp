@@ -229,7 +229,7 @@ TEST(NewNasaSeries, RegressionWithoutItsInputs)
 //   admixture [320 × 1.0]₀ = 320, A1 = [3.2]₂ = 3.20
 TEST(NewNasaSeries, FinalMixTakesTheSecondBinderOutOfTheBinder)
 {
-    const design::FinalMix f = design::final_mix(45, 45, 180, 4.5, {3.15, 2.65, 2.6, 2.2, 20, 1.0});
+    const design::SeriesFinalMix f = design::final_mix(45, 45, 180, 4.5, {3.15, 2.65, 2.6, 2.2, 20, 1.0});
     ASSERT_TRUE(f.ok);
     EXPECT_DOUBLE_EQ(f.binder.value(), 400);
     EXPECT_DOUBLE_EQ(f.second.value(), 80);
