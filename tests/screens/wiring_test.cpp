@@ -84,10 +84,7 @@ TEST_F(Wiring, EveryNameTheCodeOpensIsRegistered)
                                      QStringLiteral("list"), kDataConversion,
                                      QStringLiteral("family().generator"),
                                      // the static-load pages' buttons, checked with their specs
-                                     QStringLiteral("n.opens"),
-                                     // the design process's report-set dialog and design-basis
-                                     // workbook, opened once their module registers them
-                                     QStringLiteral("인쇄_nasa"), QStringLiteral("배합설계내역")};
+                                     QStringLiteral("n.opens")};
     QStringList names = names_passed(texts, QStringLiteral("open_screen"), 0);
     ASSERT_FALSE(names.isEmpty());
     names += names_passed(texts, QStringLiteral("take_lot"), 1);

@@ -34,7 +34,9 @@ inline const QString kConditionsScreen = QStringLiteral("MDA");
 inline const QString kBaseValuesScreen = QStringLiteral("PMDA");
 inline const QString kDesignTablesScreen = QStringLiteral("NEW_PMDA");
 
-class DesignForm : public BaseForm {
+// A design screen is what the report set prints: its pages take the figures of the screen's
+// last recompute.
+class DesignForm : public BaseForm, public DesignScreen {
     Q_OBJECT
 public:
     DesignForm(design::Screen screen, QWidget* parent);
@@ -43,6 +45,7 @@ public:
     design::Screen variant() const { return screen_; }
     bool first_screen() const { return screen_ == design::Screen::First; }
     DesignProcess& process() { return process_; }
+    const DesignProcess& design_process() const override { return process_; }
 
     // 화면계산표시: recomputes, shows and commits the current document.
     void 화면계산표시() override { run({}); }

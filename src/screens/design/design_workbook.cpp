@@ -14,44 +14,6 @@
 
 namespace kv {
 
-QString design_template_path(const QString& file)
-{
-    return QDir(QDir(shell().program_folder()).absoluteFilePath(QStringLiteral("excel"))).filePath(file);
-}
-
-QString fresh_workbook_copy(const QString& file, const QString& docuno)
-{
-    const QString source = design_template_path(file);
-    if (!QFileInfo::exists(source)) throw Error(QStringLiteral("엑셀 양식 파일이 없습니다: ") + source);
-    const QDir folder(QFileInfo(source).dir().filePath(QStringLiteral("출력")));
-    if (!folder.exists() && !QDir().mkpath(folder.path()))
-        throw Error(QStringLiteral("엑셀 파일을 만들 폴더를 만들 수 없습니다: ") + folder.path());
-    QString name = QFileInfo(file).completeBaseName();
-    const QString number = QString(docuno).remove(QRegularExpression(QStringLiteral("[^0-9A-Za-z]")));
-    if (!number.isEmpty()) name += QLatin1Char(' ') + number;
-    const QString target = folder.filePath(name + QStringLiteral(".xlsx"));
-    // Copied beside the target first, so an earlier copy is replaced only by a whole one.
-    const QString part = target + QStringLiteral(".part");
-    QFile::remove(part);
-    if (!QFile::copy(source, part)) throw Error(QStringLiteral("엑셀 파일을 만들 수 없습니다: ") + target);
-    QFile(part).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
-                               QFile::ReadOther);
-    QFile::remove(target);
-    if (!QFile::rename(part, target)) {
-        QFile::remove(part);
-        throw Error(QStringLiteral("엑셀 파일을 만들 수 없습니다: ") + target);
-    }
-    return target;
-}
-
-std::function<void(const QString&)>& open_design_workbook()
-{
-    static std::function<void(const QString&)> f = [](const QString& path) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    };
-    return f;
-}
-
 void make_wc_ab_template(const QString& path)
 {
     Workbook w = Workbook::create(path, {QStringLiteral("sheet1")});

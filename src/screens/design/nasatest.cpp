@@ -13,6 +13,7 @@
 #include "framework/search_box.h"
 #include "screens/design/wc_ab_page.h"
 #include "shell/design/design_tables.h"
+#include "shell/design/design_workbook.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
 #include "shell/screen_registry.h"
@@ -255,13 +256,13 @@ void NasatestScreen::excel()
         page2->엑셀인쇄1();
         return;
     }
-    // The design-basis workbook is a procedure of its own.
-    if (!ScreenRegistry::has(kDesignSheetExport)) {
-        messages().info(QStringLiteral("배합설계내역 엑셀 기능은 아직 준비되지 않았습니다."));
-        return;
-    }
-    doc();
-    open_screen(kDesignSheetExport, Window::Modeless);
+    // The design-basis workbook, filled with the current document and its last recompute;
+    // what it had to leave blank is said.
+    guarded(QStringLiteral("엑셀"), [&] {
+        doc();
+        const BasisWorkbook book = 엑셀인쇄(process());
+        if (!book.notes.isEmpty()) messages().info(book.notes.join(QLatin1Char('\n')));
+    });
 }
 
 void NasatestScreen::show_own()

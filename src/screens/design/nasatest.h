@@ -18,7 +18,6 @@ class RecordList;
 class WcAbPage;
 
 // The registered name of the design-basis workbook export of page 1.
-inline const QString kDesignSheetExport = QStringLiteral("배합설계내역");
 
 class NasatestScreen : public DesignForm {
     Q_OBJECT

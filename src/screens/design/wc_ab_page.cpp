@@ -266,14 +266,11 @@ void WcAbPage::엑셀인쇄1()
         in.SBIJU1 = design_num(*m, QStringLiteral("SBIJU1"));
         in.GBIJU1 = design_num(*m, QStringLiteral("GBIJU1"));
     }
-    const QString path = fresh_workbook_copy(
-        kWcAbWorkbook, doc.eof() ? QString() : doc.get(QStringLiteral("DOCUNO")).to_text());
-    Workbook book = Workbook::open(path);
-    for (const design::SheetCell& cell : design::wc_ab_cells(in))
-        book.set(QStringLiteral("sheet1"), cell.cell, cell.value);
-    book.save();
+    QList<DesignCell> cells;
+    for (const design::SheetCell& cell : design::wc_ab_cells(in)) cells.append({cell.cell, cell.value});
     sh.areas.select(design_area::DOCUMENT);
-    if (open_design_workbook()) open_design_workbook()(path);
+    write_design_workbook(kWcAbWorkbook, doc.eof() ? QString() : doc.get(QStringLiteral("DOCUNO")).to_text(),
+                          cells);
 }
 
 }  // namespace kv

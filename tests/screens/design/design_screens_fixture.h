@@ -22,12 +22,12 @@ public:
     void SetUp() override
     {
         LabTest::SetUp();
-        open_design_workbook() = [this](const QString& path) { workbooks << path; };
+        design_workbook_opener() = [this](const QString& path) { workbooks << path; };
         design_mix(QStringLiteral("1"));
     }
     void TearDown() override
     {
-        open_design_workbook() = [](const QString&) {};
+        design_workbook_opener() = [](const QString&) {};
         LabTest::TearDown();
     }
 

@@ -2,7 +2,10 @@
 // looked up, the design calculated, three trial batches with their slumps, airs and
 // strengths, the line and the final mix; and the marks of what the generators drew.
 #include "design_screens_fixture.h"
+#include "framework/services.h"
 #include "pdf_text.h"
+#include "report/render.h"
+#include "screens/design/nasa_print.h"
 #include "shell/main_window.h"
 #include "shell/menu_table.h"
 
@@ -109,6 +112,29 @@ TEST_F(FirstScreen, WorksADocumentFromTheMixToTheFinalMix)
     s->PageFrame1->setCurrentIndex(1);
     s->choose_page(2);
     keep_screen(s, QStringLiteral("design"), QStringLiteral("nasatest-page2"));
+}
+
+// The screen's "인쇄" opens the report set's page dialog on this screen's design: the pages
+// print the figures of its last recompute (fcr 27.4, the trial W/C 59.5), not blanks.
+TEST_F(FirstScreen, PrintOpensTheReportSetOnThisScreensDesign)
+{
+    NasatestScreen* s = start();
+    ASSERT_NE(s, nullptr);
+    framework_services().인쇄_nasa(s);
+    NasaPrintDialog* d = s->findChild<NasaPrintDialog*>();
+    ASSERT_NE(d, nullptr);
+    struct Collect : PrintSink {
+        void put(const ReportDocument& doc) override { docs << doc; }
+        QList<ReportDocument> docs;
+    } sink;
+    PrintRequest req;
+    req.sink = &sink;
+    d->print_all(req);
+    ASSERT_FALSE(sink.docs.isEmpty());
+    QString all;
+    for (const ReportDocument& doc : sink.docs) all += doc.texts().join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("27.4"))) << all.left(3000).toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("59.5")));
 }
 
 }  // namespace

@@ -214,8 +214,10 @@ TEST(WcAbTemplate, GeneratorWritesTheCaptionsAroundTheCellMap)
 {
     QTemporaryDir tmp;
     const bool ship = qEnvironmentVariableIsSet("KVQC_WRITE_TEMPLATE");
-    const QString path = ship ? QDir(resources_folder()).filePath(QStringLiteral("excel/") + kWcAbWorkbook)
-                              : tmp.filePath(kWcAbWorkbook);
+    const QString path =
+        ship ? QDir(resources_folder())
+                   .filePath(QStringLiteral("excel/") + kWcAbWorkbook + QStringLiteral(".xlsx"))
+             : tmp.filePath(kWcAbWorkbook + QStringLiteral(".xlsx"));
     make_wc_ab_template(path);
     Workbook w = Workbook::open(path);
     EXPECT_EQ(w.sheets(), QStringList{QStringLiteral("sheet1")});
@@ -224,7 +226,8 @@ TEST(WcAbTemplate, GeneratorWritesTheCaptionsAroundTheCellMap)
     EXPECT_TRUE(w.get(QStringLiteral("sheet1"), QStringLiteral("Z156")).is_null());
     EXPECT_EQ(w.style(QStringLiteral("sheet1"), QStringLiteral("Z156")), 2);
     EXPECT_TRUE(
-        QFileInfo::exists(QDir(resources_folder()).filePath(QStringLiteral("excel/") + kWcAbWorkbook)));
+        QFileInfo::exists(QDir(resources_folder())
+                              .filePath(QStringLiteral("excel/") + kWcAbWorkbook + QStringLiteral(".xlsx"))));
 }
 
 }  // namespace
