@@ -89,7 +89,7 @@ NumberCheck check_number(QString& text, const NumberShape& shape)
 QString field_text(const Value& v, char type, int decimals)
 {
     if (is_numeric_type(type)) {
-        QString t = QString::number(v.to_number(), 'f', type == 'I' ? 0 : decimals);
+        QString t = num_fixed(v.to_number(), type == 'I' ? 0 : decimals);
         // A negative zero, or a small negative shown as zero, is shown as zero.
         static const QRegularExpression zero(QStringLiteral("^-[0.]+$"));
         if (zero.match(t).hasMatch()) t.remove(0, 1);
@@ -270,7 +270,7 @@ MaskEdit::MaskEdit(const QString& mask, QWidget* parent) : InputBox(parent, mask
 
 double MaskEdit::number() const { return text_value(text()) + 0.0; }
 
-void MaskEdit::set_number(double v) { setText(QString::number(v + 0.0, 'f', mask_decimals(mask()))); }
+void MaskEdit::set_number(double v) { setText(num_fixed(v, mask_decimals(mask()))); }
 
 void MaskEdit::leave()
 {

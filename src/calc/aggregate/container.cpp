@@ -21,10 +21,10 @@ Outcome surface_water(const Record& r)
         o.notes << QStringLiteral("함수율: 건조 후의 시료 질량이 없어 계산하지 않았습니다.");
     if (absorption && moisture)
         if (auto q = quotient(*moisture - *absorption, 1 + *absorption / 100)) surface = rnd(*q, 1);
-    o.values.insert("G1", absorption ? QString::number(*absorption, 'f', 2) : QString());
-    o.values.insert("G3", moisture ? QString::number(*moisture, 'f', 1) : QString());
+    o.values.insert("G1", absorption ? num_fixed(*absorption, 2) : QString());
+    o.values.insert("G3", moisture ? num_fixed(*moisture, 1) : QString());
     // Four characters as a rule; a surface water that needs more keeps its decimal.
-    o.values.insert("G4", surface ? QString::number(*surface, 'f', 1).rightJustified(4) : QString(4, u' '));
+    o.values.insert("G4", surface ? num_fixed(*surface, 1).rightJustified(4) : QString(4, u' '));
     return o;
 }
 

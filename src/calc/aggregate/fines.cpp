@@ -83,18 +83,15 @@ Outcome clay_lumps(const Record& r)
     for (int k = 1; k <= 2; ++k) {
         if (auto p = loss_percent(r, k)) g[k] = as_shown(rnd(*p, 2), 4, 2);
         o.values.insert(f("G", k), text(g[k], 4, 2));
-        o.values.insert(f("jum", k),
-                        rd(r, f("GSWT", k)) == 0
-                            ? QString()
-                            : QString::number(rd(r, f("GSWT", k)) - rd(r, f("GCSW", k)), 'f', 1));
+        o.values.insert(f("jum", k), rd(r, f("GSWT", k)) == 0
+                                         ? QString()
+                                         : num_fixed(rd(r, f("GSWT", k)) - rd(r, f("GCSW", k)), 1));
         o.store.insert(f("JUMTO", k), stored(g[k]));
     }
     if (!g[1]) o.notes << QStringLiteral("점토덩어리: 1회 시험의 시험 전 질량이 없어 계산하지 않았습니다.");
     const bool one = rd(r, "GSWT2") == 0;
-    o.values.insert("P1",
-                    QString::number(one ? rd(r, "GSWT1") : (rd(r, "GSWT1") + rd(r, "GSWT2")) / 2, 'f', 1));
-    o.values.insert("P2",
-                    QString::number(one ? rd(r, "GCSW1") : (rd(r, "GCSW1") + rd(r, "GCSW2")) / 2, 'f', 1));
+    o.values.insert("P1", num_fixed(one ? rd(r, "GSWT1") : (rd(r, "GSWT1") + rd(r, "GSWT2")) / 2, 1));
+    o.values.insert("P2", num_fixed(one ? rd(r, "GCSW1") : (rd(r, "GCSW1") + rd(r, "GCSW2")) / 2, 1));
     const Opt mean = one ? g[1] : (g[1] && g[2] ? Opt((*g[1] + *g[2]) / 2) : std::nullopt);
     // The mean is judged as it is shown and stored: four characters, two decimals.
     const Opt shown = mean ? Opt(as_shown(*mean, 4, 2)) : std::nullopt;

@@ -1,13 +1,8 @@
 #include "calc/grading/grading.h"
 
 #include "base/numtext.h"
-#include "calc/grading/exact.h"
 
 namespace kv::grading {
-
-using detail::round_exact;
-using detail::settle;
-using detail::text_exact;
 
 namespace {
 
@@ -97,7 +92,7 @@ Grading compute(const Series& series, const GradingInput& input)
 
     double total = 0;
     for (int i = 0; i < series.mass_count(); ++i) total += at(input.retained, i);
-    g.total = settle(total);
+    g.total = decimal_value(total);
 
     // Each passing mass is held as its printed text (0.1 g) and the next sieve starts
     // from that text, so the percentages agree with the masses on the form.
@@ -109,11 +104,11 @@ Grading compute(const Series& series, const GradingInput& input)
         r.upper = at(input.upper, i);
         r.lower = at(input.lower, i);
         r.in_use = series.every_row_in_use || r.upper + r.lower > 0;
-        r.passing_mass_text = text_exact(previous - at(input.retained, i), 7, 1);
+        r.passing_mass_text = num_to_text(previous - at(input.retained, i), 7, 1);
         r.passing_mass = text_value(r.passing_mass_text);
         previous = r.passing_mass;
-        r.passing = g.total == 0 ? 0.0 : round_exact(r.passing_mass / g.total * 100.0, 1);
-        r.retained_cum = settle(100.0 - r.passing);
+        r.passing = g.total == 0 ? 0.0 : round_half_away(r.passing_mass / g.total * 100.0, 1);
+        r.retained_cum = round_half_away(100.0 - r.passing, 1);
         r.stored_passing = r.in_use ? r.passing : 0.0;
         r.within_limits = !r.in_use || (r.stored_passing <= r.upper && r.stored_passing >= r.lower);
         g.rows.push_back(r);
@@ -142,9 +137,9 @@ Grading compute(const Series& series, const GradingInput& input)
             addend += 100;
         }
     }
-    g.fm_sum = settle(sum);
+    g.fm_sum = round_half_away(sum, 1);
     g.fm_addend = addend;
-    g.fm_text = text_exact((g.fm_sum + g.fm_addend) / 100.0, 4, 2);
+    g.fm_text = num_to_text((g.fm_sum + g.fm_addend) / 100.0, 4, 2);
     g.fm = text_value(g.fm_text);
     g.fm_range = is_crushed(input.agg) ? series.fm_crushed : series.fm_natural;
     g.fm_in_range = g.fm >= g.fm_range.low && g.fm <= g.fm_range.high;

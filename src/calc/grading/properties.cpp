@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "calc/grading/exact.h"
+#include "base/numtext.h"
 #include "calc/grading/grading.h"
 
 namespace kv::grading {
@@ -26,7 +26,7 @@ PropertyResult judge_property(const PropertySpec& spec, const PropertyReading& r
     PropertyResult r;
     const double average =
         reading.first > 0 && reading.second > 0 ? (reading.first + reading.second) / 2.0 : reading.first;
-    r.average = detail::text_exact(average, spec.average_width, spec.average_decimals);
+    r.average = num_to_text(average, spec.average_width, spec.average_decimals);
     if (reading.standard == 0) return r;
     r.judged = true;
     r.passes = meets(spec.row(1), reading.first, reading.standard) &&

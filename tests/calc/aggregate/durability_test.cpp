@@ -194,7 +194,25 @@ TEST(Sieve5, PercentagesMeanAndOneReading)
     EXPECT_TRUE(sieve5_backfill(r, 4, 1.2).isEmpty());  // no sample mass
 }
 
+TEST(Sieve5, AHalfOfTheQuotientRoundsUp)
+{
+    // 37 / 2000 x 100 = 1.85 (the double 1.8499...): 1.9, and so is the one-reading mean.
+    const Outcome o = sieve5({{"GSWT1", 2000}, {"GCSW1", 37}});
+    EXPECT_EQ(o.value("G1"), " 1.9");
+    EXPECT_EQ(o.value("KK").trimmed(), "1.9");
+}
+
 // --- clay lumps and 0.08 mm ---
+
+TEST(ClayLumps, AHalfOfTheMeanRoundsUpAndFailsTheLimitBelowIt)
+{
+    // 7.5 / 1000 = 0.75 %, 8.4 / 1000 = 0.84 %; mean 0.795 (the double 0.79499...) shows as
+    // 0.80, which is above a limit of 0.79.
+    const Outcome o =
+        clay_lumps({{"GSWT1", 1000}, {"GCSW1", 992.5}, {"GSWT2", 1000}, {"GCSW2", 991.6}, {"JBI", 0.79}});
+    EXPECT_EQ(o.value("P3"), "0.80");
+    EXPECT_EQ(o.value("PAN"), kNoGood);
+}
 
 TEST(ClayLumps, ContentsStoredAndJudgedAsShown)
 {
