@@ -124,7 +124,7 @@ bool CursorGridModel::setData(const QModelIndex& index, const QVariant& value, i
     guarded(QString(), [&] {
         c->go_to(recnos_[index.row()]);
         if (is_numeric_type(f.type)) {
-            c->set(pos, Value(text_value(text) + 0.0));
+            c->set(pos, typed_number(text));
         } else if (f.type == 'D' || f.type == 'T') {
             c->set(pos, text.trimmed().isEmpty() ? Value::blank_date() : Value(parse_date(text)));
         } else {

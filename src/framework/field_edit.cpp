@@ -60,7 +60,7 @@ Value FieldEdit::typed_value() const
         case 'Y':
         case 'B':
         case 'I':
-            return Value(text_value(text()) + 0.0);
+            return typed_number(text());
         case 'D':
         case 'T':
             return Value(parse_date(text()));

@@ -89,6 +89,7 @@ NumberCheck check_number(QString& text, const NumberShape& shape)
 QString field_text(const Value& v, char type, int decimals)
 {
     if (is_numeric_type(type)) {
+        if (v.is_null()) return QString();
         QString t = num_fixed(v.to_number(), type == 'I' ? 0 : decimals);
         // A negative zero, or a small negative shown as zero, is shown as zero.
         static const QRegularExpression zero(QStringLiteral("^-[0.]+$"));
@@ -107,6 +108,12 @@ QString field_text(const Value& v, char type, int decimals)
             return t;
         }
     }
+}
+
+Value typed_number(const QString& text)
+{
+    if (text.trimmed().isEmpty()) return Value();
+    return Value(text_value(text) + 0.0);
 }
 
 namespace {
@@ -333,14 +340,15 @@ void BoundEdit::write()
     const FieldDef& f = c->structure().field(pos);
     Value v;
     if (is_numeric_type(f.type))
-        v = Value(number());
+        v = typed_number(text());
     else if (f.type == 'D' || f.type == 'T')
         v = text().trimmed().isEmpty() ? Value::blank_date() : Value(parse_date(text()));
     else
         v = Value(text());
     const Value old = c->get(pos);
     if (is_numeric_type(f.type)
-            ? round_half_away(old.to_number(), f.decimals) == round_half_away(v.to_number(), f.decimals)
+            ? old.is_null() == v.is_null() &&
+                  round_half_away(old.to_number(), f.decimals) == round_half_away(v.to_number(), f.decimals)
             : old == v)
         return;
     c->set(pos, v);

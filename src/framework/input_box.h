@@ -52,8 +52,11 @@ bool is_numeric_mask(const QString& mask);
 int mask_decimals(const QString& mask);
 
 // The text a field value is shown as in a box (dates yyyy.mm.dd, numbers with `decimals`
-// places, texts without trailing blanks).
+// places, an empty number blank, texts without trailing blanks).
 QString field_text(const Value& v, char type, int decimals);
+// The number a numeric box's text stands for; an emptied box is an empty number (no
+// reading), which the tables keep apart from a typed 0.
+Value typed_number(const QString& text);
 
 // Puts a plain line box under the input rule of `mask` and `field` (either may be empty).
 void apply_input_rule(QLineEdit* box, const QString& mask, const FieldDef* field);

@@ -515,7 +515,7 @@ TEST_F(DocumentScreen, TwoScreensShareWorkAreaOneAndEachTakesItBack)
     a->r2->leave();
     EXPECT_EQ(shell->g.finame, Value(QStringLiteral("FWTEST")));
     EXPECT_EQ(stored(1, QStringLiteral("R2")), Value(27.0));
-    EXPECT_EQ(stored(1, QStringLiteral("R2"), QStringLiteral("WCON")), Value(0.0));
+    EXPECT_TRUE(stored(1, QStringLiteral("R2"), QStringLiteral("WCON")).is_null());  // never written
     w->list->choose(0);
     EXPECT_EQ(ddocuno(), QStringLiteral("2024031501"));
     EXPECT_EQ(shell->g.finame, Value(QStringLiteral("WCON")));

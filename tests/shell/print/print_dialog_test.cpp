@@ -97,7 +97,7 @@ TEST_F(PrintDialogTest, AMissingPrintRowCopiesTheLastRowAndSparesThePrinterRow)
     EXPECT_EQ(row.get(QStringLiteral("PRT_TYPE")), Value(1));
     EXPECT_EQ(row.get(QStringLiteral("T1_MARGIN")), Value(8000));
     EXPECT_EQ(row.get(QStringLiteral("T2_MARGIN")), Value(3000));
-    EXPECT_EQ(row.get(QStringLiteral("NO1")), Value(0));
+    EXPECT_EQ(row.get(QStringLiteral("NO1")).to_number(), 0);
     EXPECT_TRUE(dlg.dot_checked());
     EXPECT_EQ(dlg.dot_margin_text(), QStringLiteral("8000"));
     EXPECT_EQ(dlg.ink_margin_text(), QStringLiteral("0"));
