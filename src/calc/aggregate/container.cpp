@@ -163,15 +163,15 @@ Shape shape(const Record& r, const WaterTable& rows, bool ssd_density, Outcome& 
 }
 
 // The verdict on a mean at the decimals its text shows.
-QString judge(Opt value, double limit, int decimals, const QString& what, Outcome& o)
+QString judge(Opt value, Opt limit, int decimals, const QString& what, Outcome& o)
 {
     const binder::Words words = binder::good_words();
     if (!value) return words.blank;
-    if (limit <= 0) {
+    if (!limit) {
         o.notes << QStringLiteral("%1: 기준이 없어 판정하지 않았습니다.").arg(what);
         return words.blank;
     }
-    return meets(VerdictRow{"", "", Side::AtLeast, decimals}, *value, limit) ? words.pass : words.fail;
+    return meets(VerdictRow{"", "", Side::AtLeast, decimals}, *value, *limit) ? words.pass : words.fail;
 }
 
 }  // namespace
@@ -182,8 +182,9 @@ Outcome unit_mass(const Record& r, const WaterTable& rows)
     const Shape s = shape(r, rows, true, o);
     o.store.insert("GUNIT1", stored(s.ms[1]));
     o.store.insert("GUNIT2", stored(s.ms[2]));
-    o.values.insert("PAN", judge(mean(s.ms[1], s.ms[2]), rd(r, "GIBIJU"), 3, "표건상태 단위용적질량", o));
-    o.values.insert("PAN1", judge(mean(s.v[1], s.v[2]), rd(r, "GIHUB"), 1, "실적율", o));
+    o.values.insert("PAN",
+                    judge(mean(s.ms[1], s.ms[2]), limit_of(r, "GIBIJU"), 3, "표건상태 단위용적질량", o));
+    o.values.insert("PAN1", judge(mean(s.v[1], s.v[2]), limit_of(r, "GIHUB"), 1, "실적율", o));
     return o;
 }
 
@@ -210,7 +211,7 @@ Outcome shape_solid_volume(const Record& r, const WaterTable& rows)
     o.store.insert("IPAN1", stored(s.v[1]));
     o.store.insert("IPAN2", stored(s.v[2]));
     o.store.insert("IP", rd(r, "GIHUB"));
-    o.values.insert("PAN1", judge(mean(s.v[1], s.v[2]), rd(r, "GIHUB"), 1, "입형판정 실적율", o));
+    o.values.insert("PAN1", judge(mean(s.v[1], s.v[2]), limit_of(r, "GIHUB"), 1, "입형판정 실적율", o));
     return o;
 }
 
