@@ -150,7 +150,7 @@ Blend compute_blend(const BlendRules& rules, const BlendInput& input)
     b.fm_in_range = b.fm >= rules.fm_range.low && b.fm <= rules.fm_range.high;
     b.within_limits = all_within;
     b.passes = b.fm_in_range && b.within_limits;
-    b.verdict = grading_verdict(b.passes);
+    b.verdict = b.passes ? QStringLiteral("합  격") : QStringLiteral("불합격");
     return b;
 }
 

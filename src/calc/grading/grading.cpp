@@ -78,7 +78,25 @@ QString axis_label(const Series& series, int row, const QString& agg)
     return r.axis_label;
 }
 
-QString grading_verdict(bool passes) { return passes ? QStringLiteral("합  격") : QStringLiteral("불합격"); }
+QString grading_verdict(const Grading& g)
+{
+    switch (g.state) {
+        case Judged::Pass:
+            return QStringLiteral("합  격");
+        case Judged::Fail:
+            return QStringLiteral("불합격");
+        default:
+            return QString();
+    }
+}
+
+QString grading_note(const Grading& g)
+{
+    if (!g.measured || g.has_limits) return QString();
+    if (g.fm_text.trimmed().isEmpty())
+        return QStringLiteral("규격에 입도 기준이 없어 조립율과 판정을 내지 않습니다.");
+    return QStringLiteral("규격에 입도 기준이 없어 입도를 판정하지 않습니다.");
+}
 
 QString overall_verdict(int failures)
 {
@@ -93,6 +111,7 @@ Grading compute(const Series& series, const GradingInput& input)
     double total = 0;
     for (int i = 0; i < series.mass_count(); ++i) total += at(input.retained, i);
     g.total = decimal_value(total);
+    g.measured = g.total > 0;
 
     // Each passing mass is held as its printed text (0.1 g) and the next sieve starts
     // from that text, so the percentages agree with the masses on the form.
@@ -104,6 +123,7 @@ Grading compute(const Series& series, const GradingInput& input)
         r.upper = at(input.upper, i);
         r.lower = at(input.lower, i);
         r.in_use = series.every_row_in_use || r.upper + r.lower > 0;
+        g.has_limits = g.has_limits || r.upper + r.lower > 0;
         r.passing_mass_text = num_to_text(previous - at(input.retained, i), 7, 1);
         r.passing_mass = text_value(r.passing_mass_text);
         previous = r.passing_mass;
@@ -139,13 +159,25 @@ Grading compute(const Series& series, const GradingInput& input)
     }
     g.fm_sum = round_half_away(sum, 1);
     g.fm_addend = addend;
-    g.fm_text = num_to_text((g.fm_sum + g.fm_addend) / 100.0, 4, 2);
-    g.fm = text_value(g.fm_text);
     g.fm_range = is_crushed(input.agg) ? series.fm_crushed : series.fm_natural;
+    // A fineness modulus needs a weighed sample, and on a series whose sieves count only
+    // when the kind sets limits on them, those limits (without any, every sieve would count
+    // as fully retained and give 6.00 whatever the masses).
+    if (g.measured && (series.every_row_in_use || g.has_limits)) {
+        g.fm_text = num_to_text((g.fm_sum + g.fm_addend) / 100.0, 4, 2);
+        g.fm = text_value(g.fm_text);
+    } else {
+        g.fm_text = QString(4, u' ');
+    }
     g.fm_in_range = g.fm >= g.fm_range.low && g.fm <= g.fm_range.high;
-    // A kind without limits judges nothing, and a grading judged on nothing fails.
     g.within_limits = any_judged && all_within;
-    g.passes = g.fm_in_range && g.within_limits;
+    if (!g.measured)
+        g.state = Judged::NoReading;
+    else if (!g.has_limits)
+        g.state = Judged::NoReference;
+    else
+        g.state = g.fm_in_range && g.within_limits ? Judged::Pass : Judged::Fail;
+    g.passes = g.state == Judged::Pass;
     g.caption = kind_caption(input.kind_name);
     return g;
 }
