@@ -65,12 +65,15 @@ Cell calibrate(const Record& r, const WaterTable& rows, int k, bool tested, cons
                Outcome& o)
 {
     const QString n = QString::number(k);
+    Cell c;
     double t = rd(r, temp_field + n);
+    // A temperature outside 4 to 30 °C is taken as 20 °C; one never typed on a portion not
+    // tested stays empty (an empty document showed 20.0 from nothing).
+    if (!tested && t == 0) return c;
     if (t < 4 || t > 30) {
         t = 20;
         o.store.insert(temp_field + n, t);
     }
-    Cell c;
     if (!tested) return c;
     double w = rd(r, "WUNIT" + n);
     if (auto d = water_density(rows, t)) w = *d;
@@ -89,10 +92,19 @@ Cell calibrate(const Record& r, const WaterTable& rows, int k, bool tested, cons
 }
 
 QString mean_text(const Opt& a, const Opt& b, int w, int d) { return text(mean(a, b), w, d); }
+// A reading of a tested portion; none for a portion not tested or a reading never made.
 Opt field_of(const Record& r, const QString& name, bool tested)
 {
     if (!tested) return std::nullopt;
-    return rd(r, name);
+    return binder::made(r, name);
+}
+
+// Whether portion `n` of a container test holds any of its readings.
+bool portion_read(const Record& r, const QString& n, std::initializer_list<const char*> fields)
+{
+    for (const char* f : fields)
+        if (rd(r, QString::fromLatin1(f) + n) != 0) return true;
+    return false;
 }
 
 struct Shape {
@@ -106,6 +118,7 @@ struct Shape {
 Shape shape(const Record& r, const WaterTable& rows, bool ssd_density, Outcome& o)
 {
     Shape s;
+    s.tested[1] = portion_read(r, QStringLiteral("1"), {"CWWT", "CWT", "GCSW"});
     s.tested[2] = rd(r, "CWWT2") != 0;
     for (int k = 1; k <= 2; ++k) {
         const QString n = QString::number(k);
@@ -218,12 +231,13 @@ Outcome shape_solid_volume(const Record& r, const WaterTable& rows)
 Outcome crushed_sand_shape(const Record& r, const WaterTable& rows)
 {
     Outcome o;
+    const bool one = portion_read(r, QStringLiteral("1"), {"CWWT", "CWT", "GCSW"}) || rd(r, "AA2") != 0;
     const bool two = rd(r, "CWWT2") != 0;
     Cell c[3];
     Opt v[3];
     const char* density[3] = {"", "AA2", "BB2"};
     for (int k = 1; k <= 2; ++k) {
-        c[k] = calibrate(r, rows, k, k == 1 || two, QStringLiteral("W_ON"), o);
+        c[k] = calibrate(r, rows, k, k == 1 ? one : two, QStringLiteral("W_ON"), o);
         if (!c[k].m) continue;
         if (auto q = quotient(*c[k].m, rd(r, density[k])))
             v[k] = *q * 100;
@@ -242,7 +256,7 @@ Outcome crushed_sand_shape(const Record& r, const WaterTable& rows)
     // unit mass included.
     auto second = [&](double x) { return two && x != 0 ? Opt(x) : Opt(); };
     auto pair_of = [&](const char* f) {
-        return std::pair<Opt, Opt>{rd(r, QString::fromLatin1(f) + u'1'),
+        return std::pair<Opt, Opt>{binder::made(r, QString::fromLatin1(f) + u'1'),
                                    second(rd(r, QString::fromLatin1(f) + u'2'))};
     };
     auto put = [&](const char* name, std::pair<Opt, Opt> p, int w, int d) {
@@ -256,14 +270,14 @@ Outcome crushed_sand_shape(const Record& r, const WaterTable& rows)
     put("p2", pair_of("CWT"), 6, 3);
     put("p3", {c[1].b, c[2].b}, 6, 3);
     put("p4",
-        {rd(r, "W_ON1") < 4 || rd(r, "W_ON1") > 30 ? 20.0 : rd(r, "W_ON1"),
+        {one ? Opt(rd(r, "W_ON1") < 4 || rd(r, "W_ON1") > 30 ? 20.0 : rd(r, "W_ON1")) : Opt(),
          two ? Opt(o.store.contains("W_ON2") ? 20.0 : rd(r, "W_ON2")) : Opt()},
         4, 1);
     put("p5", {water(1), two ? water(2) : Opt()}, 7, 4);
     put("p6", {c[1].f, c[2].f}, 7, 4);
     put("p7", pair_of("GCSW"), 6, 3);
     put("p8", {c[1].m, c[2].m}, 6, 3);
-    put("p9", {rd(r, "AA2"), second(rd(r, "BB2"))}, 4, 2);
+    put("p9", {binder::made(r, "AA2"), second(rd(r, "BB2"))}, 4, 2);
     put("p10", {v[1], v[2]}, 4, 1);
     return o;
 }
