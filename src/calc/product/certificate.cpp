@@ -42,30 +42,12 @@ TypeValues from_type(const QString& type, StrengthPart part)
     return v;
 }
 
-namespace {
-
-// The mean over the specimens made; none without one.
-std::optional<double> mean_made(const std::array<double, 3>& s)
-{
-    double sum = 0;
-    int n = 0;
-    for (double x : s)
-        if (x != 0) {
-            sum += x;
-            ++n;
-        }
-    if (n == 0) return std::nullopt;
-    return sum / n;
-}
-
-}  // namespace
-
 CertificateVerdict judge_certificate(const CertificateRow& r, StrengthPart part)
 {
     CertificateVerdict out;
     out.type = from_type(r.TYPE, part);
-    out.mean7 = mean_made(r.S7);
-    out.mean28 = mean_made(r.S28);
+    out.mean7 = mean_of_made(r.S7);
+    out.mean28 = mean_of_made(r.S28);
     if (!r.SL) out.untested << QStringLiteral("슬럼프");
     if (!r.AIR) out.untested << QStringLiteral("공기량");
     if (!r.YUM) out.untested << QStringLiteral("염화물량");

@@ -90,19 +90,26 @@ double air_sheet_slump(const QString& type_text)
 
 QString strength_mean(double a, double b, double c) { return num_to_text((a + b + c) / 3, 5, 1); }
 
+std::optional<double> mean_of_made(const std::array<double, 3>& specimens)
+{
+    double sum = 0;
+    int n = 0;
+    for (double x : specimens)
+        if (x != 0) {
+            sum += x;
+            ++n;
+        }
+    if (n == 0) return std::nullopt;
+    return sum / n;
+}
+
 namespace {
 
 // The mean of the specimens made, as the sheets store it in (5.1); blanks without one.
 QString made_mean(const std::array<double, 3>& s)
 {
-    double sum = 0;
-    int n = 0;
-    for (double x : s)
-        if (x != 0) {
-            sum += x;
-            ++n;
-        }
-    return n ? num_to_text(sum / n, 5, 1) : QString(5, u' ');
+    const std::optional<double> m = mean_of_made(s);
+    return m ? num_to_text(*m, 5, 1) : QString(5, u' ');
 }
 
 }  // namespace

@@ -61,6 +61,9 @@ double air_sheet_slump(const QString& type_text);
 // The mean of three specimens as the sheets store it: (a + b + c) / 3 in (5.1), the divisor
 // 3 whatever number of strengths is entered.
 QString strength_mean(double a, double b, double c);
+// The mean of the specimens made (a strength above or below 0; 0 is a specimen not made);
+// none without one.
+std::optional<double> mean_of_made(const std::array<double, 3>& specimens);
 
 // --- RCHK, RCHK2: one sample of delivered concrete ---
 

@@ -90,6 +90,14 @@ void AggregateGradingScreen::show_grading(bool judged_here)
     note_->setText(judged_here ? grading::grading_note(grading_) : QString());
 }
 
+bool AggregateGradingScreen::clear_unweighed_row(int row)
+{
+    if (grading_.measured) return false;
+    for (QLineEdit* cell : {sheet_->잔류율(row), sheet_->통과량(row)})
+        if (cell) cell->clear();
+    return true;
+}
+
 void AggregateGradingScreen::install_values()
 {
     QPointer<AggregateGradingScreen> self(this);

@@ -77,6 +77,9 @@ protected:
     // printed form; blank while no sample was weighed. A screen that judges the grading
     // (`judged_here`) says why it does not.
     void show_grading(bool judged_here);
+    // While no sample was weighed, empties the retained and passing-mass cells of sieve
+    // `row` (1-based) and returns true; false when there is a grading to show.
+    bool clear_unweighed_row(int row);
 
     void mousePressEvent(QMouseEvent* e) override;
 

@@ -87,16 +87,10 @@ void Newgr5Screen::fill_rows(const grading::Grading& g)
 {
     for (int i = 0; i < int(g.rows.size()); ++i) {
         const grading::SieveResult& r = g.rows[size_t(i)];
-        QLineEdit* retained = sheet_->잔류율(i + 1);
-        QLineEdit* pm = sheet_->통과량(i + 1);
         // Without a weighed sample there is nothing to show (every sieve read 100.0 retained).
-        if (!g.measured) {
-            if (retained) retained->clear();
-            if (pm) pm->clear();
-            continue;
-        }
-        GradingSheet::set_number(retained, r.retained_cum);
-        if (pm) pm->setText(r.passing_mass_text.trimmed());
+        if (clear_unweighed_row(i + 1)) continue;
+        GradingSheet::set_number(sheet_->잔류율(i + 1), r.retained_cum);
+        if (QLineEdit* pm = sheet_->통과량(i + 1)) pm->setText(r.passing_mass_text.trimmed());
     }
 }
 

@@ -69,6 +69,7 @@ TEST_F(Grade25Test, AKindTypedRatherThanChosenNamesNoLimitsAndIsNotJudged)
     EXPECT_EQ(s->합부판정->text(), QString());
     EXPECT_EQ(s->report_value("ptot").to_text(), QString());
     EXPECT_EQ(s->grading_note(), QStringLiteral("규격에 입도 기준이 없어 조립율과 판정을 내지 않습니다."));
+    keep_screen(s, QStringLiteral("coarse-look"), QStringLiteral("GRADE25-typed-kind"));
     // The same masses with the kind chosen: 6.51 and a pass, and nothing to say.
     add_doc(QStringLiteral("GRADE25"), QStringLiteral("2024031502"), "0001", "25mm 부순 굵은골재", kExample);
     s->record_list()->initialise();
