@@ -207,4 +207,6 @@ bool text_begins(const QString& left, const QString& right) { return left.starts
 
 bool text_exact(const QString& a, const QString& b) { return a.trimmed() == b.trimmed(); }
 
+double shown_value(double v, int width, int decimals) { return text_value(num_to_text(v, width, decimals)); }
+
 }  // namespace kv

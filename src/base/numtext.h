@@ -40,4 +40,9 @@ bool text_begins(const QString& left, const QString& right);
 // Trimmed exact equality ("YNASATEST1" is not "YNASATEST10").
 bool text_exact(const QString& a, const QString& b);
 
+// A number as it reads back from its printed field: num_to_text(v, width, decimals) read by
+// text_value, so a field of asterisks reads 0. A printed chain of arithmetic computes each
+// step from the figures its earlier steps show.
+double shown_value(double v, int width, int decimals = 0);
+
 }  // namespace kv

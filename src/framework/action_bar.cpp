@@ -334,7 +334,7 @@ void AnalysisBar::save()
     BaseForm* f = form();
     Shell& s = shell();
     if (finame_text().contains(QLatin1String("CHART")))
-        if (Cursor* chart = s.areas.area(7)) commit_or_keep(*chart);
+        if (Cursor* rows = f->detail_rows()) commit_or_keep(*rows);
     Cursor& c = f->doc();
     s.areas.select(1);
     const QString wanted = globals().ddocuno.to_text().trimmed();

@@ -101,12 +101,14 @@ QVariant CursorGridModel::data(const QModelIndex& index, int role) const
     if (pos == 0) return {};
     const FieldDef& f = c->structure().field(pos);
     if (role == Qt::TextAlignmentRole)
-        return is_numeric_type(f.type) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+        return is_numeric_type(f.type) && !col.shown ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter))
+                                                     : QVariant();
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     const int here = c->eof() ? 0 : c->recno();
     c->go_to(recnos_[index.row()]);
     const Value v = c->get(pos);
     if (here > 0) c->go_to(here);
+    if (col.shown) return col.shown(v);
     const int dec = col.mask.isEmpty() ? f.decimals : mask_decimals(col.mask);
     return field_text(v, f.type, dec);
 }
@@ -133,6 +135,7 @@ bool CursorGridModel::setData(const QModelIndex& index, const QVariant& value, i
     });
     emit dataChanged(index, index);
     if (on_edit) on_edit(recnos_[index.row()]);
+    if (on_field_edit) on_field_edit(recnos_[index.row()], col.field);
     return ok;
 }
 

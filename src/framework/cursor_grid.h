@@ -11,6 +11,7 @@
 namespace kv {
 
 class Cursor;
+class Value;
 struct FieldDef;
 
 // One column of a grid over a work area.
@@ -28,6 +29,8 @@ struct GridColumn {
     QString mask;  // empty: the field's own width and decimals
     QString tooltip;
     bool editable = true;
+    // What the cell shows of the field's value, when set (a mark shown as its words).
+    std::function<QString(const Value&)> shown;
 };
 
 // The visible rows of a cursor (its order, its filter) as a table; edits go into the
@@ -50,8 +53,9 @@ public:
     int row_of(int recno) const;  // -1 when not shown
     // The field a column shows; false when the cursor or the field is missing.
     bool field_of(int column, FieldDef& out) const;
-    // Called after a cell is written (the row's recno).
+    // Called after a cell is written (the row's recno), then with the field written.
     std::function<void(int recno)> on_edit;
+    std::function<void(int recno, const QString& field)> on_field_edit;
 
 private:
     std::function<Cursor*()> cursor_;

@@ -177,6 +177,8 @@ NumberSearchStrip::NumberSearchStrip(QWidget* parent) : QWidget(parent)
     번호 = new ValueBox(QStringLiteral("DOCUNO"), this, QStringLiteral("XXXXXXXXXX"));
     번호->setObjectName(QStringLiteral("번호"));
     번호->setToolTip(kNumberHint);
+    // The number typed is the one looked for, never a new number of the current document.
+    번호->set_writes(false);
     배합명 = new ValueBox(QString(), this);
     배합명->setObjectName(QStringLiteral("배합명"));
     로트번호 = new ValueBox(QStringLiteral("TNO"), this);

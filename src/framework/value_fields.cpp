@@ -130,7 +130,7 @@ void ValueBox::refresh()
 void ValueBox::write_back()
 {
     // Only what the user typed goes back: a text a handler put into the box is its own.
-    if (!isModified() || text() == shown_) return;
+    if (!writes_ || !isModified() || text() == shown_) return;
     Cursor* c = document_cursor(this);
     const int pos = c ? c->structure().position(field_) : 0;
     if (pos == 0 || c->eof()) return;

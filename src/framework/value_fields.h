@@ -54,6 +54,8 @@ public:
     QString field() const { return field_; }
     // Runs after the value has gone into its field, also when it was not changed.
     void set_on_leave(std::function<void()> handler) { on_leave_ = std::move(handler); }
+    // A box that shows its field but never writes it (a search box over the field).
+    void set_writes(bool writes) { writes_ = writes; }
     void refresh() override;
     // What leaving the box does; the focus handling calls it.
     void leave();
@@ -67,6 +69,7 @@ private:
     QString field_;
     QString shown_;  // the text as last shown from the field
     std::function<void()> on_leave_;
+    bool writes_ = true;
 };
 
 // --- A drop-down list bound to a field of the current document ---

@@ -16,6 +16,7 @@
 #include "screens/product/product_screens.h"
 #include "screens/reports/baehapsu.h"
 #include "screens/specimen/specimen_screens.h"
+#include "screens/trial/trial_screens.h"
 #include "screens/weighing/weighing_screens.h"
 #include "shell/conversion/data_con.h"
 
@@ -25,6 +26,7 @@ void register_screens()
 {
     register_aggregate_screens();
     register_mix_screens();
+    register_trial_screens();
     register_fieldmix_screens();
     register_hjbhap_screens();
     register_data_read_screen();

@@ -81,42 +81,17 @@ void resolve(Cursor& c, const QList<RowConflict>& conflicts, const QStringList& 
                 if (!their_fields.contains(f)) their_fields.append(f);
         }
     }
-    if (!gone.isEmpty()) {
-        const bool keep_mine = ask(QStringLiteral("다른 컴퓨터에서 이 서류를 삭제했습니다.\r서류번호: %1\r\r"
-                                                  "이 컴퓨터에서 고친 내용으로 되살려 저장하시겠습니까?\r"
-                                                  "(아니오: 삭제된 대로 둡니다)")
-                                       .arg(docs_of(c, gone)));
-        if (!keep_mine)
-            for (const RowConflict& r : gone) {
-                c.go_to(r.recno);
-                c.delete_row();
-            }
-    }
-    if (!clashing.isEmpty()) {
-        const bool keep_mine =
-            ask(QStringLiteral(
-                    "다른 컴퓨터에서 같은 서류를 먼저 고쳐 저장했습니다.\r서류번호: %1\r"
-                    "두 컴퓨터에서 함께 고친 항목: %2\r\r"
-                    "이 컴퓨터에서 고친 값으로 저장하시겠습니까?\r"
-                    "(아니오: 그 항목은 다른 컴퓨터의 값을 따릅니다. 다른 항목은 두 컴퓨터의 값을 합칩니다)")
-                    .arg(docs_of(c, clashing), clash_fields.join(QStringLiteral(", "))));
-        if (!keep_mine)
-            for (const RowConflict& r : clashing) {
-                c.go_to(r.recno);
-                for (const QString& f : meaningful(r.clashes, recomputed)) c.set(f, c.committed(f));
-            }
-    }
-    if (!merged.isEmpty()) {
-        MessageRequest req;
-        req.kind = BoxKind::Info;
-        req.title = kTitle;
-        req.text = QStringLiteral(
-                       "다른 컴퓨터에서 같은 서류를 먼저 고쳐 저장했습니다.\r서류번호: %1\r"
-                       "다른 컴퓨터에서 고친 항목: %2\r\r"
-                       "두 컴퓨터에서 고친 값을 모두 저장했습니다.")
-                       .arg(docs_of(c, merged), their_fields.join(QStringLiteral(", ")));
-        messages().show(req);
-    }
+    if (!gone.isEmpty() && !ask_restore_deleted(docs_of(c, gone)))
+        for (const RowConflict& r : gone) {
+            c.go_to(r.recno);
+            c.delete_row();
+        }
+    if (!clashing.isEmpty() && !ask_keep_mine(docs_of(c, clashing), clash_fields))
+        for (const RowConflict& r : clashing) {
+            c.go_to(r.recno);
+            for (const QString& f : meaningful(r.clashes, recomputed)) c.set(f, c.committed(f));
+        }
+    if (!merged.isEmpty()) tell_merged(docs_of(c, merged), their_fields);
 }
 
 QString pending_docs(Cursor& c)
@@ -157,6 +132,37 @@ void say_not_stored(const QStringList& fields)
 }
 
 }  // namespace
+
+bool ask_restore_deleted(const QString& docs)
+{
+    return ask(QStringLiteral("다른 컴퓨터에서 이 서류를 삭제했습니다.\r서류번호: %1\r\r"
+                              "이 컴퓨터에서 고친 내용으로 되살려 저장하시겠습니까?\r"
+                              "(아니오: 삭제된 대로 둡니다)")
+                   .arg(docs));
+}
+
+bool ask_keep_mine(const QString& docs, const QStringList& fields)
+{
+    return ask(QStringLiteral("다른 컴퓨터에서 같은 서류를 먼저 고쳐 저장했습니다.\r서류번호: %1\r"
+                              "두 컴퓨터에서 함께 고친 항목: %2\r\r"
+                              "이 컴퓨터에서 고친 값으로 저장하시겠습니까?\r"
+                              "(아니오: 그 항목은 다른 컴퓨터의 값을 따릅니다. 다른 항목은 두 컴퓨터의 값을 "
+                              "합칩니다)")
+                   .arg(docs, fields.join(QStringLiteral(", "))));
+}
+
+void tell_merged(const QString& docs, const QStringList& fields)
+{
+    MessageRequest req;
+    req.kind = BoxKind::Info;
+    req.title = kTitle;
+    req.text = QStringLiteral(
+                   "다른 컴퓨터에서 같은 서류를 먼저 고쳐 저장했습니다.\r서류번호: %1\r"
+                   "다른 컴퓨터에서 고친 항목: %2\r\r"
+                   "두 컴퓨터에서 고친 값을 모두 저장했습니다.")
+                   .arg(docs, fields.join(QStringLiteral(", ")));
+    messages().show(req);
+}
 
 CommitOutcome commit_document(Cursor& c, CommitKind kind, const QStringList& recomputed)
 {

@@ -52,6 +52,14 @@ private:
     Cursor::CloseHandler previous_;
 };
 
+// The questions and the note of a commit that found another PC's changes, for the stores
+// that resolve such rows themselves (the shipping system's register) as commit_document
+// does: whether to bring back the documents another PC deleted, whether to keep this PC's
+// values of the fields both PCs changed, and that both PCs' changes were kept.
+bool ask_restore_deleted(const QString& docs);
+bool ask_keep_mine(const QString& docs, const QStringList& fields);
+void tell_merged(const QString& docs, const QStringList& fields);
+
 // A lock of a whole table for the time of a scope; released only when this scope took it.
 class TableLock {
 public:

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -243,28 +244,14 @@ void MainWindow::build_standard_pads()
 
     QMenu* win = menuBar()->addMenu(QStringLiteral("창(&W)"));
     QAction* arrange = win->addAction(QStringLiteral("모두 정렬"));
-    connect(arrange, &QAction::triggered, this, [this] {
-        int k = 0;
-        const QPoint origin = geometry().topLeft() + QPoint(40, 60);
-        for (QWidget* w : shell_.open_screens()) {
-            w->move(origin + QPoint(24 * k, 24 * k));
-            ++k;
-        }
-    });
+    connect(arrange, &QAction::triggered, this, [this] { arrange_all(); });
     win->addSeparator();
     QAction* hide = win->addAction(QStringLiteral("숨기기"));
-    connect(hide, &QAction::triggered, this, [this] {
-        QWidget* active = QApplication::activeWindow();
-        if (active && shell_.open_screens().contains(active)) active->hide();
-    });
+    connect(hide, &QAction::triggered, this, [this] { hide_current(); });
     QAction* hide_all = win->addAction(QStringLiteral("모두 숨기기"));
-    connect(hide_all, &QAction::triggered, this, [this] {
-        for (QWidget* w : shell_.open_screens()) w->hide();
-    });
-    QAction* show_all = win->addAction(QStringLiteral("모두 표시"));
-    connect(show_all, &QAction::triggered, this, [this] {
-        for (QWidget* w : shell_.open_screens()) w->show();
-    });
+    connect(hide_all, &QAction::triggered, this, [this] { show_all(false); });
+    QAction* show_all_screens = win->addAction(QStringLiteral("모두 표시"));
+    connect(show_all_screens, &QAction::triggered, this, [this] { show_all(true); });
     // Clear empties the box that has the focus.
     QAction* wipe = win->addAction(QStringLiteral("지우기"));
     connect(wipe, &QAction::triggered, this, [] {
@@ -281,20 +268,87 @@ void MainWindow::build_standard_pads()
     });
     QAction* cycle = win->addAction(QStringLiteral("순환"));
     cycle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
-    connect(cycle, &QAction::triggered, this, [this] {
-        const QList<QWidget*> open = shell_.open_screens();
-        if (open.isEmpty()) return;
-        const int at = int(open.indexOf(QApplication::activeWindow()));
-        QWidget* next = open[(at + 1) % open.size()];
-        next->show();
-        next->raise();
-        next->activateWindow();
-    });
+    connect(cycle, &QAction::triggered, this, [this] { cycle_screens(); });
     win->addSeparator();
     QAction* command = win->addAction(QStringLiteral("명령 창"));
     command->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2));
     command->setEnabled(false);
     win->addAction(QStringLiteral("데이터 세션"))->setEnabled(false);
+}
+
+QMdiArea* MainWindow::workspace() const { return findChild<QMdiArea*>(QStringLiteral("workspace")); }
+
+QList<QWidget*> MainWindow::screen_windows() const
+{
+    // The workspace's sub-windows and the screens that are windows of their own (a modal
+    // screen holds the input anyway; a reference text stands beside the main window).
+    QList<QWidget*> r;
+    if (QMdiArea* w = workspace())
+        for (QMdiSubWindow* sub : w->subWindowList(QMdiArea::CreationOrder)) r.append(sub);
+    for (QWidget* s : shell_.open_screens())
+        if (s->isWindow() && s != this && !r.contains(s)) r.append(s);
+    return r;
+}
+
+void MainWindow::arrange_all()
+{
+    QMdiArea* w = workspace();
+    if (!w) return;
+    for (QMdiSubWindow* sub : w->subWindowList())
+        if (sub->isMaximized() || sub->isMinimized()) sub->showNormal();
+    w->cascadeSubWindows();
+}
+
+void MainWindow::hide_current()
+{
+    QMdiArea* w = workspace();
+    if (QMdiSubWindow* sub = w ? w->currentSubWindow() : nullptr; sub && !sub->isHidden()) {
+        sub->hide();
+        w->activateNextSubWindow();
+        return;
+    }
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != this && !active->isModal() && screen_windows().contains(active)) {
+        active->hide();
+        hidden_by_pad_.append(active);
+    }
+}
+
+void MainWindow::show_all(bool shown)
+{
+    QMdiArea* w = workspace();
+    if (!shown) {
+        for (QWidget* s : screen_windows())
+            if (!s->isHidden() && !s->isModal()) {
+                s->hide();
+                if (s->isWindow()) hidden_by_pad_.append(s);
+            }
+        return;
+    }
+    // Every screen of the workspace, and the windows of their own that the pad hid; a window
+    // a screen keeps hidden for itself stays so.
+    if (w)
+        for (QMdiSubWindow* sub : w->subWindowList(QMdiArea::CreationOrder))
+            if (sub->isHidden()) sub->show();
+    for (const QPointer<QWidget>& s : hidden_by_pad_)
+        if (s) s->show();
+    hidden_by_pad_.clear();
+    if (w && !w->currentSubWindow() && !w->subWindowList().isEmpty())
+        w->setActiveSubWindow(w->subWindowList().last());
+}
+
+void MainWindow::cycle_screens()
+{
+    QMdiArea* w = workspace();
+    if (!w) return;
+    const QList<QMdiSubWindow*> subs = w->subWindowList(QMdiArea::CreationOrder);
+    if (subs.isEmpty()) return;
+    const int at = int(subs.indexOf(w->currentSubWindow()));
+    QMdiSubWindow* next = subs[(at + 1) % subs.size()];
+    // A hidden screen comes back when its turn comes.
+    if (next->isHidden()) next->show();
+    w->setActiveSubWindow(next);
+    next->raise();
 }
 
 void MainWindow::open_find(bool replace)

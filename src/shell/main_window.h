@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QToolBar>
 
+class QMdiArea;
+
 namespace kv {
 
 class Shell;
@@ -55,8 +57,16 @@ public:
     void open_find(bool replace);
     void find_again();
     QDialog* find_dialog() const { return last_find_; }
+    // The Window pad on the screens of the workspace: cascade them, hide the current one,
+    // hide or show them all, make the next one current.
+    void arrange_all();
+    void hide_current();
+    void show_all(bool shown);
+    void cycle_screens();
 
 private:
+    QMdiArea* workspace() const;
+    QList<QWidget*> screen_windows() const;
     void build_standard_pads();
     void build_application_pads();
     void build_toolbar();
@@ -66,6 +76,7 @@ private:
     QPointer<QToolBar> tool_;
     QPointer<Banner> banner_;
     QPointer<QDialog> last_find_;
+    QList<QPointer<QWidget>> hidden_by_pad_;        // windows of their own that the Window pad hid
     QMultiHash<QString, QAction*> screen_actions_;  // by screen name, for enabling
     QHash<QString, QAction*> actions_;
     bool startup_done_ = false;

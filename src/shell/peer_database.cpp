@@ -141,9 +141,14 @@ int PeerDatabase::exec(const QString& sql, const QList<Value>& params)
 
 bool PeerDatabase::exec_all(const QList<Statement>& statements)
 {
+    return exec_after_reading([&statements] { return statements; });
+}
+
+bool PeerDatabase::exec_after_reading(const std::function<QList<Statement>()>& plan)
+{
     Transaction tr(db_);
     if (!tr.begin()) return false;
-    for (const Statement& s : statements) {
+    for (const Statement& s : plan()) {
         Stmt st(db_, s.sql);
         bind_all(st, s.params);
         st.step();

@@ -4,6 +4,7 @@
 // back as read-only cursors, so the screens read them like any work area.
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "base/value.h"
@@ -36,6 +37,11 @@ public:
         QList<Value> params;
     };
     bool exec_all(const QList<Statement>& statements);
+    // One write transaction that reads before it writes: `plan` reads the rows as they stand
+    // (through select) with the database held, so nothing another connection writes comes
+    // between what it read and the statements it returns, which are then run. An empty plan
+    // writes nothing. False (nothing written) when the database stayed locked.
+    bool exec_after_reading(const std::function<QList<Statement>()>& plan);
 
 private:
     PeerDatabase() = default;

@@ -6,6 +6,7 @@
 #include "base/paths.h"
 #include "shell/code_tables.h"
 #include "shell/db_open.h"
+#include "shell/design/design_tables.h"
 #include "shell/mixdesign/mix_tables.h"
 #include "shell/settings_tables.h"
 
@@ -127,6 +128,7 @@ void declare_shell_tables(Schemas& s)
         s.add_rows(Store::MDBF, t.name, rows);
     }
     for (const FreeTableDef& f : settings_tables()) s.add_free(f);
+    declare_design_tables(s);
 }
 
 void setup_databases(const QString& data_folder, const Schemas& s)

@@ -31,6 +31,10 @@ public:
     virtual void fill_print_rows(Cursor& /*work*/) {}
     // Give the focus to the record list again after it was re-initialised.
     virtual void refresh_record_list() {}
+    // Documents whose rows live in a table of their own (the chart documents' data rows):
+    // that table, which the action bar's save commits and the delete dialog deletes from with
+    // the documents; null for the others.
+    virtual Cursor* detail_rows() { return nullptr; }
     virtual QString screen_name() const = 0;
 
 protected:

@@ -22,7 +22,7 @@ QList<FreeTableDef> settings_tables()
     const TableDef timedbf{"TIMEDBF", {C("ETIME", 2)}};
     const TableDef drive{"DRIVE",
                          {C("종류", 20), C("이름", 40), C("DRIVE", 1), C("DRIVE1", 40), C("ID", 20),
-                          C("PW", 60), C("조회", 10)}};
+                          C("PW", 60), C("조회", 10), C("PWKEY", 32)}};
     return {
         {QStringLiteral("TDBF\\SEO"), seo, {}},
         {QStringLiteral("TDBF\\TIMEDBF"), timedbf, {{Value(QStringLiteral("1"))}}},

@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStandardItemModel>
@@ -428,6 +430,61 @@ TEST_F(MenuAndToolbar, FindReplaceAndClearOnTheFocusedBoxOrList)
     for (const char* c : {"선택하여 붙여넣기...", "개체 삽입...", "개체", "연결...", "속성..."})
         EXPECT_FALSE(item(edit, QString::fromUtf8(c))->isEnabled()) << c;
     EXPECT_FALSE(item(win, QStringLiteral("명령 창"))->isEnabled());
+}
+
+// The Window pad works on the screens of the workspace: their frames are hidden, shown,
+// cascaded and made current in turn, and nothing else pops up.
+TEST_F(MenuAndToolbar, WindowPadActsOnTheScreensOfTheWorkspace)
+{
+    for (const char* n : {"PAD_A", "PAD_B", "PAD_C"}) {
+        registered << QString::fromLatin1(n);
+        ScreenRegistry::add(QString::fromLatin1(n), [](QWidget* parent) {
+            auto* w = new QWidget(parent);
+            w->resize(300, 200);
+            return w;
+        });
+    }
+    window->show();
+    for (const char* n : {"PAD_A", "PAD_B", "PAD_C"})
+        ASSERT_NE(open_screen(QString::fromLatin1(n), Window::Modeless), nullptr);
+    auto* area = window->findChild<QMdiArea*>(QStringLiteral("workspace"));
+    ASSERT_NE(area, nullptr);
+    const QList<QMdiSubWindow*> subs = area->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(subs.size(), 3);
+    QList<QWidget*> windows_before;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible()) windows_before << t;
+    QMenu* win = pad(window->menuBar(), QStringLiteral("창(&W)"));
+
+    item(win, QStringLiteral("모두 숨기기"))->trigger();
+    for (QMdiSubWindow* sub : subs) EXPECT_TRUE(sub->isHidden());
+    item(win, QStringLiteral("모두 표시"))->trigger();
+    for (QMdiSubWindow* sub : subs) {
+        EXPECT_FALSE(sub->isHidden());
+        EXPECT_FALSE(sub->widget()->isHidden());  // a frame with its screen, never an empty one
+    }
+
+    area->setActiveSubWindow(subs[0]);
+    item(win, QStringLiteral("순환"))->trigger();
+    EXPECT_EQ(area->currentSubWindow(), subs[1]);
+    item(win, QStringLiteral("순환"))->trigger();
+    EXPECT_EQ(area->currentSubWindow(), subs[2]);
+    item(win, QStringLiteral("숨기기"))->trigger();
+    EXPECT_TRUE(subs[2]->isHidden());
+    EXPECT_FALSE(subs[0]->isHidden());
+    EXPECT_FALSE(subs[1]->isHidden());
+
+    item(win, QStringLiteral("모두 표시"))->trigger();
+    for (QMdiSubWindow* sub : subs) sub->move(0, 0);
+    item(win, QStringLiteral("모두 정렬"))->trigger();
+    EXPECT_NE(subs[0]->pos(), subs[1]->pos());
+    EXPECT_NE(subs[1]->pos(), subs[2]->pos());
+    for (QMdiSubWindow* sub : subs) EXPECT_FALSE(sub->isHidden());
+
+    QList<QWidget*> windows_after;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible()) windows_after << t;
+    EXPECT_EQ(windows_after, windows_before);
 }
 
 }  // namespace

@@ -211,7 +211,8 @@ Record soft_rate_backfill(const Record& r, int k, double typed)
     if (k < 1 || k > 5) return out;
     const Soft s = soft_work(r);
     // A fraction under 10 % shows another fraction's rate: its own mass does not give it.
-    if (!s.share[k - 1] || *s.share[k - 1] < 10) return out;
+    // The finest fraction always shows its own rate, so its mass follows a typed one.
+    if (!s.share[k - 1] || (k < 5 && *s.share[k - 1] < 10)) return out;
     if (s.rate[k - 1] && same(typed, *s.rate[k - 1], 1)) return out;
     out.insert(kSoftW[k - 1], rnd(rd(r, kSoftN[k - 1]) * typed / 100, 0));
     return out;

@@ -155,7 +155,12 @@ Shape shape(const Record& r, const WaterTable& rows, bool ssd_density, Outcome& 
     put("P1", both("CWWT"), 6, 3);
     put("P2", both("CWT"), 6, 3);
     put("P3", {s.c[1].b, s.c[2].b}, 6, 3);
-    put("P4", both("WAT_ON"), 4, 1);
+    // The temperatures as they are stored, a replaced one at its 20 °C.
+    auto temperature = [&](int k) {
+        const QString t = QStringLiteral("WAT_ON") + QString::number(k);
+        return o.store.contains(t) ? o.store.value(t).to_number() : rd(r, t);
+    };
+    put("P4", {temperature(1), s.tested[2] ? Opt(temperature(2)) : Opt()}, 4, 1);
     put("P5",
         {o.store.contains("WUNIT1") ? Opt(o.store.value("WUNIT1").to_number()) : Opt(),
          s.tested[2] ? Opt(o.store.value("WUNIT2").to_number()) : Opt()},

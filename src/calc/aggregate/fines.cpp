@@ -112,18 +112,19 @@ Record clay_lumps_backfill(const Record& r, int k, double typed)
 Outcome passing_008(const Record& r)
 {
     Outcome o;
+    // Each portion is stored as its box shows it; the mean is of the portions themselves.
     Opt lost[3], pass[3], res[3];
     for (int k = 1; k <= 2; ++k) {
         const double before = rd(r, f("GSWT", k));
         if (before != 0) {
             lost[k] = before - rd(r, f("GCSW", k));
-            pass[k] = as_shown(*lost[k] / before * 100, 4, 2);
+            pass[k] = *lost[k] / before * 100;
             res[k] = rd(r, f("JAN", k)) / before * 100;
         }
         o.values.insert(f("G", k), text(lost[k], 4, 1));
         o.values.insert(f("G", k + 2), text(pass[k], 4, 2));
         o.values.insert(f("G", k + 4), text(res[k], 4, 2));
-        o.store.insert(f("NO200", k), stored(pass[k]));
+        o.store.insert(f("NO200", k), stored(pass[k] ? Opt(as_shown(*pass[k], 4, 2)) : std::nullopt));
     }
     if (!pass[1]) o.notes << QStringLiteral("0.08mm체: 1회 시험의 씻기 전 질량이 없어 계산하지 않았습니다.");
     const bool one = rd(r, "GSWT2") == 0;

@@ -143,12 +143,54 @@ Record soundness_backfill(const Record& r, SoundnessKind k, const QString& box, 
             out.insert(f("A", i), rnd(*w.share[i - 1] * typed / 100, d));
         }
     } else if (b.startsWith(u'B')) {
+        // A typed share is the fraction's part of the sample as it stands: the total is kept,
+        // so the other fractions give up or take the difference.
         const int i = index(b);
         if (i < 1 || i > n || same(typed, shown(b), 1)) return out;
+        QList<double> a{0};
         double total = 0;
-        for (int j = 1; j <= n; ++j) total += rd(r, f("A", j));
-        const int d = k == SoundnessKind::Coarse && i == n ? 1 : mass_decimals;
-        out.insert(f("A", i), rnd(typed * total / 100, d));
+        for (int j = 1; j <= n; ++j) {
+            a << rd(r, f("A", j));
+            total += a[j];
+        }
+        auto decimals = [&](int j) { return k == SoundnessKind::Coarse && j == n ? 1 : mass_decimals; };
+        if (k == SoundnessKind::Coarse && i < n) {
+            // The fifth fraction takes the difference, as its share does.
+            a[i] = rnd(typed * total / 100, decimals(i));
+            double rest = total;
+            for (int j = 1; j < n; ++j) rest -= a[j];
+            out.insert(f("A", i), a[i]);
+            out.insert(f("A", n), rnd(rest, 1));
+            return out;
+        }
+        // The other fractions share what is left in their own proportions; the rounding
+        // remainder goes to the coarse fifth fraction, or to the largest other sand fraction.
+        double others = 0;
+        int largest = 0;
+        for (int j = 1; j <= n; ++j)
+            if (j != i) {
+                others += a[j];
+                if (largest == 0 || a[j] > a[largest]) largest = j;
+            }
+        const double mine =
+            k == SoundnessKind::Coarse ? typed * total / 100 : rnd(typed * total / 100, decimals(i));
+        if (others == 0) {
+            out.insert(f("A", i), rnd(mine, decimals(i)));
+            return out;
+        }
+        double placed = 0;
+        for (int j = 1; j <= n; ++j)
+            if (j != i) {
+                a[j] = rnd(a[j] * (total - mine) / others, decimals(j));
+                placed += a[j];
+            }
+        if (k == SoundnessKind::Coarse) {
+            a[i] = rnd(total - placed, 1);
+        } else {
+            a[i] = mine;
+            a[largest] = rnd(a[largest] + total - mine - placed, decimals(largest));
+        }
+        for (int j = 1; j <= n; ++j) out.insert(f("A", j), a[j]);
     } else if (b.startsWith(u'E')) {
         const int i = index(b);
         if (i < 1 || i > n || same(typed, shown(b), 1)) return out;

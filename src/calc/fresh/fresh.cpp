@@ -268,8 +268,11 @@ Outcome washing(const Record& r, const std::optional<WashMix>& mix)
     o.store.insert(QStringLiteral("OD"), number_or_null(od));
     o.values.insert(QStringLiteral("OD"), od ? num_to_text(*od, 5, 0) : QString());
     if (!mix)
-        o.notes << QStringLiteral(
-            "배합명의 배합번호와 S.NO에 맞는 시방배합이 없어 계량오차를 구하지 않습니다");
+        o.notes << (r.value(QStringLiteral("MSX")).to_text().trimmed().isEmpty()
+                        ? QStringLiteral(
+                              "배합명에 배합번호가 없어 시방배합과 비교하지 않습니다 (계량오차 없음)")
+                        : QStringLiteral(
+                              "배합명의 배합번호와 S.NO에 맞는 시방배합이 없어 계량오차를 구하지 않습니다"));
     return o;
 }
 

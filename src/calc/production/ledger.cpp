@@ -42,8 +42,6 @@ int amount_decimals(int material)
     return material >= kAggregates && material < kAggregates + kBinders ? 0 : 2;
 }
 
-double as_text(double v, int width, int decimals) { return text_value(num_to_text(v, width, decimals)); }
-
 int first_row_of(const QList<DayRow>& rows, const QString& docuno)
 {
     for (int i = 0; i < rows.size(); ++i)
@@ -122,15 +120,15 @@ MonthLedger month_ledger(const QList<DayRow>& rows, int year, int month)
 Amounts production_issues(const Amounts& per_m3, double m3, const UnitMasses& unit)
 {
     Amounts out{};
-    const double q = as_text(m3, 8, 2);
+    const double q = shown_value(m3, 8, 2);
     for (int m = 0; m < kMaterials; ++m) {
         if (m < kAggregates) {
-            const double mass = as_text(round_half_away(per_m3[m] * q, 2), 8, 0);
+            const double mass = shown_value(round_half_away(per_m3[m] * q, 2), 8, 0);
             out[m] = mass == 0 || unit[m] == 0 ? 0 : round_half_away(mass / unit[m], 2);
         } else if (m < kAggregates + kBinders) {
-            out[m] = as_text(round_half_away(per_m3[m] * q, 2), 8, 0);
+            out[m] = shown_value(round_half_away(per_m3[m] * q, 2), 8, 0);
         } else {
-            out[m] = as_text(round_half_away(per_m3[m] * q, 2), 8, 2);
+            out[m] = shown_value(round_half_away(per_m3[m] * q, 2), 8, 2);
         }
     }
     return out;

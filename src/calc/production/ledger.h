@@ -81,8 +81,4 @@ Amounts production_issues(const Amounts& per_m3, double m3, const UnitMasses& un
 // A quotient of the report as a text of width 6 with 3 decimals; blank with a divisor of 0.
 QString ratio_text(double numerator, double divisor);
 
-// A value as the report's number texts leave it: written with `decimals` places in `width`
-// characters and read back.
-double as_text(double v, int width, int decimals);
-
 }  // namespace kv::production

@@ -174,12 +174,12 @@ double chart_point(const FamilyRules& r, int kind, const std::array<double, 3>& 
     return round_half_away(m, value_decimals(kind));
 }
 
-double chart_range(int kind, const std::array<double, 3>& ss)
+std::optional<double> chart_range(int kind, const std::array<double, 3>& ss)
 {
     std::vector<double> v;
     for (double x : ss)
         if (x > 0) v.push_back(round_half_away(x, value_decimals(kind)));
-    if (v.size() < 2) return 0;
+    if (v.size() < 2) return std::nullopt;
     const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
     return round_half_away(*hi - *lo, value_decimals(kind));
 }
@@ -202,6 +202,35 @@ std::vector<double> counted_ranges(const FamilyRules& r, int kind, const std::ve
     return r.moving_range ? moving_ranges(kind, x) : row_ranges;
 }
 
+std::vector<ChartPoint> chart_points(const FamilyRules& r, int kind, const std::vector<double>& xx,
+                                     const std::vector<std::array<double, 3>>& values)
+{
+    std::vector<ChartPoint> points(values.size());
+    std::optional<double> previous;
+    for (size_t k = 0; k < values.size(); ++k) {
+        int present = 0;
+        present_mean(values[k], &present);
+        if (present == 0) continue;
+        ChartPoint& p = points[k];
+        const double stored = k < xx.size() ? xx[k] : 0;
+        p.x = stored > 0 ? stored : chart_point(r, kind, values[k]);
+        if (!r.moving_range)
+            p.r = chart_range(kind, values[k]);
+        else if (previous)
+            p.r = moving_range(kind, *p.x, *previous);
+        previous = p.x;
+    }
+    return points;
+}
+
+std::vector<double> point_values(const std::vector<ChartPoint>& points)
+{
+    std::vector<double> x;
+    for (const ChartPoint& p : points)
+        if (p.x) x.push_back(*p.x);
+    return x;
+}
+
 Statistics statistics(const FamilyRules& r, int kind, const std::vector<double>& x,
                       const std::vector<double>& ranges, double gesu1, double gesu2)
 {
@@ -218,7 +247,11 @@ Statistics statistics(const FamilyRules& r, int kind, const std::vector<double>&
     s.minX = *lo;
     s.maxX = *hi;
     if (ranges.empty()) {
-        s.message = QStringLiteral("자료가 1개뿐이어서 범위의 평균(R)과 관리한계를 구할 수 없습니다.");
+        s.message = r.moving_range
+                        ? QStringLiteral("자료가 1개뿐이어서 범위의 평균(R)과 관리한계를 구할 수 없습니다.")
+                        : QStringLiteral(
+                              "범위를 구할 수 있는 군이 없어 범위의 평균(R)과 관리한계를 구할 수 "
+                              "없습니다.");
         return s;
     }
     s.sumR = std::accumulate(ranges.begin(), ranges.end(), 0.0);
@@ -228,10 +261,51 @@ Statistics statistics(const FamilyRules& r, int kind, const std::vector<double>&
     double rbar = s.sumR / double(ranges.size());
     if (r.round_rbar) rbar = round_half_away(rbar, d);
     s.rbar = rbar;
-    const double centre = r.centre_from_rounded ? round_half_away(s.mean, d) : s.mean;
-    s.ucl = centre + gesu1 * rbar;
-    s.lcl = centre - gesu1 * rbar;
-    s.r_ucl = gesu2 * rbar;
+    QStringList notes;
+    // A coefficient of 0 would put both limits on the centre line: no limit, and said so.
+    if (gesu1 != 0) {
+        const double centre = r.centre_from_rounded ? round_half_away(s.mean, d) : s.mean;
+        s.ucl = centre + gesu1 * rbar;
+        s.lcl = centre - gesu1 * rbar;
+    } else {
+        notes << QStringLiteral("X 관리도의 계수가 0이어서 관리한계(UCL, LCL)를 구하지 않았습니다.");
+    }
+    if (gesu2 != 0)
+        s.r_ucl = gesu2 * rbar;
+    else
+        notes << QStringLiteral("R 관리도의 계수가 0이어서 관리상한(UCL)을 구하지 않았습니다.");
+    s.message = notes.join(u'\n');
+    return s;
+}
+
+Statistics chart_statistics(const FamilyRules& r, int kind, const std::vector<ChartPoint>& points,
+                            double gesu1, double gesu2)
+{
+    std::vector<double> ranges;
+    QStringList empty, single;
+    std::vector<int> left_out;
+    for (size_t k = 0; k < points.size(); ++k) {
+        const ChartPoint& p = points[k];
+        if (!p.x) {
+            left_out.push_back(int(k) + 1);
+            empty << QString::number(k + 1);
+        } else if (p.r) {
+            ranges.push_back(*p.r);
+        } else if (!r.moving_range) {
+            single << QString::number(k + 1);
+        }
+    }
+    Statistics s = statistics(r, kind, point_values(points), ranges, gesu1, gesu2);
+    s.left_out = left_out;
+    QStringList notes;
+    if (!empty.isEmpty())
+        notes << QStringLiteral("%1번 자료는 값이 없어 평균, 범위, 관리한계와 그래프에서 뺐습니다.")
+                     .arg(empty.join(QStringLiteral(", ")));
+    if (!single.isEmpty())
+        notes << QStringLiteral("%1번 군은 값이 하나뿐이어서 범위가 없고 범위의 평균(R)에서 뺐습니다.")
+                     .arg(single.join(QStringLiteral(", ")));
+    if (!s.message.isEmpty()) notes << s.message;
+    s.message = notes.join(u'\n');
     return s;
 }
 
@@ -326,33 +400,39 @@ std::vector<std::pair<int, int>> chart_pages(int n)
     return p;
 }
 
-PageLimits page_limits(const FamilyRules& r, int kind, const std::vector<double>& xx,
-                       const std::vector<double>& rr, double gesu1)
+PageLimits page_limits(const FamilyRules& r, int kind, const std::vector<ChartPoint>& points, double gesu1)
 {
     PageLimits lim;
-    const int n = int(xx.size());
-    if (n == 0) return lim;
+    const std::vector<double> x = point_values(points);
+    if (x.empty()) return lim;
     const int d = value_decimals(kind);
-    lim.cl = round_half_away(std::accumulate(xx.begin(), xx.end(), 0.0) / n, d);
-    const int skip = r.moving_range ? 1 : 0;
-    const int count = int(rr.size()) - skip;
-    if (count <= 0) return lim;
-    double rbar = std::accumulate(rr.begin() + skip, rr.end(), 0.0) / count;
+    lim.cl = round_half_away(std::accumulate(x.begin(), x.end(), 0.0) / double(x.size()), d);
+    double sum = 0;
+    int count = 0;
+    for (const ChartPoint& p : points)
+        if (p.r) {
+            sum += *p.r;
+            ++count;
+        }
+    if (count == 0) return lim;
+    double rbar = sum / count;
     if (r.round_rbar) rbar = round_half_away(rbar, d);
     lim.rbar = rbar;
-    lim.ucl = lim.cl + gesu1 * rbar;
-    lim.lcl = lim.cl - gesu1 * rbar;
+    if (gesu1 != 0) {
+        lim.ucl = *lim.cl + gesu1 * rbar;
+        lim.lcl = *lim.cl - gesu1 * rbar;
+    }
     return lim;
 }
 
-QString x_chart_text(int first_no, const std::vector<double>& x, const PageLimits& lim, int kind)
+QString x_chart_text(int first_no, const std::vector<std::optional<double>>& x, const PageLimits& lim,
+                     int kind)
 {
     const int d = value_decimals(kind);
     QString t;
     for (size_t i = 0; i < x.size(); ++i) t += QLatin1Char('\t') + num_to_text(first_no + int(i), 3, 0);
     t += kCrlf;
-    std::vector<std::optional<double>> xs(x.begin(), x.end());
-    t += cells(xs, 5, d);
+    t += cells(x, 5, d);
     t += cells(repeated(lim.cl, x.size()), 5, d);
     t += cells(repeated(lim.ucl, x.size()), 5, d);
     t += cells(repeated(lim.lcl, x.size()), 5, d);

@@ -21,9 +21,14 @@
 // What a caller writes back: XAVE, SS281..SS283, XXAVE (derive_row); NO, XXAVE, RR (chart
 // step); the value boxes of the statistics screen (Statistics, Histogram, Capability).
 //
+// Only real points count: a row without any value (a sample whose results are not in) has
+// no point and is left out of X̄, R̄, the limits, the histogram and the picture, with a note
+// naming it; an X̄–R subgroup of one reading has no range and is left out of R̄.
+//
 // Where a divisor would be 0 (a single row where a spread needs two, all values equal, a
 // class count outside 2..30, a row count past the family's capacity) the result is blank
-// (std::nullopt or ok == false) and `message` says why; nothing divides by zero.
+// (std::nullopt or ok == false) and `message` says why; nothing divides by zero. A
+// coefficient of 0 gives no limit (blank, and said) rather than limits on the centre line.
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -96,8 +101,8 @@ DerivedRow derive_row(const FamilyRules& r, int kind, int grouping, const Readin
 // a row without any value.
 double chart_point(const FamilyRules& r, int kind, const std::array<double, 3>& ss);
 // The range of a row's own values (X̄–R): largest - smallest of the values present, each
-// to the kind's decimals; 0 with fewer than two values.
-double chart_range(int kind, const std::array<double, 3>& ss);
+// to the kind's decimals; none with fewer than two values.
+std::optional<double> chart_range(int kind, const std::array<double, 3>& ss);
 // The moving range of two points of `kind`, to the kind's decimals (the points have them).
 double moving_range(int kind, double x, double previous);
 // The moving ranges |X_k - X_(k-1)| for k = 2..n: n - 1 values.
@@ -106,17 +111,35 @@ std::vector<double> moving_ranges(int kind, const std::vector<double>& x);
 std::vector<double> counted_ranges(const FamilyRules& r, int kind, const std::vector<double>& x,
                                    const std::vector<double>& row_ranges);
 
+// A row of a chart as the statistics, the drawing and the pages take it.
+struct ChartPoint {
+    std::optional<double> x;  // none: the row holds no value
+    std::optional<double> r;  // none: the first X–Rs point, a one-reading subgroup, no point
+};
+// The points of the rows, in order: X the row's X as the chart step left it (`xx`) or, where
+// that is 0, chart_point() of its values; R the moving range to the previous point (X–Rs)
+// or the range of the row's own values (X̄–R).
+std::vector<ChartPoint> chart_points(const FamilyRules& r, int kind, const std::vector<double>& xx,
+                                     const std::vector<std::array<double, 3>>& values);
+// The X of the points, rows without a point left out.
+std::vector<double> point_values(const std::vector<ChartPoint>& points);
+
 struct Statistics {
     int n = 0;
     double sumX = 0, mean = 0, sd = 0, maxX = 0, minX = 0;  // sd: population form (divisor n)
     double sumR = 0, maxR = 0, minR = 0;                    // over the counted ranges
     std::optional<double> rbar, ucl, lcl, r_ucl;
+    std::vector<int> left_out;  // rows (1-based) without a point
     QString message;
 };
 // The statistics step over the points X and the counted ranges; n = 0 gives n 0 and nothing
 // else.
 Statistics statistics(const FamilyRules& r, int kind, const std::vector<double>& x,
                       const std::vector<double>& ranges, double gesu1, double gesu2);
+// The statistics step over the rows' points: the real points and the ranges present count,
+// and the message names the rows left out.
+Statistics chart_statistics(const FamilyRules& r, int kind, const std::vector<ChartPoint>& points,
+                            double gesu1, double gesu2);
 
 constexpr int kMaxClasses = 30;
 // INT(√n).
@@ -162,18 +185,19 @@ constexpr int kPointsPerPage = 31;
 std::vector<std::pair<int, int>> chart_pages(int n);
 
 struct PageLimits {
-    double cl = 0;
-    std::optional<double> rbar, ucl, lcl;
+    std::optional<double> cl, rbar, ucl, lcl;
 };
-// CL (to the kind's decimals) and R̄ of the printed chart pages: X–Rs R̄ over the n - 1
-// moving ranges, rows 2..n of `rr` (to the kind's decimals); X̄–R over all n.
-PageLimits page_limits(const FamilyRules& r, int kind, const std::vector<double>& xx,
-                       const std::vector<double>& rr, double gesu1);
+// CL (to the kind's decimals) and R̄ of the printed chart pages, over the real points and
+// the ranges present: X–Rs R̄ to the kind's decimals, X̄–R unrounded; no limits with a
+// coefficient of 0.
+PageLimits page_limits(const FamilyRules& r, int kind, const std::vector<ChartPoint>& points, double gesu1);
 
 // The data texts of one page for the chart object: every value after a TAB, lines ending
 // CR LF. X chart: point numbers (width 3), X, CL, UCL, LCL; R chart: numbers, R, R̄; values
-// in width 5 with the kind's decimals; a missing limit leaves blank cells.
-QString x_chart_text(int first_no, const std::vector<double>& x, const PageLimits& lim, int kind);
+// in width 5 with the kind's decimals; a row without a point and a missing limit leave
+// blank cells.
+QString x_chart_text(int first_no, const std::vector<std::optional<double>>& x, const PageLimits& lim,
+                     int kind);
 // A range of none (the first point of an X–Rs chart has no moving range) is a blank cell.
 QString r_chart_text(int first_no, const std::vector<std::optional<double>>& r, const PageLimits& lim,
                      int kind);

@@ -20,6 +20,13 @@ using binder::Record;
 
 QByteArray n(const char* stem, int k) { return QByteArray(stem) + QByteArray::number(k); }
 
+const BinderCell none = caption("");
+const char* const kCtrlA = "이곳에 값을 넣으면 ctrl+A와 같이 계산됨";
+const char* const kOneTest = "0을 입력 하면 1회 시험값만 계산 됩니다!!!";
+
+// A typed result whose form gives its box no tool tip.
+BinderCell result(const char* value, const char* name) { return tipped(typed_result(value, name), ""); }
+
 // --- abrasion ---
 
 BinderSpec abrasion_spec()
@@ -40,9 +47,13 @@ BinderSpec abrasion_spec()
             out.insert("GS_FILL", aggregate::abrasion_mark_typed(r, field.mid(5).toInt()));
         return out;
     };
-    s.rows = {{caption("체구분 mm"), caption("통과체"), caption("남는체"), caption("시료의질량 기준 (g)"),
-               caption(""), caption("±"), caption("시험전 질량"), caption("")},
-              {caption("시료"), caption("등급"), box("DUNG", "Text4")}};
+    s.rows = {
+        {caption("체구분 mm"), caption("통과체"), caption("남는체"), caption("시료의질량 기준 (g)"),
+         caption(""), caption("±"), caption("시험전 질량"), caption("")},
+        {caption("시료"), caption("등급"), tipped(box("DUNG", "Text4"), "사용시료 등급을 입력 하십시오!!!")}};
+    // The class each fraction belongs to, as its standard-mass box says.
+    static const char* const classes[9] = {"D",          "C",       "A또는 C", "A또는 B", "A또는 B,G",
+                                           "A또는 F, G", "E또는 F", "E",       "E"};
     static const char* const sieves[9][2] = {{"5", "2.5"}, {"10", "5"},  {"15", "10"},
                                              {"20", "15"}, {"25", "20"}, {"40", "25"},
                                              {"50", "40"}, {"65", "50"}, {"80", "65"}};
@@ -56,18 +67,20 @@ BinderSpec abrasion_spec()
         s.rows << BinderRow{caption(""),
                             caption(sieves[k - 1][0]),
                             caption(sieves[k - 1][1]),
-                            box(wea.constData(), bn.constData(), "99999"),
+                            tipped(box(wea.constData(), bn.constData(), "99999"),
+                                   (QByteArray("시료등급은 ") + classes[k - 1] + " 입니다!!!").constData()),
                             action("등급값", an.constData()),
                             box(wo.constData(), on.constData(), "999"),
                             box(gs.constData(), gn.constData(), "99999.9"),
                             shown(fm.constData())};
     }
-    s.rows << BinderRow{caption("합     계", 3), shown("wea10", "시료무게"), caption(""),
+    s.rows << BinderRow{caption("합     계", 3), shown("wea10", "시료무게"), caption("±"),
                         shown("W_10", "Label47"), shown("ggswt1", "시험전무게")}
-           << BinderRow{caption("시험후1.7mm"), caption(" 체 남은질량"), box("GCSW1", "후무게10", "99999.9")}
+           << BinderRow{caption("시험후1.7mm"), caption(" 체 남은질량"),
+                        tipped(box("GCSW1", "후무게10", "99999.9"), kCtrlA)}
            << BinderRow{caption("마모감량"), caption("(%)"), typed_result("G1", "Text1")}
-           << BinderRow{caption("기 준"), caption("(%)"), box("GIBIJU", "Text2", "99.9")}
-           << BinderRow{caption("합부판정"), caption(""), shown("PAN", "Text3")}
+           << BinderRow{caption("기 준"), caption("(%)"), tipped(box("GIBIJU", "Text2", "99.9"), kCtrlA)}
+           << BinderRow{caption("합부판정"), caption(""), tipped(shown("PAN", "Text3"), kCtrlA)}
            << BinderRow{shown("FILLNOTE", "채움안내", 8)};
     return s;
 }
@@ -102,15 +115,15 @@ BinderSpec soft_spec()
         const QByteArray tb = n("TEXT2", k + 1), ta = n("Text", k + 2), tg = n("Text", k + 7),
                          th = n("Text", k + 13);
         before << box(N[k], NB[k], "9999.9");
-        share << shown(a.constData(), ta.constData());
+        share << tipped(shown(a.constData(), ta.constData()), kCtrlA);
         soft << box(W[k], tb.constData(), "9999.9");
         rate << typed_result(g.constData(), tg.constData());
-        part << shown(h.constData(), th.constData());
+        part << tipped(shown(h.constData(), th.constData()), kCtrlA);
     }
-    before << shown("T1", "Text1");
-    share << shown("TOT_WT", "Text18");
+    before << tipped(shown("T1", "Text1"), kCtrlA);
+    share << tipped(shown("TOT_WT", "Text18"), kCtrlA);
     s.rows << before << share << soft << rate << part
-           << BinderRow{caption("결과%"), typed_result("F", "Text12"),
+           << BinderRow{caption("결과%"), tipped(typed_result("F", "Text12"), ""),
                         caption("기준%"), box("GIJUN", "기준", "9999.9"),
                         caption("판 정"), shown("PF", "판정")};
     return s;
@@ -122,24 +135,32 @@ BinderSpec sieve5_spec()
 {
     BinderSpec s;
     s.name = QStringLiteral("JNO4");
-    s.caption = QStringLiteral("Quarnel(주)");
-    s.heading = QStringLiteral("5mm체 잔류량 및 통과량 시험");
-    s.검사종류 = 1;
+    s.caption = QStringLiteral("NO.4 잔류");
+    s.heading = QStringLiteral("5mm체 잔류량및통과량 시험");
+    s.검사종류 = 2;
     s.compute = aggregate::sieve5;
     s.backfill = [](const Record& r, const QString& value, double typed) {
         return aggregate::sieve5_backfill(r, value.mid(1).toInt(), typed);
     };
-    s.rows = {{caption("항        목"), caption("잔골재 1회"), caption("잔골재 2회"), caption("평 균"),
-               caption("40MM 골재"), caption("25MM 골재"), box("GUGUK", "Text9")},
-              {caption("시료의 질량(g)"), box("GSWT1", "전무게1", "99999.9"),
-               box("GSWT2", "전무게2", "99999.9"), caption(""), box("GSWT3", "전무게3", "99999.9"),
-               box("GSWT4", "전무게4", "99999.9"), box("GSWT5", "전무게5", "99999.9")},
-              {caption("5mm체 잔류(통과) 질량(g)"), box("GCSW1", "후무게1", "99999.9"),
-               box("GCSW2", "후무게2", "99999.9"), caption(""), box("GCSW3", "후무게3", "99999.9"),
-               box("GCSW4", "후무게4", "99999.9"), box("GCSW5", "후무게5", "99999.9")},
-              {caption("잔류(통과) 백분율(%)"), typed_result("G1", "Text3"), typed_result("G2", "Text4"),
-               shown("KK", "Text5"), typed_result("G3", "Text6"), typed_result("G4", "Text7"),
-               typed_result("G5", "Text8")}};
+    // No box of this screen carries a tool tip. The fine aggregate's two readings and their
+    // mean, then the coarse aggregates' three columns, the third named by its typed size.
+    s.rows = {{caption("항               목"), caption("측   정   치 1"), caption("측  정  치  2"),
+               caption("평     균     치    (%)")},
+              {caption("잔 골 재  질  량    (g)"), box("GSWT1", "잔중량1", "99999.9"),
+               box("GSWT2", "잔중량2", "99999.9")},
+              {caption("5mm 체   잔류량    (g)"), box("GCSW1", "잔류량1", "99999.9"),
+               box("GCSW2", "잔류량2", "99999.9")},
+              {caption("5mm 체   잔류율    (%)"), result("G1", "Text3"), result("G2", "Text4"),
+               shown("KK", "Text5")},
+              {none, spanning(caption("굵    은    골    재"), 3)},
+              {caption("항               목"), caption("40MM 골재"), caption("25MM 골재"),
+               box("GUGUK", "Text9"), caption("MM골재")},
+              {caption("골재의  질량    (g)"), box("GSWT3", "골중량1", "99999.9"),
+               box("GSWT4", "골중량2", "99999.9"), box("GSWT5", "골중량3", "99999.9")},
+              {caption("5mm체 통과량    (g)"), box("GCSW3", "통과량1", "99999.9"),
+               box("GCSW4", "통과량2", "99999.9"), box("GCSW5", "통과량3", "99999.9")},
+              {caption("5mm체 통과율    (%)"), result("G3", "Text6"), result("G4", "Text7"),
+               result("G5", "Text8")}};
     return s;
 }
 
@@ -150,23 +171,24 @@ BinderSpec clay_spec()
     BinderSpec s;
     s.name = QStringLiteral("JUMTO");
     s.caption = QStringLiteral("Quarnel(주)");
-    s.heading = QStringLiteral("점토 덩어리 함유량 시험");
+    s.heading = QStringLiteral("점토덩어리 함유량 시험");
     s.검사종류 = 1;
     s.compute = aggregate::clay_lumps;
     s.backfill = [](const Record& r, const QString& value, double typed) {
         return aggregate::clay_lumps_backfill(r, value.mid(1).toInt(), typed);
     };
     s.rows = {
-        {caption("항        목"), caption("1 회"), caption("2 회"), caption("평 균"), caption("비 고")},
+        {caption("항        목"), caption("측정치1"), caption("측정치2"), caption("평  균"), caption("기 준"),
+         caption("합 부"), caption("비  고")},
         {caption(" 1. 시험전 시료건조질량 (g)"), box("GSWT1", "전무게1", "99999.9"),
-         box("GSWT2", "전무게2", "99999.9"), shown("P1"), box("BIGO", "비고1")},
+         tipped(box("GSWT2", "전무게2", "99999.9"), kOneTest), shown("P1"), none, none, box("BIGO", "비고1")},
         {caption(" 2. 시험후 시료건조질량 (g)"), box("GCSW1", "후무게1", "99999.9"),
-         box("GCSW2", "후무게2", "99999.9"), shown("P2"), box("BIGO1", "비고2")},
-        {caption(" 3. 점토덩어리 질량 (g)"), shown("jum1", "Text5"), shown("jum2", "Text6"), caption(""),
-         box("BIGO2", "비고3")},
-        {caption(" 4. 점토덩어리 함유량 (%)"), typed_result("G1", "Text1"), typed_result("G2", "Text2"),
-         shown("P3", "점토평")},
-        {caption("기  준 (%)"), box("JBI", "Text3", "99.99"), caption("판  정"), shown("PAN", "Text4")}};
+         box("GCSW2", "후무게2", "99999.9"), shown("P2"), none, none, box("BIGO1", "비고2")},
+        {caption(" 3. 시료중 점토질량 1-2 (g)"), shown("jum1", "Text5"), shown("jum2", "Text6"), none, none,
+         none, box("BIGO2", "비고3")},
+        {caption(" 4. 점토  덩어리        (%)"), result("G1", "Text1"), result("G2", "Text2"),
+         shown("P3", "점토평"), tipped(box("JBI", "Text3", "99.99"), kCtrlA),
+         tipped(shown("PAN", "Text4"), kCtrlA)}};
     return s;
 }
 
@@ -181,21 +203,23 @@ BinderSpec passing_spec()
     s.backfill = [](const Record& r, const QString& value, double typed) {
         return aggregate::passing_008_backfill(r, value == QLatin1String("G3") ? 1 : 2, typed);
     };
-    s.rows = {
-        {caption("항        목"), caption("1 회"), caption("2 회"), caption("평 균"), caption("비 고")},
-        {caption(" 1. 씻기전 시료건조질량 (g)"), box("GSWT1", "전무게1", "99999.9"),
-         box("GSWT2", "전무게2", "99999.9"), shown("P1"), box("BIGO1", "비고1")},
-        {caption(" 2. 씻은후 시료건조질량 (g)"), box("GCSW1", "후무게1", "99999.9"),
-         box("GCSW2", "후무게2", "99999.9"), shown("P2"), box("BIGO2", "비고2")},
-        {caption(" 3. 씻어서 잃은 질량 (g)"), shown("G1", "손실1"), shown("G2", "손실2"), shown("P3"),
-         box("BIGO3", "비고3")},
-        {caption(" 4. 0.08mm체 통과량 (%)"), typed_result("G3", "Text1"), typed_result("G4", "Text2"),
-         shown("P4", "통과평균"), box("BIGO4", "비고4")},
-        {caption(" 5. 잔재 질량 (g)"), box("JAN1", "잔재1", "99.9"), box("JAN2", "잔재2", "99.9"),
-         shown("P5"), box("BIGO5", "비고5")},
-        {caption(" 6. 잔재 백분율 (%)"), shown("G5", "잔재백분1"), shown("G6", "잔재백분2"),
-         shown("P6", "잔재백분평"), box("BIGO6", "비고6")},
-        {caption("기  준 (%)"), box("GIBIJU", "Text3", "99.99"), caption("판  정"), shown("PAN", "Text4")}};
+    s.rows = {{none, caption("항        목"), caption("측정치1"), caption("측정치2"), caption("평   균"),
+               caption("기 준"), caption("합 부"), caption("비  고")},
+              {vertical("시험", 4), caption(" 1.씻기전의 시료건조질량(g)"),
+               tipped(box("GSWT1", "전무게1", "99999.9"), kCtrlA),
+               tipped(box("GSWT2", "전무게2", "99999.9"), kOneTest), shown("P1"), none, none,
+               box("BIGO1", "비고1")},
+              {skip(), caption(" 2.씻은후의 시료건조질량(g)"), box("GCSW1", "후무게1", "99999.9"),
+               box("GCSW2", "후무게2", "99999.9"), shown("P2"), none, none, box("BIGO2", "비고2")},
+              {skip(), caption(" 3.손실된 시료의 질량(g)"), shown("G1", "손실1"), shown("G2", "손실2"),
+               shown("P3"), none, none, box("BIGO3", "비고3")},
+              {skip(), caption(" 4.0.08mm체통과잔입자율(%)"), result("G3", "Text1"), result("G4", "Text2"),
+               shown("P4", "통과평균"), box("GIBIJU", "Text3", "99.99"), shown("PAN", "Text4"),
+               box("BIGO4", "비고4")},
+              {vertical("검산결과", 2), caption(" 1.잔재의 질량(g)"), box("JAN1", "잔재1", "99.9"),
+               box("JAN2", "잔재2", "99.9"), shown("P5"), none, none, box("BIGO5", "비고5")},
+              {skip(), caption(" 2.검사한 잔입자 백분율(%)"), shown("G5", "잔재백분1"),
+               shown("G6", "잔재백분2"), shown("P6", "잔재백분평"), none, none, box("BIGO6", "비고6")}};
     return s;
 }
 
@@ -248,16 +272,27 @@ BinderSpec harmful_spec()
     s.backfill = [](const Record& r, const QString& value, double typed) {
         return aggregate::harmful_backfill(r, value == QLatin1String("G1") ? 1 : 2, typed);
     };
-    s.rows = {{caption("항        목"), caption("점토덩어리"), caption("#200체")},
+    s.rows = {{caption("잔류량시험"), caption("시     험")},
+              {caption("항        목"), caption("점토덩어리"), caption("#200체")},
               {caption("   기      준      치        (%)"), box("GIHUB", "기준1", "99.99"),
                box("NHUB", "기준2", "99.99")},
               {caption("   시  험  전  질  량"), box("GSWT1", "시험전중량1", "99999.9"),
-               box("GSWT2", "시험전중량2", "99999.9")},
+               box("GSWT2", "시험전중량2", "99999.9"), caption("g")},
               {caption("   시  험  후  질  량          "), box("GCSW1", "시험후중량1", "99999.9"),
-               box("GCSW2", "시험후중량2", "99999.9")},
-              {caption("   점토덩어리  함유율"), typed_result("G1", "TEXT1"), typed_result("G2", "TEXT2")},
-              {caption("   합   부   판   정"), shown("PAN1", "판정1"), shown("PAN2", "판정2")},
-              {caption("   유기불순물 (색)"), box("YUGI", "유기불순물색", "9"), shown("YUPAN", "판정3")}};
+               box("GCSW2", "시험후중량2", "99999.9"), caption("g")},
+              {caption("   점토덩어리  함유율"), typed_result("G1", "TEXT1"), typed_result("G2", "TEXT2"),
+               caption("%")},
+              {caption("   합   부    판   정   "), shown("PAN1", "판정1"), shown("PAN2", "판정2")},
+              {caption("   유기불순물 (색)"), box("YUGI", "유기불순물색", "9"), shown("YUPAN", "판정3")},
+              {spanning(caption("유기불순물 시험결과"), 3)},
+              {caption("번     호"), spanning(caption("표준색"), 2)}};
+    // The colour codes and their names, as the recompute names them.
+    static const char* const legend[5][2] = {{"< 1 >", "무색,담황색"},
+                                             {"< 2 >", "농  황  색"},
+                                             {"< 3 >", "적  황  색"},
+                                             {"< 4 >", "담 적 갈 색"},
+                                             {"< 5 >", "암 적 갈 색"}};
+    for (const auto& l : legend) s.rows << BinderRow{caption(l[0]), spanning(caption(l[1]), 2)};
     s.import_caption = QStringLiteral("점토,#200체 시험데이타 불러오기");
     s.import = [](const Record& r) -> std::optional<Record> {
         const auto clay = document_or_pick(r, "JUMTO", 22, " >   점 토 함 유 량 시 험  < ",
@@ -285,28 +320,32 @@ BinderSpec chloride_spec()
     s.heading = QStringLiteral("잔골재 염화물 함유량 시험");
     s.검사종류 = 1;
     s.compute = aggregate::chloride;
-    s.rows = {{caption("항        목"), caption("1 회"), caption("2 회"), caption("평 균")},
-              {caption(" 1.시료의 절대건조질량"), box("WTEST1", "절건무게1", "999.9"),
-               box("WTEST2", "절건무게2", "999.9"), shown("p1")},
-              {caption(" 2.시료에 가한 물량"), box("CTEST1", "가한물량1", "999.9"),
+    s.rows = {{none, caption("항        목"), caption("측정치1"), caption("측정치2"), caption("평  균")},
+              {vertical("질산은적정법", 7), caption(" 1.시료의 절대건조질량"),
+               box("WTEST1", "절건무게1", "999.9"), box("WTEST2", "절건무게2", "999.9"), shown("p1")},
+              {skip(), caption(" 2.시료에 가한 물량"), box("CTEST1", "가한물량1", "999.9"),
                box("CTEST2", "가한물량2", "999.9"), shown("p2")},
-              {caption(" 3.적정을 위해 취한 물량"), box("DTEST1", "적정물량1", "999.9"),
+              {skip(), caption(" 3.적정을 위해 취한 물량"), box("DTEST1", "적정물량1", "999.9"),
                box("DTEST2", "적정물량2", "999.9"), shown("p3")},
-              {caption(" 4.시험에 사용된 질산은용액소비량"), box("ATEST1", "질산은소비량1"),
+              {skip(), caption(" 4.시험에 사용된 질산은용액소비량"), box("ATEST1", "질산은소비량1"),
                box("ATEST2", "질산은소비량2"), shown("p4")},
-              {caption(" 5.바탕시험에 사용된 질산은용액소비량"), box("BTEST1", "바탕질산은소비1"),
+              {skip(), caption(" 5.바탕시험에 사용된 질산은용액소비량"), box("BTEST1", "바탕질산은소비1"),
                box("BTEST2", "바탕질산은소비2"), shown("p5")},
-              {caption(" 6.염화물량 (%)"), box("YUMAVE1", "염화물량1", "9.9999"),
+              {skip(), caption(" 6.염화물량"), box("YUMAVE1", "염화물량1", "9.9999"),
                box("YUMAVE2", "염화물량2", "9.9999"), shown("p6", "평균6")},
-              {caption("기  준 (%)"), box("KIJUN", "기준", "9.999"), caption("판  정"), shown("HAPBU")},
-              {caption("측정기기"), box("GIGI", "기기명"), caption("측정값평균"), shown("p7", "측정값평균")},
-              {caption("시  간"), caption("측정값"), caption("측정자")}};
+              {skip(), caption("질산은 용액구분"), spanning(caption("0.1 N 질산은 용액"), 2)},
+              {none, caption("기  준 (%)"), box("KIJUN", "기준", "9.999"), caption("판  정"), shown("HAPBU")},
+              {vertical("이온전극 측정시험", 8), caption("구   분"), caption("측정시간"), caption("측 정 자"),
+               caption("측정값(%)")}};
     for (int i = 1; i <= 5; ++i) {
         const QByteArray ti = n("TI", i), ion = n("ION", i), cm = n("CM", i);
         const QByteArray a = n("시간", i), b = n("측정값", i), c = n("측정자", i);
-        s.rows << BinderRow{box(ti.constData(), a.constData(), "99:99"), box(ion.constData(), b.constData()),
-                            box(cm.constData(), c.constData())};
+        const QByteArray row = QByteArray::number(i) + "  회";
+        s.rows << BinderRow{skip(), caption(row.constData()), box(ti.constData(), a.constData(), "99:99"),
+                            box(cm.constData(), c.constData()), box(ion.constData(), b.constData())};
     }
+    s.rows << BinderRow{skip(), caption("평  균"), none, none, shown("p7", "측정값평균")}
+           << BinderRow{skip(), caption("시험기기명"), box("GIGI", "기기명")};
     return s;
 }
 
@@ -317,8 +356,12 @@ BinderSpec correction_spec()
     BinderSpec s;
     s.name = QStringLiteral("GULGAE");
     s.caption = QStringLiteral("Quarnel(주)");
-    s.heading = QStringLiteral("골재 수정계수 시험");
-    s.검사종류 = 2;
+    s.heading = QStringLiteral("골재수정계수 시험성적서");
+    s.검사종류 = 1;
+    // The single containers of the framework in place of the acceptance-test header block.
+    s.header = {{"서류번호", "시험일자", "로트번호", "로트크기"},
+                {"시험자", "채취자", "확인자"},
+                {"채취장소", "공정관리자", "관리빈도"}};
     s.mix_lookup = true;
     s.compute = aggregate::correction_factor;
     // The mix's quantities come over only when the user chooses a mix.
@@ -326,6 +369,7 @@ BinderSpec correction_spec()
     static const char* const labels[19] = {"G1",  "G2", "G3",  "G4",  "S1",    "S2",  "C1",
                                            "C2",  "C3", "W1",  "W2",  "AD1",   "AD2", "AD3",
                                            "AD4", "S3", "AD5", "AD6", "합  계"};
+    s.rows = {{spanning(caption("    1. 시험에 사용하는 배합 재료량"), 4)}};
     BinderRow heads, boxes;
     for (int i = 0; i < 19; ++i) {
         if (i == 10) {
@@ -338,19 +382,23 @@ BinderSpec correction_spec()
         boxes << shown(a.constData(), t.constData());
     }
     s.rows << heads << boxes;
-    s.rows << BinderRow{caption("관리자"), box("GOMAN", "관리자"), caption("관리빈도"),
-                        box("BINDO", "관리빈도")}
-           << BinderRow{caption("시료의 용적 S"), box("G1", "S"), caption("1배치 용적 B"), box("G2", "B")}
-           << BinderRow{caption("1배치 잔골재 Fb"), box("G3", "FB"), caption("1배치 굵은골재 Cb"),
-                        box("G4", "CB")}
-           << BinderRow{caption("잔골재 질량 Fs"), shown("JA", "잔중량"), caption("굵은골재 질량 Cs"),
-                        shown("GUL", "굵은중량")}
-           << BinderRow{caption("측정치 1"),  box("M1", "측정치1"),   caption("측정치 2"),
-                        box("M2", "측정치2"), caption("측정치 3"),    box("M3", "측정치3"),
-                        caption("평균"),      shown("MM_AVE", "평균")}
-           << BinderRow{caption("시험방법"), box("SI_WAY", "시험방법")}
-           << BinderRow{caption("비    고"), box("BIGO", "비고")}
-           << BinderRow{caption("특기사항"), box("BIGO1", "특기")};
+    s.rows << BinderRow{spanning(caption("     2. 사용골재 계산"), 4)}
+           << BinderRow{spanning(caption("콘크리트시료의 용적(S)"), 3), box("G1", "S")}
+           << BinderRow{spanning(caption("1배치의 콘크리트의 성형된용적(B)"), 3), box("G2", "B")}
+           << BinderRow{spanning(caption("1배치에 사용하는 잔골재의질량(Fb)"), 3), box("G3", "FB")}
+           << BinderRow{spanning(caption("1배치에 사용하는 굵은골재의질량(Cb)"), 3), box("G4", "CB")}
+           << BinderRow{spanning(caption(" 사용하는 잔골재의 질량(Fs)"), 3),
+                        spanning(caption("  S / B X Fb  ="), 2), shown("JA", "잔중량")}
+           << BinderRow{spanning(caption("사용하는 굵은골재의 질량(Cs)"), 3),
+                        spanning(caption("  S / B X Cb  ="), 2), shown("GUL", "굵은중량")}
+           << BinderRow{spanning(caption("     3. 골재수정계수의 측정결과"), 4)}
+           << BinderRow{vertical("측정치", 4), spanning(caption("1   회"), 2), box("M1", "측정치1")}
+           << BinderRow{skip(), spanning(caption("2   회"), 2), box("M2", "측정치2")}
+           << BinderRow{skip(), spanning(caption("3   회"), 2), box("M3", "측정치3")}
+           << BinderRow{skip(), spanning(caption("평   균"), 2), shown("MM_AVE", "평균")}
+           << BinderRow{spanning(caption("시   험   방   법"), 3), spanning(box("SI_WAY", "시험방법"), 3)}
+           << BinderRow{spanning(caption("비    고"), 3), spanning(box("BIGO", "비고"), 3),
+                        spanning(caption("특기사항"), 1), spanning(box("BIGO1", "특기"), 3)};
     return s;
 }
 
@@ -360,8 +408,8 @@ BinderSpec surface_log_spec()
 {
     BinderSpec s;
     s.name = QStringLiteral("PYO");
-    s.caption = QStringLiteral("Quarnel(주)");
-    s.heading = QStringLiteral("잔골재 표면수 측정 일지");
+    s.caption = QStringLiteral("모래표면");
+    s.heading = QStringLiteral("잔골재 표면수 측정일지");
     s.검사종류 = 2;
     s.compute = aggregate::surface_log;
     // A typed mean or error of pair j: the other as the last recompute shows it.
@@ -377,14 +425,18 @@ BinderSpec surface_log_spec()
     };
     s.rows = {{caption("잔골재 밀도S1:"), box("GS1", "GS1", "9.999"), caption("잔골재 밀도S2:"),
                box("GS2", "GS2", "9.999"), caption("잔골재 밀도S3:"), box("GS3", "GS3", "9.999")}};
-    BinderRow head{caption("측  정")}, time{caption("시  간")}, a{caption("A.용기+표시선 물질량(g)")},
-        b{caption("B.시료의 질량(g)")}, c{caption("C.용기+표시선물+시료(g)")}, d{caption("D")},
-        e{caption("E")}, p1{caption("표면수 P1 (%)")}, p2{caption("표면수 P2 (%)")};
+    // Pairs 1 and 2 in the morning, 3 and 4 in the afternoon, each of readings X1 and X2.
+    BinderRow half{caption("   구         분"), spanning(caption("오  전"), 4),
+                   spanning(caption("오  후"), 4)},
+        head{none}, time{caption("시  간")}, a{caption("A.용기+표시선 물질량(g)")},
+        b{caption("B.시료의 질량(g)")}, c{caption("C.용기+표시선물+시료(g)")},
+        d{caption("D. Vs = A + B - C(g)")}, e{caption("E. Vd = B / 밀도")},
+        p1{caption("P1=(D-E)/(B-D)x100(%)")}, p2{caption("P2=(D-E)/(B-E)x100(%)")},
+        surface{caption("P1:표  면 수 (%)")};
     for (int k = 1; k <= 8; ++k) {
-        const QByteArray no = QByteArray::number(k), tf = n("TIME", k), af = n("AX", k), bf = n("BX", k),
-                         cf = n("CX", k), dv = n("CDX", k), ev = n("CEX", k), fv = n("CFX", k),
-                         gv = n("CGX", k);
-        head << caption(no.constData());
+        const QByteArray tf = n("TIME", k), af = n("AX", k), bf = n("BX", k), cf = n("CX", k),
+                         dv = n("CDX", k), ev = n("CEX", k), fv = n("CFX", k), gv = n("CGX", k);
+        head << caption(k % 2 ? "X1" : "X2");
         time << box(tf.constData(), tf.constData(), "99:99");
         a << box(af.constData(), af.constData(), "9999.9");
         b << box(bf.constData(), bf.constData(), "9999.9");
@@ -393,24 +445,23 @@ BinderSpec surface_log_spec()
         e << shown(ev.constData());
         p1 << shown(fv.constData());
         p2 << shown(gv.constData());
+        surface << shown(fv.constData());
     }
-    BinderRow r{caption("오차 R (%)")}, x{caption("평균 X (%)")};
+    BinderRow r{caption("P1:시험 오차 (R)")}, x{caption("P1:평 균  치 (X)")};
     for (int j = 1; j <= 4; ++j) {
         const QByteArray rv = n("CRR", j), xv = n("CAV", j);
-        r << typed_result(rv.constData()) << caption("");
-        x << typed_result(xv.constData()) << caption("");
+        r << spanning(typed_result(rv.constData()), 2);
+        x << spanning(typed_result(xv.constData()), 2);
     }
-    s.rows << head << time << a << b << c << d << e << p1 << p2 << r << x
-           << BinderRow{caption("급속 표면수계"),
-                        caption("시간"),
-                        box("DX1", "DX1", "99:99"),
-                        box("EX1", "EX1"),
-                        box("EX2", "EX2"),
-                        shown("CLX1"),
-                        shown("CMX1")}
-           << BinderRow{caption(""),       caption("시간"),   box("DX2", "DX2", "99:99"),
-                        box("EX3", "EX3"), box("EX4", "EX4"), shown("CLX2"),
-                        shown("CMX2")};
+    // The rapid meter: two pairs of readings, each with its time, difference and mean.
+    s.rows << half << head << time << a << b << c << d << e << p1 << p2 << surface << r << x
+           << BinderRow{spanning(caption("J.신속표면측정기"), 3)}
+           << BinderRow{caption("측정시간"), spanning(box("DX1", "DX1", "99:99"), 2),
+                        spanning(box("DX2", "DX2", "99:99"), 2)}
+           << BinderRow{caption("K.측 정 치"), box("EX1", "EX1"), box("EX2", "EX2"), box("EX3", "EX3"),
+                        box("EX4", "EX4")}
+           << BinderRow{caption("L.시험오차"), spanning(shown("CLX1"), 2), spanning(shown("CLX2"), 2)}
+           << BinderRow{caption("M.평균치"), spanning(shown("CMX1"), 2), spanning(shown("CMX2"), 2)};
     return s;
 }
 

@@ -284,13 +284,9 @@ void GradingSheet::build()
     시료량 = new InputBox(this);
     시료량->setObjectName(QStringLiteral("시료량"));
     apply_input_mask(시료량, QStringLiteral("99999.9"));
+    // The sample mass has no event of its own: a typed one is the total of the next
+    // back-calculation from typed passings.
     cell_style(시료량);
-    if (v_.passing_asks_screen)
-        connect(시료량, &QLineEdit::editingFinished, this, [this] {
-            if (!시료량->isModified()) return;
-            시료량->setModified(false);
-            guard(QStringLiteral("시료량.Valid"), on_passing);
-        });
     g->addWidget(시료량, r, at++);
     g->addWidget(head(v_.fm_caption, this), r, at++);
     조립율 = shown(this, QStringLiteral("조립율"));

@@ -69,9 +69,29 @@ BinderSpec density_spec(bool coarse)
             {"G11", "BIJUNG1"}, {"G22", "BIJUNG2"}, {"G3", "HUBSU1"}, {"G4", "HUBSU2"}};
         return aggregate::density_backfill(r, m, field.value(value), typed);
     };
-    s.rows = {{caption("항        목"), caption("측정치1"), caption("측정치2"), caption("평 균"),
-               caption("오 차"), caption("판 정")}};
+    BinderCell w1 = shown("WMIL1_TEXT", "Text9"), w2 = shown("WMIL2_TEXT", "Text10");
+    // The four results, each with its mean, difference and verdict, under the captions of
+    // the SSD, oven-dry and apparent densities and the absorption; then the four limits.
+    auto results = [](const char* ssd, const char* dry, const char* apparent, const char* absorption) {
+        return QList<BinderRow>{
+            density_result(ssd, typed_result("G11", "Text3"), typed_result("G22", "Text4"), "P1", "표건평균",
+                           "G51", "표건오차", "PAN11", "표건판정"),
+            density_result(dry, shown("G1", "Text1"), shown("G2", "Text2"), "P2", "절건평균", "G5",
+                           "절건오차", "PAN", "절건판정"),
+            density_result(apparent, shown("G31", "Text5"), shown("G32", "Text6"), "P3", "겉보기평균", "G61",
+                           "겉보기오차", "PAN2", "겉보기판정"),
+            density_result(absorption, typed_result("G3", "Text7"), typed_result("G4", "Text8"), "P4",
+                           "흡수평균", "G6", "흡수오차", "PAN1", "흡수판정")};
+    };
+    auto limits = [](const char* density, const char* density_error, const char* absorption,
+                     const char* absorption_error) {
+        return QList<BinderRow>{
+            limit_row(density, "GIBIJU", "기준1"), limit_row(density_error, "HUBIJU", "기준2"),
+            limit_row(absorption, "GIHUB", "기준3"), limit_row(absorption_error, "HUHUB", "기준4")};
+    };
     if (coarse) {
+        s.rows = {{caption("항        목"), caption("측정치1"), caption("측정치2"), caption("평 균"),
+                   caption("오 차"), caption("판 정")}};
         s.rows << readings("표면건조포화상태 시료의 질량(g)", "GCSW1", "GCSW2", "공기시료중량1",
                            "공기시료중량2", "9999.9")
                << readings("절대건조상태 시료의 질량(g)", "GSWT1", "GSWT2", "건조시료중량1", "건조시료중량2",
@@ -80,35 +100,29 @@ BinderSpec density_spec(bool coarse)
                            "9999.9")
                << readings("  물속철망태 질량     (g)", "CWT1", "CWT2", "물속철망태1", "물속철망태2",
                            "9999.9")
-               << readings("  물  의   온  도   (℃)", "WON1", "WON2", "물온도1", "물온도2", "99.9");
+               << readings("  물  의   온  도   (℃)", "WON1", "WON2", "물온도1", "물온도2", "99.9")
+               << BinderRow{caption("  물  의   밀  도 (g/㎤)"), w1, w2};
+        s.rows << results(" 시료의 표건상태밀도(g/㎤)", " 시료의 절건상태밀도(g/㎤)",
+                          " 시 료 의 진  밀  도(g/㎤)", "  시료의 흡 수 율     (%)   ")
+               << limits("표건밀도 기준", "비중시험 오차 허용기준", "흡수율   기준", "흡수율시험오차");
     } else {
-        s.rows << readings("  절대건조상태 시료의 질량(g)", "GSWT1", "GSWT2", "건조시료중량1",
+        // The water first, then the masses, the results with their mean, difference and
+        // verdict under "비고", and the limits.
+        s.rows = {{caption("항        목"), caption("측정치1"), caption("측정치2"), caption("평 균"),
+                   caption("비         고", 2)}};
+        s.rows << readings("  물  의  온  도     (℃)", "WON1", "WON2", "물온도1", "물온도2", "99.9")
+               << BinderRow{caption("  물  의   밀  도   (g/㎤)"), w1, w2}
+               << readings("  절대건조상태 시료의 질량(g)", "GSWT1", "GSWT2", "건조시료중량1",
                            "건조시료중량2", "9999.9")
-               << readings("  표면건조포화상태 시료의 질량(g)", "DSWT1", "DSWT2", "표건시료중량1",
+               << readings("  표면건조포화상태 시료의질량 (g)", "DSWT1", "DSWT2", "표건시료중량1",
                            "표건시료중량2", "9999.9")
-               << readings("  물을 채운 플라스크 질량(g)", "GCSW1", "GCSW2", "플라스크1", "플라스크2",
-                           "9999.9")
-               << readings("  시료와 물을 채운 플라스크 질량(g)", "CWT1", "CWT2", "시료플라스크1",
-                           "시료플라스크2", "9999.9")
-               << readings("  물  의   온  도   (℃)", "WON1", "WON2", "물온도1", "물온도2", "99.9");
+               << readings("  프라스크+물질량     (g)", "GCSW1", "GCSW2", "플라스크1", "플라스크2", "9999.9")
+               << readings("  프라스크+물+시료질량(g)", "CWT1", "CWT2", "시료플라스크1", "시료플라스크2",
+                           "9999.9");
+        s.rows << results("  시료의 표건상태밀도(g/㎤)", "  시료의 절건상태밀도(g/㎤)",
+                          "  시 료 의  진 밀 도 (g/㎤)", "  흡   수   율       (%)")
+               << limits("표건밀도 기준", "시험허용 오차", "흡수율 기준", "시험허용 오차");
     }
-    BinderCell w1 = shown("WMIL1_TEXT", "Text9"), w2 = shown("WMIL2_TEXT", "Text10");
-    s.rows << BinderRow{caption("  물  의   밀  도 (g/㎤)"), w1, w2}
-           << density_result(" 시료의 표건상태밀도(g/㎤)", typed_result("G11", "Text3"),
-                             typed_result("G22", "Text4"), "P1", "표건평균", "G51", "표건오차", "PAN11",
-                             "표건판정")
-           << density_result(" 시료의 절건상태밀도(g/㎤)", shown("G1", "Text1"), shown("G2", "Text2"), "P2",
-                             "절건평균", "G5", "절건오차", "PAN", "절건판정")
-           << density_result(coarse ? " 시 료 의 진  밀  도(g/㎤)" : "  시 료 의  진 밀 도 (g/㎤)",
-                             shown("G31", "Text5"), shown("G32", "Text6"), "P3", "겉보기평균", "G61",
-                             "겉보기오차", "PAN2", "겉보기판정")
-           << density_result("  시료의 흡 수 율     (%)   ", typed_result("G3", "Text7"),
-                             typed_result("G4", "Text8"), "P4", "흡수평균", "G6", "흡수오차", "PAN1",
-                             "흡수판정")
-           << limit_row("표건밀도 기준", "GIBIJU", "기준1")
-           << limit_row(coarse ? "비중시험 오차 허용기준" : "시험허용 오차", "HUBIJU", "기준2")
-           << limit_row(coarse ? "흡수율   기준" : "흡수율 기준", "GIHUB", "기준3")
-           << limit_row(coarse ? "흡수율시험오차" : "시험허용 오차", "HUHUB", "기준4");
     // The water densities shown with their four decimals.
     const auto compute = s.compute;
     s.compute = [compute](const binder::Record& r) {
@@ -271,24 +285,39 @@ std::optional<binder::Record> densities_of(const binder::Record& r, const QStrin
 
 const char* kNoDensity = "불러올 밀도 시험 서류가 없습니다.";
 
+// The container calibrated with water, the rows every container test starts with. Its rows
+// are [group][caption][unit][1 회][2 회][평 균][기 준][합부]; `groups` gives the captions of
+// the groups that follow the calibration.
 QList<BinderRow> calibration_rows(const char* temperature)
 {
     const QByteArray t1 = QByteArray(temperature) + '1', t2 = QByteArray(temperature) + '2';
     BinderCell first = box("CWWT1", "용기물무게1", "99.999");
-    BinderCell second = box("CWWT2", "용기물무게2", "99.999");
-    return {{caption("항        목"), caption("1  회"), caption("2  회"), caption("평  균"), caption("기 준"),
-             caption("합부")},
-            {caption(" 1.용기를 채운 물의 질량(A) "), first, second, shown("P1")},
-            {caption(" 2.용기의 질량(T)"), box("CWT1", "용기무게1", "99.999"),
+    BinderCell second =
+        tipped(box("CWWT2", "용기물무게2", "99.999"), "0을 입력 하면 1회 시험값만 계산 됩니다!!!");
+    return {{none, caption("항        목"), none, caption("1  회"), caption("2  회"), caption("평  균"),
+             caption("기 준"), caption("합부")},
+            {vertical("용기의 검정", 6), caption(" 1.용기를 채운 물의 질량(A) "), caption("(Kg)"), first,
+             second, shown("P1")},
+            {skip(), caption(" 2.용기의 질량(T)"), caption("(Kg)"), box("CWT1", "용기무게1", "99.999"),
              box("CWT2", "용기무게2", "99.999"), shown("P2")},
-            {caption(" 3.물의 질량(B)"), shown("G1", "물무게1"), shown("G2", "물무게2"), shown("P3")},
-            {caption(" 4.물의 온도"), box(t1.constData(), "물온도1", "99.9"),
+            {skip(), caption(" 3.물의 질량(B)"), caption("(Kg)"), shown("G1", "물무게1"),
+             shown("G2", "물무게2"), shown("P3")},
+            {skip(), caption(" 4.물의 온도"), caption("(℃)"), box(t1.constData(), "물온도1", "99.9"),
              box(t2.constData(), "물온도2", "99.9"), shown("P4")},
-            {caption(" 5.물의 단위용적질량(C) "), box("WUNIT1", "물단위1"), box("WUNIT2", "물단위2"),
-             shown("P5")},
-            {caption(" 6.용기의 계수(F)"), shown("F1", "용기계수1"), shown("F2", "용기계수2"), shown("P6")},
-            {caption(" 1.용기를 포함한 시료질량"), box("GCSW1", "시료무게1"), box("GCSW2", "시료무게2"),
-             shown("P7")}};
+            {skip(), caption(" 5.물의 단위용적질량(C) "), caption("(㎏/ℓ)"), box("WUNIT1", "물단위1"),
+             box("WUNIT2", "물단위2"), shown("P5")},
+            {skip(), caption(" 6.용기의 계수(F)"), none, shown("F1", "용기계수1"), shown("F2", "용기계수2"),
+             shown("P6")}};
+}
+
+// The container filled with the aggregate, under the group caption of the test: its mass
+// and the unit mass M.
+QList<BinderRow> filled_rows(const char* group, const char* unit_mass)
+{
+    return {{vertical(group, 2), caption(" 1.용기를 포함한 시료질량"), caption("(Kg)"),
+             box("GCSW1", "시료무게1"), box("GCSW2", "시료무게2"), shown("P7")},
+            {skip(), caption(unit_mass), caption("(㎏/ℓ)"), shown("G3", "단위질량1"),
+             shown("G4", "단위질량2"), shown("P8")}};
 }
 
 BinderSpec unit_mass_spec(bool voids)
@@ -305,25 +334,22 @@ BinderSpec unit_mass_spec(bool voids)
             return aggregate::unit_mass_backfill(r, water_rows(),
                                                  value == QLatin1String("G5") ? "GUNIT1" : "GUNIT2", typed);
         };
-        s.rows << BinderRow{caption(" 2.습윤상태 단위용적질량(M)"), shown("G3", "단위질량1"),
-                            shown("G4", "단위질량2"), shown("P8")}
-               << BinderRow{caption(" 1.골재의 흡수율(A)"), box("HUBSU1", "흡수율1"),
-                            box("HUBSU2", "흡수율2"), shown("P9")}
-               << BinderRow{caption(" 2.표건상태 단위용적질량(Ms)"),
-                            typed_result("G5", "표건단위1"),
-                            typed_result("G6", "표건단위2"),
-                            shown("P10"),
-                            box("GIBIJU", "단위기준"),
-                            shown("PAN", "단위판정")}
-               << BinderRow{caption(" 1.골재의 표면건조 밀도(S)"), box("BIJU1", "밀도1", "9.99"),
-                            box("BIJU2", "밀도2", "9.99"), shown("P11")}
-               << BinderRow{caption(" 2.물의 밀도(W)"), box("WMIL1", "물밀도1"), box("WMIL2", "물밀도2"),
-                            shown("P12")}
-               << BinderRow{caption(" 3.실  적  율"), shown("G7", "실적율1"),
-                            shown("G8", "실적율2"),   shown("P13"),
-                            box("GIHUB", "실적기준"), shown("PAN1", "실적판정")}
-               << BinderRow{caption("공 극 율"), shown("G9", "공극율1"), shown("G10", "공극율2"),
-                            shown("P14")};
+        s.rows << filled_rows("단위용적 질량", " 2.습윤상태 단위용적질량(M)");
+        s.rows += QList<BinderRow>{
+            {vertical("표건상태 단위용적질량", 2), caption(" 1.골재의 흡수율(A)"), caption("(%)"),
+             box("HUBSU1", "흡수율1"), box("HUBSU2", "흡수율2"), shown("P9")},
+            {skip(), caption(" 2.표건상태 단위용적질량(Ms)"), caption("(㎏/ℓ)"),
+             typed_result("G5", "표건단위1"), typed_result("G6", "표건단위2"), shown("P10"),
+             box("GIBIJU", "단위기준"), shown("PAN", "단위판정")},
+            {vertical("실적율", 3), caption(" 1.골재의 표면건조 밀도(S)"), none,
+             box("BIJU1", "밀도1", "9.99"), box("BIJU2", "밀도2", "9.99"), shown("P11")},
+            {skip(), caption(" 2.물의 밀도(W)"), none, box("WMIL1", "물밀도1"), box("WMIL2", "물밀도2"),
+             shown("P12")},
+            {skip(), caption(" 3.실  적  율"), caption("(%)"), shown("G7", "실적율1"), shown("G8", "실적율2"),
+             shown("P13"), box("GIHUB", "실적기준"), shown("PAN1", "실적판정")},
+            {none, caption(" 1. 공 극 율  계 산")},
+            {none, caption("공 극 율"), caption("(%)"), shown("G9", "공극율1"), shown("G10", "공극율2"),
+             shown("P14")}};
         s.import_caption = QStringLiteral("밀도 및 흡수율 불러오기");
         s.import = [](const binder::Record& r) {
             return densities_of(r, {"BIJUNG1", "BIJUNG2", "HUBSU1", "HUBSU2"},
@@ -331,13 +357,12 @@ BinderSpec unit_mass_spec(bool voids)
         };
     } else {
         s.compute = [](const binder::Record& r) { return aggregate::shape_solid_volume(r, water_rows()); };
-        s.rows << BinderRow{caption(" 2.단위용적질량(M)"), shown("G3", "단위질량1"), shown("G4", "단위질량2"),
-                            shown("P8")}
-               << BinderRow{caption(" 1.시료의 절건밀도(S)"), box("BIJU1", "밀도1", "9.99"),
-                            box("BIJU2", "밀도2", "9.99"), shown("P11")}
-               << BinderRow{caption(" 2.입형판정실적율"), shown("G7", "실적율1"),
-                            shown("G8", "실적율2"),       shown("P13"),
-                            box("GIHUB", "실적기준"),     shown("PAN1", "실적판정")};
+        s.rows << filled_rows("입형판정 단위질량", " 2.단위용적질량(M)");
+        s.rows += QList<BinderRow>{
+            {vertical("입형판정 실적율", 2), caption(" 1.시료의 절건밀도(S)"), none,
+             box("BIJU1", "밀도1", "9.99"), box("BIJU2", "밀도2", "9.99"), shown("P11")},
+            {skip(), caption(" 2.입형판정실적율"), caption("(%)"), shown("G7", "실적율1"),
+             shown("G8", "실적율2"), shown("P13"), box("GIHUB", "실적기준"), shown("PAN1", "실적판정")}};
         s.import_caption = QStringLiteral("밀도 불러오기");
         s.import = [](const binder::Record& r) {
             return densities_of(r, {"BIJUNG11", "BIJUNG12"}, {"BIJU1", "BIJU2"}, {"BIJUNG11", "BIJUNG12"});

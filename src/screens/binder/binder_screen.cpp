@@ -68,6 +68,45 @@ BinderCell typed_result(const char* value, const char* name)
     return c;
 }
 
+BinderCell vertical(const char* text, int rows)
+{
+    // One character a line where the rows give it room (two lines a row); a longer caption
+    // beside few rows stands a word (of up to four characters) a line.
+    const QString t = QString::fromUtf8(text);
+    QStringList lines;
+    for (const QChar ch : t)
+        if (!ch.isSpace()) lines << QString(ch);
+    if (lines.size() > 2 * rows) {
+        lines.clear();
+        for (const QString& word : t.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            for (int at = 0; at < word.size(); at += 4) lines << word.mid(at, 4);
+    }
+    BinderCell c;
+    c.text = lines.join(QLatin1Char('\n'));
+    c.rows = rows;
+    return c;
+}
+
+BinderCell skip(int span)
+{
+    BinderCell c;
+    c.kind = BinderCell::Kind::Skip;
+    c.span = span;
+    return c;
+}
+
+BinderCell tipped(BinderCell c, const char* tip)
+{
+    c.tip = QString::fromUtf8(tip);
+    return c;
+}
+
+BinderCell spanning(BinderCell c, int span)
+{
+    c.span = span;
+    return c;
+}
+
 BinderCell action(const char* text, const char* name)
 {
     BinderCell c;
@@ -213,8 +252,14 @@ void BinderScreen::build()
     for (const BinderRow& row : spec_.rows) {
         int col = 0;
         for (const BinderCell& cell : row) {
+            if (cell.kind == BinderCell::Kind::Skip) {
+                col += cell.span;
+                continue;
+            }
             QWidget* w = nullptr;
             switch (cell.kind) {
+                case BinderCell::Kind::Skip:
+                    break;
                 case BinderCell::Kind::Text: {
                     auto* l = new QLabel(cell.text, this);
                     l->setAlignment(Qt::AlignCenter);
@@ -305,7 +350,8 @@ void BinderScreen::build()
                     break;
                 }
             }
-            grid->addWidget(w, r, col, 1, cell.span);
+            if (cell.tip) w->setToolTip(*cell.tip);
+            grid->addWidget(w, r, col, cell.rows, cell.span);
             col += cell.span;
         }
         ++r;

@@ -24,14 +24,16 @@ class FieldEdit;
 class LotHeader;
 
 struct BinderCell {
-    enum class Kind { Text, Box, Shown, Result, Action, Check };
+    enum class Kind { Text, Box, Shown, Result, Action, Check, Skip };
     Kind kind = Kind::Text;
     // Text, Action: the caption; Box: the field; Shown, Result: the report value
     QString text;
     QString name;  // the object name of a box or a shown value
     QString mask;  // input mask of a box
     int span = 1;
-    bool recomputes = true;  // a box that only records its value does not recompute
+    int rows = 1;                // the rows it reaches down (a caption beside a group of rows)
+    bool recomputes = true;      // a box that only records its value does not recompute
+    std::optional<QString> tip;  // its tool tip; none: its kind's own (a typed result's)
 };
 using BinderRow = QList<BinderCell>;
 
@@ -43,6 +45,14 @@ BinderCell shown(const char* value, const char* name = nullptr, int span = 1);
 // A result the user may type: it shows the report value, and leaving it runs the screen's
 // back-fill with what it holds.
 BinderCell typed_result(const char* value, const char* name = nullptr);
+// A caption written top to bottom, one character a line, beside a group of `rows` rows.
+BinderCell vertical(const char* text, int rows);
+// The place in a row that a cell of a row above reaches into.
+BinderCell skip(int span = 1);
+// A cell with a tool tip of its own; an empty tip: none.
+BinderCell tipped(BinderCell c, const char* tip);
+// A cell over `span` columns.
+BinderCell spanning(BinderCell c, int span);
 // A button that runs the screen's action of its name, and only that button does.
 BinderCell action(const char* text, const char* name);
 // A check box that runs the action of its name on every click (the tick keeps no state), or

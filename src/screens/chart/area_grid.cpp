@@ -2,17 +2,14 @@
 
 #include <QHeaderView>
 
+#include "framework/generated_mark.h"
 #include "shell/error_handler.h"
-#include "shell/shell.h"
 
 namespace kv {
 
-AreaGrid::AreaGrid(int area, const QList<GridColumn>& columns, const QList<int>& widths, QWidget* parent)
-    : CursorGrid(
-          new CursorGridModel(
-              [area]() -> Cursor* { return has_shell() ? shell().areas.area(area) : nullptr; }, columns),
-          parent),
-      widths_(widths)
+AreaGrid::AreaGrid(std::function<Cursor*()> rows, const QList<GridColumn>& columns, const QList<int>& widths,
+                   QWidget* parent)
+    : CursorGrid(new CursorGridModel(std::move(rows), columns), parent), widths_(widths)
 {
     grid_model()->setParent(this);
     insert_on_right_click = false;
@@ -25,6 +22,7 @@ void AreaGrid::reload()
 {
     grid_model()->reset();
     for (int i = 0; i < int(widths_.size()); ++i) setColumnWidth(i, widths_[i]);
+    if (on_reload) on_reload();
 }
 
 int AreaGrid::row_count() const { return grid_model()->rowCount(); }
@@ -51,15 +49,16 @@ void AreaGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
     }
 }
 
-AreaGrid* data_rows_grid(int area, QWidget* parent)
+AreaGrid* data_rows_grid(std::function<Cursor*()> rows, QWidget* parent)
 {
     auto col = [](const char* h, const char* f) {
         return GridColumn(QString::fromUtf8(h), QString::fromLatin1(f));
     };
-    return new AreaGrid(area,
-                        {col(" 서류번호 ", "DOCUNO"), col(" 시험일자 ", "TDATE"), col(" 규 격 ", "G"),
-                         col(" 데이타1 ", "SS281"), col(" 데이타2 ", "SS282"), col(" 데이타3 ", "SS283")},
-                        {100, 85, 85, 70, 70, 70}, parent);
+    return new AreaGrid(
+        std::move(rows),
+        {col(" 서류번호 ", "DOCUNO"), col(" 시험일자 ", "TDATE"), col(" 규 격 ", "G"),
+         col(" 데이타1 ", "SS281"), col(" 데이타2 ", "SS282"), col(" 데이타3 ", "SS283"), simulated_column()},
+        {100, 85, 85, 70, 70, 70, 80}, parent);
 }
 
 }  // namespace kv

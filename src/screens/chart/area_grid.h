@@ -11,7 +11,9 @@ namespace kv {
 class AreaGrid : public CursorGrid {
     Q_OBJECT
 public:
-    AreaGrid(int area, const QList<GridColumn>& columns, const QList<int>& widths, QWidget* parent);
+    // A grid over the cursor `rows` gives (null: an empty grid).
+    AreaGrid(std::function<Cursor*()> rows, const QList<GridColumn>& columns, const QList<int>& widths,
+             QWidget* parent);
 
     void reload();
     int row_count() const;
@@ -24,6 +26,8 @@ public:
 
     // Called with the record number of the row whose cell was left.
     std::function<void(int recno)> on_cell_left;
+    // Called after every reload (what stands beside the grid follows its rows).
+    std::function<void()> on_reload;
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -32,8 +36,8 @@ private:
     QList<int> widths_;
 };
 
-// The browse of a chart's data rows in `area`: number, test date, type text and the three
-// readings, as the row-deleting windows show them.
-AreaGrid* data_rows_grid(int area, QWidget* parent);
+// The browse of a chart's data rows: number, test date, type text, the three readings and
+// "모의 데이터" on the generated rows, as the row-deleting windows show them.
+AreaGrid* data_rows_grid(std::function<Cursor*()> rows, QWidget* parent);
 
 }  // namespace kv

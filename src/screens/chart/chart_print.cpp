@@ -140,29 +140,19 @@ ValueMap chart_values(const ChartState& st)
     m.set(QStringLiteral("CCP"), st.cap.phrase);
     m.set(QStringLiteral("PAGE_T"), QString());
     // A page of generated rows says so: they are no measurements.
-    bool generated = false;
-    if (Cursor* w = shell().areas.area(chart_area::WORKING)) {
-        const int at = w->recno();
-        for (w->go_top(); !w->eof() && !generated; w->skip()) generated = is_generated(*w);
-        w->go_to(at);
-    }
-    m.set(QStringLiteral("GEN_T"), generated ? QStringLiteral("모의 데이터") : QString());
+    Cursor* w = st.areas->area(chart_area::WORKING);
+    m.set(generated::kPageMark, generated::shown(w && any_generated(*w)));
     return m;
 }
 
 void 그래프인쇄(ChartState& st, int mode, const PrintRequest& req, const QString& layout_name)
 {
-    Cursor& w = chart_cursor(chart_area::WORKING);
-    std::vector<double> xx, rr;
-    for (w.go_top(); !w.eof(); w.skip()) {
-        xx.push_back(w.get(QStringLiteral("XXAVE")).to_number());
-        rr.push_back(w.get(QStringLiteral("RR")).to_number());
-    }
-    w.go_top();
-    if (xx.empty()) return;
+    Cursor& w = st.area(chart_area::WORKING);
+    const std::vector<spc::ChartPoint> points = chart_points_of(st, w);
+    if (points.empty()) return;
     const Layout layout =
         prepare_print_layout(layout_name.isEmpty() ? st.family->graph_layout() : layout_name);
-    const spc::PageLimits lim = spc::page_limits(st.rules(), st.NUM, xx, rr, st.계수1);
+    const spc::PageLimits lim = spc::page_limits(st.rules(), st.NUM, points, st.계수1);
     ValueMap values = chart_values(st);
     const int d = spc::value_decimals(st.NUM);
     values.set(QStringLiteral("CL"), chart_number(lim.cl, d));
@@ -170,18 +160,25 @@ void 그래프인쇄(ChartState& st, int mode, const PrintRequest& req, const QS
     values.set(QStringLiteral("UCL"), chart_number(lim.ucl, d));
     values.set(QStringLiteral("LCL"), chart_number(lim.lcl, d));
     PrintOutput out(mode, req, globals().form_name.data());
-    for (const auto& [first, count] : spc::chart_pages(int(xx.size()))) {
-        const std::vector<double> px(xx.begin() + first, xx.begin() + first + count);
-        std::vector<std::optional<double>> pr(rr.begin() + first, rr.begin() + first + count);
-        if (first == 0 && st.rules().moving_range) pr[0].reset();
-        feed_chart_table(chart_area::X_CHART, spc::x_chart_text(first + 1, px, lim, st.NUM));
-        feed_chart_table(chart_area::R_CHART, spc::r_chart_text(first + 1, pr, lim, st.NUM));
+    for (const auto& [first, count] : spc::chart_pages(int(points.size()))) {
+        // A row without a point keeps its number and is a blank cell: it is not plotted.
+        std::vector<std::optional<double>> px, pr;
+        for (int k = first; k < first + count; ++k) {
+            px.push_back(points[size_t(k)].x);
+            pr.push_back(points[size_t(k)].r);
+        }
+        feed_chart_table(st.area(chart_area::X_CHART), spc::x_chart_text(first + 1, px, lim, st.NUM));
+        feed_chart_table(st.area(chart_area::R_CHART), spc::r_chart_text(first + 1, pr, lim, st.NUM));
         values.set(QStringLiteral("PAGE_T"), QStringLiteral("%1 - %2").arg(first + 1).arg(first + count));
-        Cursor& r = chart_cursor(chart_area::R_CHART);
+        Cursor& r = st.area(chart_area::R_CHART);
+        Cursor& x = st.area(chart_area::X_CHART);
         r.go_top();
+        x.go_top();
         CursorRows rows(r, r.alias());
+        CursorRows x_chart(x, x.alias());
         ReportSource src;
         src.rows = &rows;
+        src.beside = {&x_chart};
         src.values = chained(values);
         out.put(compose(layout, src));
     }
@@ -199,7 +196,11 @@ void prt_xgra(ChartState& st, int mode, const PrintRequest& req)
     // The histogram of the current document, whichever record it is.
     const Layout layout = prepare_print_layout(st.family->histo_layout());
     const ValueMap values = chart_values(st);
+    Cursor& h = st.area(chart_area::HISTO);
+    h.go_top();
+    CursorRows histo(h, h.alias());
     ReportSource src;
+    src.beside = {&histo};
     src.values = chained(values);
     PrintOutput out(mode, req, globals().form_name.data());
     out.put(compose(layout, src));
@@ -218,7 +219,8 @@ void print_period_list(ChartState& st, Cursor& list, const QString& layout_name,
     const Layout layout = prepare_print_layout(layout_name);
     list.go_top();
     const QDate from = st.START_DATE, to = st.END_DATE;
-    CursorRows rows(list, list.alias());
+    CursorRows plain(list, list.alias());
+    MarkedRows rows(plain);  // each generated row says so
     ReportSource src;
     src.rows = &rows;
     src.condition = [from, to](const RowSource& r) {
@@ -240,7 +242,7 @@ void print_period_list(ChartState& st, Cursor& list, const QString& layout_name,
 
 void prt_xrsd(ChartState& st, int mode, const PrintRequest& req)
 {
-    Cursor& list = chart_cursor(chart_area::LIST);
+    Cursor& list = st.area(chart_area::LIST);
     const QString order = QStringLiteral("TDA") + st.family->suffix;
     list.define_order(order, [](const Cursor& c) {
         const QDate d = c.get(QStringLiteral("TDATE")).to_date();
@@ -252,11 +254,11 @@ void prt_xrsd(ChartState& st, int mode, const PrintRequest& req)
 
 void prt_gxrsd(ChartState& st, int mode, const PrintRequest& req)
 {
-    Cursor& list = chart_cursor(chart_area::LIST);
+    Cursor& list = st.area(chart_area::LIST);
     list.set_order(QString());  // the rows as the generator wrote them
     ValueMap values = chart_values(st);
     // Every row of this list comes from the generator.
-    values.set(QStringLiteral("GEN_T"), QStringLiteral("모의 데이터"));
+    values.set(generated::kPageMark, generated::kSimulated);
     print_period_list(st, list, QStringLiteral("ga_xrs"), values, mode, req);
 }
 

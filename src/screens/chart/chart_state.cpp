@@ -63,6 +63,13 @@ void commit_rows(Cursor& rows)
 
 }  // namespace
 
+Cursor& ChartState::area(int n) const
+{
+    Cursor* c = areas ? areas->area(n) : nullptr;
+    if (!c) throw Error(QStringLiteral("작업 영역 %1에 관리도 작업 테이블이 열려 있지 않습니다").arg(n));
+    return *c;
+}
+
 QStringList edited_reading_fields(const spc::FamilyRules& r, int kind, int grouping)
 {
     if (grouping < 2 || grouping > 7) return {};
@@ -113,6 +120,7 @@ void reload_working(const ChartState& st, Cursor& rows, Cursor& working)
         working.append_blank();
         copy_shared(rows, working);
         working.set(QStringLiteral("NO"), ++no);
+        working.set(kSourceRow, recno);
     }
     batch.commit();
     working.go_top();
@@ -188,37 +196,85 @@ int import_rows(ChartState& st, ImportSource source, Cursor& rows)
     return taken;
 }
 
-void write_back(const ChartState& st, Cursor& working, Cursor& rows)
+bool holds_unstored_series(Cursor& working)
 {
-    if (st.ddocuno.isEmpty()) return;
-    delete_rows_of(rows, st.ddocuno);
+    const int here = working.eof() ? 0 : working.recno();
+    bool found = false;
+    for (working.go_top(); !working.eof() && !found; working.skip())
+        found = is_generated(working) && working.get(kSourceRow).to_number() <= 0;
+    if (here > 0)
+        working.go_to(here);
+    else
+        working.go_top();
+    return found;
+}
+
+void write_row_back(const ChartState& st, const Cursor& working, Cursor& rows)
+{
     const QStringList readings = edited_reading_fields(st.rules(), st.NUM, st.NUM1);
     static const char* const ss[] = {"SS281", "SS282", "SS283"};
+    rows.append_blank();
+    // Every field the data rows share, the mark included: a generated row goes back
+    // generated, a measured one measured.
+    copy_shared(working, rows);
+    for (int i = 0; i < readings.size(); ++i) rows.set(readings[i], working.get(QString::fromLatin1(ss[i])));
+}
+
+bool write_back(const ChartState& st, Cursor& working, Cursor& rows)
+{
+    if (st.ddocuno.isEmpty() || holds_unstored_series(working)) return false;
+    delete_rows_of(rows, st.ddocuno);
+    for (working.go_top(); !working.eof(); working.skip()) write_row_back(st, working, rows);
+    working.go_top();
+    return true;
+}
+
+namespace {
+
+// The points of the working copy's rows: X as stored (`stored_x`) or from the row's values.
+std::vector<spc::ChartPoint> working_points(const ChartState& st, Cursor& working, bool stored_x)
+{
+    std::vector<double> xx;
+    std::vector<std::array<double, 3>> values;
     for (working.go_top(); !working.eof(); working.skip()) {
-        rows.append_blank();
-        copy_shared(working, rows);
-        for (int i = 0; i < readings.size(); ++i)
-            rows.set(readings[i], working.get(QString::fromLatin1(ss[i])));
+        xx.push_back(stored_x ? working.get(QStringLiteral("XXAVE")).to_number() : 0);
+        values.push_back(chart_values(working));
+    }
+    working.go_top();
+    return spc::chart_points(st.rules(), st.NUM, xx, values);
+}
+
+// RR of every row from its point: blank where the row has no range; the first point of an
+// X–Rs chart keeps what it holds, as it has no moving range of its own.
+void write_ranges(const ChartState& st, Cursor& working, const std::vector<spc::ChartPoint>& points)
+{
+    size_t k = 0;
+    for (working.go_top(); !working.eof() && k < points.size(); working.skip(), ++k) {
+        const spc::ChartPoint& p = points[k];
+        if (p.r)
+            set_field(working, QStringLiteral("RR"), *p.r);
+        else if (!p.x || !st.rules().moving_range)
+            working.set(QStringLiteral("RR"), Value());
     }
     working.go_top();
 }
 
+}  // namespace
+
 void recompute_points(const ChartState& st, Cursor& working)
 {
+    const std::vector<spc::ChartPoint> points = working_points(st, working, false);
     int k = 0;
-    double previous = 0;
     for (working.go_top(); !working.eof(); working.skip()) {
-        const double x = spc::chart_point(st.rules(), st.NUM, chart_values(working));
-        ++k;
-        set_field(working, QStringLiteral("NO"), k);
-        set_field(working, QStringLiteral("XXAVE"), x);
-        if (!st.rules().moving_range)
-            set_field(working, QStringLiteral("RR"), spc::chart_range(st.NUM, chart_values(working)));
-        else if (k >= 2)
-            set_field(working, QStringLiteral("RR"), spc::moving_range(st.NUM, x, previous));
-        previous = x;
+        const spc::ChartPoint& p = points[size_t(k)];
+        set_field(working, QStringLiteral("NO"), ++k);
+        // A row without values has no point: its X stays blank.
+        if (p.x)
+            set_field(working, QStringLiteral("XXAVE"), *p.x);
+        else
+            working.set(QStringLiteral("XXAVE"), Value());
     }
-    working.go_top();
+    write_ranges(st, working, points);
 }
 
 QString statistics_step(ChartState& st, Cursor& header, Cursor& working, Cursor& classes, bool recount)
@@ -227,22 +283,15 @@ QString statistics_step(ChartState& st, Cursor& header, Cursor& working, Cursor&
         st.UUL = header.get(QStringLiteral("UL")).to_number();
         st.LLL = header.get(QStringLiteral("LL")).to_number();
     }
-    std::vector<double> x, rr;
-    for (working.go_top(); !working.eof(); working.skip()) {
-        const double v = working.get(QStringLiteral("XXAVE")).to_number();
-        if (!st.rules().moving_range)
-            set_field(working, QStringLiteral("RR"), spc::chart_range(st.NUM, chart_values(working)));
-        else if (!x.empty())
-            set_field(working, QStringLiteral("RR"), spc::moving_range(st.NUM, v, x.back()));
-        x.push_back(v);
-        rr.push_back(working.get(QStringLiteral("RR")).to_number());
-    }
     working.go_top();
-    if (x.empty()) return {};
+    if (working.eof()) return {};
+    const std::vector<spc::ChartPoint> points = working_points(st, working, true);
+    write_ranges(st, working, points);
     QStringList msgs;
-    st.stats = spc::statistics(st.rules(), st.NUM, x, spc::counted_ranges(st.rules(), st.NUM, x, rr),
-                               st.계수1, st.계수2);
+    st.stats = spc::chart_statistics(st.rules(), st.NUM, points, st.계수1, st.계수2);
     if (!st.stats.message.isEmpty()) msgs << st.stats.message;
+    if (st.stats.n == 0) return msgs.join(u'\n');
+    const std::vector<double> x = spc::point_values(points);
     if (recount) st.구간수 = spc::default_class_count(int(x.size()));
     st.hist = spc::histogram(st.NUM, x, st.구간수);
     if (!st.hist.ok) msgs << st.hist.message;
@@ -258,12 +307,17 @@ QString statistics_step(ChartState& st, Cursor& header, Cursor& working, Cursor&
     return msgs.join(u'\n');
 }
 
+std::vector<spc::ChartPoint> chart_points_of(const ChartState& st, Cursor& working)
+{
+    return working_points(st, working, true);
+}
+
 QString histogram_data(const ChartState& st, Cursor& working)
 {
     working.go_top();
     if (working.eof()) return {};
     const QString text = spc::histogram_text(st.NUM, st.hist);
-    feed_chart_table(chart_area::HISTO, text);
+    feed_chart_table(st.area(chart_area::HISTO), text);
     return text;
 }
 

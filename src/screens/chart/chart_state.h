@@ -5,6 +5,8 @@
 // prints and the print dialog read and set it.
 #include <QDate>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "calc/spc/spc.h"
@@ -15,8 +17,17 @@ namespace kv {
 class Cursor;
 
 struct ChartState {
-    explicit ChartState(const ChartFamily& f) : family(&f) {}
+    explicit ChartState(const ChartFamily& f) : family(&f), areas(std::make_shared<WorkAreas>()) {}
     const ChartFamily* family;
+
+    // The family's work areas 7 to 16 (chart_area), its own: another screen's tables never
+    // stand in them. They live as long as the document screen.
+    std::shared_ptr<WorkAreas> areas;
+    // The current chart document: the document screen's row of work area 1, taken back
+    // from another screen first when that one holds the area.
+    std::function<Cursor&()> header;
+    // The cursor of one of the family's areas; throws kv::Error when it is not open.
+    Cursor& area(int n) const;
 
     // The current document (화면계산표시).
     QString ddocuno;
@@ -58,19 +69,29 @@ enum class ImportSource { RCHK, RCHK2, RCHK3 };
 // filter on the X–Rs imports of the product inspections); returns the rows taken.
 int import_rows(ChartState& st, ImportSource source, Cursor& rows);
 
+// Whether the working copy holds generated rows that were never stored (a series made by
+// the generator and not transferred): it then is no copy of the document's rows.
+bool holds_unstored_series(Cursor& working);
+
 // The working copy written back into the data rows: the stored rows of ddocuno are
-// replaced by the working rows (with their NO, XXAVE and RR); chart values that are
-// readings go to their readings too, so the next derivation keeps what was typed.
-// Committed by the caller.
-void write_back(const ChartState& st, Cursor& working, Cursor& rows);
+// replaced by the working rows (with their NO, XXAVE, RR and mark); chart values that are
+// readings go to their readings too, so the next derivation keeps what was typed. Writes
+// nothing and returns false when the working copy holds an unstored series: generated
+// values reach the document only by the generator's transfer. Committed by the caller.
+bool write_back(const ChartState& st, Cursor& working, Cursor& rows);
+// One working row appended to the data rows as write_back writes it.
+void write_row_back(const ChartState& st, const Cursor& working, Cursor& rows);
 
 // Statistics step (히스토_데이타 with recount, 히스토_데이타1 without) over the working
-// copy; the class-count table gets one row per class. Messages for blank results are
-// returned, joined.
+// copy's real points; the class-count table gets one row per class. Messages for blank
+// results and the rows left out are returned, joined.
 QString statistics_step(ChartState& st, Cursor& header, Cursor& working, Cursor& classes, bool recount);
 
-// Chart step's row recompute: NO 1..n, XXAVE = X, RR = the moving or subgroup range.
+// Chart step's row recompute: NO 1..n, XXAVE = X, RR = the moving or subgroup range; a row
+// without values gets a blank X and range.
 void recompute_points(const ChartState& st, Cursor& working);
+// The points of the working copy's rows as its X and values stand (statistics, prints).
+std::vector<spc::ChartPoint> chart_points_of(const ChartState& st, Cursor& working);
 
 // The histogram's data text into the histogram chart table.
 QString histogram_data(const ChartState& st, Cursor& working);

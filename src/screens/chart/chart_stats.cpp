@@ -32,21 +32,12 @@ const QColor kWhite(255, 255, 255), kRed(255, 0, 0), kLimit(128, 255, 255), kBlu
 
 QString fixed(std::optional<double> v, int decimals) { return v ? num_fixed(*v, decimals) : QString(); }
 
-// The values of the working copy, rows in order.
-std::vector<double> column(Cursor& c, const char* field)
-{
-    std::vector<double> v;
-    for (c.go_top(); !c.eof(); c.skip()) v.push_back(c.get(QString::fromLatin1(field)).to_number());
-    c.go_top();
-    return v;
-}
-
 }  // namespace
 
-ChartDrawing chart_drawing(const ChartState& st, const std::vector<double>& x, const std::vector<double>& r)
+ChartDrawing chart_drawing(const ChartState& st, const std::vector<spc::ChartPoint>& points)
 {
     ChartDrawing d;
-    const int n = int(x.size());
+    const int n = int(points.size());
     if (n < 2) return d;
     const spc::Statistics& s = st.stats;
     const double step = 880.0 / (n - 1);
@@ -57,18 +48,30 @@ ChartDrawing chart_drawing(const ChartState& st, const std::vector<double>& x, c
     for (double y : {10.0, 150.0, 152.0, 250.0}) d.lines.push_back({QLineF(10, y, 890, y), kWhite});
     d.lines.push_back({QLineF(10, 80, 890, 80), kRed});
     d.lines.push_back({QLineF(10, 201, 890, 201), kRed});
-    if (s.rbar) {
+    if (s.rbar && s.ucl) {
         // A limit beyond the panel's span (X̄ ± the spread of the points) is not drawn over
-        // the R panel.
+        // the R panel; with a coefficient of 0 there is none to draw.
         const double off = st.계수1 * *s.rbar * sy;
         for (double y : {80 + off, 80 - off})
             if (y >= 10 && y <= 150) d.lines.push_back({QLineF(10, y, 890, y), kLimit});
     }
-    auto xy = [&](int k) { return 80 - (x[size_t(k - 1)] - s.mean) * sy; };
-    for (int k = 1; k < n; ++k) d.lines.push_back({QLineF(px(k), xy(k), px(k + 1), xy(k + 1)), kBlue});
-    if (s.rbar && int(r.size()) == n) {
-        auto ry = [&](int k) { return 201 - (r[size_t(k - 1)] - *s.rbar) * sr; };
-        for (int k = 3; k < n; ++k) d.lines.push_back({QLineF(px(k), ry(k), px(k + 1), ry(k + 1)), kRange});
+    // A row without a point keeps its place and is not drawn: the line joins the points on
+    // either side of it.
+    auto xy = [&](int k) { return 80 - (*points[size_t(k - 1)].x - s.mean) * sy; };
+    int last = 0;
+    for (int k = 1; k <= n; ++k) {
+        if (!points[size_t(k - 1)].x) continue;
+        if (last > 0) d.lines.push_back({QLineF(px(last), xy(last), px(k), xy(k)), kBlue});
+        last = k;
+    }
+    if (s.rbar) {
+        auto ry = [&](int k) { return 201 - (*points[size_t(k - 1)].r - *s.rbar) * sr; };
+        last = 0;
+        for (int k = 3; k <= n; ++k) {
+            if (!points[size_t(k - 1)].r) continue;
+            if (last > 0) d.lines.push_back({QLineF(px(last), ry(last), px(k), ry(k)), kRange});
+            last = k;
+        }
     }
     for (int k = 1; k <= n; ++k) {
         d.lines.push_back({QLineF(px(k), 10, px(k), 150), kWhite});
@@ -162,10 +165,14 @@ void ChartStatsScreen::build()
         row->addWidget(btn);
     }
     auto* end = new QPushButton(QStringLiteral("종  료"), this);
-    connect(end, &QPushButton::clicked, this, [this] { close(); });
+    connect(end, &QPushButton::clicked, this,
+            [this] { guarded(QStringLiteral("종  료"), [&] { finish(); }); });
     buttons.insert(end->text(), end);
     row->addWidget(end);
     row->addStretch();
+    mark_ = place_simulated_label(this, QRect());
+    mark_->setMinimumWidth(120);
+    row->addWidget(mark_);
     top->addLayout(row);
 
     auto* values = new QGridLayout;
@@ -205,12 +212,23 @@ void ChartStatsScreen::build()
         return GridColumn(QString::fromUtf8(h), QString::fromLatin1(f), {}, {}, edit);
     };
     // The number and the mean are the chart step's: typed, they would be overwritten.
-    grid = new AreaGrid(chart_area::WORKING,
+    grid = new AreaGrid([this] { return st_.areas->area(chart_area::WORKING); },
                         {col("번호", "NO", false), col("시험번호", "DOCUNO"), col("시험일자", "TDATE"),
                          col(" 규 격", "G"), col("데이타1", "SS281"), col("데이타2", "SS282"),
-                         col("데이타3", "SS283"), col("평  균", "XXAVE", false)},
-                        {40, 90, 85, 90, 65, 65, 65, 65}, this);
-    grid->setFixedWidth(600);
+                         col("데이타3", "SS283"), col("평  균", "XXAVE", false), simulated_column()},
+                        {40, 90, 85, 90, 65, 65, 65, 65, 76}, this);
+    grid->setFixedWidth(680);
+    grid->on_reload = [this] { show_simulated(mark_, any_generated(st_.area(chart_area::WORKING))); };
+    grid->grid_model()->on_field_edit = [this](int recno, const QString& field) {
+        static const QStringList ss{QStringLiteral("SS281"), QStringLiteral("SS282"),
+                                    QStringLiteral("SS283")};
+        const int index = int(ss.indexOf(field));
+        // A typed chart value counts as typed where it goes back to its reading.
+        if (index < 0 || edited_reading_fields(st_.rules(), st_.NUM, st_.NUM1).isEmpty()) return;
+        Cursor& w = st_.area(chart_area::WORKING);
+        w.go_to(recno);
+        note_typed(w, index, 3);
+    };
     body->addWidget(grid);
     auto* scroll = new QScrollArea(this);
     surface_ = new ChartSurface(scroll);
@@ -228,11 +246,11 @@ QString ChartStatsScreen::value(const QString& label) const
 
 void ChartStatsScreen::step(bool recount)
 {
-    Cursor& header = chart_cursor(1);
-    const QString msg = statistics_step(st_, header, chart_cursor(chart_area::WORKING),
-                                        chart_cursor(chart_area::CLASSES), recount);
+    Cursor& header = st_.header();
+    const QString msg =
+        statistics_step(st_, header, st_.area(chart_area::WORKING), st_.area(chart_area::CLASSES), recount);
     grid->reload();
-    if (chart_cursor(chart_area::WORKING).count_visible() == 0) return;
+    if (st_.area(chart_area::WORKING).count_visible() == 0) return;
     show_values();
     if (!msg.isEmpty()) messages().info(msg, QStringLiteral("관리도"));
 }
@@ -274,7 +292,7 @@ bool ChartStatsScreen::chart_step()
         messages().info(QStringLiteral("시험번호를 입력 하세요!!"), QStringLiteral("관리도"));
         return false;
     }
-    Cursor& w = chart_cursor(chart_area::WORKING);
+    Cursor& w = st_.area(chart_area::WORKING);
     if (w.count_visible() > st_.rules().capacity) {
         messages().info(
             QStringLiteral("자료가 %1개를 넘어 그래프를 그릴 수 없습니다.").arg(st_.rules().capacity),
@@ -283,7 +301,7 @@ bool ChartStatsScreen::chart_step()
     }
     recompute_points(st_, w);
     grid->reload();
-    surface_->set_drawing(chart_drawing(st_, column(w, "XXAVE"), column(w, "RR")));
+    surface_->set_drawing(chart_drawing(st_, chart_points_of(st_, w)));
     return true;
 }
 
@@ -305,7 +323,7 @@ void ChartStatsScreen::print_histogram()
 {
     st_.his_gra = 1;
     step(false);
-    if (histogram_data(st_, chart_cursor(chart_area::WORKING)).isEmpty()) return;
+    if (histogram_data(st_, st_.area(chart_area::WORKING)).isEmpty()) return;
     인쇄_xgra(st_, this);
 }
 
@@ -313,10 +331,10 @@ void ChartStatsScreen::print_list()
 {
     step(false);
     chart_step();
-    Cursor& w = chart_cursor(chart_area::WORKING);
+    Cursor& w = st_.area(chart_area::WORKING);
     const int n = w.count_visible();
     if (n == 0) return;
-    Cursor& list = chart_cursor(chart_area::LIST);
+    Cursor& list = st_.area(chart_area::LIST);
     list.zap();
     for (w.go_top(); !w.eof(); w.skip()) {
         list.append_blank();
@@ -337,7 +355,7 @@ void ChartStatsScreen::print_list()
 void ChartStatsScreen::new_row()
 {
     globals().finame = st_.family->header;
-    Cursor& w = chart_cursor(chart_area::WORKING);
+    Cursor& w = st_.area(chart_area::WORKING);
     w.append_blank();
     w.set(QStringLiteral("DOCUNO"), st_.ddocuno);
     grid->reload();
@@ -345,11 +363,11 @@ void ChartStatsScreen::new_row()
 
 void ChartStatsScreen::browse_rows()
 {
-    Cursor& rows = chart_cursor(chart_area::ROWS);
+    Cursor& rows = st_.area(chart_area::ROWS);
     QDialog dlg(this);
     dlg.setWindowTitle(st_.family->browse_title);
     auto* lay = new QVBoxLayout(&dlg);
-    AreaGrid* g = data_rows_grid(chart_area::ROWS, &dlg);
+    AreaGrid* g = data_rows_grid([this] { return st_.areas->area(chart_area::ROWS); }, &dlg);
     // Ctrl+Delete or the button marks the current row deleted.
     g->on_delete = [g, &rows](int recno) {
         rows.go_to(recno);
@@ -370,7 +388,7 @@ void ChartStatsScreen::browse_rows()
     });
     g->reload();
     if (g->row_count() > 0) g->go(g->row_count() - 1, 0);
-    dlg.resize(560, 500);
+    dlg.resize(620, 500);
     if (browse_hook())
         browse_hook()(dlg, *g);
     else
@@ -378,7 +396,7 @@ void ChartStatsScreen::browse_rows()
     // What the browse changed is stored; the working copy then shows the document's rows
     // as they now stand, so that closing this screen writes back what is left.
     if (rows.has_changes()) commit_or_keep(rows);
-    reload_working(st_, rows, chart_cursor(chart_area::WORKING));
+    reload_working(st_, rows, st_.area(chart_area::WORKING));
     grid->reload();
     shell().areas.select(1);
 }
@@ -390,21 +408,25 @@ void ChartStatsScreen::leave_class_count(const QString& text)
     chart_step();
 }
 
-void ChartStatsScreen::closeEvent(QCloseEvent* e)
+void ChartStatsScreen::show_working() { grid->reload(); }
+
+void ChartStatsScreen::finish()
 {
-    // However the screen is closed, the working copy goes back into the data rows and is
-    // stored: rows typed here are not lost at the document screen's next derivation.
-    if (!written_back_) {
-        written_back_ = true;
-        guarded(QStringLiteral("종  료"), [&] {
-            Cursor& rows = chart_cursor(chart_area::ROWS);
-            write_back(st_, chart_cursor(chart_area::WORKING), rows);
-            if (rows.has_changes()) (void)commit_document(rows, CommitKind::Closing);
-            shell().areas.select(1);
-            if (owner_) owner_->grid_click();
-        });
+    Cursor& rows = st_.area(chart_area::ROWS);
+    if (!write_back(st_, st_.area(chart_area::WORKING), rows)) {
+        // A series the generator made is stored only by its "데이타넘김".
+        if (holds_unstored_series(st_.area(chart_area::WORKING)))
+            messages().info(
+                QStringLiteral("작성한 모의 데이터는 '데이타넘김'으로만 관리도 자료에 저장됩니다.\r"
+                               "관리도 자료는 바뀌지 않았습니다."),
+                QStringLiteral("관리도"));
+        close();
+        return;
     }
-    QWidget::closeEvent(e);
+    shell().areas.select(1);
+    close();
+    // The document screen derives the rows written back and stores them.
+    if (owner_) owner_->grid_click();
 }
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 // R charts and the histogram drawn on the screen, and the three print routes.
 #include <QDialog>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
@@ -37,9 +38,10 @@ struct ChartDrawing {
     std::vector<Bar> bars;
     bool empty() const { return lines.empty() && labels.empty() && bars.empty(); }
 };
-// The X chart and R chart of the points X and ranges R (rows in order) with the centre
-// lines and scales of the last statistics step, and the histogram of its classes.
-ChartDrawing chart_drawing(const ChartState& st, const std::vector<double>& x, const std::vector<double>& r);
+// The X chart and R chart of the rows' points (rows in order; a row without a point keeps
+// its place, undrawn) with the centre lines and scales of the last statistics step, and
+// the histogram of its classes.
+ChartDrawing chart_drawing(const ChartState& st, const std::vector<spc::ChartPoint>& points);
 
 class ChartSurface : public QWidget {
 public:
@@ -65,7 +67,13 @@ public:
     void print_list();       // 자료 인쇄
     void new_row();          // 자료 입력
     void browse_rows();      // 자료 삭제
+    // 종  료: the working copy written back into the document's rows (unless it holds a
+    // series the generator made and did not transfer), then the screen closes. Closed any
+    // other way, the screen writes nothing back.
+    void finish();
     void leave_class_count(const QString& text);
+    // The working copy shown again (another screen of the family changed it).
+    void show_working();
 
     // The value box under its label ("X값 평균:", "R UCL" for the second "U C L:" ...).
     QString value(const QString& label) const;
@@ -78,9 +86,6 @@ public:
     // browse's grid shows area 7.
     static void set_browse_hook(std::function<void(QDialog&, AreaGrid&)> hook);
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     void build();
     void step(bool recount);
@@ -91,7 +96,7 @@ private:
     ChartDocumentScreen* owner_;
     ChartSurface* surface_ = nullptr;
     QHash<QString, QLineEdit*> boxes_;
-    bool written_back_ = false;
+    QLabel* mark_ = nullptr;
 };
 
 }  // namespace kv

@@ -94,7 +94,7 @@ const ChartFamily& chart_family(spc::Family f)
                                   QStringLiteral("관리도인쇄1"),
                                   QStringLiteral("Xbar - R 관 리 도"),
                                   QStringLiteral("검 사  항 목"),
-                                  QStringLiteral(" >   Xbar 관리 도 DATA       < "),
+                                  QStringLiteral(" >   Xrs 관리 도 DATA       < "),
                                   QStringLiteral("ga_xrs1")};
     return f == spc::Family::XRs ? xrs : xbar;
 }
@@ -105,11 +105,6 @@ const ChartFamily* chart_family_of(const QString& name)
     for (spc::Family f : {spc::Family::XRs, spc::Family::XbarR})
         if (chart_family(f).header == n) return &chart_family(f);
     return nullptr;
-}
-
-bool is_generated(const Cursor& row)
-{
-    return row.structure().position(kGeneratedMark) && row.get(kGeneratedMark).to_number() == 1;
 }
 
 TableDef chart_header_table(const QString& name)
@@ -145,7 +140,9 @@ void declare_chart_tables()
         s.add(Store::KDBF, chart_header_table(f.header));
         s.add(Store::KDBF, chart_rows_table(f.rows));
         s.add(Store::KDBF, chart_rows_table(f.ga_rows));
-        declare_free(f.working(), chart_rows_table(table_of(f.working())));
+        TableDef working = chart_rows_table(table_of(f.working()));
+        working.fields.append({kSourceRow, 'N', 9, 0});
+        declare_free(f.working(), working);
         declare_free(f.list_copy(), chart_rows_table(table_of(f.list_copy())));
         declare_free(f.classes(), {table_of(f.classes()), {{"NO", 'N', 5, 0}}});
         Schemas::instance().add_free(
@@ -172,17 +169,10 @@ void declare_chart_tables()
     }
 }
 
-Cursor& chart_cursor(int area)
-{
-    Cursor* c = shell().areas.area(area);
-    if (!c) throw Error(QStringLiteral("작업 영역 %1에 관리도 작업 테이블이 열려 있지 않습니다").arg(area));
-    return *c;
-}
-
-void open_chart_areas(const ChartFamily& f)
+void open_chart_areas(const ChartFamily& f, WorkAreas& areas)
 {
     Shell& s = shell();
-    Cursor& rows = s.areas.use(chart_area::ROWS, s.kdbf, f.rows, f.rows_alias);
+    Cursor& rows = areas.use(chart_area::ROWS, s.kdbf, f.rows, f.rows_alias);
     rows.set_buffering(Buffering::Table);
     // Document number, then test date as yyyy.mm.dd, then specification: the rows of one
     // document lie together.
@@ -192,7 +182,7 @@ void open_chart_areas(const ChartFamily& f)
                c.get(QStringLiteral("G")).to_text();
     });
     rows.set_order(QStringLiteral("XRS_IDX"));
-    s.areas.use(chart_area::GA_ROWS, s.kdbf, f.ga_rows, f.ga_rows);
+    areas.use(chart_area::GA_ROWS, s.kdbf, f.ga_rows, f.ga_rows);
     struct Work {
         int area;
         QString path;
@@ -205,16 +195,14 @@ void open_chart_areas(const ChartFamily& f)
           Work{chart_area::R_CHART, f.r_chart(), false}}) {
         const QString table = table_of(w.path);
         std::shared_ptr<Database> db = s.open_free_table(w.path);
-        Cursor& c = s.areas.use(w.area, db, table, table, OpenMode::Exclusive);
+        Cursor& c = areas.use(w.area, db, table, table, OpenMode::Exclusive);
         c.set_buffering(Buffering::None);
         if (w.empty) c.zap();
     }
-    s.areas.select(1);
 }
 
-void feed_chart_table(int area, const QString& tsv)
+void feed_chart_table(Cursor& c, const QString& tsv)
 {
-    Cursor& c = chart_cursor(area);
     // Every row but the first goes for good; the first keeps the chart object.
     c.go_top();
     if (c.eof()) c.append_blank();
@@ -231,9 +219,8 @@ void feed_chart_table(int area, const QString& tsv)
     c.go_top();
 }
 
-QString chart_table_data(int area)
+QString chart_table_data(Cursor& c)
 {
-    Cursor& c = chart_cursor(area);
     c.go_top();
     if (c.eof()) return {};
     const QByteArray bytes = c.get(kGen).to_binary();

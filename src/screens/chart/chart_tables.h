@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "calc/spc/spc.h"
+#include "framework/generated_mark.h"
 #include "table/table.h"
 
 namespace kv {
@@ -40,7 +41,8 @@ const ChartFamily& chart_family(spc::Family f);
 // The family whose header table is `name` (XRSCHART / XRSCHART1), or null.
 const ChartFamily* chart_family_of(const QString& name);
 
-// Work areas of the family's document screen.
+// The family's own work areas, which its document screen opens and its statistics screen,
+// generator and prints share; no other screen's table ever stands in them.
 namespace chart_area {
 constexpr int ROWS = 7;      // data rows, shared, table-buffered
 constexpr int LIST = 8;      // print copy of the data list
@@ -53,10 +55,12 @@ constexpr int HISTO = 15;
 constexpr int R_CHART = 16;
 }  // namespace chart_area
 
-// Data rows built by the chart-data generator carry GEN_CHK 1; imports and the product
-// inspections leave them out.
-inline const QString kGeneratedMark = QStringLiteral("GEN_CHK");
-bool is_generated(const Cursor& row);
+// Data rows built by the chart-data generator carry the mark GEN_CHK (the rule of
+// calc/common/generated.h); imports and the product inspections leave them out.
+inline const QString kGeneratedMark = generated::kChartMark;
+// A field of the working copy only: the record number of the stored data row a working row
+// was loaded from, 0 for a row made here (generated, or added by "자료 입력").
+inline const QString kSourceRow = QStringLiteral("SRC_REC");
 
 TableDef chart_header_table(const QString& name);
 TableDef chart_rows_table(const QString& name);
@@ -67,14 +71,13 @@ TableDef rchk3_table();
 // Declares every table above in the schemas (idempotent).
 void declare_chart_tables();
 
-// Opens the family's work areas 7 to 16 (the working copy and the print copy emptied);
-// the areas stay open when the screen closes. Leaves area 1 selected.
-void open_chart_areas(const ChartFamily& f);
-Cursor& chart_cursor(int area);  // throws kv::Error when the area is not open
+// Opens the family's work areas 7 to 16 in `areas` (the working copy and the print copy
+// emptied).
+void open_chart_areas(const ChartFamily& f, WorkAreas& areas);
 
 // The chart object of a chart table (its first row's GEN1) gets `tsv` as its data; the
 // table keeps that one row.
-void feed_chart_table(int area, const QString& tsv);
-QString chart_table_data(int area);
+void feed_chart_table(Cursor& chart, const QString& tsv);
+QString chart_table_data(Cursor& chart);
 
 }  // namespace kv

@@ -49,7 +49,7 @@ QPointer<GeneratorScreen>& open_generator(spc::Family f)
     return f == spc::Family::XRs ? xrs : xbar;
 }
 
-const QString kSimulated = QStringLiteral("모의 데이터");
+const QString& kSimulated = generated::kSimulated;
 const QString kTitle = QStringLiteral("관리도 데이타 작성");
 
 // The stored reading fields of a kind.
@@ -87,6 +87,9 @@ void in_one_write(Cursor& c, F&& f)
 QString fixed(std::optional<double> v, int decimals) { return v ? num_fixed(*v, decimals) : QString(); }
 
 const QString kSheet = QStringLiteral("sheet1");
+// Where a workbook of generated values says so, beside the values (column A) and the
+// results (H1..H5).
+const QString kMarkCell = QStringLiteral("J1");
 
 // Column A of a sheet from row 1 down to its first empty cell.
 std::vector<double> column_a(const Workbook& w)
@@ -198,11 +201,7 @@ GeneratorScreen::GeneratorScreen(const ChartFamily& family, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     // The state and work areas are the document screen's: the generator goes with it,
     // however that screen ends.
-    connect(ChartDocumentScreen::open_for(family.family), &QObject::destroyed, this, [this] {
-        if (open_generator(family_.family) == this) open_generator(family_.family) = nullptr;
-        hide();
-        deleteLater();
-    });
+    connect(ChartDocumentScreen::open_for(family.family), &QObject::destroyed, this, [this] { detach(); });
     setWindowTitle(kTitle + QStringLiteral(" - ") + kSimulated);
     build();
 }
@@ -222,7 +221,7 @@ void GeneratorScreen::build()
     if (family_.family == spc::Family::XbarR && st_.NUM1 == 5) grouping = QStringLiteral("골재/슬럼프별");
     label(grouping, QRect(220, 4, 200, 24))->setObjectName(QStringLiteral("Label2"));
 
-    Cursor& limits = chart_cursor(chart_area::LIMITS);
+    Cursor& limits = st_.area(chart_area::LIMITS);
     limits.go_top();
     struct In {
         const char* caption;
@@ -244,8 +243,9 @@ void GeneratorScreen::build()
             e->setText(limits.get(field).to_text().trimmed());
         // The inputs are kept for the next opening when the box is left.
         connect(e, &QLineEdit::editingFinished, this, [this, e, field] {
+            if (detached_) return;
             guarded(field, [&] {
-                Cursor& l = chart_cursor(chart_area::LIMITS);
+                Cursor& l = st_.area(chart_area::LIMITS);
                 l.go_top();
                 if (l.eof()) l.append_blank();
                 if (const int pos = l.structure().position(field)) {
@@ -275,12 +275,15 @@ void GeneratorScreen::build()
         boxes_.insert(caption, e);
         y += 28;
     }
-    connect(box(QStringLiteral("구간수")), &QLineEdit::editingFinished, this,
-            [this] { leave_class_count(); });
+    connect(box(QStringLiteral("구간수")), &QLineEdit::editingFinished, this, [this] {
+        if (!detached_) guarded(QStringLiteral("구간수"), [&] { leave_class_count(); });
+    });
     QLineEdit* below = box(QStringLiteral("수정할 DATA(미만)"));
     below->setToolTip(
         QStringLiteral("여기를 더블클릭 하거나 데이타를 입력하고 엔터를 치면 해당 데이타가 표시 됩니다!!!"));
-    connect(below, &QLineEdit::editingFinished, this, [this] { leave_mark_box(); });
+    connect(below, &QLineEdit::editingFinished, this, [this] {
+        if (!detached_) guarded(QStringLiteral("수정할 DATA"), [&] { leave_mark_box(); });
+    });
 
     struct Button {
         const char* caption;
@@ -301,28 +304,41 @@ void GeneratorScreen::build()
         p->setGeometry(x, 36, 92, 30);
         const QString caption = p->text();
         auto run = b.run;
-        connect(p, &QPushButton::clicked, this,
-                [this, caption, run] { guarded(caption, [&] { (this->*run)(); }); });
+        connect(p, &QPushButton::clicked, this, [this, caption, run] {
+            if (!detached_) guarded(caption, [&] { (this->*run)(); });
+        });
         x += 96;
     }
 
     auto col = [](const char* h, const char* f) {
         return GridColumn(QString::fromUtf8(h), QString::fromLatin1(f));
     };
-    grid = new AreaGrid(
-        chart_area::WORKING,
-        {col("번호", "NO"), col("시험번호", "DOCUNO"), col("시험일자", "TDATE"), col(" 규 격", "G"),
-         col("데이타1", "SS281"), col("데이타2", "SS282"), col("데이타3", "SS283"), col("평  균", "XXAVE")},
-        {40, 80, 85, 90, 65, 65, 65, 65}, this);
+    grid = new AreaGrid([this] { return st_.areas->area(chart_area::WORKING); },
+                        {col("번호", "NO"), col("시험번호", "DOCUNO"), col("시험일자", "TDATE"),
+                         col(" 규 격", "G"), col("데이타1", "SS281"), col("데이타2", "SS282"),
+                         col("데이타3", "SS283"), col("평  균", "XXAVE"), simulated_column()},
+                        {36, 76, 80, 80, 60, 60, 60, 60, 70}, this);
     grid->setGeometry(500, 80, 600, 250);
     surface = new GeneratorSurface(this);
     surface->setGeometry(0, 350, 1110, 460);
-    surface->on_click = [this](QPointF at) { guarded(QStringLiteral("MouseDown"), [&] { click(at); }); };
+    surface->on_click = [this](QPointF at) {
+        if (!detached_) guarded(QStringLiteral("MouseDown"), [&] { click(at); });
+    };
     grid->reload();
     resize(1110, 820);
 }
 
 QLineEdit* GeneratorScreen::box(const QString& label) const { return boxes_.value(label); }
+
+void GeneratorScreen::show_working() { grid->reload(); }
+
+void GeneratorScreen::notify_working()
+{
+    if (auto* owner = ChartDocumentScreen::open_for(family_.family))
+        owner->working_changed();
+    else
+        show_working();
+}
 
 void GeneratorScreen::take_working_values()
 {
@@ -345,7 +361,7 @@ void GeneratorScreen::make_data()
         messages().info(g.message, kTitle);
         return;
     }
-    Cursor& w = chart_cursor(chart_area::WORKING);
+    Cursor& w = st_.area(chart_area::WORKING);
     w.zap();
     in_one_write(w, [&] {
         for (const spc::GeneratedRow& r : g.rows) {
@@ -355,12 +371,13 @@ void GeneratorScreen::make_data()
             w.set(QStringLiteral("G"), go_ggy_);
             for (int i = 0; i < 3; ++i) w.set(QString::fromLatin1(kSS[i]), r.ss[size_t(i)]);
             w.set(QStringLiteral("XXAVE"), r.xxave);
-            w.set(kGeneratedMark, 1);
+            mark_generated(w);
         }
     });
     w.go_top();
     statistics_step(true);
     chart_step();
+    notify_working();
     grid->setFocus();
 }
 
@@ -373,12 +390,12 @@ void GeneratorScreen::show_graph()
 
 void GeneratorScreen::statistics_step(bool recount)
 {
-    Cursor& w = chart_cursor(chart_area::WORKING);
+    Cursor& w = st_.area(chart_area::WORKING);
     if (w.count_visible() == 0) return;
     // The generator's limits are its own boxes', not the document's.
     const double ul = st_.UUL, ll = st_.LLL;
     const spc::Capability before = st_.cap;
-    Cursor& none = chart_cursor(chart_area::CLASSES);  // any cursor at its end
+    Cursor& none = st_.area(chart_area::CLASSES);  // any cursor at its end
     none.go_bottom();
     if (!none.eof()) none.skip();
     st_.UUL = 0, st_.LLL = 0;
@@ -395,15 +412,16 @@ void GeneratorScreen::statistics_step(bool recount)
         Limits keep{st_, ul, ll};
         st_.UUL = ul, st_.LLL = ll;
         in_one_write(
-            w, [&] { msg = kv::statistics_step(st_, none, w, chart_cursor(chart_area::CLASSES), recount); });
+            w, [&] { msg = kv::statistics_step(st_, none, w, st_.area(chart_area::CLASSES), recount); });
     }
     if (!st_.cap.computed) st_.cap = before;
     const spc::Statistics& s = st_.stats;
     const int d = spc::value_decimals(st_.NUM);
     auto set = [&](const char* label, const QString& text) { box(QString::fromUtf8(label))->setText(text); };
     set("C.L", fixed(s.mean, d + 2));
-    set("U.C.L", s.rbar ? fixed(s.mean + st_.계수1 * *s.rbar, d + 2) : QString());
-    set("L.C.L", s.rbar ? fixed(s.mean - st_.계수1 * *s.rbar, d + 2) : QString());
+    // No limits with a coefficient of 0 (the statistics say so), rather than both on C.L.
+    set("U.C.L", s.rbar && s.ucl ? fixed(s.mean + st_.계수1 * *s.rbar, d + 2) : QString());
+    set("L.C.L", s.rbar && s.ucl ? fixed(s.mean - st_.계수1 * *s.rbar, d + 2) : QString());
     set("표준편차", fixed(s.sd, d + 2));
     const std::optional<double> v = spc::variation(s.mean, s.sd);
     set("변동계수%", v ? fixed(round_half_away(*v, 1), 1) : QString());
@@ -439,7 +457,7 @@ bool GeneratorScreen::chart_step()
             box(QString::fromUtf8(c.focus))->setFocus();
             return false;
         }
-    Cursor& w = chart_cursor(chart_area::WORKING);
+    Cursor& w = st_.area(chart_area::WORKING);
     std::vector<double> x;
     int i = 0;
     in_one_write(w, [&] {
@@ -470,7 +488,7 @@ bool GeneratorScreen::chart_step()
         d.labels.push_back({QPointF(px(k) - 5, 160), QString::number(k), red});
     }
     d.lines.push_back({QLineF(10, 80, 790, 80), red});
-    if (s.rbar)
+    if (s.rbar && s.ucl)
         for (double sign : {1.0, -1.0}) {
             const double ly = 80 - sign * st_.계수1 * *s.rbar * g.sy;
             if (ly >= 10 && ly <= 150) d.lines.push_back({QLineF(10, ly, 790, ly), limit});
@@ -504,17 +522,21 @@ void GeneratorScreen::click(QPointF at)
 {
     if (!geometry_) return;  // no chart drawn yet
     const spc::PickedPoint p = spc::pick_point(*geometry_, at.x(), at.y());
-    Cursor& w = chart_cursor(chart_area::WORKING);
+    Cursor& w = st_.area(chart_area::WORKING);
     const bool found =
         w.locate([&](const Cursor& c) { return int(c.get(QStringLiteral("NO")).to_number()) == p.point; });
     const spc::GeneratedRow edited = spc::edit_point(st_.NUM, p.value, random_source());
     if (found) {
         for (int i = 0; i < 3; ++i) w.set(QString::fromLatin1(kSS[i]), edited.ss[size_t(i)]);
         w.set(QStringLiteral("XXAVE"), edited.xxave);
-        w.set(kGeneratedMark, 1);
+        // A measured row given made-up readings is no copy of its stored row any more: it
+        // reaches the document only through the transfer, marked.
+        if (!is_generated(w)) w.set(kSourceRow, 0);
+        mark_generated(w);
     }
     statistics_step(true);
     chart_step();
+    notify_working();
     grid->setFocus();
 }
 
@@ -537,13 +559,43 @@ void GeneratorScreen::transfer()
         messages().info(QStringLiteral("시험번호를 입력 하세요!!"), kTitle);
         return;
     }
-    ++label_chk_;
-    Cursor& rows = chart_cursor(chart_area::ROWS);
-    if (label_chk_ == 1) {
-        Cursor& header = chart_cursor(1);
+    Cursor& rows = st_.area(chart_area::ROWS);
+    Cursor& w = st_.area(chart_area::WORKING);
+    if (label_chk_ == 0) {
+        // What is transferred is the series made here: never rows the working copy holds
+        // from the document itself, which would come back marked as made up.
+        if (!holds_unstored_series(w)) {
+            messages().info(QStringLiteral("넘길 모의 데이터가 없습니다. '데이타만듬'으로 먼저 만드십시오."),
+                            kTitle);
+            return;
+        }
         const QString no = st_.ddocuno;
-        if (!header.locate(
-                [&](const Cursor& c) { return c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == no; })) {
+        auto of_document = [&](const Cursor& c) {
+            return c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == no;
+        };
+        // The X–Rs family replaces the document's rows by the working copy: its series, and
+        // the rows it still holds from the document as they are. The X̄–R family appends the
+        // series after the rows the document has.
+        const bool replaces = family_.family == spc::Family::XRs;
+        auto made_here = [](const Cursor& c) { return c.get(kSourceRow).to_number() <= 0; };
+        if (replaces) {
+            int measured = 0;
+            rows.refresh();
+            for (rows.go_top(); !rows.eof(); rows.skip())
+                if (of_document(rows) && !is_generated(rows)) ++measured;
+            for (w.go_top(); !w.eof(); w.skip())
+                if (!made_here(w) && !is_generated(w)) --measured;  // written again as it is
+            w.go_top();
+            if (measured > 0 &&
+                !messages().ask(QStringLiteral("서류번호 %1의 측정한 관리도 자료 %2개를 지우고 모의 데이터로 "
+                                               "바꿉니다.\r계속 하시겠습니까?")
+                                    .arg(no)
+                                    .arg(measured),
+                                QStringLiteral("데이타넘김"), Answer::No))
+                return;
+        }
+        Cursor& header = st_.header();
+        if (!header.locate(of_document)) {
             header.append_blank();
             header.set(QStringLiteral("DOCUNO"), no);
         }
@@ -551,21 +603,36 @@ void GeneratorScreen::transfer()
         header.set(QStringLiteral("LL"), st_.LLL);
         if (header.has_changes())
             (void)commit_document(header, CommitKind::Running);  // else the screen's next
-        if (family_.family == spc::Family::XRs)
-            rows.delete_where(
-                [&](const Cursor& c) { return c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == no; });
-        const QStringList fields = reading_fields(st_.NUM);
-        Cursor& w = chart_cursor(chart_area::WORKING);
-        for (w.go_top(); !w.eof(); w.skip()) {
+        QList<int> series;
+        for (w.go_top(); !w.eof(); w.skip())
+            if (made_here(w) && is_generated(w)) series << w.recno();
+        if (replaces) {
+            rows.delete_where(of_document);
+            // Rows the working copy holds from the document, or typed on the statistics
+            // screen, are written as the statistics screen writes them back.
+            for (w.go_top(); !w.eof(); w.skip())
+                if (!series.contains(w.recno())) write_row_back(st_, w, rows);
+        }
+        // The readings of the kind, and the first reading also where the family's
+        // derivation reads it (the X–Rs slump and air charts chart SL and AIR first).
+        QStringList fields = reading_fields(st_.NUM);
+        QString first;
+        if (st_.NUM == spc::Slump) first = st_.rules().first_slump;
+        if (st_.NUM == spc::Air) first = st_.rules().first_air;
+        if (first == fields[0]) first.clear();
+        for (int recno : series) {
+            w.go_to(recno);
             rows.append_blank();
             rows.set(QStringLiteral("DOCUNO"), no);
             rows.set(QStringLiteral("G"), go_ggy_);
             rows.set(QStringLiteral("TDATE"), st_.START_DATE);
             for (int i = 0; i < 3; ++i) rows.set(fields[i], w.get(QString::fromLatin1(kSS[i])));
-            rows.set(kGeneratedMark, 1);
+            if (!first.isEmpty()) rows.set(first, w.get(QString::fromLatin1(kSS[0])));
+            mark_generated(rows);
         }
         w.go_top();
     }
+    ++label_chk_;
     // A busy table keeps the rows buffered; the document screen stores them at its next
     // commit or at its close, and the user is told they are not stored yet.
     if (rows.has_changes() && commit_document(rows, CommitKind::Running) == CommitOutcome::Pending)
@@ -577,15 +644,15 @@ void GeneratorScreen::transfer()
 
 void GeneratorScreen::delete_kept()
 {
-    Cursor& ga = chart_cursor(chart_area::GA_ROWS);
+    Cursor& ga = st_.area(chart_area::GA_ROWS);
     QDialog dlg(this);
     dlg.setWindowTitle(QStringLiteral(" >   Xrs 관리 도 DATA       < "));
     auto* lay = new QVBoxLayout(&dlg);
-    AreaGrid* g = data_rows_grid(chart_area::GA_ROWS, &dlg);
+    AreaGrid* g = data_rows_grid([this] { return st_.areas->area(chart_area::GA_ROWS); }, &dlg);
     lay->addWidget(g);
     g->reload();
     if (g->row_count() > 0) g->go(g->row_count() - 1, 0);
-    dlg.resize(560, 500);
+    dlg.resize(620, 500);
     if (browse_hook())
         browse_hook()(dlg, *g);
     else
@@ -602,13 +669,13 @@ void GeneratorScreen::delete_kept()
 
 void GeneratorScreen::print_list()
 {
-    Cursor& w = chart_cursor(chart_area::WORKING);
+    Cursor& w = st_.area(chart_area::WORKING);
     const int n = w.count_visible();
     if (n == 0) return;
     w.go_top();
     st_.ddocuno = w.get(QStringLiteral("DOCUNO")).to_text().trimmed();
     const Value date = w.get(QStringLiteral("TDATE")), g = w.get(QStringLiteral("G"));
-    Cursor& list = chart_cursor(chart_area::LIST);
+    Cursor& list = st_.area(chart_area::LIST);
     list.zap();
     in_one_write(list, [&] {
         for (w.go_top(); !w.eof(); w.skip()) {
@@ -631,7 +698,7 @@ void GeneratorScreen::print_list()
 
 void GeneratorScreen::print_graph()
 {
-    Cursor& w = chart_cursor(chart_area::WORKING);
+    Cursor& w = st_.area(chart_area::WORKING);
     if (w.count_visible() == 0) return;
     register_macros();
     Workbook book = chart_workbook(QStringLiteral("XRS.xlsx"));
@@ -642,6 +709,7 @@ void GeneratorScreen::print_graph()
     w.go_top();
     run_sheet_macro(QStringLiteral("DATA_MAKE"), book);
     run_sheet_macro(QStringLiteral("dhTest1"), book);
+    book.set(kSheet, kMarkCell, generated::kSimulated);
     book.save();
     // STD_VAL, SUM_VAL, AVR_VAL, RAVR_VAL, RSUM_VAL as the workbook computed them.
     auto cell = [&](int i) { return book.get(kSheet, QStringLiteral("H%1").arg(i)); };
@@ -658,7 +726,7 @@ void GeneratorScreen::print_graph()
 
 void GeneratorScreen::histogram_graph()
 {
-    Cursor& w = chart_cursor(chart_area::WORKING);
+    Cursor& w = st_.area(chart_area::WORKING);
     if (w.count_visible() == 0) return;
     statistics_step(false);
     if (!st_.hist.ok) return;
@@ -669,26 +737,39 @@ void GeneratorScreen::histogram_graph()
         book.set(kSheet, QStringLiteral("A%1").arg(q), st_.hist.counts[size_t(q - 1)]);
     run_sheet_macro(QStringLiteral("HISTO_GR"), book);
     run_sheet_macro(QStringLiteral("dhTest1"), book);
+    book.set(kSheet, kMarkCell, generated::kSimulated);
     book.save();
 }
 
 void GeneratorScreen::finish()
 {
-    Cursor& header = chart_cursor(1);
+    Cursor& header = st_.header();
     const QString no = st_.ddocuno;
     header.locate([&](const Cursor& c) { return c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == no; });
     close();
+}
+
+void GeneratorScreen::detach()
+{
+    if (open_generator(family_.family) == this) open_generator(family_.family) = nullptr;
+    if (detached_) return;
+    detached_ = true;
+    hide();
+    deleteLater();
 }
 
 void GeneratorScreen::closeEvent(QCloseEvent* e)
 {
     open_generator(family_.family) = nullptr;
     // The kept inputs are stored whatever closes the screen.
-    guarded(QStringLiteral("종  료"), [&] {
-        if (Cursor* l = shell().areas.area(chart_area::LIMITS))
-            if (l->has_changes() && !l->commit_all())
-                messages().info(QStringLiteral("입력값을 저장하지 못했습니다."), kTitle);
-    });
+    if (!detached_)
+        guarded(QStringLiteral("종  료"), [&] {
+            if (Cursor* l = st_.areas->area(chart_area::LIMITS))
+                if (l->has_changes() && !l->commit_all())
+                    messages().info(QStringLiteral("입력값을 저장하지 못했습니다."), kTitle);
+        });
+    // A box left as the window goes (its focus moving away) must not reach the state again.
+    detached_ = true;
     QWidget::closeEvent(e);
 }
 

@@ -51,6 +51,8 @@ public:
     void leave_mark_box();
 
     QLineEdit* box(const QString& label) const;  // input and output boxes by caption
+    // The working copy shown again (another screen of the family changed it).
+    void show_working();
     AreaGrid* grid = nullptr;
     GeneratorSurface* surface = nullptr;
 
@@ -60,6 +62,8 @@ public:
     static void set_browse_hook(std::function<void(QDialog&, AreaGrid&)> hook);
     // The generator of a family that is open, or null; closed with its document screen.
     static GeneratorScreen* open_for(spc::Family f);
+    // Lets go of the document screen's state (it is going): the screen hides and goes.
+    void detach();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -67,6 +71,7 @@ protected:
 private:
     void build();
     void take_working_values();
+    void notify_working();
     void statistics_step(bool recount);
     bool chart_step();
 
@@ -74,6 +79,7 @@ private:
     ChartState& st_;
     QHash<QString, QLineEdit*> boxes_;
     int label_chk_ = 0;
+    bool detached_ = false;  // closed, or its document screen gone: no step runs any more
     std::optional<spc::GeneratorGeometry> geometry_;
     QString go_ggy_;
     double x1ave_ = 0, bn_ = 0;

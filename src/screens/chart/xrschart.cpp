@@ -56,7 +56,8 @@ QList<GridColumn> grid_columns(bool values_typed)
             c("데이타1", "SS281", values_typed),
             c("데이타2", "SS282", values_typed),
             c("데이타3", "SS283", values_typed),
-            c("평  균", "XXAVE", false)};
+            c("평  균", "XXAVE", false),
+            simulated_column()};
 }
 
 }  // namespace
@@ -71,9 +72,10 @@ ChartDocumentScreen::ChartDocumentScreen(const ChartFamily& family, QWidget* par
     setWindowTitle(QStringLiteral("Quarnel(주)"));
     set_window_kind(Window::Modeless);
     maximized = true;
+    state_->header = [this]() -> Cursor& { return doc(); };
     guarded(QStringLiteral("관리도 작업 테이블"), [&] {
-        open_chart_areas(family);
-        Cursor& limits = chart_cursor(chart_area::LIMITS);
+        open_chart_areas(family, *state_->areas);
+        Cursor& limits = state_->area(chart_area::LIMITS);
         limits.go_top();
         if (!limits.eof()) {
             state_->UUL = limits.get(QStringLiteral("G_UUU")).to_number();
@@ -87,6 +89,13 @@ ChartDocumentScreen::ChartDocumentScreen(const ChartFamily& family, QWidget* par
 
 ChartDocumentScreen::~ChartDocumentScreen()
 {
+    // Deleted without being closed: the family's screens and pending rows are settled here,
+    // while the family's work areas still exist.
+    if (!released_)
+        guarded(QStringLiteral("Unload"), [&] {
+            close_family_screens();
+            store_pending_rows();
+        });
     if (open_screen_of(family().family) == this) open_screen_of(family().family) = nullptr;
 }
 
@@ -209,16 +218,18 @@ void ChartDocumentScreen::build()
     });
 
     // Rows made by the generator are no measurements: the screen says so while it shows them.
-    generated_mark = label(this, QStringLiteral("모의 데이터"), QRect(452, 420, 200, 22));
-    generated_mark->setObjectName(QStringLiteral("GeneratedMark"));
-    generated_mark->setStyleSheet(QStringLiteral("color: rgb(255,0,0); font-weight: bold;"));
-    generated_mark->hide();
+    generated_mark = place_simulated_label(this, QRect(452, 420, 200, 22));
 
-    grid = new AreaGrid(chart_area::WORKING, grid_columns(true), {40, 90, 85, 90, 70, 70, 70, 70}, this);
+    grid = new AreaGrid([this] { return state_->areas->area(chart_area::WORKING); }, grid_columns(true),
+                        {40, 90, 85, 90, 70, 70, 70, 70, 76}, this);
     grid->setObjectName(QStringLiteral("Grid1"));
-    grid->setGeometry(4, 446, 620, 250);
+    grid->setGeometry(4, 446, 700, 250);
+    grid->on_reload = [this] { show_generated_mark(); };
     connect(grid, &QTableView::clicked, this, [this] { grid_click(); });
     grid->on_cell_left = [this](int recno) { cell_left(recno); };
+    grid->grid_model()->on_field_edit = [this](int recno, const QString& field) {
+        guarded(QStringLiteral("Grid1"), [&] { cell_typed(recno, field); });
+    };
 
     bar = new AnalysisBar(this);
     bar->setGeometry(4, 700, 700, bar->sizeHint().height());
@@ -288,22 +299,25 @@ void ChartDocumentScreen::derive_current()
         bool& b;
         ~Done() { b = false; }
     } done{deriving_};
-    데이타정리(*state_, chart_cursor(chart_area::ROWS), chart_cursor(chart_area::WORKING));
+    데이타정리(*state_, state_->area(chart_area::ROWS), state_->area(chart_area::WORKING));
     const ChartState& st = *state_;
     grid->grid_model()->set_columns(
         grid_columns(!edited_reading_fields(st.rules(), st.NUM, st.NUM1).isEmpty()));
-    grid->reload();
-    show_generated_mark();
+    working_changed();
     shell().areas.select(1);
 }
 
 void ChartDocumentScreen::show_generated_mark()
 {
-    Cursor& w = chart_cursor(chart_area::WORKING);
-    bool any = false;
-    for (w.go_top(); !w.eof() && !any; w.skip()) any = is_generated(w);
-    w.go_top();
-    generated_mark->setVisible(any);
+    if (Cursor* w = state_->areas->area(chart_area::WORKING))
+        show_simulated(generated_mark, any_generated(*w));
+}
+
+void ChartDocumentScreen::working_changed()
+{
+    grid->reload();
+    if (stats_) stats_->show_working();
+    if (GeneratorScreen* g = GeneratorScreen::open_for(family().family)) g->show_working();
 }
 
 void ChartDocumentScreen::choose_kind(int kind)
@@ -334,7 +348,7 @@ void ChartDocumentScreen::import_from(ImportSource source)
             messages().info(QStringLiteral("시험번호를 입력 하세요!!"));
             return;
         }
-        import_rows(*state_, source, chart_cursor(chart_area::ROWS));
+        import_rows(*state_, source, state_->area(chart_area::ROWS));
         state_->ddocuno = doc().get(QStringLiteral("DOCUNO")).to_text().trimmed();
         derive_current();
     });
@@ -345,24 +359,40 @@ void ChartDocumentScreen::grid_click()
     guarded(QStringLiteral("Grid1.Click"), [&] { derive_current(); });
 }
 
+void ChartDocumentScreen::cell_typed(int recno, const QString& field)
+{
+    static const QStringList ss{QStringLiteral("SS281"), QStringLiteral("SS282"), QStringLiteral("SS283")};
+    const ChartState& st = *state_;
+    const int index = int(ss.indexOf(field));
+    if (index < 0 || edited_reading_fields(st.rules(), st.NUM, st.NUM1).isEmpty()) return;
+    Cursor& w = state_->area(chart_area::WORKING);
+    w.go_to(recno);
+    note_typed(w, index, 3);
+}
+
 void ChartDocumentScreen::cell_left(int recno)
 {
     const ChartState& st = *state_;
     const QStringList fields = edited_reading_fields(st.rules(), st.NUM, st.NUM1);
     if (fields.isEmpty()) return;
-    Cursor& w = chart_cursor(chart_area::WORKING);
-    Cursor& rows = chart_cursor(chart_area::ROWS);
+    Cursor& w = state_->area(chart_area::WORKING);
+    Cursor& rows = state_->area(chart_area::ROWS);
     w.go_to(recno);
     const QString docuno = w.get(QStringLiteral("DOCUNO")).to_text().trimmed();
     const int no = int(w.get(QStringLiteral("NO")).to_number());
-    if (docuno.isEmpty() || no <= 0) return;
-    const bool found = rows.locate([&](const Cursor& c) {
-        return c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == docuno &&
-               int(c.get(QStringLiteral("NO")).to_number()) == no;
-    });
-    if (!found) return;
+    // Only the stored row this working row was loaded from takes its values: a series the
+    // generator made and did not transfer, or a row added on the statistics screen, has none
+    // and writes nothing.
+    const int source = int(w.get(kSourceRow).to_number());
+    if (docuno.isEmpty() || no <= 0 || source <= 0 || source > rows.reccount()) return;
+    rows.go_to(source);
+    if (rows.is_deleted() || rows.get(QStringLiteral("DOCUNO")).to_text().trimmed() != docuno ||
+        int(rows.get(QStringLiteral("NO")).to_number()) != no)
+        return;
     static const char* const ss[] = {"SS281", "SS282", "SS283"};
     for (int i = 0; i < 3; ++i) set_field(rows, fields[i], w.get(QString::fromLatin1(ss[i])));
+    // The mark goes with the values: cleared only where the user typed every one of them.
+    set_field(rows, kGeneratedMark, w.get(kGeneratedMark));
     if (rows.has_changes()) commit_or_keep(rows);
     shell().areas.select(1);
 }
@@ -381,15 +411,27 @@ ChartStatsScreen* ChartDocumentScreen::open_statistics()
     return stats_;
 }
 
+void ChartDocumentScreen::close_family_screens()
+{
+    // Closed with this screen, the statistics screen writes nothing back: only its "종  료"
+    // does. The generator works on this screen's areas and state: it does not outlive them.
+    if (stats_) stats_->close();
+    if (GeneratorScreen* g = GeneratorScreen::open_for(family().family)) g->close();
+}
+
+void ChartDocumentScreen::store_pending_rows()
+{
+    // What is still pending in the data rows (a transfer or a deletion another PC held up).
+    released_ = true;
+    if (Cursor* rows = state_->areas->area(chart_area::ROWS))
+        if (rows->has_changes()) (void)commit_document(*rows, CommitKind::Closing);
+}
+
 void ChartDocumentScreen::unload()
 {
-    // The statistics screen writes its rows back before the data rows are committed.
-    if (stats_) stats_->close();
-    // The generator works on this screen's areas and state: it does not outlive them.
-    if (GeneratorScreen* g = GeneratorScreen::open_for(family().family)) g->close();
+    close_family_screens();
     BaseForm::unload();
-    if (Cursor* rows = shell().areas.area(chart_area::ROWS))
-        if (rows->has_changes()) (void)commit_document(*rows, CommitKind::Closing);
+    store_pending_rows();
 }
 
 void register_chart_screens()

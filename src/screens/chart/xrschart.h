@@ -32,6 +32,8 @@ public:
 
     void 화면계산표시() override;
     QStringList computed_fields() const override { return {QStringLiteral("USE_CHK")}; }
+    // The family's data rows (its work area 7).
+    Cursor* detail_rows() override { return state_->areas->area(chart_area::ROWS); }
 
     // The buttons, as a click runs them.
     void choose_kind(int kind);          // 1..4
@@ -41,6 +43,9 @@ public:
     void grid_click();
     // "데이타입력/인쇄": the statistics screen of the family, modeless.
     ChartStatsScreen* open_statistics();
+    // The working copy changed (a derivation, a generation, an edit of a point): every open
+    // screen of the family shows it again, with "모의 데이터" where it holds generated rows.
+    void working_changed();
 
     ChartState& state() { return *state_; }
     const ChartFamily& family() const { return *state_->family; }
@@ -72,10 +77,14 @@ private:
     void derive_current();
     void show_generated_mark();
     void cell_left(int recno);
+    void close_family_screens();
+    void store_pending_rows();
+    void cell_typed(int recno, const QString& field);
 
     std::unique_ptr<ChartState> state_;
     QString derived_for_;
     bool deriving_ = false;
+    bool released_ = false;
     QPointer<ChartStatsScreen> stats_;
 };
 

@@ -44,27 +44,30 @@ void DataReadScreen::data_read()
     SelDrive = 디렉토리->text();
     Shell& s = shell();
     std::optional<OlderReadResult> r;
+    bool declined = false;
     guarded(QStringLiteral("data_read"), [&] {
         const QString folder = s.resolve(SelDrive.trimmed());
+        // The user is asked before anything is closed: No leaves every screen as it was.
+        const QString from = older_installation_source(s.program_folder(), folder);
+        if (!messages().ask(QStringLiteral("%1 의 테이블로 현재 테이블을 모두 바꿉니다.\n(바꾸기 "
+                                           "전의 테이블은 BACKUP 폴더에 보관됩니다)\n계속할까요?")
+                                .arg(from),
+                            QStringLiteral("데이터 읽음"), Answer::No)) {
+            declined = true;
+            return;
+        }
         // Emptying a table needs it for this user alone: the other open screens unload
         // (committing what they hold) and the program's own work areas let go of every table.
         for (QWidget* w : s.open_screens())
             if (w && w != this && w != window()) w->close();
         s.close_all();
-        r = read_older_installation(
-            s.program_folder(), folder,
-            [](const QString& from) {
-                return messages().ask(QStringLiteral("%1 의 테이블로 현재 테이블을 모두 바꿉니다.\n(바꾸기 "
-                                                     "전의 테이블은 BACKUP 폴더에 보관됩니다)\n계속할까요?")
-                                          .arg(from),
-                                      QStringLiteral("데이터 읽음"), Answer::No);
-            },
-            [this](const QString& line) {
-                진행->setText(line);
-                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            });
+        r = read_older_installation(s.program_folder(), folder, {}, [this](const QString& line) {
+            진행->setText(line);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
         s.close_all();
     });
+    if (declined) return;
     // Whatever the read did, the program goes on with its tables open again, as at the start.
     if (!s.sdbf) {
         guarded(QStringLiteral("db_open"), [&] { db_open(s); });

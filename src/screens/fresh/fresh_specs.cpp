@@ -147,8 +147,9 @@ BinderSpec bltest()
 std::optional<fresh::WashMix> specified_mix(const binder::Record& doc)
 {
     if (!has_shell() || !shell().mdbf) return std::nullopt;
-    QString msx = doc.value(QStringLiteral("MSX")).to_text().trimmed();
-    if (msx.isEmpty()) msx = QStringLiteral("1");
+    // A document without a mix number names no specified mix (not that of mix 1).
+    const QString msx = doc.value(QStringLiteral("MSX")).to_text().trimmed();
+    if (msx.isEmpty()) return std::nullopt;
     const double sno = binder::reading(doc, QStringLiteral("SNO"));
     Cursor md(shell().mdbf, QStringLiteral("MDESIGN"), QStringLiteral("WASH_MDESIGN"));
     for (md.go_top(); !md.eof(); md.skip()) {

@@ -21,19 +21,6 @@ QStringList numbered(const char* stem, int from, int to)
     return s;
 }
 
-QByteArray cw_chart()
-{
-    ChartFormat f;
-    f.title = QStringLiteral("C/W - 28일 강도");
-    f.x.title = QStringLiteral("C/W");
-    f.y.title = QStringLiteral("28일 강도 (MPa)");
-    f.legend = LegendPlace::None;
-    f.series = {
-        {QStringLiteral("28일 강도"), QColor(210, 0, 60), LineStyle::None, 1.0, Marker::FilledCircle, 4.5}};
-    f.trend_series = 1;
-    return Chart(ChartKind::XY, f).to_bytes();
-}
-
 QByteArray surface_water_chart_object()
 {
     ChartFormat f;
@@ -54,6 +41,19 @@ QList<FieldDef> test_header()
 }
 
 }  // namespace
+
+QByteArray cw_strength_chart(const QString& title)
+{
+    ChartFormat f;
+    f.title = title;
+    f.x.title = QStringLiteral("C/W");
+    f.y.title = QStringLiteral("28일 강도 (MPa)");
+    f.legend = LegendPlace::None;
+    f.series = {
+        {QStringLiteral("28일 강도"), QColor(210, 0, 60), LineStyle::None, 1.0, Marker::FilledCircle, 4.5}};
+    f.trend_series = 1;
+    return Chart(ChartKind::XY, f).to_bytes();
+}
 
 QList<TableDef> fresh_tables()
 {
@@ -139,7 +139,9 @@ TableDef wsachk_table()
 FreeTableDef wsachk_chart_table()
 {
     TableDef t{"WSACHK1", {C("DOCUNO", 10), {QStringLiteral("GEN1"), 'G', 4, 0}}};
-    return {QStringLiteral("GRDBF\\WSACHK1"), t, {{Value(), Value::binary(cw_chart())}}};
+    return {QStringLiteral("GRDBF\\WSACHK1"),
+            t,
+            {{Value(), Value::binary(cw_strength_chart(QStringLiteral("C/W - 28일 강도")))}}};
 }
 
 void declare_fresh_tables()

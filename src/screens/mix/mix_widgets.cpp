@@ -1,6 +1,7 @@
 #include "screens/mix/mix_widgets.h"
 
 #include <QContextMenuEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,20 @@ QLabel* caption(const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
     return l;
+}
+
+QHBoxLayout* number_heading(QWidget* parent, QComboBox* combo, const QString& title, int bigger)
+{
+    auto* line = new QHBoxLayout;
+    auto* t = new QLabel(title, parent);
+    QFont f = t->font();
+    f.setPointSize(f.pointSize() + bigger);
+    f.setBold(true);
+    t->setFont(f);
+    line->addWidget(combo);
+    line->addWidget(t);
+    line->addStretch();
+    return line;
 }
 
 QComboBox* mix_number_combo(QWidget* parent, int max_chars)

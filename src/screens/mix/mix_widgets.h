@@ -8,6 +8,7 @@
 #include "framework/cursor_grid.h"
 #include "framework/input_box.h"
 
+class QHBoxLayout;
 class QLabel;
 
 namespace kv {
@@ -31,5 +32,9 @@ protected:
 
 // A caption label.
 QLabel* caption(const QString& text, QWidget* parent);
+
+// The heading line of a mix-design screen: its mix-number drop-down and, beside it, its
+// title in bold, `bigger` points above the screen's font; the rest of the line is free.
+QHBoxLayout* number_heading(QWidget* parent, QComboBox* combo, const QString& title, int bigger);
 
 }  // namespace kv

@@ -280,12 +280,13 @@ void prt_mdes1(int view, const PrintRequest& req)
     s.areas.select(mix_area::BCH);
     Cursor& c = area_of(mix_area::BCH, "BCH");
     select_mix_number(c, mmsx);
+    c.set_order({});
     c.go_top();
-    CursorRows rows(c, QStringLiteral("BCH"));
-    // Record 1 alone carries the sheet: it prints only when it belongs to the number.
-    Cursor* bch = &c;
-    run_report(
-        layout, &rows, [bch](const RowSource&) { return bch->recno() == 1; }, view, req);
+    // One page over the number's own row of BCH, wherever it stands in the table (a blank
+    // row for a number that has none).
+    MemoryRows rows(QStringLiteral("BCH"), c.structure().names());
+    rows.append(c.eof() ? QList<Value>(c.structure().count(), Value()) : c.scatter());
+    run_report(layout, &rows, {}, view, req);
     c.go_top();
 }
 

@@ -146,7 +146,7 @@ GongjungScreen::GongjungScreen(QWidget* parent) : BaseForm(kName, parent)
     g.입도계산안함 = 0;
     g.플로우값사용 = 0;
     load(2, 2);
-    setWindowTitle(QStringLiteral("공정관리일지"));
+    setWindowTitle(QStringLiteral("공정관리"));
     set_window_kind(Window::Modeless);
     maximized = true;
     guarded(QStringLiteral("USE PDBF\\GONGJUN IN 7 EXCLUSIVE"), [] {

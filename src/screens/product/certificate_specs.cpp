@@ -8,6 +8,7 @@
 #include "calc/product/certificate.h"
 #include "framework/binding.h"
 #include "framework/date_picker.h"
+#include "framework/generated_mark.h"
 #include "framework/services.h"
 #include "shell/code_tables.h"
 #include "shell/error_handler.h"
@@ -144,10 +145,13 @@ void import_product_row(BinderScreen& s, const QString& table, QDate date)
     if (sh.kdbf && sh.kdbf->has_table(table)) {
         // A reading of its own: the pick list shows the product inspection, it never edits it.
         src = std::make_unique<Cursor>(sh.kdbf, table, table + QStringLiteral("_PICK"));
-        for (src->go_top(); !src->eof(); src->skip())
+        for (src->go_top(); !src->eof(); src->skip()) {
+            // Generated values never reach a certificate (where a source marks any).
+            if (is_generated(*src)) continue;
             rows.push_back({src->get(QStringLiteral("DOCUNO")).to_text().trimmed() +
                                 src->get(QStringLiteral("TNO")).to_text().trimmed(),
                             src->recno()});
+        }
         std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.key < b.key; });
     }
     int first = -1;

@@ -131,8 +131,6 @@ void open_product_areas()
     h.define_order(QStringLiteral("코드별"),
                    [](const Cursor& c) { return c.get(QStringLiteral("CODE")).to_text().trimmed(); });
     h.set_order(QStringLiteral("코드별"));
-    const ChartFamily& f = chart_family(spc::Family::XRs);
-    if (s.kdbf->has_table(f.rows)) s.areas.use(product_area::XBAR, s.kdbf, f.rows, f.rows);
     if (s.kdbf->has_table(QStringLiteral("CUNIT")))
         s.areas.use(product_area::CUNIT, s.kdbf, QStringLiteral("CUNIT"), QStringLiteral("CUNIT"));
     s.areas.select(1);
@@ -140,12 +138,15 @@ void open_product_areas()
 
 binder::Record import_chart_row(ChartImport which, const binder::Record& row)
 {
-    Cursor* x = shell().areas.area(product_area::XBAR);
-    if (!x) {
+    Shell& s = shell();
+    const ChartFamily& xrs = chart_family(spc::Family::XRs);
+    if (!s.kdbf || !s.kdbf->has_table(xrs.rows)) {
         messages().warn(QStringLiteral("관리도 데이타가 없습니다."));
         return {};
     }
-    x->refresh();
+    // A reading of its own: no work area another screen could have given another table.
+    auto rows = std::make_unique<Cursor>(s.kdbf, xrs.rows, xrs.rows + QStringLiteral("_PICK"));
+    Cursor* x = rows.get();
     const ImportColumns cols = columns(which);
     const QHash<QString, QPair<int, int>> kinds = chart_kinds(chart_family(spc::Family::XRs));
     const QDate sampled = row.value(QStringLiteral("CDATE")).to_date();

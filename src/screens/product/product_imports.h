@@ -1,8 +1,8 @@
 #pragma once
 // What the product inspection sheets take over from other documents: the readings of a
-// control-chart data row (XBAR, work area 9) and of an intermediate inspection (CUNIT, work
-// area 20). Each list is a read-only pick list: it changes no row of the other table, and a
-// list closed without a row picked writes nothing into the sheet.
+// control-chart data row (XBAR, read by the import itself) and of an intermediate
+// inspection (CUNIT, work area 20). Each list is a read-only pick list: it changes no row of the other table,
+// and a list closed without a row picked writes nothing into the sheet.
 #include <QString>
 
 #include "calc/binder/binder.h"
@@ -11,7 +11,6 @@ namespace kv {
 
 namespace product_area {
 constexpr int HONHWA = 8;
-constexpr int XBAR = 9;
 constexpr int CUNIT = 20;
 }  // namespace product_area
 
@@ -22,7 +21,7 @@ enum class ChartImport {
     PlottedValues,  // SS281..SS283 into S281..S283
 };
 
-// Opens HONHWA, XBAR and CUNIT (when the installation has it) in their work areas.
+// Opens HONHWA and CUNIT (when the installation has it) in their work areas.
 void open_product_areas();
 
 // The chart rows the import offers: never a row the chart-data generator made, and for the

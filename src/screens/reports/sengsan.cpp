@@ -71,8 +71,6 @@ constexpr int kMonthArea = 10;
 constexpr int kSummaryArea = 11;
 constexpr double kDefaultUnitMass = 1500;
 
-using production::as_text;
-
 QString docuno_of(const Cursor& c) { return c.get(QStringLiteral("DOCUNO")).to_text().trimmed(); }
 QDate date_of(const Cursor& c) { return c.get(QStringLiteral("TDATE")).to_date(); }
 
@@ -465,7 +463,7 @@ void SengsanScreen::화면계산표시()
     put_group("JE", day.closing);
 
     // 7. The day's figures.
-    const double P = as_text(day.document.m3, 8, 2);
+    const double P = shown_value(day.document.m3, 8, 2);
     set_value(QStringLiteral("CHSR"), day.document.m3);
     set_value(QStringLiteral("H1"), day.document.hours);
     set_value(QStringLiteral("V1"), day.document.power);
@@ -524,55 +522,48 @@ void SengsanScreen::생산월보()
     set_value(QStringLiteral("mmh"), ratio_text(ml.totals.m3, ml.totals.hours));
     set_value(QStringLiteral("wwh"), ratio_text(ml.totals.power, ml.totals.m3));
 
-    // The month's rows, and one summary row per mix number and type: rows of one mix stand
-    // wherever they were typed in the month, and each mix belongs in one line of the report.
+    // The month's rows, walked in S.NO order (rows of equal S.NO in table order, whatever
+    // their mix number); each run of rows of one type gives one summary row, dated by the
+    // run's last row.
     Cursor* month = s.areas.area(kMonthArea);
     Cursor* summary = s.areas.area(kSummaryArea);
     if (!month || !summary) throw Error(QStringLiteral("생산월보 작업 테이블이 열려 있지 않습니다"));
     month->zap();
     summary->zap();
-    struct Group {
-        double msx = 0, sno = 0;
-        QString msx_text, type;
-        QDate last;
+    struct MonthRow {
+        double sno = 0;
+        QString type;
+        QDate date;
         double m3 = 0;
         Amounts issues{};
     };
-    QList<Group> groups;
+    QList<MonthRow> month_rows;
     for (int r : rows) {
         c.go_to(r);
         if (!in_month(c)) continue;
         month->append_blank();
         for (const FieldDef& f : c.structure().fields())
             if (month->structure().position(f.name)) month->set(f.name, c.get(f.name));
-        const QString msx = c.get(QStringLiteral("MSX")).to_text().trimmed();
-        const QString type = c.get(QStringLiteral("TYPE")).to_text().trimmed();
-        auto it = std::find_if(groups.begin(), groups.end(),
-                               [&](const Group& g) { return g.msx == text_value(msx) && g.type == type; });
-        if (it == groups.end()) {
-            groups.append({text_value(msx), c.get(QStringLiteral("SNO")).to_number(), msx, type, {}, 0, {}});
-            it = groups.end() - 1;
-        }
-        const QDate d = date_of(c);
-        if (!it->last.isValid() || d > it->last) it->last = d;
-        it->sno = std::min(it->sno, c.get(QStringLiteral("SNO")).to_number());
-        it->m3 += c.get(QStringLiteral("M3")).to_number();
-        add(it->issues, read(c, &ledger::issue));
+        month_rows.append({c.get(QStringLiteral("SNO")).to_number(),
+                           c.get(QStringLiteral("TYPE")).to_text().trimmed(), date_of(c),
+                           c.get(QStringLiteral("M3")).to_number(), read(c, &ledger::issue)});
     }
-    std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
-        if (a.msx != b.msx) return a.msx < b.msx;
-        if (a.sno != b.sno) return a.sno < b.sno;
-        return a.type < b.type;
-    });
-    for (const Group& gr : groups) {
+    std::stable_sort(month_rows.begin(), month_rows.end(),
+                     [](const MonthRow& a, const MonthRow& b) { return a.sno < b.sno; });
+    double m3 = 0;
+    Amounts issues{};
+    for (int i = 0; i < month_rows.size(); ++i) {
+        const MonthRow& row = month_rows[i];
+        m3 += row.m3;
+        add(issues, row.issues);
+        if (i + 1 < month_rows.size() && month_rows[i + 1].type == row.type) continue;
         summary->append_blank();
-        summary->set(QStringLiteral("TDATE"), Value(gr.last));
-        summary->set(QStringLiteral("MSX"), gr.msx_text);
-        summary->set(QStringLiteral("SNO"), gr.sno);
-        summary->set(QStringLiteral("TYPE"), gr.type);
-        summary->set(QStringLiteral("M3"), round_half_away(gr.m3, 2));
-        for (int m = 0; m < ledger::count; ++m)
-            summary->set(ledger::issue(m), round_half_away(gr.issues[m], 2));
+        summary->set(QStringLiteral("TDATE"), Value(row.date));
+        summary->set(QStringLiteral("TYPE"), row.type);
+        summary->set(QStringLiteral("M3"), round_half_away(m3, 2));
+        for (int m = 0; m < ledger::count; ++m) summary->set(ledger::issue(m), round_half_away(issues[m], 2));
+        m3 = 0;
+        issues = Amounts{};
     }
     summary->go_top();
     month->go_top();

@@ -32,9 +32,12 @@ public:
     // Empties `mirror` and fills it with the view's rows whose casting date lies in the
     // period, in number order; what was read is kept to tell changes by.
     void query(Cursor& mirror, const QDate& from, const QDate& to);
-    // Stores the mirror's pending rows locally, then writes every row changed since the
-    // query (and every row added in the mirror) to the view, all or none. False when the
-    // view stayed locked: nothing was written and the changes stay in the mirror.
+    // Stores the mirror's pending rows locally, then writes to the view, all or none, the
+    // fields changed here since the query of every row (and every row added in the mirror).
+    // A row changed meanwhile on the shipping side keeps that side's changes, and the mirror
+    // takes them; where both changed one field, or the row was deleted there, the user is
+    // asked, as a document's save asks. False when the view stayed locked: nothing was
+    // written and the changes stay in the mirror.
     bool commit(Cursor& mirror);
     // Appends rows (field name to value; fields the view lacks are dropped) to the view in
     // one transaction. False when the view stayed locked.
@@ -48,7 +51,8 @@ private:
     QList<QString> shared_fields(const Cursor& mirror) const;
     std::shared_ptr<PeerDatabase> db_;
     QStringList columns_;
-    QHash<qint64, QStringList> read_;  // key -> the row's values as written to the view
+    QHash<qint64, QStringList> read_;  // key -> the row's values as the mirror took them
+    QHash<qint64, QStringList> raw_;   // key -> the row's values as the view held them
 };
 
 // A value as the view stores it: dates as yyyy-MM-dd, dates with a time as ISO text.

@@ -9,6 +9,7 @@
 #include "base/paths.h"
 #include "calc/conversion/conversion.h"
 #include "dbf/dbf_file.h"
+#include "shell/code_tables.h"
 #include "shell/conversion/data_con.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
@@ -227,14 +228,26 @@ bool dbf_conf(const QString& finame, const std::shared_ptr<Database>& kdbf, cons
 void sdbf_open(const QString& older_sdbf)
 {
     Shell& s = shell();
-    const QList<std::pair<int, QString>> tables = {{2, QStringLiteral("GORAE")},
-                                                   {3, QStringLiteral("MAN")},
-                                                   {4, QStringLiteral("JONG")},
-                                                   {5, QStringLiteral("SANJI")},
-                                                   {6, QStringLiteral("L_CONTROL")}};
-    for (const auto& [area, name] : tables) {
+    // Each in the order the code lookups expect of its fixed area, as at the start.
+    const struct {
+        int area;
+        const char* name;
+        const char* order;
+    } tables[] = {{2, "GORAE", "거래처별"},
+                  {3, "MAN", "이름별"},
+                  {4, "JONG", "이름별"},
+                  {5, "SANJI", "이름별"},
+                  {6, "L_CONTROL", "코드별"}};
+    for (const auto& t : tables) {
+        const QString name = QString::fromLatin1(t.name);
         const QString path = find_path_ci(QDir(older_sdbf).filePath(name + QStringLiteral(".dbf")));
-        guarded(QStringLiteral("USE SDBF\\") + name, [&] { s.areas.put(area, open_dbf(path, name)); });
+        guarded(QStringLiteral("USE SDBF\\%1 ORDER %2").arg(name, QString::fromUtf8(t.order)), [&] {
+            std::unique_ptr<Cursor> c = open_dbf(path, name);
+            define_code_orders(*c);
+            c->set_order(QString::fromUtf8(t.order));
+            c->go_top();
+            s.areas.put(t.area, std::move(c));
+        });
     }
 }
 

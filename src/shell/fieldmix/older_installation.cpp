@@ -37,11 +37,8 @@ QStringList older_installation_folders()
             QStringLiteral("MDBF1")};
 }
 
-OlderReadResult read_older_installation(const QString& program, const QString& source_text,
-                                        const std::function<bool(const QString&)>& confirm,
-                                        const std::function<void(const QString&)>& progress)
+QString older_installation_source(const QString& program, const QString& source_text)
 {
-    OlderReadResult out;
     // A Windows-style entry ("C:\OLDQC ") reaches the same folder with or without the blank.
     QString source = source_text.trimmed();
     source.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -53,6 +50,15 @@ OlderReadResult read_older_installation(const QString& program, const QString& s
     if (src.canonicalFilePath() == own)
         throw Error(QStringLiteral("현재 프로그램의 디렉토리에서는 읽을 수 없습니다: ") +
                     source_text.trimmed());
+    return src.canonicalFilePath();
+}
+
+OlderReadResult read_older_installation(const QString& program, const QString& source_text,
+                                        const std::function<bool(const QString&)>& confirm,
+                                        const std::function<void(const QString&)>& progress)
+{
+    OlderReadResult out;
+    const QFileInfo src(older_installation_source(program, source_text));
     if (confirm && !confirm(src.canonicalFilePath())) return out;
 
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));

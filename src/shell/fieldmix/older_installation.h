@@ -23,6 +23,10 @@ QStringList older_installation_folders();
 // folder itself. `confirm` is asked once, with the source folder, before anything is
 // emptied; false reads nothing. Every table is copied to `program/BACKUP/<time>/` before it
 // is emptied. `progress` receives each progress line as it is made.
+// The older installation's folder that `source` names, as read_older_installation reads it;
+// throws kv::Error when there is no such folder or it is the program folder itself.
+QString older_installation_source(const QString& program, const QString& source);
+
 OlderReadResult read_older_installation(const QString& program, const QString& source,
                                         const std::function<bool(const QString&)>& confirm,
                                         const std::function<void(const QString&)>& progress = {});

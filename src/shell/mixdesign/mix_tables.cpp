@@ -86,6 +86,8 @@ TableDef mdata()
     series(f, "MULT", true, 1, 9, 4, 1);
     f.append(N("SV", 8, 2));
     f.append(N("YJ", 1));
+    // The fourth binder of the trial-batch design process.
+    f.append(N("CBIJ4", 5, 2));
     return {"MDATA", f};
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QUuid>
 #include <QVBoxLayout>
 
 #include "net/ini_file.h"
@@ -52,9 +53,12 @@ QVariant DriveModel::data(const QModelIndex& i, int role) const
         // The password is never shown, neither the table's older copy nor the local one.
         const QString computer = c->get(QStringLiteral("이름")).to_text().trimmed();
         const QString share = c->get(QStringLiteral("DRIVE1")).to_text().trimmed();
+        const QString key = c->get(QStringLiteral("PWKEY")).to_text().trimmed();
+        const QString local = local_settings_file();
         const bool has =
             !c->get(QStringLiteral("PW")).to_text().trimmed().isEmpty() ||
-            !ini_read(local_settings_file(), QStringLiteral("shares"), share_key(computer, share)).isEmpty();
+            (!key.isEmpty() && !ini_read(local, QStringLiteral("drive_passwords"), key).isEmpty()) ||
+            !ini_read(local, QStringLiteral("shares"), share_key(computer, share)).isEmpty();
         return role == Qt::EditRole ? QString() : (has ? QStringLiteral("********") : QString());
     }
     return c->get(QString::fromUtf8(kFields[i.column()])).to_text().trimmed();
@@ -68,11 +72,13 @@ bool DriveModel::setData(const QModelIndex& i, const QVariant& v, int role)
     guarded(QStringLiteral("drive"), [&] {
         c->go_to(recnos_[i.row()]);
         if (i.column() == kPassword) {
-            const QString computer = c->get(QStringLiteral("이름")).to_text().trimmed();
-            const QString share = c->get(QStringLiteral("DRIVE1")).to_text().trimmed();
-            if (!ini_write(local_settings_file(), QStringLiteral("shares"), share_key(computer, share),
-                           v.toString()))
-                throw Error(QStringLiteral("로컬 설정 파일에 암호를 저장할 수 없습니다"));
+            // Kept under a key of the row's own, which renaming its computer or share keeps.
+            QString key = c->get(QStringLiteral("PWKEY")).to_text().trimmed();
+            if (key.isEmpty()) key = QUuid::createUuid().toString(QUuid::Id128);
+            if (!store_local_secret(QStringLiteral("drive_passwords"), key, v.toString()))
+                throw Error(QStringLiteral("로컬 설정 파일에 암호를 저장할 수 없습니다: ") +
+                            local_settings_file());
+            c->set(QStringLiteral("PWKEY"), Value(key));
             c->set(QStringLiteral("PW"), Value(QString()));  // an older clear-text copy goes
         } else {
             c->set(QString::fromUtf8(kFields[i.column()]), Value(v.toString()));

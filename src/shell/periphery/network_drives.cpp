@@ -51,8 +51,12 @@ DriveMapping map_drives(Shell& s, const QString& table_path, const std::optional
         r.letter = c.get(QStringLiteral("DRIVE")).to_text().trimmed().toUpper();
         r.share = c.get(QStringLiteral("DRIVE1")).to_text().trimmed();
         r.user = c.get(QStringLiteral("ID")).to_text().trimmed();
-        // Older tables hold the password itself; newer ones leave it to the local settings.
+        // Older tables hold the password itself; newer ones leave it to the local settings,
+        // under the row's own key, or under its computer and share as an administrator
+        // writes it.
         r.password = c.get(QStringLiteral("PW")).to_text().trimmed();
+        if (r.password.isEmpty() && c.structure().position(QStringLiteral("PWKEY")))
+            r.password = settings.drive_password(c.get(QStringLiteral("PWKEY")).to_text());
         if (r.password.isEmpty()) r.password = settings.share_passwords.value(share_key(r.computer, r.share));
 
         QString error;

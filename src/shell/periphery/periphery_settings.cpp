@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "base/paths.h"
+#include "net/ini_file.h"
 #include "shell/settings.h"
 
 namespace kv {
@@ -50,6 +51,26 @@ QString local_settings_file()
     if (!env.isEmpty()) return QString::fromLocal8Bit(env);
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
         .filePath(QStringLiteral("kvqc/local.ini"));
+}
+
+bool store_local_secret(const QString& section, const QString& key, const QString& value)
+{
+    const QString file = local_settings_file();
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        if (!QDir().mkpath(folder)) return false;
+        QFile::setPermissions(folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    if (!ini_write(file, section, key, value)) return false;
+    keep_private(file);
+    return true;
+}
+
+QString PeripherySettings::drive_password(const QString& key) const
+{
+    if (!local_file_trusted || key.trimmed().isEmpty()) return {};
+    return ini_read(local_file, QStringLiteral("drive_passwords"), key.trimmed());
 }
 
 PeripherySettings PeripherySettings::load(const QString& program_folder)

@@ -36,10 +36,20 @@ struct PeripherySettings {
 
     static PeripherySettings load(const QString& program_folder, const QString& local_file);
     static PeripherySettings load(const QString& program_folder);  // the default local file
+
+    // The password of a row of the network-drive table, kept under the row's own key
+    // ([drive_passwords] key = password), so that renaming the row's computer or share keeps
+    // it; empty when there is none.
+    QString drive_password(const QString& key) const;
 };
 
 // The local settings file in use.
 QString local_settings_file();
+
+// Stores one secret in the local settings file, making its folder (for this user alone) when
+// a fresh machine has none, and keeps the file readable by its owner only. False when it
+// cannot be written.
+bool store_local_secret(const QString& section, const QString& key, const QString& value);
 
 // "COMPUTER\SHARE" as the settings key it: trimmed, upper case, one backslash.
 QString share_key(const QString& computer, const QString& share);

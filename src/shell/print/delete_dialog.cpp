@@ -11,6 +11,8 @@
 
 #include "base/numtext.h"
 #include "shell/db_open.h"
+#include "shell/design/design_process.h"
+#include "shell/design/design_tables.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
 #include "shell/screen_hooks.h"
@@ -20,8 +22,6 @@
 namespace kv {
 
 namespace {
-
-constexpr int kChartArea = 7;
 
 bool in_range(const Cursor& c, double lo, double hi)
 {
@@ -161,15 +161,15 @@ bool DeleteDialog::delete_range()
 
     s.areas.select(area::DOCUMENT);
     delete_in_range(doc, a, b);
-    const QString kind = s.g.finame.to_text().trimmed();
-    if (kind == QLatin1String("XRSCHART") || kind == QLatin1String("XRSCHART1")) {
-        if (Cursor* chart = s.areas.area(kChartArea)) {
-            delete_in_range(*chart, a, b);
-            commit_or_keep(*chart);
+    if (ScreenHooks* screen = hooks_of(s.g.form_name.data()))
+        if (Cursor* detail = screen->detail_rows()) {
+            delete_in_range(*detail, a, b);
+            commit_or_keep(*detail);
         }
-    }
     // Deletions another PC's lock keeps out stay pending and are offered again at close.
-    commit_or_keep(doc);
+    const bool stored = commit_or_keep(doc);
+    // A design-process document's page-2 and coefficient rows go with it, once it is gone.
+    if (stored && s.g.finame.to_text().trimmed() == kDesignTable) delete_design_side_rows(s, a, b);
     accept();
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "base/cp949.h"
 #include "base/numtext.h"
+#include "calc/common/generated.h"
 #include "report/render.h"
 #include "report/source.h"
 #include "shell/db_open.h"
@@ -269,9 +270,17 @@ Layout prepare_print_layout(const QString& kind)
     Layout::copy_file(master, copy);
     Layout lay = Layout::load(copy);
     const PubVar& g = globals();
-    if (g.빈양식인쇄매수.to_number() > 0)
-        lay.blank(blank_kept_expressions(kind.trimmed()), QStringLiteral("GONG_PRT"),
-                  blank_drops_pictures(kind.trimmed()));
+    if (g.빈양식인쇄매수.to_number() > 0) {
+        QStringList kept = blank_kept_expressions(kind.trimmed());
+        const bool drops = blank_drops_pictures(kind.trimmed());
+        // A picture drawn from values still prints on a blank form, and it may show
+        // generated ones: the page's mark stays beside it.
+        bool data_pictures = false;
+        for (const LayoutRecord& r : lay.records())
+            data_pictures = data_pictures || (r.objtype == objtype::Picture && r.file.isEmpty());
+        if (data_pictures && !drops) kept << generated::kPageMark;
+        lay.blank(kept, QStringLiteral("GONG_PRT"), drops);
+    }
     lay.shift(int(g.top_margin.to_number()), int(g.hor_margin.to_number()));
     lay.save(copy);
     return lay;

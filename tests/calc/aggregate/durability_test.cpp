@@ -161,6 +161,14 @@ TEST(SoftParticles, ReverseEntries)
     EXPECT_EQ(num(out, "W25"), 30);
     EXPECT_EQ(out.size(), 1);                              // the other masses stay
     EXPECT_TRUE(soft_rate_backfill(r, 1, 1.0).isEmpty());  // 15/1500 = 1.0 already
+    // A fraction under 10 % shows the finer one's rate and takes no mass from a typed one;
+    // the finest fraction keeps its own rate at any share, so its mass follows: 50 g at
+    // 50 / 950 = 5.3 %, rate 10 typed -> 5 g, shown again as 10.0.
+    const Record small{{"N25", 300}, {"N19", 300}, {"N10", 300}, {"N4", 50}, {"W10", 3}};
+    EXPECT_TRUE(soft_rate_backfill(with(small, {{"N10", 30}}), 4, 5.0).isEmpty());
+    const Record five = soft_rate_backfill(small, 5, 10.0);
+    EXPECT_EQ(num(five, "W4"), 5);
+    EXPECT_EQ(soft_particles(with(small, five)).value("G5").trimmed(), "10.0");
     // Contributions 0.0, 0.2, 0.6, 0.4, 0.3 (1.5), 3.0 typed: each doubled, the last 3.0 − 2.4.
     const auto s = soft_spread({0.0, 0.2, 0.6, 0.4, 0.3}, 3.0);
     ASSERT_TRUE(s);
@@ -260,6 +268,15 @@ TEST(Passing008, StoredRoundingAndMeans)
     EXPECT_DOUBLE_EQ(w.store.value("NO2001").to_number(), 12.3);
     EXPECT_EQ(w.value("PAN"), kGood);
     EXPECT_TRUE(passing_008({}).store.value("NO2001").is_null());
+    // The mean is of the portions as measured, not of their rounded texts: 4.4/425.1 =
+    // 1.0350 % and 5.7/590.6 = 0.9651 % (shown 1.04 and 0.97, whose mean 1.005 would show
+    // 1.01) average 1.0001, shown 1.00, which meets 1.0.
+    const Outcome m = passing_008(
+        {{"GSWT1", 425.1}, {"GCSW1", 420.7}, {"GSWT2", 590.6}, {"GCSW2", 584.9}, {"GIBIJU", 1.0}});
+    EXPECT_EQ(m.value("G3").trimmed(), "1.04");
+    EXPECT_EQ(m.value("G4").trimmed(), "0.97");
+    EXPECT_EQ(m.value("P4").trimmed(), "1.00");
+    EXPECT_EQ(m.value("PAN"), kGood);
     // 2.00 typed: 500 − 10 = 490.0, one decimal; only portion 1.
     const Record b = passing_008_backfill(with(r, o.store), 1, 2.0);
     EXPECT_EQ(b.size(), 1);

@@ -373,8 +373,39 @@ const Record kFive =
 INSTANTIATE_TEST_SUITE_P(
     Table, SoundnessBackfill,
     ::testing::Values(
-        // share 40 of the 500 g: A7 = 200, no other mass touched
-        SoundBackfillCase{"Share", SoundnessKind::Coarse, kFive, "B7", 40, {{"A7", 200.0}}},
+        // share 40 of the 500 g kept whole: A7 = 200, the fifth fraction takes the difference
+        // 500 - 200 - 3 × 100 = 0; fractions 2 to 4 untouched
+        SoundBackfillCase{"Share", SoundnessKind::Coarse, kFive, "B7", 40, {{"A7", 200.0}, {"A11", 0.0}}},
+        // the fifth's own share 40: the others share the 300 g left, 100 × 300 / 400 = 75 each
+        SoundBackfillCase{"FifthShare",
+                          SoundnessKind::Coarse,
+                          kFive,
+                          "B11",
+                          40,
+                          {{"A7", 75.0}, {"A8", 75.0}, {"A9", 75.0}, {"A10", 75.0}, {"A11", 200.0}}},
+        // sand, seven 100 g fractions: share 40 of the 700 g is 280.0; the six others share
+        // 420 g, 70.0 each
+        SoundBackfillCase{"SandShare",
+                          SoundnessKind::Sand,
+                          fractions({100, 100, 100, 100, 100, 100, 100}),
+                          "B9",
+                          40,
+                          {{"A7", 70.0},
+                           {"A8", 70.0},
+                           {"A9", 280.0},
+                           {"A10", 70.0},
+                           {"A11", 70.0},
+                           {"A12", 70.0},
+                           {"A13", 70.0}}},
+        // share 10 of 10.0 g: 1.0; the rest 9.0 over 3.3, 3.3, 3.4 in proportion gives 2.97,
+        // 2.97, 3.06 -> 3.0, 3.0, 3.1, 0.1 g too much, which the largest gives back: 3.0
+        SoundBackfillCase{
+            "SandShareRemainder",
+            SoundnessKind::Sand,
+            fractions({0, 0, 3.3, 3.3, 3.4, 0, 0}),
+            "B7",
+            10,
+            {{"A7", 1.0}, {"A8", 0.0}, {"A9", 3.0}, {"A10", 3.0}, {"A11", 3.0}, {"A12", 0.0}, {"A13", 0.0}}},
         SoundBackfillCase{"ShareUnchanged", SoundnessKind::Coarse, kFive, "B7", 20, {}},
         // loss 10.0 of fraction 1: D7 = 500 × 0.9 = 450
         SoundBackfillCase{"Loss", SoundnessKind::Coarse, kFive, "E7", 10, {{"D7", 450.0}}},
@@ -398,6 +429,20 @@ INSTANTIATE_TEST_SUITE_P(
                           3.3,
                           {{"D9", 97.2}}}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// A typed share comes back from the recompute with the sample's total unchanged.
+TEST(Soundness, TypedShareIsShownAgainWithTheTotalKept)
+{
+    for (const SoundnessKind k : {SoundnessKind::Coarse, SoundnessKind::Sand}) {
+        const Record r = k == SoundnessKind::Coarse ? kFive : fractions({100, 100, 100, 100, 100, 100, 100});
+        Record typed = r;
+        const Record out = soundness_backfill(r, k, "B7", 40);
+        for (auto it = out.constBegin(); it != out.constEnd(); ++it) typed.insert(it.key(), it.value());
+        const Outcome o = soundness(typed, k);
+        EXPECT_EQ(o.value("B7"), "40.0");
+        EXPECT_EQ(o.value("A14"), soundness(r, k).value("A14"));
+    }
+}
 
 // --- surface water ---
 
@@ -490,6 +535,9 @@ TEST(UnitMass, SecondPortionAndTemperatures)
     Outcome o = unit_mass(r, water_table_rows());
     EXPECT_EQ(num(o.store.value("WAT_ON1")), 20);
     EXPECT_EQ(num(o.store.value("WAT_ON2")), 20);
+    // the mean text shows the temperature stored, not the one typed
+    EXPECT_EQ(o.value("P4").trimmed(), "20.0");
+    EXPECT_EQ(shape_solid_volume(r, water_table_rows()).value("P4").trimmed(), "20.0");
     EXPECT_FALSE(o.store.contains("WUNIT2"));  // portion 2 untested keeps its water unit mass
     EXPECT_TRUE(o.store.value("GUNIT2").is_null());
     EXPECT_TRUE(o.value("G6").trimmed().isEmpty());

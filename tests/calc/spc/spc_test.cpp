@@ -151,9 +151,9 @@ TEST(Spc, PointsAreMeansOfTheReadingsPresent)
     EXPECT_EQ(chart_point(xrs, 3, {2.81, 2.86, 0}), 2.84);
     // A row without values is a point at 0.
     EXPECT_EQ(chart_point(xrs, 4, {0, 0, 0}), 0);
-    // X̄-R ranges over the values present: 21.4 alone has no spread; 24.1, 24.5, 24.3 -> 0.4.
-    EXPECT_EQ(chart_range(4, {21.4, 0, 0}), 0);
-    EXPECT_NEAR(chart_range(4, {24.1, 24.5, 24.3}), 0.4, 1e-9);
+    // X̄-R ranges over the values present: 21.4 alone has no range; 24.1, 24.5, 24.3 -> 0.4.
+    EXPECT_FALSE(chart_range(4, {21.4, 0, 0}).has_value());
+    EXPECT_NEAR(*chart_range(4, {24.1, 24.5, 24.3}), 0.4, 1e-9);
 }
 
 // --- statistics and limits of both families --------------------------------------------
@@ -403,24 +403,42 @@ TEST(Spc, PagesOfThirtyOnePoints)
     EXPECT_EQ(filler_rows(62), 0);
 }
 
-TEST(Spc, PageLimitsCountTheMovingRangesOnly)
+// Points with their ranges, as chart_points() gives them; a range of none where `r` has it.
+std::vector<ChartPoint> points(const std::vector<std::optional<double>>& x,
+                               const std::vector<std::optional<double>>& r)
 {
-    // Ten rows whose RR sum to 9.0, the first row's 0 included: X-Rs 9.0 / 9 = 1.0; X̄-R
-    // (ten subgroup ranges) 9.0 / 10 = 0.9.
-    const V xx(10, 24.0);
-    const V rr{0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    EXPECT_EQ(page_limits(xrs, 4, xx, rr, 2.66).rbar, 1.0);
-    EXPECT_NEAR(*page_limits(xbar, 4, xx, rr, 1.023).rbar, 0.9, 1e-9);
-    // A stored first RR does not count: 5 + 9 × 1 over 9 ranges is still 1.0.
-    V rr5 = rr;
-    rr5[0] = 5;
-    EXPECT_EQ(page_limits(xrs, 4, xx, rr5, 2.66).rbar, 1.0);
-    // One X-Rs row: no R̄, no limits; the centre line stays.
-    const PageLimits one = page_limits(xrs, 4, V{24.0}, V{0}, 2.66);
+    std::vector<ChartPoint> p;
+    for (size_t i = 0; i < x.size(); ++i) p.push_back({x[i], i < r.size() ? r[i] : std::nullopt});
+    return p;
+}
+
+TEST(Spc, PageLimitsCountTheRangesPresent)
+{
+    // Ten points whose nine moving ranges sum to 9.0: X-Rs 9.0 / 9 = 1.0; ten X̄-R subgroup
+    // ranges (the first 0.0) summing to 9.0: 9.0 / 10 = 0.9.
+    std::vector<std::optional<double>> xx(10, 24.0), mr(10, 1.0), rr(10, 1.0);
+    mr[0].reset();
+    rr[0] = 0.0;
+    EXPECT_EQ(page_limits(xrs, 4, points(xx, mr), 2.66).rbar, 1.0);
+    EXPECT_NEAR(*page_limits(xbar, 4, points(xx, rr), 1.023).rbar, 0.9, 1e-9);
+    // One X-Rs point: no R̄, no limits; the centre line stays.
+    const PageLimits one = page_limits(xrs, 4, points({24.0}, {}), 2.66);
     EXPECT_EQ(one.cl, 24.0);
     EXPECT_FALSE(one.rbar.has_value());
     // Fineness: ΣR 0.06 over 3 -> R̄ 0.02, not 0.0.
-    EXPECT_EQ(page_limits(xrs, 3, V{2.80, 2.83, 2.81, 2.82}, V{0, 0.03, 0.02, 0.01}, 2.66).rbar, 0.02);
+    EXPECT_EQ(
+        page_limits(xrs, 3, points({2.80, 2.83, 2.81, 2.82}, {std::nullopt, 0.03, 0.02, 0.01}), 2.66).rbar,
+        0.02);
+    // A row without a point counts for neither: 24.0, -, 25.0 -> CL 24.5, R̄ 1.0 / 1.
+    const PageLimits gap =
+        page_limits(xrs, 4, points({24.0, std::nullopt, 25.0}, {std::nullopt, std::nullopt, 1.0}), 2.66);
+    EXPECT_EQ(gap.cl, 24.5);
+    EXPECT_EQ(gap.rbar, 1.0);
+    // A coefficient of 0: R̄, and no limits at all rather than limits on the centre line.
+    const PageLimits flat = page_limits(xrs, 4, points(xx, mr), 0);
+    EXPECT_EQ(flat.rbar, 1.0);
+    EXPECT_FALSE(flat.ucl.has_value());
+    EXPECT_FALSE(flat.lcl.has_value());
 }
 
 TEST(Spc, ChartTextsByteForByte)
@@ -428,30 +446,118 @@ TEST(Spc, ChartTextsByteForByte)
     // Three strength points 24.3, 25.0, 24.0: CL (73.3 / 3 = 24.433) 24.4; moving ranges 0.7,
     // 1.0 -> R̄ 1.7 / 2 = 0.85 -> 0.9; UCL 24.4 + 2.66 × 0.9 = 26.794 -> "26.8", LCL 22.006
     // -> "22.0".
-    const V xx{24.3, 25.0, 24.0}, rr{0, 0.7, 1.0};
-    const PageLimits lim = page_limits(xrs, 4, xx, rr, 2.66);
-    EXPECT_EQ(x_chart_text(1, xx, lim, 4), QStringLiteral("\t  1\t  2\t  3\r\n"
-                                                          "\t 24.3\t 25.0\t 24.0\r\n"
-                                                          "\t 24.4\t 24.4\t 24.4\r\n"
-                                                          "\t 26.8\t 26.8\t 26.8\r\n"
-                                                          "\t 22.0\t 22.0\t 22.0\r\n"));
+    const PageLimits lim = page_limits(xrs, 4, points({24.3, 25.0, 24.0}, {std::nullopt, 0.7, 1.0}), 2.66);
+    EXPECT_EQ(x_chart_text(1, {24.3, 25.0, 24.0}, lim, 4), QStringLiteral("\t  1\t  2\t  3\r\n"
+                                                                          "\t 24.3\t 25.0\t 24.0\r\n"
+                                                                          "\t 24.4\t 24.4\t 24.4\r\n"
+                                                                          "\t 26.8\t 26.8\t 26.8\r\n"
+                                                                          "\t 22.0\t 22.0\t 22.0\r\n"));
     // The first point has no moving range: a blank cell.
     EXPECT_EQ(r_chart_text(1, {std::nullopt, 0.7, 1.0}, lim, 4), QStringLiteral("\t  1\t  2\t  3\r\n"
                                                                                 "\t     \t  0.7\t  1.0\r\n"
                                                                                 "\t  0.9\t  0.9\t  0.9\r\n"));
+    // A row without a point keeps its number and is a blank cell.
+    EXPECT_TRUE(x_chart_text(1, {24.3, std::nullopt}, lim, 4)
+                    .startsWith(QStringLiteral("\t  1\t  2\r\n\t 24.3\t     \r\n")));
     // The second page numbers on: point 32.
-    EXPECT_TRUE(x_chart_text(32, V{24.0}, lim, 4).startsWith(QStringLiteral("\t 32\r\n\t 24.0\r\n")));
+    EXPECT_TRUE(x_chart_text(32, {24.0}, lim, 4).startsWith(QStringLiteral("\t 32\r\n\t 24.0\r\n")));
     // Fineness keeps two decimals: CL 2.82, R̄ 0.02, UCL 2.82 + 2.66 × 0.02 = 2.8732 -> " 2.87".
-    const V fx{2.80, 2.83, 2.81, 2.82}, fr{0, 0.03, 0.02, 0.01};
-    const PageLimits fl = page_limits(xrs, 3, fx, fr, 2.66);
-    EXPECT_EQ(x_chart_text(1, fx, fl, 3), QStringLiteral("\t  1\t  2\t  3\t  4\r\n"
-                                                         "\t 2.80\t 2.83\t 2.81\t 2.82\r\n"
-                                                         "\t 2.82\t 2.82\t 2.82\t 2.82\r\n"
-                                                         "\t 2.87\t 2.87\t 2.87\t 2.87\r\n"
-                                                         "\t 2.77\t 2.77\t 2.77\t 2.77\r\n"));
+    const PageLimits fl =
+        page_limits(xrs, 3, points({2.80, 2.83, 2.81, 2.82}, {std::nullopt, 0.03, 0.02, 0.01}), 2.66);
+    EXPECT_EQ(x_chart_text(1, {2.80, 2.83, 2.81, 2.82}, fl, 3),
+              QStringLiteral("\t  1\t  2\t  3\t  4\r\n"
+                             "\t 2.80\t 2.83\t 2.81\t 2.82\r\n"
+                             "\t 2.82\t 2.82\t 2.82\t 2.82\r\n"
+                             "\t 2.87\t 2.87\t 2.87\t 2.87\r\n"
+                             "\t 2.77\t 2.77\t 2.77\t 2.77\r\n"));
     // One X-Rs row: the limit lines are blank cells.
-    const PageLimits one = page_limits(xrs, 4, V{24.0}, V{0}, 2.66);
+    const PageLimits one = page_limits(xrs, 4, points({24.0}, {}), 2.66);
     EXPECT_EQ(r_chart_text(1, {std::nullopt}, one, 4), QStringLiteral("\t  1\r\n\t     \r\n\t     \r\n"));
+}
+
+// --- only real points count ------------------------------------------------------------
+
+TEST(Spc, ARowWithoutValuesIsNoPoint)
+{
+    // X-Rs strength rows (24.0, 24.0, 24.0), (0, 0, 0), (25.0, 25.0, 25.0), (24.5, 24.5, 24.5):
+    // points 24.0, none, 25.0, 24.5; moving ranges between the points present: |25.0 - 24.0|
+    // = 1.0 and |24.5 - 25.0| = 0.5; the first point has none.
+    const std::vector<ChartPoint> p =
+        chart_points(xrs, 4, {}, {{24.0, 24.0, 24.0}, {0, 0, 0}, {25.0, 25.0, 25.0}, {24.5, 24.5, 24.5}});
+    ASSERT_EQ(p.size(), 4u);
+    EXPECT_EQ(p[0].x, 24.0);
+    EXPECT_FALSE(p[0].r.has_value());
+    EXPECT_FALSE(p[1].x.has_value());
+    EXPECT_FALSE(p[1].r.has_value());
+    EXPECT_EQ(p[2].x, 25.0);
+    EXPECT_NEAR(*p[2].r, 1.0, 1e-9);
+    EXPECT_NEAR(*p[3].r, 0.5, 1e-9);
+    // X̄ = 73.5 / 3 = 24.5, not 73.5 / 4 = 18.375 with the empty row as 0. R̄ = 1.5 / 2 = 0.75
+    // -> 0.8 (X-Rs, one decimal). Centre 24.5: UCL 24.5 + 2.66 × 0.8 = 26.628, LCL 22.372,
+    // R UCL 3.267 × 0.8 = 2.6136. s = √((0.25 + 0.25 + 0) / 3) = 0.408248.
+    const Statistics s = chart_statistics(xrs, 4, p, 2.66, 3.267);
+    EXPECT_EQ(s.n, 3);
+    EXPECT_NEAR(s.mean, 24.5, 1e-9);
+    EXPECT_NEAR(s.sd, 0.408248, 1e-6);
+    EXPECT_NEAR(s.sumR, 1.5, 1e-9);
+    EXPECT_NEAR(*s.rbar, 0.8, 1e-9);
+    EXPECT_NEAR(*s.ucl, 26.628, 1e-9);
+    EXPECT_NEAR(*s.lcl, 22.372, 1e-9);
+    EXPECT_NEAR(*s.r_ucl, 2.6136, 1e-9);
+    EXPECT_EQ(s.minX, 24.0);
+    EXPECT_EQ(s.left_out, std::vector<int>{2});
+    EXPECT_TRUE(s.message.contains(QStringLiteral("2번 자료"))) << s.message.toStdString();
+    EXPECT_EQ(point_values(p), (V{24.0, 25.0, 24.5}));
+    // A stored X of a row is its point; a row whose X is 0 but holds values takes them.
+    const std::vector<ChartPoint> q = chart_points(xrs, 4, {24.2, 0}, {{24.0, 24.5, 0}, {25.0, 0, 0}});
+    EXPECT_EQ(q[0].x, 24.2);
+    EXPECT_EQ(q[1].x, 25.0);
+    // Only rows without values: no statistics, and the note names them all.
+    const Statistics none =
+        chart_statistics(xrs, 4, chart_points(xrs, 4, {}, {{0, 0, 0}, {0, 0, 0}}), 2.66, 3.267);
+    EXPECT_EQ(none.n, 0);
+    EXPECT_TRUE(none.message.contains(QStringLiteral("1, 2번")));
+}
+
+TEST(Spc, ASubgroupOfOneReadingHasNoRange)
+{
+    // X̄-R subgroups (24.0, 25.0, 24.5) and (25.0, 0, 0): X 24.5 and 25.0, R 1.0 and none.
+    // R̄ = 1.0 / 1 = 1.0, not (1.0 + 0) / 2 = 0.5. X̄ = 24.75: UCL 24.75 + 1.023 × 1.0 = 25.773,
+    // LCL 23.727, R UCL 2.574 × 1.0 = 2.574.
+    const std::vector<ChartPoint> p = chart_points(xbar, 4, {}, {{24.0, 25.0, 24.5}, {25.0, 0, 0}});
+    EXPECT_NEAR(*p[0].r, 1.0, 1e-9);
+    EXPECT_FALSE(p[1].r.has_value());
+    const Statistics s = chart_statistics(xbar, 4, p, 1.023, 2.574);
+    EXPECT_EQ(s.n, 2);
+    EXPECT_NEAR(s.mean, 24.75, 1e-9);
+    EXPECT_NEAR(*s.rbar, 1.0, 1e-9);
+    EXPECT_NEAR(*s.ucl, 25.773, 1e-9);
+    EXPECT_NEAR(*s.lcl, 23.727, 1e-9);
+    EXPECT_NEAR(*s.r_ucl, 2.574, 1e-9);
+    EXPECT_TRUE(s.left_out.empty());
+    EXPECT_TRUE(s.message.contains(QStringLiteral("2번 군"))) << s.message.toStdString();
+    // Every subgroup of one reading: no R̄, no limits, and said so.
+    const Statistics t =
+        chart_statistics(xbar, 4, chart_points(xbar, 4, {}, {{24.0, 0, 0}, {25.0, 0, 0}}), 1.023, 2.574);
+    EXPECT_FALSE(t.rbar.has_value());
+    EXPECT_FALSE(t.ucl.has_value());
+    EXPECT_TRUE(t.message.contains(QStringLiteral("범위를 구할 수 있는 군이 없어")));
+}
+
+TEST(Spc, ACoefficientOfZeroGivesNoLimitAndSaysSo)
+{
+    // X = 20, 22, 21: R̄ 1.5 stays; with GESU1 0 the limits would all be X̄ = 21: none instead.
+    const V x{20, 22, 21};
+    const Statistics s = statistics(xrs, 4, x, counted_ranges(xrs, 4, x, {}), 0, 3.267);
+    EXPECT_EQ(s.rbar, 1.5);
+    EXPECT_FALSE(s.ucl.has_value());
+    EXPECT_FALSE(s.lcl.has_value());
+    EXPECT_NEAR(*s.r_ucl, 4.9005, 1e-9);
+    EXPECT_TRUE(s.message.contains(QStringLiteral("X 관리도의 계수가 0")));
+    // With GESU2 0 the R chart has no upper limit either.
+    const Statistics t = statistics(xrs, 4, x, counted_ranges(xrs, 4, x, {}), 0, 0);
+    EXPECT_FALSE(t.r_ucl.has_value());
+    EXPECT_TRUE(t.message.contains(QStringLiteral("R 관리도의 계수가 0")));
 }
 
 // --- import of inspection results ------------------------------------------------------

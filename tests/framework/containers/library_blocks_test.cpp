@@ -81,6 +81,17 @@ TEST_F(LibraryBlocks, NumberSearchStrip)
     ASSERT_EQ(msgs->shown.size(), 1);
     EXPECT_EQ(msgs->shown[0].text, "해당 DATA가 없습니다!");
     EXPECT_EQ(doc().recno(), 1);
+
+    // Leaving the box with another document's number searches for it and renames nothing.
+    doc().go_bottom();
+    s->번호->refresh();
+    s->번호->setText("2024051101");
+    s->번호->setModified(true);
+    s->번호->leave();
+    EXPECT_EQ(doc().recno(), 1);
+    doc().go_to(3);
+    EXPECT_EQ(doc().get("DOCUNO").to_text().trimmed(), "2024051301");
+    EXPECT_FALSE(doc().has_changes());
 }
 
 TEST_F(LibraryBlocks, GridsOverTheDocuments)

@@ -165,14 +165,14 @@ TEST_F(BlendScreenTest, TypedPassingsWorkTheMassesBackAndLeaveTheKindsLimits)
     for (int i = 1; i <= 7; ++i) emit first->통과율(i)->editingFinished();
     EXPECT_EQ(stored("HAPSUNG", "2024031501", "JR2").to_number(), 20.4);
 
-    // A sample mass typed first goes whole to the first sieve in use (nothing passes yet;
-    // 10 mm is out of use once its upper limit is dropped and it has no lower one),
-    // then each typed passing reworks the masses: C = 100 - passing, R = 500 x C / 100 less
-    // the masses above: 0, 0, 50, 100, 150, 150, 40 and the pan 500 - 490 = 10.
+    // A sample mass typed first works nothing back by itself: it waits as the total of the
+    // typed passings (10 mm is out of use once its upper limit is dropped and it has no lower
+    // one). Each typed passing then reworks the masses: C = 100 - passing, R = 500 x C / 100
+    // less the masses above: 0, 0, 50, 100, 150, 150, 40 and the pan 500 - 490 = 10.
     type(second->시료량, QStringLiteral("500"));
-    EXPECT_EQ(stored("HAPSUNG", "2024031501", "JAN1").to_number(), 0);
-    EXPECT_EQ(stored("HAPSUNG", "2024031501", "JAN2").to_number(), 500);
-    EXPECT_EQ(second->시료량->text(), QStringLiteral("500.0"));
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(stored("HAPSUNG", "2024031501", QStringLiteral("JAN%1").arg(i)).to_number(), 0) << i;
+    EXPECT_EQ(second->시료량->text(), QStringLiteral("500"));
     const QStringList typed = {"100", "100", "90", "70", "40", "10", "2"};
     for (int i = 0; i < typed.size(); ++i) type(second->통과율(i + 1), typed[i]);
     for (int i = 0; i < 8; ++i)

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <cmath>
 
 #include "../binder/binder_fixture.h"
@@ -32,6 +33,125 @@ TEST_F(PhysicalTest, WaterDensityRowsAreInstalledAndEveryScreenIsOnTheMenu)
     EXPECT_EQ(ondo.back(), 31);
     for (const QString& name : physical_screen_names())
         EXPECT_TRUE(ScreenRegistry::find(name)) << name.toStdString();
+}
+
+// The document category decides which lot list the lot number opens: the correction-factor
+// test takes incoming lots, the 5 mm sieve test is a report.
+TEST_F(PhysicalTest, DocumentCategoryOfTheCorrectionFactorAndTheFiveMillimetreSieve)
+{
+    for (const auto& [name, kind] : {std::pair{"GULGAE", 1}, std::pair{"JNO4", 2}}) {
+        BinderScreen* s = open(QString::fromLatin1(name));
+        ASSERT_NE(s, nullptr) << name;
+        EXPECT_EQ(shell->g.검사종류, Value(kind)) << name;
+        delete s;
+    }
+}
+
+// Window captions, headings, row and column captions and tool tips as the lab's forms write
+// them (blanks inside a caption are part of it; a vertical caption stands a character a line).
+TEST_F(PhysicalTest, CaptionsAndTipsOfTheTestScreens)
+{
+    struct Case {
+        const char* screen;
+        const char* window;
+        const char* heading;
+        QList<const char*> captions;
+    };
+    const Case cases[] = {
+        {"SAND",
+         "Quarnel(주)",
+         "잔골재 밀도 및 흡수율 시험",
+         {"  물  의  온  도     (℃)", "  물  의   밀  도   (g/㎤)", "  표면건조포화상태 시료의질량 (g)",
+          "  프라스크+물질량     (g)", "  프라스크+물+시료질량(g)", "  시료의 표건상태밀도(g/㎤)",
+          "  시료의 절건상태밀도(g/㎤)", "  흡   수   율       (%)", "비         고"}},
+        {"GUNIT",
+         "Quarnel(주)",
+         "골재 단위용적 질량시험",
+         {"용\n기\n의\n검\n정", "실\n적\n율", " 1. 공 극 율  계 산", "(Kg)", "(℃)", "(㎏/ℓ)", "(%)"}},
+        {"IPTEST", "Quarnel(주)", "입형판정실적율", {"입형판정\n단위질량", "입형판정\n실적율", "(Kg)"}},
+        {"JNO4",
+         "NO.4 잔류",
+         "5mm체 잔류량및통과량 시험",
+         {"항               목", "측   정   치 1", "측  정  치  2", "평     균     치    (%)",
+          "잔 골 재  질  량    (g)", "5mm 체   잔류율    (%)", "굵    은    골    재", "골재의  질량    (g)",
+          "5mm체 통과율    (%)", "MM골재"}},
+        {"JUMTO",
+         "Quarnel(주)",
+         "점토덩어리 함유량 시험",
+         {" 3. 시료중 점토질량 1-2 (g)", " 4. 점토  덩어리        (%)", "측정치1", "평  균", "기 준", "합 부",
+          "비  고"}},
+        {"NO200",
+         "Quarnel(주)",
+         "0.08mm체 통과량 시험",
+         {" 1.씻기전의 시료건조질량(g)", " 2.씻은후의 시료건조질량(g)", " 3.손실된 시료의 질량(g)",
+          " 4.0.08mm체통과잔입자율(%)", " 1.잔재의 질량(g)", " 2.검사한 잔입자 백분율(%)", "시\n험",
+          "검\n산\n결\n과", "평   균"}},
+        {"YUHAE",
+         "Quarnel(주)",
+         "골재 유해물 함유량 시험",
+         {"   합   부    판   정   ", "유기불순물 시험결과", "번     호", "표준색", "< 1 >", "< 5 >",
+          "무색,담황색", "암 적 갈 색", "잔류량시험", "시     험", "g", "%"}},
+        {"YUM",
+         "Quarnel(주)",
+         "잔골재 염화물 함유량 시험",
+         {" 6.염화물량", "측정치1", "평  균", "질산은 용액구분", "0.1 N 질산은 용액",
+          "질\n산\n은\n적\n정\n법", "구   분", "측정시간", "측 정 자", "측정값(%)", "1  회", "5  회",
+          "시험기기명"}},
+        {"GULGAE",
+         "Quarnel(주)",
+         "골재수정계수 시험성적서",
+         {"    1. 시험에 사용하는 배합 재료량", "     2. 사용골재 계산", "     3. 골재수정계수의 측정결과",
+          "콘크리트시료의 용적(S)", "1배치의 콘크리트의 성형된용적(B)", "1배치에 사용하는 잔골재의질량(Fb)",
+          "1배치에 사용하는 굵은골재의질량(Cb)", " 사용하는 잔골재의 질량(Fs)",
+          "  S / B X Fb  =", "사용하는 굵은골재의 질량(Cs)", "  S / B X Cb  =", "1   회", "평   균",
+          "측\n정\n치", "시   험   방   법", "공정관리자", "관리 빈도"}},
+        {"PYO",
+         "모래표면",
+         "잔골재 표면수 측정일지",
+         {"   구         분", "오  전", "오  후", "X1", "X2", "D. Vs = A + B - C(g)", "E. Vd = B / 밀도",
+          "P1=(D-E)/(B-D)x100(%)", "P2=(D-E)/(B-E)x100(%)", "P1:표  면 수 (%)", "P1:시험 오차 (R)",
+          "P1:평 균  치 (X)", "J.신속표면측정기", "측정시간", "K.측 정 치", "L.시험오차", "M.평균치"}},
+    };
+    for (const Case& c : cases) {
+        BinderScreen* s = open(QString::fromLatin1(c.screen));
+        ASSERT_NE(s, nullptr) << c.screen;
+        EXPECT_EQ(s->windowTitle(), QString::fromUtf8(c.window)) << c.screen;
+        QStringList labels;
+        for (QLabel* l : s->findChildren<QLabel*>()) labels << l->text();
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(c.heading))) << c.screen;
+        for (const char* caption : c.captions)
+            EXPECT_TRUE(labels.contains(QString::fromUtf8(caption))) << c.screen << ": " << caption;
+        delete s;
+    }
+    // Tool tips: where a form gives one, and none where it gives none.
+    const struct {
+        const char* screen;
+        const char* box;
+        const char* tip;
+    } tips[] = {{"GUNIT", "용기물무게2", "0을 입력 하면 1회 시험값만 계산 됩니다!!!"},
+                {"IPTEST", "용기물무게2", "0을 입력 하면 1회 시험값만 계산 됩니다!!!"},
+                {"LOS", "Text4", "사용시료 등급을 입력 하십시오!!!"},
+                {"LOS", "시료무게1", "시료등급은 D 입니다!!!"},
+                {"LOS", "시료무게6", "시료등급은 A또는 F, G 입니다!!!"},
+                {"LOS", "후무게10", "이곳에 값을 넣으면 ctrl+A와 같이 계산됨"},
+                {"JUMTO", "전무게2", "0을 입력 하면 1회 시험값만 계산 됩니다!!!"},
+                {"JUMTO", "Text3", "이곳에 값을 넣으면 ctrl+A와 같이 계산됨"},
+                {"JUMTO", "Text1", ""},
+                {"NO200", "전무게1", "이곳에 값을 넣으면 ctrl+A와 같이 계산됨"},
+                {"NO200", "Text1", ""},
+                {"JNO4", "Text3", ""},
+                {"JNO4", "Text6", ""},
+                {"YUNSUK", "Text7", "이곳에 값을 넣으면 ctrl+A와 같이 계산됨"},
+                {"YUNSUK", "Text2", "이곳에 값을 넣으면 ctrl+A와 같이 계산됨"},
+                {"YUNSUK", "Text12", ""}};
+    for (const auto& t : tips) {
+        BinderScreen* s = open(QString::fromLatin1(t.screen));
+        ASSERT_NE(s, nullptr) << t.screen;
+        auto* w = s->findChild<QWidget*>(QString::fromUtf8(t.box));
+        ASSERT_NE(w, nullptr) << t.screen << " " << t.box;
+        EXPECT_EQ(w->toolTip(), QString::fromUtf8(t.tip)) << t.screen << " " << t.box;
+        delete s;
+    }
 }
 
 TEST_F(PhysicalTest, AbrasionClassFillRunsOnlyFromItsButtonAndNeverOverAWeighing)
@@ -94,7 +214,7 @@ TEST_F(PhysicalTest, DensityTypedResultRewritesOnlyItsOwnMass)
     EXPECT_DOUBLE_EQ(stored("AGG40", kDoc, "BIJUNG1").to_number(), 2.70);
 }
 
-TEST_F(PhysicalTest, SoundnessTypedShareRewritesOnlyItsFraction)
+TEST_F(PhysicalTest, SoundnessTypedShareKeepsTheSampleTotal)
 {
     seed(QStringLiteral("ANJUNG"), kDoc,
          {{"A7", 100.0},
@@ -110,14 +230,18 @@ TEST_F(PhysicalTest, SoundnessTypedShareRewritesOnlyItsFraction)
     EXPECT_EQ(s->result_box(QStringLiteral("TEXT21"))->text(), QStringLiteral("20.0"));
     s->leave_result(QStringLiteral("TEXT21"), QStringLiteral("20.0"));
     EXPECT_DOUBLE_EQ(stored("ANJUNG", kDoc, "A7").to_number(), 100.0);
-    // share 40 of the 500 g: A7 200; the other fractions keep their masses
+    // share 40 of the 500 g kept whole: A7 200, the fifth fraction gives up the 100 g; the
+    // screen shows 40.0 again
     s->leave_result(QStringLiteral("TEXT21"), QStringLiteral("40"));
     EXPECT_DOUBLE_EQ(stored("ANJUNG", kDoc, "A7").to_number(), 200.0);
-    EXPECT_DOUBLE_EQ(stored("ANJUNG", kDoc, "A11").to_number(), 100.0);
+    EXPECT_DOUBLE_EQ(stored("ANJUNG", kDoc, "A8").to_number(), 100.0);
+    EXPECT_DOUBLE_EQ(stored("ANJUNG", kDoc, "A11").to_number(), 0.0);
     EXPECT_DOUBLE_EQ(stored("ANJUNG", kDoc, "D7").to_number(), 475.0);
-    // 200 / 600 = 33.3 %, loss 5.0, weighted 1.7, judged against 12 %
+    EXPECT_EQ(s->result_box(QStringLiteral("TEXT21"))->text(), QStringLiteral("40.0"));
+    EXPECT_EQ(s->result_box(QStringLiteral("합계1"))->text(), QStringLiteral("500.0"));
+    // loss 5.0, weighted 40.0 × 5.0 / 100 = 2.0, judged against 12 %
     EXPECT_EQ(s->shown_text(QStringLiteral("판정")), QStringLiteral("적  합"));
-    EXPECT_DOUBLE_EQ(stored("ANJUNG", kDoc, "ANJUNG").to_number(), 1.7);
+    EXPECT_DOUBLE_EQ(stored("ANJUNG", kDoc, "ANJUNG").to_number(), 2.0);
 }
 
 TEST_F(PhysicalTest, UnitMassTakesDensitiesOverFromTheSandTest)

@@ -44,6 +44,16 @@ protected:
         EXPECT_TRUE(c.commit_all());
     }
 
+    // A row of `table` with `values` and nothing else, seeded by another connection.
+    void add_row(const QString& table, const Fields& values)
+    {
+        auto db = Database::open(shell->kdbf->path());
+        Cursor c(db, table, QStringLiteral("seed"));
+        c.append_blank();
+        for (const auto& [f, v] : values) c.set(f, v);
+        EXPECT_TRUE(c.commit_all());
+    }
+
     Value stored(const QString& table, const QString& docuno, const QString& field, int nth = 0)
     {
         auto db = Database::open(shell->kdbf->path());

@@ -1,168 +1,10 @@
 // The control-chart screens of both families on a fresh installation: a chart document
 // imports the inspections of its period, derives its rows, and its statistics screen
 // computes, draws and prints the chart, the histogram and the data list.
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QImage>
-#include <QProcess>
-#include <random>
-
-#include "framework/field_edit.h"
-#include "framework/record_list.h"
-#include "pdf_text.h"
-#include "report/render.h"
-#include "screens/chart/area_grid.h"
-#include "screens/chart/chart_print.h"
-#include "screens/chart/chart_stats.h"
-#include "screens/chart/ga_xrs.h"
-#include "screens/chart/xrschart.h"
-#include "screens/mix/print_sibang.h"
-#include "screens/register_screens.h"
-#include "screens/screen_fixture.h"
-#include "sheet/workbook.h"
-#include "shell/menu_table.h"
-#include "shell/print/print_dialog.h"
-#include "shell/print/print_output.h"
-#include "shell/screen_registry.h"
-#include "shell/shell.h"
+#include "chart_fixture.h"
 
 namespace kv::test {
 namespace {
-
-class Copies : public PrintSink {
-public:
-    void put(const ReportDocument& doc) override { copies.append(doc); }
-    QList<ReportDocument> copies;
-};
-
-QString golden_path(const QString& name)
-{
-    return QStringLiteral(KV_FIXTURES "/print/golden/%1.txt").arg(name);
-}
-
-// The page texts of a print, page by page, one text a line.
-QString page_text(const QList<ReportDocument>& docs)
-{
-    QStringList out;
-    for (const ReportDocument& d : docs)
-        for (int p = 0; p < d.pages.size(); ++p) {
-            out << QStringLiteral("--- page");
-            ReportDocument one = d;
-            one.pages = {d.pages[p]};
-            for (const QString& t : one.texts())
-                if (!t.trimmed().isEmpty()) out << t.trimmed();
-        }
-    return out.join(u'\n') + u'\n';
-}
-
-// Compares with the golden file; KV_UPDATE_GOLDEN=1 writes it instead.
-void expect_golden(const QString& name, const QString& text)
-{
-    const QString path = golden_path(name);
-    if (qEnvironmentVariableIsSet("KV_UPDATE_GOLDEN")) {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text.toUtf8());
-        return;
-    }
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()).toStdString(), text.toStdString());
-}
-
-class ChartScreens : public ScreenTest<ChartDocumentScreen> {
-protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(begin());
-        register_screens();
-        start_shell();
-        shell->g.빈양식인쇄매수 = 0;
-        shell->g.top_margin = 0;
-        shell->g.hor_margin = 0;
-    }
-    void TearDown() override
-    {
-        ChartStatsScreen::set_browse_hook({});
-        set_chart_dialog_hook({});
-        set_sibang_dialog_hook({});
-        ScreenTest::TearDown();
-    }
-
-    void add(const QString& table, const Fields& values)
-    {
-        Cursor c(shell->kdbf, table, QStringLiteral("seed"));
-        c.append_blank();
-        set(c, values);
-        EXPECT_TRUE(c.commit_all());
-    }
-    // A chart document of March 2024: strength, grouping `grouping`, limits 21 to 30.
-    void add_document(const QString& table, const QString& docuno, int kind, int grouping, const QString& gy)
-    {
-        add(table, {{"DOCUNO", docuno},
-                    {"GG1", QDate(2024, 3, 1)},
-                    {"GG2", QDate(2024, 3, 31)},
-                    {"NNUM1", kind},
-                    {"NNUM2", grouping},
-                    {"GY", gy},
-                    {"UL", 30},
-                    {"LL", 21},
-                    {"GESU1", 2.66},
-                    {"GESU2", 3.267},
-                    {"MAN", "김시험"},
-                    {"HMAN", "이확인"}});
-    }
-    void add_sample(const QString& table, const QDate& d, const QString& type, double a, double b, double c)
-    {
-        add(table, {{table == QLatin1String("RCHK3") ? "TDATE" : "CDATE", d},
-                    {"TYPE", type},
-                    {"S281", a},
-                    {"S282", b},
-                    {"S283", c},
-                    {"SL", 150},
-                    {"AIR", 4.5}});
-    }
-    ChartDocumentScreen* open(const QString& name)
-    {
-        auto* s = static_cast<ChartDocumentScreen*>(ScreenRegistry::find(name)(nullptr));
-        screen = s;
-        return s;
-    }
-    // The stored (committed) rows of a document: G and the three chart values.
-    QStringList stored_rows(const QString& table, const QString& docuno)
-    {
-        Cursor c(shell->kdbf, table, QStringLiteral("check"));
-        QStringList r;
-        for (c.go_top(); !c.eof(); c.skip())
-            if (c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == docuno)
-                r << QStringLiteral("%1 %2 %3 %4 %5")
-                         .arg(c.get(QStringLiteral("G")).to_text().trimmed())
-                         .arg(c.get(QStringLiteral("SS281")).to_number())
-                         .arg(c.get(QStringLiteral("SS282")).to_number())
-                         .arg(c.get(QStringLiteral("SS283")).to_number())
-                         .arg(c.get(QStringLiteral("XXAVE")).to_number());
-        return r;
-    }
-    QStringList shown_texts() const
-    {
-        QStringList t;
-        for (const MessageRequest& m : msgs->shown) t << m.text;
-        return t;
-    }
-    // Three March samples of 25-21-120 and one of another specification and one of April.
-    void seed_strengths(const QString& table)
-    {
-        add_sample(table, QDate(2024, 3, 1), QStringLiteral("25-  21- 12"), 24.1, 24.5, 24.3);
-        add_sample(table, QDate(2024, 3, 10), QStringLiteral("25-  21-120"), 25.0, 0, 0);
-        add_sample(table, QDate(2024, 3, 31), QStringLiteral("25-  21-120"), 23.8, 24.2, 24.0);
-        add_sample(table, QDate(2024, 3, 12), QStringLiteral("25-  24-150"), 27.0, 27.2, 27.1);
-        add_sample(table, QDate(2024, 4, 1), QStringLiteral("25-  21-120"), 30.0, 30.0, 30.0);
-    }
-};
 
 TEST_F(ChartScreens, ImportTakesThePeriodAndTheGroupingAndReplacesTheRows)
 {
@@ -287,12 +129,12 @@ TEST_F(ChartScreens, StatisticsScreenComputesDrawsAndWritesBack)
     // count 2 × 800 / (T - 1 = 2) + 5 = 805 pixels from x 570.
     EXPECT_DOUBLE_EQ(h.bars[0].rect.right(), 570 + 805);
 
-    // A row added and typed: closing the screen (by its close box) writes it back, numbered.
+    // A row added and typed: "종  료" writes it back, numbered.
     st->new_row();
     ASSERT_EQ(st->grid->row_count(), 4);
     st->grid->type(3, 4, QStringLiteral("24.6"));
     st->buttons.value(QStringLiteral("그래프표시"))->click();
-    st->close();
+    st->buttons.value(QStringLiteral("종  료"))->click();
     Cursor c(shell->kdbf, QStringLiteral("XBAR"), QStringLiteral("check"));
     int n = 0;
     for (c.go_top(); !c.eof(); c.skip())
@@ -306,6 +148,58 @@ TEST_F(ChartScreens, StatisticsScreenComputesDrawsAndWritesBack)
     ASSERT_EQ(s->grid->row_count(), 4);
     EXPECT_EQ(s->grid->text(3, 4), QStringLiteral("24.600"));
     EXPECT_EQ(s->grid->text(3, 7), QStringLiteral("24.600"));
+}
+
+TEST_F(ChartScreens, OnlyRowsWithValuesArePointsAndTheOthersAreNamed)
+{
+    add_document(QStringLiteral("XRSCHART"), QStringLiteral("2024031501"), 4, 6, QStringLiteral("2521"));
+    // The second sample's 28-day results are not in yet.
+    const double rows[][3] = {{24.0, 24.0, 24.0}, {0, 0, 0}, {25.0, 25.0, 25.0}, {24.5, 24.5, 24.5}};
+    for (int i = 0; i < 4; ++i)
+        add(QStringLiteral("XBAR"), {{"DOCUNO", "2024031501"},
+                                     {"TDATE", QDate(2024, 3, 1 + i)},
+                                     {"G", "25-21-120"},
+                                     {"S281", rows[i][0]},
+                                     {"S282", rows[i][1]},
+                                     {"S283", rows[i][2]}});
+    ChartDocumentScreen* s = open(QStringLiteral("XRSCHART"));
+    ChartStatsScreen* st = s->open_statistics();
+    st->buttons.value(QStringLiteral("그래프표시"))->click();
+    // X̄ 73.5 / 3 = 24.5 (not 18.375); moving ranges 1.0 and 0.5 between the points: R̄ 0.75
+    // -> 0.8; UCL 24.5 + 2.66 × 0.8 = 26.628, LCL 22.372.
+    EXPECT_EQ(st->value(QStringLiteral("데이타수")), QStringLiteral("3"));
+    EXPECT_EQ(st->value(QStringLiteral("X값 평균:")), QStringLiteral("24.500"));
+    EXPECT_EQ(st->value(QStringLiteral("R값 평균:")), QStringLiteral("0.800"));
+    EXPECT_EQ(st->value(QStringLiteral("U C L:")), QStringLiteral("26.628"));
+    EXPECT_EQ(st->value(QStringLiteral("L C L:")), QStringLiteral("22.372"));
+    EXPECT_TRUE(shown_texts().join(u'\n').contains(QStringLiteral("2번 자료는 값이 없어")));
+    // The row keeps its place on the chart, undrawn: the X line joins points 1-3 and 3-4.
+    const ChartDrawing& d = st->surface()->drawing();
+    int blue = 0;
+    for (const ChartDrawing::Line& l : d.lines) blue += l.colour == QColor(0, 0, 255) ? 1 : 0;
+    EXPECT_EQ(blue, 2);
+}
+
+TEST_F(ChartScreens, CoefficientsOfZeroDrawNoLimitsAndSaySo)
+{
+    add_document(QStringLiteral("XRSCHART1"), QStringLiteral("2024031501"), 4, 6, QStringLiteral("2521"));
+    seed_strengths(QStringLiteral("RCHK"));
+    ChartDocumentScreen* s = open(QStringLiteral("XRSCHART1"));
+    Cursor& h = s->doc();
+    h.set(QStringLiteral("GESU1"), 0);
+    h.set(QStringLiteral("GESU2"), 0);
+    s->제품검사1->click();
+    ChartStatsScreen* st = s->open_statistics();
+    st->buttons.value(QStringLiteral("그래프표시"))->click();
+    EXPECT_FALSE(st->value(QStringLiteral("R값 평균:")).isEmpty());
+    EXPECT_TRUE(st->value(QStringLiteral("U C L:")).isEmpty());
+    EXPECT_TRUE(st->value(QStringLiteral("L C L:")).isEmpty());
+    EXPECT_TRUE(st->value(QStringLiteral("R U C L")).isEmpty());
+    const QString said = shown_texts().join(u'\n');
+    EXPECT_TRUE(said.contains(QStringLiteral("X 관리도의 계수가 0"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("R 관리도의 계수가 0")));
+    for (const ChartDrawing::Line& l : st->surface()->drawing().lines)
+        EXPECT_NE(l.colour, QColor(128, 255, 255));  // no control line
 }
 
 TEST_F(ChartScreens, ChartStepAsksForLimitsWithoutBlocking)
@@ -352,7 +246,7 @@ TEST_F(ChartScreens, EditedStrengthGoesBackToItsDataRow)
     ChartDocumentScreen* s = open(QStringLiteral("XRSCHART"));
     s->제품검사1->click();
     // The statistics screen numbers the rows and writes them back.
-    s->open_statistics()->close();
+    s->open_statistics()->buttons.value(QStringLiteral("종  료"))->click();
     s->grid->type(0, 5, QStringLiteral("26.5"));
     s->grid->go(1, 5);
     Cursor c(shell->kdbf, QStringLiteral("XBAR"), QStringLiteral("check"));
@@ -373,7 +267,7 @@ TEST_F(ChartScreens, ReachedFromTheMenuAndRefusingMoreRowsThanTheChartHolds)
     add_document(QStringLiteral("XRSCHART"), QStringLiteral("2024031501"), 4, 6, QStringLiteral("2521"));
     ChartDocumentScreen* s = open(QStringLiteral("XRSCHART"));
     ChartStatsScreen* st = s->open_statistics();
-    Cursor& w = *shell->areas.area(chart_area::WORKING);
+    Cursor& w = working();
     w.set_buffering(Buffering::Table);  // one commit for all the rows
     for (int i = 0; i < 701; ++i) {
         w.append_blank();
@@ -393,6 +287,11 @@ TEST_F(ChartScreens, XbarRWritesItsRowsBackToo)
     ChartDocumentScreen* s = open(QStringLiteral("XRSCHART1"));
     s->제품검사1->click();
     ChartStatsScreen* st = s->open_statistics();
+    // The data-row browse bears the one title of both families.
+    QString title;
+    ChartStatsScreen::set_browse_hook([&title](QDialog& d, AreaGrid&) { title = d.windowTitle(); });
+    st->browse_rows();
+    EXPECT_EQ(title, QStringLiteral(" >   Xrs 관리 도 DATA       < "));
     st->buttons.value(QStringLiteral("그래프표시"))->click();
     st->buttons.value(QStringLiteral("종  료"))->click();
     // Numbered, with the subgroup ranges: 24.1, 24.5, 24.3 -> 0.4; 25.0 alone -> 0.
@@ -407,52 +306,6 @@ TEST_F(ChartScreens, XbarRWritesItsRowsBackToo)
 
 // --- prints, each from its screen ------------------------------------------------------
 
-class ChartPrints : public ChartScreens {
-protected:
-    // Prints through the real print programs into `copies`, through the print dialog the
-    // screen's button opens.
-    void capture(const QString& program, spc::Family f)
-    {
-        set_print_program(program, [this, f, program](int mode, const PrintRequest& req) {
-            PrintRequest r = req;
-            r.sink = &copies;
-            ChartState& st = ChartDocumentScreen::open_for(f)->state();
-            if (program == QLatin1String("prt_gxgr"))
-                그래프인쇄(st, mode, r, QStringLiteral("XRS_GRAPH"));
-            else if (program == QLatin1String("prt_gxrsd"))
-                prt_gxrsd(st, mode, r);
-            else if (program.startsWith(QLatin1String("prt_xgra")))
-                prt_xgra(st, mode, r);
-            else
-                prt_xrsd(st, mode, r);
-        });
-        set_chart_dialog_hook([](PrintDialog& d) { d.print(1); });
-    }
-    void look(const QString& name)
-    {
-        ASSERT_FALSE(copies.copies.isEmpty());
-        ReportDocument all = copies.copies.first();
-        for (int i = 1; i < copies.copies.size(); ++i) all.pages += copies.copies[i].pages;
-        const QString folder = look_folder(QStringLiteral("chart-look"));
-        if (!folder.isEmpty()) write_pdf(all, QStringLiteral("%1/%2.pdf").arg(folder, name));
-        for (const ReportDocument& d : copies.copies)
-            EXPECT_TRUE(d.warnings.isEmpty()) << d.warning_texts().join(u'\n').toStdString();
-    }
-    ChartStatsScreen* prepared(const QString& table)
-    {
-        add_document(table, QStringLiteral("2024031501"), 4, 6, QStringLiteral("2521"));
-        add_document(table, QStringLiteral("2024031502"), 4, 6, QStringLiteral("2521"));
-        seed_strengths(QStringLiteral("RCHK"));
-        add_sample(QStringLiteral("RCHK"), QDate(2024, 3, 20), QStringLiteral("25-  21-120"), 22.9, 23.4,
-                   23.1);
-        add_sample(QStringLiteral("RCHK"), QDate(2024, 3, 21), QStringLiteral("25-  21-120"), 24.8, 25.1, 0);
-        ChartDocumentScreen* s = open(table);
-        s->제품검사1->click();
-        return s->open_statistics();
-    }
-    Copies copies;
-};
-
 TEST_F(ChartPrints, ChartPageOfTheCurrentDocument)
 {
     ChartStatsScreen* st = prepared(QStringLiteral("XRSCHART"));
@@ -460,10 +313,10 @@ TEST_F(ChartPrints, ChartPageOfTheCurrentDocument)
     st->buttons.value(QStringLiteral("그래프 인쇄"))->click();
     ASSERT_EQ(copies.copies.size(), 1);
     look(QStringLiteral("XRS_GRAPH"));
-    expect_golden(QStringLiteral("XRS_GRAPH"), page_text(copies.copies));
+    expect_chart_golden(QStringLiteral("XRS_GRAPH"), page_text(copies.copies));
     // The chart objects hold the page's data: five points, CL, UCL and LCL.
-    EXPECT_TRUE(
-        chart_table_data(chart_area::X_CHART).startsWith(QStringLiteral("\t  1\t  2\t  3\t  4\t  5\r\n")));
+    EXPECT_TRUE(chart_table_data(area(chart_area::X_CHART))
+                    .startsWith(QStringLiteral("\t  1\t  2\t  3\t  4\t  5\r\n")));
 }
 
 TEST_F(ChartPrints, HistogramPageOfTheCurrentDocument)
@@ -478,7 +331,7 @@ TEST_F(ChartPrints, HistogramPageOfTheCurrentDocument)
     look(QStringLiteral("XRS_HISTO"));
     const QString text = page_text(copies.copies);
     EXPECT_TRUE(text.contains(QStringLiteral("2024031502")));  // the newest, current document
-    expect_golden(QStringLiteral("XRS_HISTO"), text);
+    expect_chart_golden(QStringLiteral("XRS_HISTO"), text);
 }
 
 TEST_F(ChartPrints, DataListOfThePeriod)
@@ -489,7 +342,7 @@ TEST_F(ChartPrints, DataListOfThePeriod)
     st->buttons.value(QStringLiteral("자료 인쇄"))->click();
     ASSERT_EQ(copies.copies.size(), 1);
     look(QStringLiteral("XRSCHART"));
-    expect_golden(QStringLiteral("XRSCHART"), page_text(copies.copies));
+    expect_chart_golden(QStringLiteral("XRSCHART"), page_text(copies.copies));
 }
 
 TEST_F(ChartPrints, BlankFormKeepsTheChartsAndPrintsOnce)
@@ -526,7 +379,7 @@ TEST_F(ChartPrints, ThirtyTwoPointsGiveTwoPages)
     ASSERT_EQ(copies.copies.size(), 2);
     EXPECT_TRUE(copies.copies[1].texts().contains(QStringLiteral("32 - 32")));
     // The last page's data: one point, numbered on.
-    EXPECT_TRUE(chart_table_data(chart_area::X_CHART).startsWith(QStringLiteral("\t 32\r\n")));
+    EXPECT_TRUE(chart_table_data(area(chart_area::X_CHART)).startsWith(QStringLiteral("\t 32\r\n")));
 }
 
 TEST_F(ChartPrints, XbarRChartPageAndList)
@@ -535,90 +388,22 @@ TEST_F(ChartPrints, XbarRChartPageAndList)
     capture(QStringLiteral("prt_xgra1"), spc::Family::XbarR);
     st->buttons.value(QStringLiteral("그래프 인쇄"))->click();
     look(QStringLiteral("XRS_GRAPH1"));
-    expect_golden(QStringLiteral("XRS_GRAPH1"), page_text(copies.copies));
+    expect_chart_golden(QStringLiteral("XRS_GRAPH1"), page_text(copies.copies));
     copies.copies.clear();
     st->leave_class_count(QStringLiteral("2"));
     st->buttons.value(QStringLiteral("히스토그래프인쇄"))->click();
     look(QStringLiteral("XRS_HISTO1"));
-    expect_golden(QStringLiteral("XRS_HISTO1"), page_text(copies.copies));
+    expect_chart_golden(QStringLiteral("XRS_HISTO1"), page_text(copies.copies));
     copies.copies.clear();
     capture(QStringLiteral("prt_xrsd1"), spc::Family::XbarR);
     set_sibang_dialog_hook([](SibangPrintDialog& d) { d.print(1); });
     st->buttons.value(QStringLiteral("자료 인쇄"))->click();
     look(QStringLiteral("XRSCHART1"));
-    expect_golden(QStringLiteral("XRSCHART1"), page_text(copies.copies));
+    expect_chart_golden(QStringLiteral("XRSCHART1"), page_text(copies.copies));
 }
 
 // The generator of a family opened through its document screen's "HELP", with a fixed
 // random source; filled in as a user types.
-class Generators : public ChartScreens {
-protected:
-    void TearDown() override
-    {
-        GeneratorScreen::set_random_source({});
-        GeneratorScreen::set_browse_hook({});
-        ChartScreens::TearDown();
-    }
-    GeneratorScreen* open_generator(ChartDocumentScreen* s, spc::Family f, unsigned seed)
-    {
-        auto gen = std::make_shared<std::mt19937>(seed);
-        GeneratorScreen::set_random_source(
-            [gen] { return std::uniform_real_distribution<double>(0, 1)(*gen); });
-        EXPECT_TRUE(s->help->isEnabled());
-        s->help->click();
-        return GeneratorScreen::open_for(f);
-    }
-    void type(GeneratorScreen* g, const char* caption, const QString& text)
-    {
-        QLineEdit* e = g->box(QString::fromUtf8(caption));
-        ASSERT_TRUE(e) << caption;
-        e->setText(text);
-        emit e->editingFinished();
-    }
-    void fill(GeneratorScreen* g, const QString& docuno, int count)
-    {
-        type(g, "규 격 명", QStringLiteral("25-21-120"));
-        type(g, "평 균 값", QStringLiteral("24"));
-        type(g, "변동계수", QStringLiteral("10"));
-        type(g, "데이타수", QString::number(count));
-        type(g, "시험번호", docuno);
-        type(g, "관리상한", QStringLiteral("30"));
-        type(g, "관리하한", QStringLiteral("18"));
-    }
-    void press(GeneratorScreen* g, const char* caption)
-    {
-        auto* b = g->findChild<QPushButton*>(QString::fromUtf8(caption));
-        ASSERT_TRUE(b) << caption;
-        b->click();
-    }
-    // The working copy's rows: three readings and the mark.
-    QStringList series()
-    {
-        Cursor& w = *shell->areas.area(chart_area::WORKING);
-        QStringList r;
-        for (w.go_top(); !w.eof(); w.skip())
-            r << QStringLiteral("%1 %2 %3 %4")
-                     .arg(w.get(QStringLiteral("SS281")).to_number())
-                     .arg(w.get(QStringLiteral("SS282")).to_number())
-                     .arg(w.get(QStringLiteral("SS283")).to_number())
-                     .arg(w.get(kGeneratedMark).to_number());
-        w.go_top();
-        return r;
-    }
-    // Stored rows of a document: readings of the kind and the mark.
-    QStringList stored(const QString& table, const QString& docuno, const char* first)
-    {
-        Cursor c(shell->kdbf, table, QStringLiteral("check"));
-        QStringList r;
-        for (c.go_top(); !c.eof(); c.skip())
-            if (c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == docuno)
-                r << QStringLiteral("%1 %2")
-                         .arg(c.get(QString::fromLatin1(first)).to_number())
-                         .arg(c.get(kGeneratedMark).to_number());
-        return r;
-    }
-};
-
 TEST_F(Generators, SameSeriesFromTheSameSourceEveryRowMarkedAndKeptMarked)
 {
     add_document(QStringLiteral("XRSCHART"), QStringLiteral("2024031501"), 4, 6, QStringLiteral("2521"));
@@ -652,9 +437,12 @@ TEST_F(Generators, SameSeriesFromTheSameSourceEveryRowMarkedAndKeptMarked)
     EXPECT_NE(series().first(), first.first());
     EXPECT_TRUE(series().first().endsWith(QStringLiteral(" 1")));
 
-    // The transfer replaces the document's rows by the series, every stored row marked, and
-    // says "모의 데이터" on the document screen; a second press stores nothing new.
+    // The transfer replaces the document's rows by the series once the measured row may go,
+    // every stored row marked, and says "모의 데이터" on the document screen; a second press
+    // stores nothing new.
+    msgs->push(Answer::Yes);
     press(g, "데이타넘김");
+    EXPECT_TRUE(shown_texts().join(u'\n').contains(QStringLiteral("측정한 관리도 자료 1개")));
     QStringList rows = stored(QStringLiteral("XBAR"), QStringLiteral("2024031501"), "S281");
     ASSERT_EQ(rows.size(), 25);
     for (const QString& r : rows) EXPECT_TRUE(r.endsWith(QStringLiteral(" 1"))) << r.toStdString();
@@ -671,7 +459,7 @@ TEST_F(Generators, SameSeriesFromTheSameSourceEveryRowMarkedAndKeptMarked)
     s->grid_click();
     ChartStatsScreen* stats = s->open_statistics();
     ASSERT_TRUE(stats);
-    stats->close();
+    stats->buttons.value(QStringLiteral("종  료"))->click();
     rows = stored(QStringLiteral("XBAR"), QStringLiteral("2024031501"), "S281");
     ASSERT_EQ(rows.size(), 25);
     for (const QString& r : rows) EXPECT_TRUE(r.endsWith(QStringLiteral(" 1"))) << r.toStdString();
@@ -694,7 +482,7 @@ TEST_F(Generators, XbarRAppendsRefusesPastTheCapacityAndClosesWithItsDocument)
     press(g, "데이타만듬");
     ASSERT_EQ(series().size(), 5);
     // Slump readings of this family are multiples of 0.5.
-    Cursor& w = *shell->areas.area(chart_area::WORKING);
+    Cursor& w = working();
     for (w.go_top(); !w.eof(); w.skip())
         for (const char* f : {"SS281", "SS282", "SS283"}) {
             const double x = w.get(QString::fromLatin1(f)).to_number();
@@ -735,7 +523,7 @@ TEST_F(ChartPrints, GeneratorWorkbooksAndChartPageOfTheRun)
     }
     g->findChild<QPushButton*>(QStringLiteral("데이타만듬"))->click();
     std::vector<double> xx;
-    Cursor& w = *shell->areas.area(chart_area::WORKING);
+    Cursor& w = working();
     for (w.go_top(); !w.eof(); w.skip()) xx.push_back(w.get(QStringLiteral("XXAVE")).to_number());
     ASSERT_EQ(xx.size(), 9u);
 
@@ -754,9 +542,9 @@ TEST_F(ChartPrints, GeneratorWorkbooksAndChartPageOfTheRun)
     copies.copies.removeLast();
     // The page is this run's, and says it is generated.
     look(QStringLiteral("generator-graph"));
-    expect_golden(QStringLiteral("GXGR"), page_text(copies.copies));
+    expect_chart_golden(QStringLiteral("GXGR"), page_text(copies.copies));
     EXPECT_TRUE(page_text(copies.copies).contains(QStringLiteral("모의 데이터")));
-    EXPECT_TRUE(chart_table_data(chart_area::X_CHART)
+    EXPECT_TRUE(chart_table_data(area(chart_area::X_CHART))
                     .startsWith(QStringLiteral("\t  1\t  2\t  3\t  4\t  5\t  6\t  7\t  8\t  9\r\n")));
     // The workbook as an independent reader sees it: the results in column A, H1..H5 as
     // the calculation gives them; the statistics took them.
@@ -765,14 +553,18 @@ TEST_F(ChartPrints, GeneratorWorkbooksAndChartPageOfTheRun)
     const QString script = QStringLiteral(
         "import openpyxl,sys\n"
         "ws=openpyxl.load_workbook(sys.argv[1])['sheet1']\n"
-        "print(' '.join(str(ws[c].value) for c in ['A1','A9','A10','H1','H2','H3','H4','H5']))\n");
-    QProcess py;
-    py.start(QStringLiteral("/usr/bin/python3"),
-             {QStringLiteral("-c"), script, dir + QStringLiteral("/XRS.xlsx")});
-    ASSERT_TRUE(py.waitForFinished(30000));
-    ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
-    const QStringList got = QString::fromUtf8(py.readAllStandardOutput()).trimmed().split(u' ');
-    ASSERT_EQ(got.size(), 8);
+        "print(' '.join(str(ws[c].value) for c in ['A1','A9','A10','H1','H2','H3','H4','H5','J1']))\n");
+    auto read_back = [&](const QString& file) {
+        QProcess py;
+        py.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, dir + file});
+        EXPECT_TRUE(py.waitForFinished(30000));
+        EXPECT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+        return QString::fromUtf8(py.readAllStandardOutput()).trimmed().split(u' ');
+    };
+    const QStringList got = read_back(QStringLiteral("/XRS.xlsx"));
+    ASSERT_EQ(got.size(), 10);  // "모의 데이터" reads as two words
+    // The values made up are marked in the workbook itself.
+    EXPECT_EQ(got.mid(8).join(u' '), QStringLiteral("모의 데이터"));
     EXPECT_DOUBLE_EQ(got[0].toDouble(), xx[0]);
     EXPECT_DOUBLE_EQ(got[1].toDouble(), xx[8]);
     EXPECT_EQ(got[2], QStringLiteral("None"));
@@ -790,6 +582,7 @@ TEST_F(ChartPrints, GeneratorWorkbooksAndChartPageOfTheRun)
         total += int(h.get(QStringLiteral("sheet1"), QStringLiteral("A%1").arg(q)).to_number());
     EXPECT_EQ(total, s->state().hist.total);
     EXPECT_TRUE(h.get(QStringLiteral("sheet1"), QStringLiteral("A4")).is_null());
+    EXPECT_EQ(read_back(QStringLiteral("/HISTO1.xlsx")).mid(8).join(u' '), QStringLiteral("모의 데이터"));
     EXPECT_FALSE(QImage(dir + QStringLiteral("/HISTO.png")).isNull());
 
     // The data list through 인쇄_gxrs and prt_gxrsd: the 9 rows and 22 fillers of the first
@@ -805,7 +598,7 @@ TEST_F(ChartPrints, GeneratorWorkbooksAndChartPageOfTheRun)
     });
     g->print_list();
     EXPECT_TRUE(closed);
-    Cursor& list = *shell->areas.area(chart_area::LIST);
+    Cursor& list = area(chart_area::LIST);
     EXPECT_EQ(list.count_visible(), 31);
     int marked = 0;
     for (list.go_top(); !list.eof(); list.skip()) marked += is_generated(list) ? 1 : 0;
@@ -816,7 +609,7 @@ TEST_F(ChartPrints, GeneratorWorkbooksAndChartPageOfTheRun)
     EXPECT_TRUE(text.contains(QStringLiteral("모의 데이터")));
     EXPECT_TRUE(text.contains(QStringLiteral("관리도 모의 데이타")));
     look(QStringLiteral("ga_xrs"));
-    expect_golden(QStringLiteral("ga_xrs"), text);
+    expect_chart_golden(QStringLiteral("ga_xrs"), text);
     g->close();
     GeneratorScreen::set_random_source({});
 }

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 
 #include "dbf/pydbf.h"
+#include "framework/generated_mark.h"
 #include "screens/conversion/conversion_fixture.h"
 #include "shell/main_window.h"
 #include "shell/schemas.h"
@@ -133,6 +134,27 @@ TEST_F(DataConversion, BringsTheOlderTablesIntoTheDatabasesRowByRow)
     auto kept = Database::open(kdbf_backup);
     Cursor old(kept, QStringLiteral("GRADE25"), QStringLiteral("old"));
     EXPECT_EQ(old.get(QStringLiteral("NAP")).to_text().trimmed(), QStringLiteral("덮어쓸 자료"));
+}
+
+TEST_F(DataConversion, ChartRowsOfAnOlderInstallationAreMeasured)
+{
+    kvtest::run_pydbf(QStringLiteral(R"(
+t = dbf.Table('FILE/KDBF/XBAR.dbf', 'DOCUNO C(10); TDATE D; G C(20); S281 N(6,1); S282 N(6,1); S283 N(6,1)',
+              codepage='cp949')
+t.open(dbf.READ_WRITE)
+t.append(('2019031501', dbf.Date(2019, 3, 1), '25-21-120', 24.1, 24.5, 24.3))
+t.append(('2019031501', dbf.Date(2019, 3, 2), '25-21-120', 23.8, 24.2, 24.0))
+t.close()
+)"),
+                      program);
+    // A generated row of this installation, which the older rows replace.
+    seed(Store::KDBF, "XBAR", {{"DOCUNO", "2024031501"}, {"S281", 30.0}, {"GEN_CHK", 1}});
+    shell->close_all();
+    convert_older_installation(conversion_paths(program));
+    EXPECT_EQ(rows(Store::KDBF, "XBAR", {"DOCUNO", "S281", "GEN_CHK"}),
+              (QStringList{"2019031501|24.1|0", "2019031501|23.8|0"}));
+    Cursor c(store(Store::KDBF), QStringLiteral("XBAR"), QStringLiteral("check"));
+    for (c.go_top(); !c.eof(); c.skip()) EXPECT_FALSE(is_generated(c));
 }
 
 TEST_F(DataConversion, AMissingOlderFolderEmptiesNothing)

@@ -140,17 +140,31 @@ TEST_F(StructureTools, SdbfOpenPutsTheOlderCodeTablesInTheirAreas)
 {
     const QString older = QDir(program).filePath("OLD/SDBF");
     QDir().mkpath(older);
-    for (const char* t : {"GORAE", "MAN", "JONG", "SANJI", "L_CONTROL"})
+    // Two rows each, in an order that no named order keeps: code 0002 with the first name.
+    for (const char* t : {"MAN", "JONG", "SANJI"})
         DbfFile::write(QDir(older).filePath(QString::fromLatin1(t) + ".dbf"), {C("CODE", 4), C("NAME", 20)},
-                       {{Value("0001"), Value(QString::fromLatin1(t))}});
+                       {{Value("0002"), Value("가" + QString::fromLatin1(t))},
+                        {Value("0001"), Value("하" + QString::fromLatin1(t))}});
+    DbfFile::write(QDir(older).filePath("GORAE.dbf"), {C("CODE", 4), C("GONAME", 40)},
+                   {{Value("0001"), Value("한빛건설")}, {Value("0002"), Value("가람건설")}});
+    DbfFile::write(QDir(older).filePath("L_CONTROL.dbf"), {C("TNO", 10), C("AGG", 20)},
+                   {{Value("L-002"), Value("모래")}, {Value("L-001"), Value("자갈")}});
     sdbf_open(older);
     for (int area = 2; area <= 6; ++area) {
         Cursor* c = shell->areas.area(area);
         ASSERT_NE(c, nullptr);
         EXPECT_TRUE(c->read_only());
-        EXPECT_EQ(c->get("CODE").to_text(), "0001");
     }
-    EXPECT_EQ(shell->areas.area(4)->get("NAME").to_text(), "JONG");
+    // 거래처별 (customer name), 이름별 (name), 코드별 (the lot register by lot number).
+    EXPECT_EQ(shell->areas.area(2)->order(), "거래처별");
+    EXPECT_EQ(shell->areas.area(2)->get("GONAME").to_text().trimmed(), "가람건설");
+    for (int area = 3; area <= 5; ++area) {
+        EXPECT_EQ(shell->areas.area(area)->order(), "이름별");
+        EXPECT_EQ(shell->areas.area(area)->get("CODE").to_text(), "0002");
+    }
+    EXPECT_EQ(shell->areas.area(4)->get("NAME").to_text().trimmed(), "가JONG");
+    EXPECT_EQ(shell->areas.area(6)->order(), "코드별");
+    EXPECT_EQ(shell->areas.area(6)->get("TNO").to_text().trimmed(), "L-001");
 }
 
 TEST_F(StructureTools, RemoteViewsAreTempViewsOverTheAttachedDatabase)

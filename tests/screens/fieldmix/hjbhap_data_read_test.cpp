@@ -172,6 +172,27 @@ TEST(DataReadScreen, EnterReadsAndEscReadsNothing)
     EXPECT_FALSE(esc->isVisible());
     delete esc;
 
+    // No: the question comes first, and nothing is closed, neither another screen nor this
+    // one nor a table.
+    QPointer<QWidget> other = open_screen(QStringLiteral("NEWGR5"), Window::Modeless);
+    ASSERT_NE(other.data(), nullptr);
+    {
+        DataReadScreen no;
+        no.show();
+        no.디렉토리->setText(older);
+        msgs->push(Answer::No);
+        emit no.디렉토리->returnPressed();
+        ASSERT_EQ(msgs->shown.size(), 1);
+        EXPECT_TRUE(msgs->shown[0].text.contains(QStringLiteral("BACKUP")));
+        EXPECT_TRUE(no.isVisible());
+        ASSERT_FALSE(other.isNull());
+        EXPECT_TRUE(other->isVisible());
+        EXPECT_NE(shell->sdbf, nullptr);
+        EXPECT_NE(shell->areas.area(area::GORAE), nullptr);
+    }
+    delete other.data();
+    msgs->shown.clear();
+
     DataReadScreen screen;
     screen.show();
     screen.디렉토리->setText(older + QStringLiteral(" "));

@@ -142,6 +142,23 @@ TEST_F(FreshTest, WashingWithoutItsSpecifiedRowHasNoErrors)
     EXPECT_FALSE(s->note().isEmpty());
 }
 
+// A document without a mix number is not compared with the specified mix of mix 1: it says
+// that it has no mix number and shows no weighing errors.
+TEST_F(FreshTest, WashingWithoutAMixNumberSaysSo)
+{
+    seed_wash_mix();
+    Fields f;
+    for (const auto& kv : wash_readings())
+        if (kv.first != QLatin1String("MSX")) f << kv;
+    seed("WASH", "2024031501", f);
+    BinderScreen* s = open(QStringLiteral("WASH"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(stored("WASH", "2024031501", "MC").to_number(), 359);
+    EXPECT_EQ(s->result_box(QStringLiteral("오차1"))->text(), "");
+    EXPECT_EQ(s->shown_text(QStringLiteral("기시멘")), "");
+    EXPECT_TRUE(s->note().contains(QStringLiteral("배합번호가 없어")));
+}
+
 TEST_F(FreshTest, BleedingAmountOverTheTopSurface)
 {
     Fields f = {{"L1", 38.45}, {"L2", 8.20}, {"L4", 490.9}};

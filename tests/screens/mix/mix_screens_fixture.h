@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "pdf_text.h"
+#include "screens/mix/mix_rows.h"
 #include "screens/mix/mix_screens.h"
 #include "screens/register_screens.h"
 #include "shell/mixdesign/mix_tables.h"
@@ -34,29 +35,12 @@ protected:
 
     // Appends a committed row to the table of work area `a`, as the copy of a number or an
     // older installation's conversion leaves it.
-    int seed(int a, Fields fields)
-    {
-        Cursor& c = area(a);
-        c.clear_filter();
-        c.append_blank();
-        for (const auto& [f, v] : fields) c.set(QString::fromUtf8(f), v);
-        const int r = c.recno();
-        EXPECT_TRUE(c.commit_all());
-        return r;
-    }
+    int seed(int a, Fields fields) { return seed_row(*shell, a, fields); }
 
     // The committed rows of a table of number `n` (a fresh cursor reads what is stored).
     QList<QMap<QString, Value>> stored(const QString& table, const QString& n)
     {
-        Cursor c(shell->mdbf, table, QStringLiteral("peek"));
-        QList<QMap<QString, Value>> rows;
-        for (c.go_top(); !c.eof(); c.skip(1)) {
-            if (c.get(QStringLiteral("MSX")).to_text().trimmed().toInt() != n.toInt()) continue;
-            QMap<QString, Value> r;
-            for (const QString& f : c.structure().names()) r.insert(f.toUpper(), c.get(f));
-            rows << r;
-        }
-        return rows;
+        return stored_rows(*shell, table, n);
     }
 
     static void look(QWidget* w, const QString& name)

@@ -71,6 +71,7 @@ TEST_F(GongjungTest, TheMenuOpensTheLog)
     ASSERT_NE(menu_entry_of(QStringLiteral("GONGJUNG")), nullptr);
     EXPECT_EQ(menu_entry_of(QStringLiteral("GONGJUNG"))->caption, QStringLiteral("공 정  관 리"));
     EXPECT_TRUE(ScreenRegistry::find(QStringLiteral("GONGJUNG")));
+    EXPECT_EQ(open()->windowTitle(), QStringLiteral("공정관리"));
 }
 
 TEST_F(GongjungTest, TheCheckTimeTakesTheSurfaceWaterLogsAfternoonColumns)

@@ -30,14 +30,7 @@ protected:
     }
 
     // Rows seeded by another connection, as another PC leaves them.
-    void add(const QString& table, const Fields& values)
-    {
-        auto db = Database::open(shell->kdbf->path());
-        Cursor c(db, table, QStringLiteral("seed"));
-        c.append_blank();
-        for (const auto& [f, v] : values) c.set(f, v);
-        EXPECT_TRUE(c.commit_all());
-    }
+    void add(const QString& table, const Fields& values) { add_row(table, values); }
 
     // Scripted pick lists: what each list offered, and the row picked (-1: closed without).
     void pick(int row)

@@ -326,34 +326,46 @@ TEST_F(Production, ContinuedRowAndAdmixtures)
     EXPECT_EQ(s->report_value(QStringLiteral("JEA1")), Value(468.0));  // 500 - 32
 }
 
-// The month: rows of March 2024 of two mixes in the order A, A, B, A and a row of March 2023;
-// one summary line per mix, printed with blank rows to ten.
-TEST_F(Production, MonthlySummaryGroupsByMix)
+// The month: rows of March 2024 as (mix, S.NO, type, m³) (1, 1, A, 10), (1, 2, B, 20),
+// (2, 2, B, 5), (1, 3, A, 30) and a row of March 2023. Walked in S.NO order the types run
+// A | B B | A, whatever the mix: three summary lines A 10, B 25, A 30 (grouping by mix and
+// type would give A 40, B 20, B 5). Each is dated by its run's last row in that order: the
+// B run ends on the mix-2 row of 5 March, though its other row is of 6 March.
+TEST_F(Production, MonthlySummaryFollowsTheRunsOfOneTypeInSnoOrder)
 {
-    Fields old = day("2023031501", QDate(2023, 3, 15), 99);
-    add_row(sengsan_table(), old);
-    add_row(sengsan_table(), day("2024030401", QDate(2024, 3, 4), 10));
-    add_row(sengsan_table(), day("2024030501", QDate(2024, 3, 5), 20));
-    Fields b = day("2024030601", QDate(2024, 3, 6), 30);
-    b << QPair<QString, Value>{"SNO", 2} << QPair<QString, Value>{"TYPE", "25-24-150"};
-    add_row(sengsan_table(), b);
-    add_row(sengsan_table(), day("2024030701", QDate(2024, 3, 7), 40));
+    add_row(sengsan_table(), day("2023031501", QDate(2023, 3, 15), 99));
+    const QString A = QStringLiteral("25-21-120"), B = QStringLiteral("25-24-150");
+    struct Row {
+        const char* docuno;
+        int day;
+        const char* msx;
+        int sno;
+        QString type;
+        double m3;
+    };
+    for (const Row& r : {Row{"2024030401", 4, "1", 1, A, 10}, Row{"2024030601", 6, "1", 2, B, 20},
+                         Row{"2024030501", 5, "2", 2, B, 5}, Row{"2024030701", 7, "1", 3, A, 30}}) {
+        Fields f = day(r.docuno, QDate(2024, 3, r.day), r.m3);
+        f << QPair<QString, Value>{"MSX", r.msx} << QPair<QString, Value>{"SNO", r.sno}
+          << QPair<QString, Value>{"TYPE", r.type};
+        add_row(sengsan_table(), f);
+    }
     auto* s = new SengsanScreen;
     screen = s;
     for (int row = 0; row < 5; ++row) s->list->choose(row);
     shell->areas.area(1)->set(QStringLiteral("MM1"), QStringLiteral("202403"));
     s->생산월보();
     Cursor& mpan = *shell->areas.area(11);
-    ASSERT_EQ(mpan.count_visible(), 2);
-    mpan.go_top();
-    EXPECT_EQ(mpan.get(QStringLiteral("TYPE")).to_text().trimmed(), QStringLiteral("25-24-150"));
-    EXPECT_EQ(mpan.get(QStringLiteral("M3")).to_number(), 30);
-    mpan.skip(1);
-    EXPECT_EQ(mpan.get(QStringLiteral("TYPE")).to_text().trimmed(), QStringLiteral("25-21-120"));
-    EXPECT_EQ(mpan.get(QStringLiteral("M3")).to_number(), 70);
-    EXPECT_EQ(mpan.get(QStringLiteral("TDATE")).to_date(), QDate(2024, 3, 7));
-    EXPECT_EQ(mpan.get(QStringLiteral("OJ")).to_number(), 43.75);  // 70 m³ × 1000 / 1600
-    EXPECT_EQ(s->report_value(QStringLiteral("mm3")), Value(100.0));
+    QStringList lines;
+    for (mpan.go_top(); !mpan.eof(); mpan.skip(1))
+        lines << QStringLiteral("%1 %2 %3")
+                     .arg(mpan.get(QStringLiteral("TYPE")).to_text().trimmed())
+                     .arg(mpan.get(QStringLiteral("M3")).to_number())
+                     .arg(mpan.get(QStringLiteral("TDATE")).to_date().toString(QStringLiteral("MM-dd")));
+    EXPECT_EQ(lines, QStringList({A + " 10 03-04", B + " 25 03-05", A + " 30 03-07"}));
+    mpan.go_bottom();
+    EXPECT_EQ(mpan.get(QStringLiteral("OJ")).to_number(), 18.75);  // 30 m³ × 1000 / 1600
+    EXPECT_EQ(s->report_value(QStringLiteral("mm3")), Value(65.0));
     EXPECT_EQ(s->report_value(QStringLiteral("MO")), Value(3));
     EXPECT_EQ(shell->areas.area(10)->count_visible(), 4);
 
@@ -373,7 +385,7 @@ TEST_F(Production, MonthlySummaryGroupsByMix)
     QFile::remove(req.pdf_path);
     prt_seng(1, req);
     const QString text = pdf_text(req.pdf_path);
-    EXPECT_TRUE(text.contains(QStringLiteral("43.75")));
+    EXPECT_TRUE(text.contains(QStringLiteral("18.75")));
     EXPECT_TRUE(text.contains(QStringLiteral("25-24-150")));
 
     // A blank form: one copy, the form's own texts and none of the month's values.
@@ -386,7 +398,7 @@ TEST_F(Production, MonthlySummaryGroupsByMix)
     const QStringList blank_texts = trimmed_texts(blank.copies[0]);
     EXPECT_TRUE(blank_texts.contains(QStringLiteral("생 산 월 보")));
     EXPECT_FALSE(blank_texts.contains(QStringLiteral("25-24-150")));
-    EXPECT_FALSE(blank_texts.contains(QStringLiteral("43.75")));
+    EXPECT_FALSE(blank_texts.contains(QStringLiteral("18.75")));
 }
 
 // A day of nine mixes prints on pages of 14 rows with five blank ones.

@@ -181,6 +181,50 @@ TEST_F(GcreTest, EditsReachTheViewBeforeItIsReadAgainAndWaitWhileItIsLocked)
     EXPECT_EQ(stored("STR72"), QStringList({"22"}));
 }
 
+// The shipping side keeps writing the register while the lab edits a row: a save sends only
+// the fields typed here, keeps what the shipping side changed meanwhile and asks where both
+// changed one field or the row is gone.
+TEST_F(GcreTest, ASaveSendsOnlyTheTypedFieldsAndKeepsTheShippingSidesChanges)
+{
+    shipping_row("2024031501");
+    shipping_sql(*shell, QStringLiteral("UPDATE 공시체 SET CLUBE = 5"));
+    GcreScreen* g = open_register();
+    ASSERT_NE(g, nullptr);
+    msgs->shown.clear();
+    shipping_sql(*shell, QStringLiteral("UPDATE 공시체 SET CLUBE = 6.5"));
+    type(g, "POSI1", "3층 슬래브");
+    type(g, "STR71", "21.5");
+    EXPECT_EQ(stored("CLUBE"), QStringList({"6.5"}));
+    EXPECT_EQ(stored("POSI1"), QStringList({"3층 슬래브"}));
+    EXPECT_EQ(stored("STR71"), QStringList({"21.5"}));
+    EXPECT_EQ(shell->areas.area(1)->get(QStringLiteral("CLUBE")).to_number(), 6.5);
+    ASSERT_EQ(msgs->shown.size(), 1);  // told, not asked
+    EXPECT_TRUE(msgs->shown[0].text.contains(QStringLiteral("CLUBE")));
+
+    // Both sides changed the position: the user decides; No keeps the shipping side's.
+    shipping_sql(*shell, QStringLiteral("UPDATE 공시체 SET POSI1 = '2층 기둥'"));
+    type(g, "POSI1", "옥탑");
+    msgs->push(Answer::No);
+    type(g, "STR72", "22.0");
+    EXPECT_TRUE(msgs->shown.last().text.contains(QStringLiteral("POSI1")));
+    EXPECT_EQ(stored("POSI1"), QStringList({"2층 기둥"}));
+    EXPECT_EQ(stored("STR72"), QStringList({"22"}));
+    // ... and Yes keeps the lab's.
+    shipping_sql(*shell, QStringLiteral("UPDATE 공시체 SET POSI1 = '지하'"));
+    type(g, "POSI1", "옥탑");
+    msgs->push(Answer::Yes);
+    type(g, "STR73", "23.0");
+    EXPECT_EQ(stored("POSI1"), QStringList({"옥탑"}));
+    EXPECT_EQ(stored("CLUBE"), QStringList({"6.5"}));
+
+    // A row the shipping side deleted is not brought back unasked.
+    shipping_sql(*shell, QStringLiteral("DELETE FROM 공시체"));
+    msgs->push(Answer::No);
+    type(g, "STR281", "30.0");
+    EXPECT_TRUE(msgs->shown.last().text.contains(QStringLiteral("삭제")));
+    EXPECT_TRUE(stored("DOCUNO").isEmpty());
+}
+
 TEST_F(GcreTest, ClosingStoresWhatWasTyped)
 {
     shipping_row("2024031501");

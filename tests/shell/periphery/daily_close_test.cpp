@@ -15,6 +15,7 @@
 #include "shell/periphery/drive_screen.h"
 #include "shell/periphery/get_url.h"
 #include "shell/periphery/home_page.h"
+#include "shell/periphery/network_drives.h"
 #include "shell/periphery/periphery.h"
 #include "shell/print/gul.h"
 #include "shell/screen_registry.h"
@@ -213,7 +214,50 @@ TEST_F(DailyClose, DriveSettingsGridKeepsPasswordsOutOfTheTable)
     c.go_to(c.reccount());
     EXPECT_EQ(c.get(QStringLiteral("이름")).to_text().trimmed(), QStringLiteral("LABPC"));
     EXPECT_TRUE(c.get(QStringLiteral("PW")).to_text().trimmed().isEmpty());
-    EXPECT_EQ(settings().share_passwords.value(share_key("LABPC", "DATA")), QStringLiteral("s3cret"));
+    const QString key = c.get(QStringLiteral("PWKEY")).to_text().trimmed();
+    EXPECT_FALSE(key.isEmpty());
+    EXPECT_EQ(settings().drive_password(key), QStringLiteral("s3cret"));
+}
+
+// A fresh machine has no local settings folder yet: storing a password makes it, for this
+// user alone; the password stays with its row when the row's computer or share is renamed.
+TEST_F(DailyClose, DrivePasswordsOnAFreshMachineAndAcrossARenamedRow)
+{
+    const QString fresh = local.filePath(QStringLiteral("home/.config/kvqc/local.ini"));
+    qputenv("KVQC_LOCAL_SETTINGS", QFile::encodeName(fresh));
+    msgs->shown.clear();
+    DriveScreen d;
+    DriveModel* m = d.model();
+    m->append_row();
+    const int r = m->rowCount() - 1;
+    EXPECT_TRUE(m->setData(m->index(r, 0), QStringLiteral("시험실"), Qt::EditRole));
+    EXPECT_TRUE(m->setData(m->index(r, 1), QStringLiteral("LABPC"), Qt::EditRole));
+    EXPECT_TRUE(m->setData(m->index(r, 2), QStringLiteral("K"), Qt::EditRole));
+    EXPECT_TRUE(m->setData(m->index(r, 3), QStringLiteral("DATA"), Qt::EditRole));
+    EXPECT_TRUE(m->setData(m->index(r, 5), QStringLiteral("s3cret"), Qt::EditRole));
+    EXPECT_TRUE(msgs->shown.isEmpty());
+    ASSERT_TRUE(QFileInfo::exists(fresh));
+    EXPECT_EQ(QFileInfo(fresh).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    EXPECT_EQ(QFileInfo(QFileInfo(fresh).absolutePath()).permissions() &
+                  (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ExeOther),
+              0);
+
+    EXPECT_TRUE(m->setData(m->index(r, 1), QStringLiteral("LABPC2"), Qt::EditRole));
+    EXPECT_TRUE(m->setData(m->index(r, 3), QStringLiteral("SHARED"), Qt::EditRole));
+    EXPECT_EQ(m->data(m->index(r, 5), Qt::DisplayRole).toString(), QStringLiteral("********"));
+    QList<ShareRequest> asked;
+    const ShareConnector connector = [&asked](const ShareRequest& req, QString*) {
+        asked << req;
+        return QDir::tempPath();
+    };
+    PeripherySettings settings = PeripherySettings::load(program(), fresh);
+    settings.drive_computer = QStringLiteral("LABPC2");
+    shell->areas.select(30);
+    (void)drive_연결(*shell, settings, connector);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].share, QStringLiteral("SHARED"));
+    EXPECT_EQ(asked[0].password, QStringLiteral("s3cret"));
+    qputenv("KVQC_LOCAL_SETTINGS", QFile::encodeName(local_file()));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QTableWidget>
 
+#include "shell/design/design_tables.h"
 #include "shell/print/chogi_screen.h"
 #include "shell/print/print_fixture.h"
 
@@ -103,8 +104,10 @@ TEST_F(DeleteDialogTest, ChartScreensLoseTheChartRowsOfTheirDocuments)
         add_rows(QStringLiteral("XBAR1"), QString::fromUtf8(no), 3);
     }
     open_screen(QStringLiteral("XRSCHART1"), 0);
-    Cursor& chart = shell->areas.use(7, shell->kdbf, QStringLiteral("XBAR1"));
+    // The chart screens keep their data rows in work areas of their own.
+    Cursor chart(shell->kdbf, QStringLiteral("XBAR1"), QStringLiteral("XBAR2"));
     chart.set_buffering(Buffering::Table);
+    screen->detail = &chart;
     shell->areas.select(area::DOCUMENT);
     DeleteDialog dlg;
     msgs->push(Answer::Yes);
@@ -112,6 +115,25 @@ TEST_F(DeleteDialogTest, ChartScreensLoseTheChartRowsOfTheirDocuments)
     EXPECT_EQ(stored(*shell, QStringLiteral("XRSCHART1")), QStringList{"2024031501"});
     EXPECT_EQ(stored(*shell, QStringLiteral("XBAR1")),
               (QStringList{"2024031501", "2024031501", "2024031501"}));
+}
+
+// A design-process document takes its page-2 and coefficient rows with it, so a later
+// document of the same number does not find them.
+TEST_F(DeleteDialogTest, DesignProcessDocumentsLoseTheirSideRows)
+{
+    add_rows(kDesignTable, QStringLiteral("2024031501"), 1);
+    add_rows(kDesignTable, QStringLiteral("2024031502"), 1);
+    for (const QString& table : {kPage2Table, kCoefficientTable}) {
+        add_rows(table, QStringLiteral("2024031501"), 1);
+        add_rows(table, QStringLiteral("2024031502"), 1);
+    }
+    open_screen(kDesignTable, 1);
+    DeleteDialog dlg;
+    msgs->push(Answer::Yes);
+    EXPECT_TRUE(dlg.delete_range());
+    EXPECT_EQ(stored(*shell, kDesignTable), QStringList{"2024031501"});
+    EXPECT_EQ(stored(*shell, kPage2Table), QStringList{"2024031501"});
+    EXPECT_EQ(stored(*shell, kCoefficientTable), QStringList{"2024031501"});
 }
 
 using ChogiTest = PrintFixture;

@@ -35,7 +35,9 @@ public:
     void 그래프인쇄() override { charts << shell().g.ddocuno.to_text().trimmed(); }
     void refresh_record_list() override { ++list_refreshed; }
     QString screen_name() const override { return name_; }
+    Cursor* detail_rows() override { return detail; }
 
+    Cursor* detail = nullptr;  // the rows of its documents in a table of their own
     QStringList recomputed;
     QStringList charts;
     int list_refreshed = 0;

@@ -1,0 +1,214 @@
+// The transfer of a mix number to the mix files of the dynamic-load checking system, read
+// back with Debian's python3-dbf (the peer's files are made with it too).
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSettings>
+
+#include "dbf/pydbf.h"
+#include "screens/trial/trial_screens_fixture.h"
+#include "screens/trial/ymdesign1.h"
+#include "shell/mixdesign/mix_transfer.h"
+
+namespace kv::test {
+namespace {
+
+QByteArray bytes_of(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class Transfer : public TrialScreensTest {
+protected:
+    void SetUp() override
+    {
+        TrialScreensTest::SetUp();
+        kdrive = QDir(tmp.path()).filePath("kdrive");
+        QDir().mkpath(kdrive + "/mdbf");
+        shell->paths.set_drive(QLatin1Char('K'), kdrive);
+        net_file = kdrive + "/mdbf/mdesign1.dbf";
+        local_file = shell->resolve("C:\\KVQC\\mdbf\\mdesign1.dbf");
+        QDir().mkpath(QFileInfo(local_file).path());
+        make_peer_file(net_file);
+        make_peer_file(local_file);
+        // The peer's index beside its table, which the transfer leaves alone.
+        QFile cdx(QDir(kdrive).filePath("mdbf/mdesign1.cdx"));
+        ASSERT_TRUE(cdx.open(QIODevice::WriteOnly));
+        cdx.write("index of the peer");
+    }
+
+    // The peer's own structure: some fields of the specified mix, one of its own and a memo,
+    // and an old row.
+    void make_peer_file(const QString& path)
+    {
+        kvtest::run_pydbf(QStringLiteral(R"(
+t = dbf.Table('%1', 'MSX C(2); CODE N(5,0); GMAX C(2); HCGD N(6,1); SLMP N(5,1); TYPE C(20); WC N(5,1); '
+    'SA N(5,1); G25 N(5,0); SAND N(9,3); CEMENT N(5,0); WATER N(8,2); ADM N(7,2); UTW N(9,3); '
+    'CHECKED C(1); BIGO M', codepage='cp949')
+t.open(dbf.READ_WRITE)
+t.append(('1', 99, '25', 21.0, 12.0, 'old', 50.0, 45.0, 900, 800.0, 300, 170.0, 3.0, 2300.0, 'Y', 'note'))
+t.close()
+)")
+                              .arg(path),
+                          QFileInfo(path).path());
+    }
+
+    QList<QJsonArray> peer_rows_of(const QString& path)
+    {
+        return kvtest::json_rows(
+            kvtest::run_pydbf(kvtest::pydbf_dump(QFileInfo(path).fileName()), QFileInfo(path).path()));
+    }
+
+    void seed_rows()
+    {
+        seed(mix_area::MDESIGN, {{"MSX", "1"},
+                                 {"CODE", 1},
+                                 {"GMAX", "25"},
+                                 {"HCGD", 24},
+                                 {"SLMP", 150},
+                                 {"TYPE", "25-  24-150"},
+                                 {"WC", 48.7},
+                                 {"SA", 48},
+                                 {"G25", 877},
+                                 {"SAND", 397},
+                                 {"CEMENT", 273},
+                                 {"WATER", 133},
+                                 {"ADM", 3.9},
+                                 {"UTW", 2251}});
+        seed(mix_area::MDESIGN, {{"MSX", "1"}, {"CODE", 2}, {"GMAX", "25"}, {"HCGD", 24}, {"SLMP", 180}});
+        seed(mix_area::MDESIGN, {{"MSX", "1"}, {"CODE", 3}, {"GMAX", "40"}, {"HCGD", 21}, {"SLMP", 80}});
+        seed(mix_area::MDESIGN, {{"MSX", "1"}, {"CODE", 4}, {"GMAX", "25"}, {"HCGD", 30}, {"SLMP", 18}});
+        seed(mix_area::MDESIGN, {{"MSX", "2"}, {"CODE", 9}, {"GMAX", "25"}, {"HCGD", 30}, {"SLMP", 120}});
+    }
+
+    QString kdrive, net_file, local_file;
+};
+
+TEST_F(Transfer, BothFilesTakeTheNumbersRowsWithTheSlumpInCm)
+{
+    seed_rows();
+    const QString sha_d = shell->g.sha_d;
+    auto* s = open<Ymdesign1Screen>("YMDESIGN1");
+    ASSERT_NE(s, nullptr);
+    msgs->shown.clear();
+    s->click_동하중용배합전송();
+    QStringList said;
+    for (const MessageRequest& m : msgs->shown) said << m.text;
+    EXPECT_EQ(said, QStringList({"완료!!", "완료!!"})) << said.join('|').toStdString();
+    // The shared data stays where it was.
+    EXPECT_EQ(shell->g.sha_d, sha_d);
+    for (const QString& f : {net_file, local_file}) {
+        QJsonObject head;
+        const QList<QJsonArray> rows = kvtest::json_rows(
+            kvtest::run_pydbf(kvtest::pydbf_dump(QFileInfo(f).fileName()), QFileInfo(f).path()), &head);
+        ASSERT_EQ(rows.size(), 4) << f.toStdString();
+        // MSX CODE GMAX HCGD SLMP TYPE WC … CHECKED BIGO deleted
+        EXPECT_EQ(rows[0][1].toString(), "1");
+        EXPECT_EQ(rows[0][4].toString(), "15.0");
+        EXPECT_EQ(rows[1][4].toString(), "18.0");
+        EXPECT_EQ(rows[2][4].toString(), "8.0");
+        EXPECT_EQ(rows[3][4].toString(), "18.0");  // stored in cm already
+        EXPECT_EQ(rows[0][5].toString(), "25- 24-15");
+        EXPECT_EQ(rows[2][5].toString(), "40- 21- 8");
+        EXPECT_EQ(rows[0][6].toString(), "48.7");
+        EXPECT_EQ(rows[0][13].toString(), "2251.0");
+        EXPECT_EQ(rows[0][14].toString(), "");  // the peer's own field, empty
+        EXPECT_EQ(head.value("codepage").toString(), "cp949");
+    }
+    EXPECT_EQ(bytes_of(QDir(kdrive).filePath("mdbf/mdesign1.cdx")), "index of the peer");
+    // The working copy holds the rows as sent.
+    Cursor work(shell->open_free_table("t_mdesign"), "t_mdesign", "peek");
+    EXPECT_EQ(work.reccount(), 4);
+    work.go_top();
+    EXPECT_DOUBLE_EQ(work.get("SLMP").to_number(), 15);
+}
+
+// A failure after the copy is written and the old file moved aside puts the file and its
+// memo file back as they were; the other target is not touched.
+TEST_F(Transfer, AFailureHalfwayLeavesThePreviousFilesWhole)
+{
+    seed_rows();
+    const QByteArray dbf_before = bytes_of(net_file);
+    const QString memo = QFileInfo(net_file).path() + "/mdesign1.dbt";
+    ASSERT_TRUE(QFile::exists(memo));
+    const QByteArray memo_before = bytes_of(memo);
+    const QByteArray local_before = bytes_of(local_file);
+    TransferHooks hooks;
+    hooks.fault = [](const QString& step) {
+        if (step == QLatin1String("place")) throw Error(QStringLiteral("디스크가 가득 찼습니다"));
+    };
+    const TransferResult r = transfer_mix_files(*shell, "1", hooks);
+    EXPECT_TRUE(r.written.isEmpty());
+    EXPECT_TRUE(r.refused.contains("디스크가 가득 찼습니다")) << r.refused.toStdString();
+    EXPECT_EQ(bytes_of(net_file), dbf_before);
+    EXPECT_EQ(bytes_of(memo), memo_before);
+    EXPECT_EQ(bytes_of(local_file), local_before);
+    EXPECT_EQ(peer_rows_of(net_file).size(), 1);
+    // Nothing is left beside the file.
+    const QStringList left =
+        QDir(QFileInfo(net_file).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(left, QStringList({"mdesign1.cdx", "mdesign1.dbf", "mdesign1.dbt"}));
+}
+
+TEST_F(Transfer, AMissingFileOrAnEmptyNumberWritesNothing)
+{
+    seed_rows();
+    const QByteArray net_before = bytes_of(net_file);
+    QFile::remove(local_file);
+    QFile::remove(QFileInfo(local_file).path() + "/mdesign1.dbt");
+    TransferResult r = transfer_mix_files(*shell, "1", {});
+    EXPECT_TRUE(r.written.isEmpty());
+    EXPECT_TRUE(r.refused.contains("C:\\KVQC\\mdbf\\mdesign1.dbf")) << r.refused.toStdString();
+    EXPECT_EQ(bytes_of(net_file), net_before);
+
+    // A number without specified rows would empty the peer's files: refused.
+    make_peer_file(local_file);
+    r = transfer_mix_files(*shell, "5", {});
+    EXPECT_TRUE(r.refused.contains("5번 배합에 전송할 시방배합이 없어")) << r.refused.toStdString();
+    EXPECT_EQ(bytes_of(net_file), net_before);
+
+    // The transfer drive not reachable: its file counts as missing.
+    shell->paths.clear_drive(QLatin1Char('K'));
+    r = transfer_mix_files(*shell, "1", {});
+    EXPECT_TRUE(r.refused.contains("K:\\mdbf\\mdesign1.dbf")) << r.refused.toStdString();
+}
+
+// With the marker chk.txt in the program folder the local file is shown before it is closed.
+TEST_F(Transfer, TheMarkerShowsTheLocalFileBeforeItIsClosed)
+{
+    seed_rows();
+    QFile marker(QDir(shell->program_folder()).filePath("chk.txt"));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    QStringList shown;
+    int rows_shown = 0;
+    Ymdesign1Screen::file_viewer() = [&](const QString& path, const QList<FieldDef>&,
+                                         const QList<QList<Value>>& rows) {
+        shown << path;
+        rows_shown = int(rows.size());
+    };
+    auto* s = open<Ymdesign1Screen>("YMDESIGN1");
+    ASSERT_NE(s, nullptr);
+    s->click_동하중용배합전송();
+    Ymdesign1Screen::file_viewer() = {};
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(QFileInfo(shown[0]).canonicalFilePath(), QFileInfo(local_file).canonicalFilePath());
+    EXPECT_EQ(rows_shown, 4);
+}
+
+TEST_F(Transfer, TheDriveLetterIsASetting)
+{
+    EXPECT_EQ(transfer_drive_letter(shell->program_folder()), QLatin1Char('K'));
+    QSettings ini(QDir(shell->program_folder()).filePath("kvqc.ini"), QSettings::IniFormat);
+    ini.setValue("transfer/drive", "m:");
+    ini.sync();
+    EXPECT_EQ(transfer_drive_letter(shell->program_folder()), QLatin1Char('M'));
+    EXPECT_EQ(transfer_targets(QLatin1Char('M'), "12"),
+              QStringList({"M:\\mdbf\\mdesign12.dbf", "C:\\KVQC\\mdbf\\mdesign12.dbf"}));
+}
+
+}  // namespace
+}  // namespace kv::test
