@@ -155,12 +155,15 @@ Shape shape(const Record& r, const WaterTable& rows, bool ssd_density, Outcome& 
     put("P1", both("CWWT"), 6, 3);
     put("P2", both("CWT"), 6, 3);
     put("P3", {s.c[1].b, s.c[2].b}, 6, 3);
-    // The temperatures as they are stored, a replaced one at its 20 °C.
-    auto temperature = [&](int k) {
+    // The temperatures as they are stored, a replaced one at its 20 °C; one never typed has
+    // no mean.
+    auto temperature = [&](int k) -> Opt {
         const QString t = QStringLiteral("WAT_ON") + QString::number(k);
-        return o.store.contains(t) ? o.store.value(t).to_number() : rd(r, t);
+        if (!o.store.contains(t)) return field_of(r, t, k == 1 || s.tested[2]);
+        const Value v = o.store.value(t);
+        return v.is_null() ? Opt() : Opt(v.to_number());
     };
-    put("P4", {temperature(1), s.tested[2] ? Opt(temperature(2)) : Opt()}, 4, 1);
+    put("P4", {temperature(1), temperature(2)}, 4, 1);
     put("P5",
         {o.store.contains("WUNIT1") ? Opt(o.store.value("WUNIT1").to_number()) : Opt(),
          s.tested[2] ? Opt(o.store.value("WUNIT2").to_number()) : Opt()},
