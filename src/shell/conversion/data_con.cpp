@@ -14,6 +14,7 @@
 #include "base/error.h"
 #include "base/numtext.h"
 #include "base/paths.h"
+#include "calc/common/generated.h"
 #include "calc/conversion/conversion.h"
 #include "dbf/dbf_file.h"
 #include "shell/conversion/structure_tools.h"
@@ -169,6 +170,11 @@ private:
         c.zap();
         c.set_buffering(Buffering::Table);
         c.append_from(*source);
+        // An older table has no generation mark: its rows are measured, and say so where
+        // stored rather than leave the mark empty.
+        const QString& mark = generated::kChartMark;
+        if (c.structure().position(mark) > 0 && source->structure().position(mark) == 0)
+            for (c.go_top(); !c.eof(); c.skip()) c.set(mark, 0.0);
         if (!c.commit_all())
             throw Error(QStringLiteral("'%1' 테이블에 기존 자료를 저장하지 못했습니다").arg(table));
         r_.filled << db->name() + u'.' + c.table();
