@@ -22,6 +22,19 @@ void type_masses(GradingSheet* sheet, const std::vector<double>& m)
     for (size_t i = 0; i < m.size(); ++i) type(sheet->남은량(int(i) + 1), QString::number(m[i]));
 }
 
+TEST_F(Grade5Test, AnEmptyDocumentShowsNoVerdictAndNoFinenessModulus)
+{
+    // Nothing weighed, no colour chosen: it read a fineness modulus of 7.00 and failed on the
+    // organic impurity.
+    add_doc(QStringLiteral("GRADE5"), QStringLiteral("2024031501"), "0101", "잔골재");
+    auto* s = open<Grade5Screen>();
+    GradingSheet* sh = s->sheet();
+    EXPECT_EQ(sh->조립율->text(), QString());
+    EXPECT_EQ(sh->통과율(1)->text(), QString());
+    EXPECT_EQ(s->유기판->text(), QString());
+    EXPECT_EQ(s->ptot(), QString());
+}
+
 TEST_F(Grade5Test, TypedMassesGiveStoredRowPassingAndFinenessModulus)
 {
     add_doc(QStringLiteral("GRADE5"), QStringLiteral("2024031501"), "0101", "잔골재");
