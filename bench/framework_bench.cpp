@@ -61,7 +61,7 @@ struct Installation {
                 c.set(QStringLiteral("R1"), 20.0 + i % 10);
                 c.set(QStringLiteral("R2"), 22.0 + i % 7);
             }
-            c.commit_all();
+            if (!c.commit_all()) qFatal("the documents could not be stored");
         }
     }
     QTemporaryDir tmp;
@@ -78,15 +78,18 @@ void BM_OpenScreen(benchmark::State& state)
 {
     installation();
     const QString name = table_of(int(state.range(0)));
+    const int newest = int(state.range(0));
+    bool shown = true;
     for (auto _ : state) {
         auto* s = new sample::SampleScreen(nullptr, name);
         benchmark::DoNotOptimize(s);
         state.PauseTiming();
-        if (globals().ddocuno.to_text().trimmed().isEmpty() || s->list->row_of(int(state.range(0))) < 0)
-            state.SkipWithError("the newest document is not shown");
+        shown = shown && !globals().ddocuno.to_text().trimmed().isEmpty() && s->list->row_of(newest) >= 0;
         delete s;
         state.ResumeTiming();
     }
+    // Told after the loop: a benchmark cannot be stopped while its timer is paused.
+    if (!shown) state.SkipWithError("the newest document is not shown");
 }
 
 // Four digits of a day that a dozen documents share, the first of them chosen.
@@ -106,32 +109,47 @@ void BM_SearchByNumber(benchmark::State& state)
 
 // 입력: the day's next number under the table lock, the current document copied and
 // stored, the list on the new one. Every round on a day of its own, which has room for
-// 99 documents.
+// 99 documents. The documents made are removed afterwards, and today is put back, so that
+// the table is as every other benchmark expects it.
 void BM_NewDocument(benchmark::State& state)
 {
     installation();
-    auto* s = new sample::SampleScreen(nullptr, table_of(int(state.range(0))));
+    const int n = int(state.range(0));
+    const QDate today = g_today;
+    auto* s = new sample::SampleScreen(nullptr, table_of(n));
+    bool made = true;
     for (auto _ : state) {
         g_today = g_today.addDays(1);
         s->bar->button(QStringLiteral("작업"))->click();
         state.PauseTiming();
-        if (globals().ddocuno.to_text().left(8) != g_today.toString(QStringLiteral("yyyyMMdd")))
-            state.SkipWithError("no new document");
+        made = made && globals().ddocuno.to_text().left(8) == g_today.toString(QStringLiteral("yyyyMMdd"));
         state.ResumeTiming();
     }
     delete s;
+    g_today = today;
+    {
+        Cursor c(shell().kdbf, table_of(n), QStringLiteral("restore"));
+        c.delete_where([n](const Cursor& r) { return r.recno() > n; });
+        c.pack();
+        if (c.reccount() != n) state.SkipWithError("the documents made were not removed");
+    }
+    if (!made) state.SkipWithError("no new document");
 }
 
 void BM_RecomputeAndSaveOneReading(benchmark::State& state)
 {
     installation();
     auto* s = new sample::SampleScreen(nullptr, table_of(int(state.range(0))));
+    const QString before = s->r1->text();
     int k = 0;
     for (auto _ : state) {
         s->r1->setText(QString::number(20 + (k++ % 10)));
         s->r1->leave();
     }
     if (shell().areas.area(1)->has_changes()) state.SkipWithError("a reading was not stored");
+    // The reading the newest document had, for the benchmarks that open it next.
+    s->r1->setText(before);
+    s->r1->leave();
     delete s;
 }
 

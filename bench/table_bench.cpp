@@ -1,10 +1,12 @@
 // The table engine beside plain SQLite doing the same work on the same file, at 1,000,
 // 10,000 and 100,000 rows (the argument of each benchmark): open a document table and go
 // to its last record, locate a document by its number, browse 200 rows, edit one row and
-// commit, 1,000 edits inside an order, pack, and a walk over every row. The plain side
-// runs with the engine's own settings (rollback journal, full sync, the same page cache)
-// and statements prepared once, on a plain table with the same fields and an index on
-// the number. The ratio of each pair is the figure to watch.
+// commit, 1,000 edits inside an order, a change dropped inside an order, pack, and a walk
+// over every row. The plain side runs with the engine's own settings (rollback journal,
+// full sync, the same page cache) and statements prepared once, on a plain table with the
+// same fields and an index on the number; it reads only the fields the step uses. The
+// ratio of each pair is the figure to watch. Every benchmark leaves the rows as it found them (the pack works
+// on fixtures of its own), so the figures are the same run alone, in order or interleaved.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -73,7 +75,7 @@ struct Fixture {
                 row.append(0);
                 c.gather(row);
             }
-            c.commit_all();
+            if (!c.commit_all()) qFatal("the rows could not be stored");
         }
         // The same rows in a plain SQLite table of the same file, with the engine's settings.
         sqlite3_open(path.toUtf8().constData(), &raw);
@@ -99,12 +101,50 @@ struct Fixture {
         db.reset();
     }
     void exec(const QString& sql) { sqlite3_exec(raw, sql.toUtf8().constData(), nullptr, nullptr, nullptr); }
+
+    // The last `n` rows as they are now, both sides, put back when the object ends: an edit
+    // benchmark leaves the rows for the next one as it found them.
+    struct Keep {
+        Fixture& f;
+        QStringList fields;
+        int from = 0;
+        QList<QList<Value>> rows;
+        Keep(Fixture& fx, QStringList names, int n) : f(fx), fields(std::move(names)), from(fx.rows - n + 1)
+        {
+            Cursor c(f.db, "DOC", "keep");
+            for (c.go_to(from); !c.eof(); c.skip()) {
+                QList<Value> row;
+                for (const QString& name : fields) row << c.get(name);
+                rows << row;
+            }
+        }
+        ~Keep()
+        {
+            Cursor c(f.db, "DOC", "keep");
+            c.set_buffering(Buffering::Table);
+            int r = from;
+            for (const QList<Value>& row : std::as_const(rows)) {
+                c.go_to(r++);
+                for (int i = 0; i < fields.size(); ++i) c.set(fields[i], row[i]);
+            }
+            (void)c.commit_all();
+            // The plain table held the same values.
+            QString set;
+            for (const QString& name : fields)
+                set += (set.isEmpty() ? "" : ", ") + name + " = (SELECT " + name +
+                       " FROM main.DOC WHERE _kv_recno = plain.rowid)";
+            f.exec(QStringLiteral("UPDATE plain SET %1 WHERE rowid >= %2").arg(set).arg(from));
+        }
+    };
 };
 
-Fixture& fixture(int rows)
+// The fixtures the benchmarks share, and those the pack renumbers.
+enum class Use { Shared, Pack };
+
+Fixture& fixture(int rows, Use use = Use::Shared)
 {
-    static std::map<int, std::unique_ptr<Fixture>> all;
-    auto& f = all[rows];
+    static std::map<std::pair<int, Use>, std::unique_ptr<Fixture>> all;
+    auto& f = all[{rows, use}];
     if (!f) f = std::make_unique<Fixture>(rows);
     return *f;
 }
@@ -142,13 +182,11 @@ void BM_Sqlite_OpenAndGoBottom(benchmark::State& state)
     Fixture& f = fixture(int(state.range(0)));
     QList<QString> texts;
     QList<double> numbers;
-    // A cursor lands on the first row when it is opened: the plain side reads it too.
-    Prepared first(f.raw, "SELECT rowid, * FROM plain ORDER BY rowid LIMIT 1");
+    // The step's result is the last row, every field of it.
     Prepared last(f.raw, "SELECT rowid, * FROM plain ORDER BY rowid DESC LIMIT 1");
     for (auto _ : state) {
-        if (sqlite3_step(*first) == SQLITE_ROW) read_plain_row(*first, texts, numbers);
-        sqlite3_reset(*first);
         if (sqlite3_step(*last) == SQLITE_ROW) read_plain_row(*last, texts, numbers);
+        if (sqlite3_column_int(*last, 0) != f.rows) state.SkipWithError("wrong row");
         sqlite3_reset(*last);
         benchmark::DoNotOptimize(texts);
     }
@@ -208,14 +246,16 @@ void BM_Sqlite_Browse200(benchmark::State& state)
     QStringList seen;
     QList<QString> texts;
     QList<double> numbers;
-    // Whole rows, as a cursor reads each row it lands on; four columns of each shown.
-    Prepared st(f.raw, "SELECT rowid, * FROM plain WHERE rowid >= ?1 ORDER BY rowid LIMIT 200");
+    // The four columns shown.
+    Prepared st(
+        f.raw,
+        "SELECT rowid, DOCUNO, NAP, TDATE, TYPE FROM plain WHERE rowid >= ?1 ORDER BY rowid LIMIT 200");
     for (auto _ : state) {
         seen.clear();
         sqlite3_bind_int(*st, 1, f.rows / 2);
         while (sqlite3_step(*st) == SQLITE_ROW) {
             read_plain_row(*st, texts, numbers);
-            seen << texts[0] + texts[1] + texts[2] + texts[4];
+            seen << texts[0] + texts[1] + texts[2] + texts[3];
         }
         sqlite3_reset(*st);
         if (seen.size() != 200) state.SkipWithError("short");
@@ -226,6 +266,7 @@ void BM_Sqlite_Browse200(benchmark::State& state)
 void BM_Engine_EditAndCommit(benchmark::State& state)
 {
     Fixture& f = fixture(int(state.range(0)));
+    Fixture::Keep keep(f, {"R1", "USE_CHK"}, 50);
     Cursor c(f.db, "DOC", "doc");
     c.set_buffering(Buffering::Table);
     int round = 0;
@@ -240,6 +281,7 @@ void BM_Engine_EditAndCommit(benchmark::State& state)
 void BM_Sqlite_EditAndCommit(benchmark::State& state)
 {
     Fixture& f = fixture(int(state.range(0)));
+    Fixture::Keep keep(f, {"R1", "USE_CHK"}, 50);
     Prepared begin(f.raw, "BEGIN IMMEDIATE"), commit(f.raw, "COMMIT");
     Prepared read(f.raw, "SELECT rowid, * FROM plain WHERE rowid=?1");
     Prepared up(f.raw, "UPDATE plain SET R1=?1, USE_CHK=?2 WHERE rowid=?3");
@@ -268,6 +310,7 @@ void BM_Sqlite_EditAndCommit(benchmark::State& state)
 void BM_Engine_Edit1000InOrder(benchmark::State& state)
 {
     Fixture& f = fixture(int(state.range(0)));
+    Fixture::Keep keep(f, {"NAP"}, 1000);
     Cursor c(f.db, "DOC", "doc");
     c.set_buffering(Buffering::Table);
     c.define_order("거래처별", [](const Cursor& r) { return r.get(QStringLiteral("NAP")).to_text(); });
@@ -288,6 +331,7 @@ void BM_Engine_Edit1000InOrder(benchmark::State& state)
 void BM_Sqlite_Edit1000InOrder(benchmark::State& state)
 {
     Fixture& f = fixture(int(state.range(0)));
+    Fixture::Keep keep(f, {"NAP"}, 1000);
     Prepared begin(f.raw, "BEGIN IMMEDIATE"), commit(f.raw, "COMMIT");
     Prepared read(f.raw, "SELECT rowid, * FROM plain WHERE rowid=?1");
     Prepared up(f.raw, "UPDATE plain SET NAP=?1 WHERE rowid=?2");
@@ -328,10 +372,30 @@ void BM_Sqlite_Edit1000InOrder(benchmark::State& state)
     }
 }
 
+// In the order by customer, one row renamed in the buffer, the change dropped, and a step
+// on: only the row that was buffered takes its place again, whatever the table's size.
+void BM_Engine_RevertInOrder(benchmark::State& state)
+{
+    Fixture& f = fixture(int(state.range(0)));
+    Cursor c(f.db, "DOC", "doc");
+    c.set_buffering(Buffering::Table);
+    c.define_order("거래처별", [](const Cursor& r) { return r.get(QStringLiteral("NAP")).to_text(); });
+    c.set_order("거래처별");
+    c.go_top();
+    int round = 0;
+    for (auto _ : state) {
+        c.go_to(f.rows / 2);
+        c.set("NAP", QStringLiteral("가나다 %1").arg(++round % 97));
+        c.revert_all();
+        c.skip();
+        if (c.eof()) state.SkipWithError("no row after");
+    }
+}
+
 // Every tenth row deleted, as many appended, then packed (the preparation is not timed).
 void BM_Engine_Pack(benchmark::State& state)
 {
-    Fixture& f = fixture(int(state.range(0)));
+    Fixture& f = fixture(int(state.range(0)), Use::Pack);
     for (auto _ : state) {
         state.PauseTiming();
         f.exec("UPDATE main.DOC SET _kv_del=1 WHERE _kv_recno % 10 = 0");
@@ -347,7 +411,7 @@ void BM_Engine_Pack(benchmark::State& state)
 
 void BM_Sqlite_Pack(benchmark::State& state)
 {
-    Fixture& f = fixture(int(state.range(0)));
+    Fixture& f = fixture(int(state.range(0)), Use::Pack);
     Prepared begin(f.raw, "BEGIN IMMEDIATE"), commit(f.raw, "COMMIT");
     Prepared del(f.raw, "DELETE FROM plain WHERE DEL<>0");
     Prepared all(f.raw, "SELECT rowid FROM plain ORDER BY rowid");
@@ -395,8 +459,8 @@ void BM_Sqlite_SkipAllRows(benchmark::State& state)
     Fixture& f = fixture(int(state.range(0)));
     QList<QString> texts;
     QList<double> numbers;
-    // Whole rows, as the cursor reads every row it steps onto.
-    Prepared st(f.raw, "SELECT rowid, * FROM plain ORDER BY rowid");
+    // The number of every row, the one field the walk reads.
+    Prepared st(f.raw, "SELECT rowid, DOCUNO FROM plain ORDER BY rowid");
     for (auto _ : state) {
         int n = 0;
         while (sqlite3_step(*st) == SQLITE_ROW) {
@@ -409,7 +473,13 @@ void BM_Sqlite_SkipAllRows(benchmark::State& state)
     }
 }
 
-void sizes(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(10000)->Arg(100000); }
+// KV_BENCH_ITERATIONS fixes the rounds of each benchmark, so that an instruction count
+// (valgrind --tool=callgrind) compares the two sides round for round whatever the load.
+void sizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1000)->Arg(10000)->Arg(100000);
+    if (const int n = qEnvironmentVariableIntValue("KV_BENCH_ITERATIONS"); n > 0) b->Iterations(n);
+}
 
 }  // namespace
 
@@ -423,6 +493,7 @@ BENCHMARK(BM_Engine_EditAndCommit)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sqlite_EditAndCommit)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Engine_Edit1000InOrder)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sqlite_Edit1000InOrder)->Apply(sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Engine_RevertInOrder)->Apply(sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Engine_Pack)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Sqlite_Pack)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Engine_SkipAllRows)->Apply(sizes)->Unit(benchmark::kMillisecond);

@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv)
 {
-    kv::choose_platform(argc, argv);
+    if (!kv::choose_platform(argc, argv)) return 1;
     kv::Application app(argc, argv);
     kv::register_screens();
     return kv::run_program(kv::parse_options(QCoreApplication::arguments()));

@@ -17,18 +17,43 @@ bool all_digits(const QString& s)
 
 QDate make(int y, int m, int d) { return QDate::isValid(y, m, d) ? QDate(y, m, d) : QDate(); }
 
+// yyyy, mm and dd with `sep` between them (none when 0), written digit by digit, as lists
+// and walks format a date for every row; years outside 0 to 9999 as QString::number does.
+QString date_digits(QDate d, char16_t sep)
+{
+    int y = 0, m = 0, day = 0;
+    d.getDate(&y, &m, &day);
+    if (y < 0 || y > 9999) {
+        const QString s = sep ? QString(QChar(sep)) : QString();
+        return four(y) + s + two(m) + s + two(day);
+    }
+    char16_t b[10];
+    int n = 0;
+    b[n++] = char16_t(u'0' + y / 1000);
+    b[n++] = char16_t(u'0' + y / 100 % 10);
+    b[n++] = char16_t(u'0' + y / 10 % 10);
+    b[n++] = char16_t(u'0' + y % 10);
+    if (sep) b[n++] = sep;
+    b[n++] = char16_t(u'0' + m / 10);
+    b[n++] = char16_t(u'0' + m % 10);
+    if (sep) b[n++] = sep;
+    b[n++] = char16_t(u'0' + day / 10);
+    b[n++] = char16_t(u'0' + day % 10);
+    return QString(reinterpret_cast<const QChar*>(b), n);
+}
+
 }  // namespace
 
 QString date_ansi(QDate d)
 {
     if (!d.isValid()) return QString(10, QLatin1Char(' '));
-    return four(d.year()) + QLatin1Char('.') + two(d.month()) + QLatin1Char('.') + two(d.day());
+    return date_digits(d, u'.');
 }
 
 QString date_ymd8(QDate d)
 {
     if (!d.isValid()) return QString(8, QLatin1Char(' '));
-    return four(d.year()) + two(d.month()) + two(d.day());
+    return date_digits(d, 0);
 }
 
 QString date_ymd6(QDate d)

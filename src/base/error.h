@@ -15,4 +15,12 @@ private:
     QString message_;
 };
 
+// A read that another PC's writing kept from starting, after the retries and the user's
+// answer not to try again: the step is given up, nothing else (the event boundary shows no
+// further box for it).
+class BusyError : public Error {
+public:
+    using Error::Error;
+};
+
 }  // namespace kv

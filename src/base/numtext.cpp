@@ -112,10 +112,11 @@ std::string to_string(const Decimal& d)
     return s;
 }
 
-double parse(const std::string& s)
+double parse(const std::string& s, bool* in_range = nullptr)
 {
     double v = 0;
-    std::from_chars(s.data(), s.data() + s.size(), v);
+    const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (in_range) *in_range = res.ec == std::errc();
     return v;
 }
 
@@ -162,7 +163,11 @@ QString num_fixed(double v, int decimals)
     return QString::fromLatin1(to_string(round_decimal(meant(to_decimal(v)), std::max(decimals, 0))));
 }
 
-double text_value(const QString& text)
+namespace {
+
+// The leading number of a text after leading blanks, as text_value() reads it; `end` is
+// where it stops, `any` whether it held a digit (false too for digits beyond a double).
+double leading_number(const QString& text, int& end, bool& any)
 {
     std::string s;
     int i = 0;
@@ -172,7 +177,7 @@ double text_value(const QString& text)
         if (text[i] == QLatin1Char('-')) s += '-';
         ++i;
     }
-    bool any = false;
+    any = false;
     while (i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
         s += char(text[i].unicode());
         ++i;
@@ -191,9 +196,30 @@ double text_value(const QString& text)
             any = true;
         }
     }
+    end = i;
     if (!any) return 0.0;
-    const double v = parse(s);
+    const double v = parse(s, &any);
     return v == 0.0 ? 0.0 : v;  // no negative zero from "-0"
+}
+
+}  // namespace
+
+double text_value(const QString& text)
+{
+    int end = 0;
+    bool any = false;
+    return leading_number(text, end, any);
+}
+
+std::optional<double> strict_number(const QString& text)
+{
+    int end = 0;
+    bool any = false;
+    const double v = leading_number(text, end, any);
+    const int n = int(text.size());
+    while (end < n && (text[end] == QLatin1Char(' ') || text[end] == QLatin1Char('\t'))) ++end;
+    if (!any || end != n) return std::nullopt;
+    return v;
 }
 
 QString num_plain(double v)

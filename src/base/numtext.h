@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 namespace kv {
 
@@ -29,6 +30,10 @@ QString num_fixed(double v, int decimals);
 // Numeric value of a text: its leading number after leading blanks ("01" = 1,
 // "25mm" = 25, "-5" = -5, " 3.5x" = 3.5, "***" = 0, "" = 0).
 double text_value(const QString& text);
+// The value of a text that is a number and nothing else: blanks around it, one sign, digits
+// and at most one point ("12", "-0.5", " 3. ", ".5"). Anything else has none ("", "-",
+// "2,5", "abc", "1e1", "12.5.3", "25mm"): a text is never taken for another number.
+std::optional<double> strict_number(const QString& text);
 
 // Shortest decimal form of a number that reads back to the same double, without
 // exponent ("0.1", "12", "-3.25").

@@ -16,7 +16,11 @@ void DbfFile::write(const QString& path, const Structure& structure, const QList
 
 std::unique_ptr<Cursor> open_dbf(const QString& path, const QString& alias)
 {
-    DbfFile t = DbfFile::read(path);
+    return dbf_cursor(DbfFile::read(path), alias);
+}
+
+std::unique_ptr<Cursor> dbf_cursor(DbfFile t, const QString& alias)
+{
     const QString name = alias.isEmpty() ? QFileInfo(t.path).completeBaseName().toLower() : alias;
     return Cursor::from_rows(name, t.structure(), std::move(t.rows), std::move(t.deleted));
 }

@@ -21,6 +21,18 @@ namespace kv {
 
 namespace {
 
+// A warning that the records or values read may not be all the file holds, or not what it
+// holds: kept in `doubts` as well as in `warnings`.
+struct Doubt {
+    DbfFile& t;
+    Doubt& operator<<(const QString& s)
+    {
+        t.warnings << s;
+        t.doubts << s;
+        return *this;
+    }
+};
+
 constexpr int kHeaderSize = 32;
 constexpr int kFieldSize = 32;
 constexpr int kBacklinkSize = 263;  // Visual FoxPro's database back link after the field list
@@ -411,7 +423,7 @@ Fields read_fields(const QByteArray& data, const Header& h, DbfFile& t)
         if (fd.type != 'N' && fd.type != 'F' && fd.type != 'B') fd.decimals = 0;
         for (const auto& other : layout)
             if (other.def.name.compare(fd.name, Qt::CaseInsensitive) == 0)
-                t.warnings << QStringLiteral("필드 이름 %1이(가) 두 번 있습니다").arg(fd.name);
+                Doubt{t} << QStringLiteral("필드 이름 %1이(가) 두 번 있습니다").arg(fd.name);
         FieldLayout fl;
         fl.def = fd;
         fl.offset = offset;
@@ -424,7 +436,7 @@ Fields read_fields(const QByteArray& data, const Header& h, DbfFile& t)
         throw bad(
             QStringLiteral("필드 폭의 합 %1이(가) 레코드 길이 %2보다 깁니다").arg(offset).arg(record_len));
     if (offset < record_len)
-        t.warnings
+        Doubt{t}
             << QStringLiteral("레코드 길이 %1이(가) 필드 폭의 합 %2보다 깁니다").arg(record_len).arg(offset);
     if (nullable > null_flags_width * 8) throw bad(QStringLiteral("널 표시 필드가 없거나 짧습니다"));
     return out;
@@ -441,23 +453,23 @@ qint64 record_count(const QByteArray& data, const Header& h, DbfFile& t)
     const qint64 room = (size - header_len) / record_len;
     qint64 count = header_count;
     if (qint64(header_count) > room) {
-        t.warnings << QStringLiteral("머리의 레코드 수 %1이(가) 파일 크기와 맞지 않아 %2개만 읽었습니다")
-                          .arg(header_count)
-                          .arg(room);
+        Doubt{t} << QStringLiteral("머리의 레코드 수 %1이(가) 파일 크기와 맞지 않아 %2개만 읽었습니다")
+                        .arg(header_count)
+                        .arg(room);
         count = room;
     }
     const qint64 data_end = qint64(header_len) + count * record_len;
     if (data_end < size && p[data_end] == kEndMarker) {
         if (size - data_end - 1 >= record_len)
-            t.warnings << QStringLiteral("머리의 레코드 수 %1 뒤에 %2바이트가 더 있습니다")
-                              .arg(header_count)
-                              .arg(size - data_end - 1);
+            Doubt{t} << QStringLiteral("머리의 레코드 수 %1 뒤에 %2바이트가 더 있습니다")
+                            .arg(header_count)
+                            .arg(size - data_end - 1);
     } else if (data_end >= size || qint64(header_count) > room) {
-        t.warnings << QStringLiteral("파일 끝 표시(0x1A)가 없습니다");
+        t.warnings << QStringLiteral("파일 끝 표시(0x1A)가 없습니다");  // many writers leave it out
     } else {
-        t.warnings << QStringLiteral("머리의 레코드 수 %1 뒤에 파일 끝 표시 없이 %2바이트가 더 있습니다")
-                          .arg(header_count)
-                          .arg(size - data_end);
+        Doubt{t} << QStringLiteral("머리의 레코드 수 %1 뒤에 파일 끝 표시 없이 %2바이트가 더 있습니다")
+                        .arg(header_count)
+                        .arg(size - data_end);
     }
     return count;
 }
@@ -489,7 +501,7 @@ Value read_value(const FieldLayout& fl, const char* rec, int null_flags_offset, 
                 return Value();  // blank: no number was written (peers read it as 0)
             } else if (txt.find_first_not_of('*') == std::string_view::npos) {
                 // What FoxPro stores for a number too wide for its field: the value is lost.
-                t.warnings << QStringLiteral("%1: 넘친 숫자(*)를 0으로 읽었습니다").arg(where());
+                Doubt{t} << QStringLiteral("%1: 넘친 숫자(*)를 0으로 읽었습니다").arg(where());
                 return Value(0.0);
             } else if (parse_number(txt, &v)) {
                 return Value(v);
@@ -597,10 +609,10 @@ DbfFile DbfFile::read(const QString& path_in)
         const int recno = int(r) + 1;
         const char flag = rec[0];
         if (flag != ' ' && flag != '*')
-            t.warnings << QStringLiteral(
-                              "%1번 레코드의 삭제 표시 0x%2이(가) 잘못되어 삭제되지 않은 것으로 읽었습니다")
-                              .arg(recno)
-                              .arg(quint8(flag), 2, 16, QLatin1Char('0'));
+            Doubt{t} << QStringLiteral(
+                            "%1번 레코드의 삭제 표시 0x%2이(가) 잘못되어 삭제되지 않은 것으로 읽었습니다")
+                            .arg(recno)
+                            .arg(quint8(flag), 2, 16, QLatin1Char('0'));
         t.deleted << (flag == '*');
         QList<Value> row;
         row.reserve(fields.layout.size());

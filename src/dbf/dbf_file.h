@@ -28,7 +28,7 @@ public:
     // kv::Error naming the file (and field and record) for a file that cannot be read,
     // is not a DBF file, or holds a value its field type cannot hold. A missing end marker
     // or a record count that disagrees with the file size is tolerated: the complete
-    // records are read and `warnings` says what was wrong.
+    // records are read and `warnings` (and `doubts`) say what was wrong.
     static DbfFile read(const QString& path);
 
     // Writes `rows` (values by field position; missing trailing values are empty, a null
@@ -57,6 +57,10 @@ public:
     QList<QList<Value>> rows;
     QList<bool> deleted;   // one per row
     QStringList warnings;  // what was tolerated, one sentence each
+    // Of those, the ones that leave the records read in doubt (a file cut short, a record
+    // count that disagrees with the file, a damaged mark or number); a missing end marker
+    // after the counted records, which many writers leave out, is none.
+    QStringList doubts;
 
     int count() const { return int(rows.size()); }
     // 0-based index of a field (case-insensitive); throws kv::Error naming the field and file.
@@ -69,6 +73,8 @@ public:
 // case when `alias` is empty) that a work area can hold. Deleted rows are hidden as the
 // engine hides them.
 std::unique_ptr<Cursor> open_dbf(const QString& path, const QString& alias = {});
+// The same over a file already read (its warnings looked at).
+std::unique_ptr<Cursor> dbf_cursor(DbfFile file, const QString& alias = {});
 
 // Appends every row of a DBF file to `target`, fields matched by name, values converted
 // to the target's types, missing fields left empty.

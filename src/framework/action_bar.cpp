@@ -76,10 +76,17 @@ void make_document(BaseForm* f, Fill fill)
 
 QIcon bar_icon(const QString& picture)
 {
+    // Every screen's bar shows the same few pictures: each is found and read once for the
+    // program folder. (Kept to the end of the program, past the application object their
+    // pictures need.)
+    static auto* read = new QHash<QString, QIcon>;
+    const QString key = has_shell() ? shell().program_folder() + QLatin1Char('\x1f') + picture : QString();
+    if (!key.isEmpty())
+        if (auto it = read->constFind(key); it != read->constEnd()) return *it;
     if (has_shell()) {
         try {
             const QString path = shell().resolve(QStringLiteral("bmpico\\") + picture);
-            if (QFileInfo::exists(path)) return QIcon(path);
+            if (QFileInfo::exists(path)) return *read->insert(key, QIcon(path));
         } catch (const Error&) {
         }
     }
@@ -96,13 +103,16 @@ QIcon bar_icon(const QString& picture)
         {QStringLiteral("save.bmp"), QStyle::SP_DialogSaveButton},
         {QStringLiteral("note14.ico"), QStyle::SP_FileDialogInfoView},
     };
-    return QApplication::style()->standardIcon(standard.value(picture, QStyle::SP_FileIcon));
+    const QIcon icon = QApplication::style()->standardIcon(standard.value(picture, QStyle::SP_FileIcon));
+    if (!key.isEmpty()) read->insert(key, icon);
+    return icon;
 }
 
 ButtonBar::ButtonBar(QWidget* parent) : QWidget(parent)
 {
     auto* lay = new QHBoxLayout(this);
-    lay->setContentsMargins(2, 2, 2, 2);
+    // The buttons take the bar's whole height: the screens give it the buttons' 50 pixels.
+    lay->setContentsMargins(2, 0, 2, 0);
     lay->setSpacing(2);
 }
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "framework/document_services.h"
+#include "framework/fixed_places.h"
 #include "framework/record_list.h"
 #include "framework/search_box.h"
 #include "shell/error_handler.h"
@@ -192,6 +193,13 @@ void BaseForm::showEvent(QShowEvent* e)
     // click elsewhere would run a search. The list takes it again now that it is shown.
     auto* list = dynamic_cast<QWidget*>(findChild<QWidget*>(name_));
     if (list && dynamic_cast<DocumentList*>(list)) list->setFocus(Qt::OtherFocusReason);
+}
+
+void BaseForm::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // A screen drawn at fixed places on its form is fitted to the room it was given.
+    if (!layout()) fit_fixed_places(this, document_screen_size(name_));
 }
 
 void BaseForm::mousePressEvent(QMouseEvent* e)

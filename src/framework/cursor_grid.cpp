@@ -26,6 +26,7 @@ public:
         FieldDef f;
         if (model_->field_of(index.column(), f)) box->set_field_def(f);
         box->setFrame(false);
+        box->set_checks_on_leave(false);  // the model checks what the cell gives it
         return box;
     }
 
@@ -121,21 +122,17 @@ bool CursorGridModel::setData(const QModelIndex& index, const QVariant& value, i
     const int pos = c->structure().position(col.field);
     if (pos == 0 || !col.editable) return false;
     const FieldDef& f = c->structure().field(pos);
-    const QString text = value.toString();
-    bool ok = true;
+    const std::optional<Value> v = accept_typed(value.toString(), f, col.mask);
+    if (!v) return false;
+    bool ok = false;
     guarded(QString(), [&] {
         c->go_to(recnos_[index.row()]);
-        if (is_numeric_type(f.type)) {
-            c->set(pos, typed_number(text));
-        } else if (f.type == 'D' || f.type == 'T') {
-            c->set(pos, text.trimmed().isEmpty() ? Value::blank_date() : Value(parse_date(text)));
-        } else {
-            c->set(pos, Value(text));
-        }
+        c->set(pos, *v);
+        ok = true;
     });
     emit dataChanged(index, index);
-    if (on_edit) on_edit(recnos_[index.row()]);
-    if (on_field_edit) on_field_edit(recnos_[index.row()], col.field);
+    if (ok && on_edit) on_edit(recnos_[index.row()]);
+    if (ok && on_field_edit) on_field_edit(recnos_[index.row()], col.field);
     return ok;
 }
 

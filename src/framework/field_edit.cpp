@@ -49,37 +49,22 @@ void FieldEdit::refresh()
     setCursorPosition(0);
 }
 
-Value FieldEdit::typed_value() const
-{
-    Cursor* c = cursor();
-    const int pos = c ? c->structure().position(field_) : 0;
-    if (!pos) return Value(text());
-    switch (c->structure().field(pos).type) {
-        case 'N':
-        case 'F':
-        case 'Y':
-        case 'B':
-        case 'I':
-            return typed_number(text());
-        case 'D':
-        case 'T':
-            return Value(parse_date(text()));
-        case 'L': {
-            const QString t = text().trimmed().toUpper();
-            return Value(t == QLatin1String(".T.") || t == QLatin1String("T") || t == QLatin1String("Y"));
-        }
-        default:
-            return Value(text());
-    }
-}
-
 void FieldEdit::leave()
 {
     left_ = true;
     guarded(QStringLiteral("%1.Valid").arg(field_), [&] {
+        if (!accept_text()) return;
         if (writes_) {
             Cursor* c = cursor();
-            if (c && !c->eof() && c->structure().position(field_)) set_field(*c, field_, typed_value());
+            const int pos = c && !c->eof() ? c->structure().position(field_) : 0;
+            if (pos) {
+                const std::optional<Value> v = accept_typed(text(), c->structure().field(pos), mask());
+                if (!v) {
+                    refresh();
+                    return;
+                }
+                set_field(*c, field_, *v);
+            }
         }
         if (on_valid_) {
             on_valid_();

@@ -31,12 +31,11 @@ public:
 
     // The Valid of the box, as leaving it runs it (tests call it after typing).
     void leave();
-    // The value the text stands for, in the field's type.
-    Value typed_value() const;
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void restore_held() override { refresh(); }
     Cursor* cursor() const;
 
 private:

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -12,6 +13,7 @@
 #include "framework/lot_header.h"
 #include "framework/record_list.h"
 #include "shell/error_handler.h"
+#include "shell/input_rule.h"
 #include "shell/messages.h"
 #include "shell/mixdesign/mix_select.h"
 #include "shell/screen_registry.h"
@@ -265,12 +267,13 @@ bool LibraryGridModel::setData(const QModelIndex& i, const QVariant& v, int role
     guarded(QStringLiteral("grid"), [&] {
         c->go_to(recnos_[i.row()]);
         const FieldDef& f = c->structure().field(c->structure().position(field));
-        if (f.type == 'D')
+        if (f.type == 'D') {
             c->set(field, Value(QDate::fromString(v.toString(), QStringLiteral("yyyy.MM.dd"))));
-        else if (f.type == 'N')
-            c->set(field, Value(text_value(v.toString())));
-        else
-            c->set(field, Value(v.toString()));
+        } else if (const std::optional<Value> typed = accept_typed(v.toString(), f)) {
+            c->set(field, *typed);
+        } else {
+            return;  // said; the cell shows again what the field holds
+        }
         ok = true;
     });
     if (ok) emit dataChanged(i, i);
@@ -299,7 +302,15 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override
     {
         auto* m = static_cast<const LibraryGridModel*>(i.model());
-        if (!m->columns().value(i.column()).kinds) return QStyledItemDelegate::createEditor(parent, o, i);
+        if (!m->columns().value(i.column()).kinds) {
+            QWidget* w = QStyledItemDelegate::createEditor(parent, o, i);
+            // A cell is typed under the boxes' input rule of its field.
+            Cursor* c = has_shell() ? shell().areas.area(1) : nullptr;
+            const int pos = c ? c->structure().position(m->columns().value(i.column()).field) : 0;
+            if (auto* line = qobject_cast<QLineEdit*>(w); line && pos)
+                apply_input_rule(line, {}, &c->structure().field(pos));
+            return w;
+        }
         auto* box = new QComboBox(parent);
         box->addItems(LibraryGrid::kind_entries());
         return box;

@@ -75,9 +75,9 @@ QFrame* frame(QWidget* parent)
 QGridLayout* grid(QFrame* f)
 {
     auto* g = new QGridLayout(f);
-    g->setContentsMargins(6, 4, 6, 4);
+    g->setContentsMargins(6, 3, 6, 3);
     g->setHorizontalSpacing(4);
-    g->setVerticalSpacing(3);
+    g->setVerticalSpacing(2);
     return g;
 }
 

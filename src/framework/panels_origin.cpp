@@ -64,7 +64,7 @@ OriginPanel::OriginPanel(OriginGroup group, QWidget* parent) : QFrame(parent), d
 {
     setFrameShape(QFrame::StyledPanel);
     auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(4, 4, 4, 4);
+    outer->setContentsMargins(4, 2, 4, 2);
     outer->setSpacing(6);
 
     // The title, one character a line.
@@ -84,9 +84,11 @@ OriginPanel::OriginPanel(OriginGroup group, QWidget* parent) : QFrame(parent), d
     tl->addStretch(1);
     outer->addWidget(title);
 
+    // Rows of 20 pixels, so that the largest group fits the room the mix reports give it
+    // above their action bars.
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(4);
-    g->setVerticalSpacing(2);
+    g->setVerticalSpacing(1);
     for (int r = 0; r < def_.rows.size(); ++r) {
         const OriginRow& row = def_.rows[r];
         g->addWidget(new QLabel(row.caption, this), r, 0);
@@ -97,6 +99,7 @@ OriginPanel::OriginPanel(OriginGroup group, QWidget* parent) : QFrame(parent), d
             auto* box = new ValueBox(field, this, row.mask);
             box->setObjectName(field);
             box->setMinimumWidth(90);
+            box->setFixedHeight(20);
             box->set_on_leave([this] { recompute_screen(this); });
             g->addWidget(box, r, m);
             g->setColumnStretch(m, 1);

@@ -4,12 +4,12 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <deque>
 
 #include "framework/base_form.h"
 #include "framework/document_number.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
+#include "shell/row_window.h"
 #include "shell/shell.h"
 
 namespace kv {
@@ -153,15 +153,10 @@ class RecordListModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    static constexpr int kPage = 100;  // rows read at a time, some five screens of the list
-
     QList<ListColumn> columns;
     QList<int> positions;  // field position of each column, 0 where the table lacks it; -1 the in-use mark
     bool older = false;    // the older list: the in-use column "구분" in front
-    std::deque<int> recnos;
-    std::deque<QStringList> texts;
-    QHash<int, int> row_of;  // record number to row, the rows counted from `first_`
-    bool more_before = false, more_after = false;
+    RowWindow<QStringList> rows;
 
     void set_columns(const QList<ListColumn>& cols, const Structure& s)
     {
@@ -192,71 +187,41 @@ public:
         return t;
     }
 
-    int row(int recno) const
-    {
-        const auto it = row_of.constFind(recno);
-        return it == row_of.constEnd() ? -1 : *it - first_;
-    }
-    int recno_at(int row) const { return recnos[size_t(row)]; }
+    int row(int recno) const { return rows.row(recno); }
+    int recno_at(int row) const { return rows.recno_at(row); }
 
-    // Up to `n` visible rows after (back: before) record `from`, nearest first.
-    std::vector<std::pair<int, QStringList>> read(Cursor& c, int from, bool back, int n) const
+    // The visible rows of `c` with their texts, as the window reads them.
+    RowWindow<QStringList>::Read reader(Cursor& c) const
     {
-        std::vector<std::pair<int, QStringList>> out;
-        c.visit(from, back, [&](const Cursor& r) {
-            out.emplace_back(r.recno(), row_texts(r));
-            return int(out.size()) < n;
-        });
-        return out;
+        return [this, &c](int from, bool back, int n) {
+            RowWindow<QStringList>::Rows out;
+            c.visit(from, back, [&](const Cursor& r) {
+                out.emplace_back(r.recno(), row_texts(r));
+                return int(out.size()) < n;
+            });
+            return out;
+        };
     }
 
     // The rows around the cursor's current row (the last rows when it stands at the end).
     void load_around(Cursor& c)
     {
         beginResetModel();
-        recnos.clear();
-        texts.clear();
-        row_of.clear();
-        first_ = 0;
-        const int at = c.eof() ? 0 : c.recno();
-        auto before = read(c, at, true, kPage + 1);
-        more_before = int(before.size()) > kPage;
-        if (more_before) before.pop_back();
-        for (auto it = before.rbegin(); it != before.rend(); ++it)
-            push_back(it->first, std::move(it->second));
-        more_after = false;
-        if (at) {
-            // From the row before: the current row comes first where it is visible.
-            auto after = read(c, before.empty() ? 0 : before.front().first, false, kPage + 2);
-            more_after = int(after.size()) > kPage + 1;
-            if (more_after) after.pop_back();
-            for (auto& [r, t] : after) push_back(r, std::move(t));
-        }
+        rows.load_around(reader(c), c.eof() ? 0 : c.recno());
         endResetModel();
     }
 
     // Reads the next page before the first row or after the last; the rows it added.
     int fetch(Cursor& c, bool back)
     {
-        if (recnos.empty() || !(back ? more_before : more_after)) return 0;
-        auto rows = read(c, back ? recnos.front() : recnos.back(), back, kPage + 1);
-        bool& more = back ? more_before : more_after;
-        more = int(rows.size()) > kPage;
-        if (more) rows.pop_back();
-        if (rows.empty()) return 0;
-        const int n = int(rows.size());
-        if (back) {
+        auto page = rows.next_page(reader(c), back);
+        const int n = int(page.size());
+        if (n == 0) return 0;
+        if (back)
             beginInsertRows({}, 0, n - 1);
-            for (auto& [r, t] : rows) {
-                --first_;
-                recnos.push_front(r);
-                texts.push_front(std::move(t));
-                row_of.insert(r, first_);
-            }
-        } else {
-            beginInsertRows({}, int(recnos.size()), int(recnos.size()) + n - 1);
-            for (auto& [r, t] : rows) push_back(r, std::move(t));
-        }
+        else
+            beginInsertRows({}, rows.size(), rows.size() + n - 1);
+        rows.add(std::move(page), back);
         endInsertRows();
         return n;
     }
@@ -268,27 +233,24 @@ public:
         const int at = row(c.recno());
         if (at < 0) return c.is_deleted();
         QStringList t = row_texts(c);
-        if (texts[size_t(at)] != t) {
-            texts[size_t(at)] = std::move(t);
+        if (rows.item(at) != t) {
+            rows.item(at) = std::move(t);
             emit dataChanged(index(at, 0), index(at, int(columns.size()) - 1));
         }
         return true;
     }
 
-    int rowCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : int(recnos.size());
-    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows.size(); }
     int columnCount(const QModelIndex& parent = {}) const override
     {
         return parent.isValid() ? 0 : int(columns.size());
     }
     QVariant data(const QModelIndex& idx, int role) const override
     {
-        if (!idx.isValid() || idx.row() >= int(recnos.size())) return {};
-        if (role == Qt::DisplayRole) return texts[size_t(idx.row())].value(idx.column());
+        if (!idx.isValid() || idx.row() >= rows.size()) return {};
+        if (role == Qt::DisplayRole) return rows.item(idx.row()).value(idx.column());
         if (role == Qt::BackgroundRole) {
-            const bool marked = has_shell() && recnos[size_t(idx.row())] == int(g().현레코드위치.to_number());
+            const bool marked = has_shell() && rows.recno_at(idx.row()) == int(g().현레코드위치.to_number());
             return marked ? RecordList::kMarked : QColor(255, 255, 255);
         }
         return {};
@@ -302,21 +264,12 @@ public:
     Cursor* doc = nullptr;  // the table the view reads more of as it scrolls down
     bool canFetchMore(const QModelIndex& parent) const override
     {
-        return !parent.isValid() && doc && more_after;
+        return !parent.isValid() && doc && rows.more_after();
     }
     void fetchMore(const QModelIndex& parent) override
     {
         if (!parent.isValid() && doc) fetch(*doc, false);
     }
-
-private:
-    void push_back(int r, QStringList t)
-    {
-        row_of.insert(r, first_ + int(recnos.size()));
-        recnos.push_back(r);
-        texts.push_back(std::move(t));
-    }
-    int first_ = 0;  // the row number of the first row as row_of counts, lowered by each page before
 };
 
 RecordList::RecordList(QWidget* parent) : RecordList(parent, false) {}
@@ -339,7 +292,7 @@ RecordList::RecordList(QWidget* parent, bool older) : QTableView(parent), older_
         QStringLiteral("QTableView::item:selected { background: rgb(255,157,255); color: black; }"));
     // Scrolled to the top, the list reads the page before; keeping the rows in view.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-        if (v != verticalScrollBar()->minimum() || !model_->more_before) return;
+        if (v != verticalScrollBar()->minimum() || !model_->rows.more_before()) return;
         guarded(QStringLiteral("data_show.Scrolled"), [&] { read_before(); });
     });
     initialise();
@@ -516,12 +469,12 @@ void RecordList::choose(int row, int column)
 
 int RecordList::row_of(int recno) const { return model_->row(recno); }
 
-int RecordList::row_count() const { return int(model_->recnos.size()); }
+int RecordList::row_count() const { return model_->rows.size(); }
 
 QString RecordList::text(int row, int column) const
 {
     if (row < 0 || row >= row_count()) return {};
-    return model_->texts[size_t(row)].value(column);
+    return model_->rows.item(row).value(column);
 }
 
 QList<ListColumn> RecordList::columns() const { return model_->columns; }

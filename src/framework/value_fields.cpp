@@ -96,17 +96,27 @@ int shown_decimals(const QString& mask, const FieldDef& f)
 ValueBox::ValueBox(const QString& field, QWidget* parent, const QString& mask)
     : InputBox(parent, mask), field_(field)
 {
+    // An edit of the user's, however the rule then shows it; a text a handler puts into the
+    // box afterwards is its own again.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
+        typed_ = true;
+        edited_ = t;
+    });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t != edited_) typed_ = false;
+    });
     refresh();
 }
 
 void ValueBox::refresh()
 {
     if (field_.isEmpty()) return;  // an unbound box keeps what was typed
+    typed_ = false;
     Cursor* c = document_cursor(this);
     const int pos = c ? c->structure().position(field_) : 0;
     if (pos == 0) {
         shown_.clear();
-        setText(shown_);
+        show_text(shown_);
         return;
     }
     const FieldDef& f = c->structure().field(pos);
@@ -123,31 +133,45 @@ void ValueBox::refresh()
         while (t.endsWith(QLatin1Char(' '))) t.chop(1);
         shown_ = t;
     }
-    setText(shown_);
+    show_text(shown_);
     setCursorPosition(0);
+}
+
+void ValueBox::show_text(const QString& t)
+{
+    // Laying a text out again costs more than anything else a box does: a screen refreshes
+    // every box after each recompute, and most show what they showed.
+    if (text() == t)
+        setModified(false);
+    else
+        setText(t);
 }
 
 void ValueBox::write_back()
 {
     // Only what the user typed goes back: a text a handler put into the box is its own.
-    if (!writes_ || !isModified() || text() == shown_) return;
+    // Typing is known by the edits themselves, not by the line's modified flag, which a
+    // text the box's rule rewrote no longer carries.
+    if (!writes_ || (!typed_ && !isModified()) || text() == shown_) return;
     Cursor* c = document_cursor(this);
     const int pos = c ? c->structure().position(field_) : 0;
     if (pos == 0 || c->eof()) return;
     const FieldDef& f = c->structure().field(pos);
-    if (is_numeric_type(f.type))
-        c->set(pos, typed_number(text()));
-    else if (f.type == 'D')
-        c->set(pos, Value(parse_date(text())));
-    else
-        c->set(pos, Value(text()));
+    const std::optional<Value> v = accept_typed(text(), f, mask());
+    if (!v) {
+        restore_held();
+        return;
+    }
+    c->set(pos, *v);
     shown_ = text();
+    typed_ = false;
     setModified(false);
 }
 
 void ValueBox::leave()
 {
     guarded(QStringLiteral("VALID ") + field_, [this] {
+        if (!accept_text()) return;
         write_back();
         if (on_leave_) on_leave_();
     });

@@ -63,11 +63,16 @@ public:
 protected:
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // Shows `t`, as not typed; a box that shows it already is left as it is.
+    void show_text(const QString& t);
+    void restore_held() override { setText(shown_); }
 
 private:
     void write_back();
     QString field_;
-    QString shown_;  // the text as last shown from the field
+    QString shown_;       // the text as last shown from the field
+    bool typed_ = false;  // the user edited the text since it was shown
+    QString edited_;      // the text as the user's last edit left it
     std::function<void()> on_leave_;
     bool writes_ = true;
 };

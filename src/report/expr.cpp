@@ -1,5 +1,7 @@
 #include "report/expr.h"
 
+#include <cmath>
+
 #include "base/dates.h"
 #include "base/error.h"
 #include "base/numtext.h"
@@ -86,6 +88,8 @@ private:
 
     // Nesting deeper than any layout needs is refused before it can exhaust the stack.
     static constexpr int kMaxDepth = 32;
+    // The largest array index a layout can name: far beyond any array a screen hands over.
+    static constexpr int kMaxIndex = 100000;
 
     Expression::Node primary()
     {
@@ -147,8 +151,11 @@ private:
             do {
                 ws();
                 auto v = number();
-                if (!v || *v != double(int(*v)) || *v < 1)
-                    fail(QStringLiteral("배열 %1의 첨자는 1 이상의 정수여야 합니다").arg(name));
+                // The range first: a number beyond an int has no int to compare with.
+                if (!v || !(*v >= 1 && *v <= kMaxIndex) || *v != std::floor(*v))
+                    fail(QStringLiteral("배열 %1의 첨자는 1 이상 %2 이하의 정수여야 합니다")
+                             .arg(name)
+                             .arg(kMaxIndex));
                 n.indices << int(*v);
             } while (eat(u','));
             if (!eat(close)) fail(QStringLiteral("배열 %1의 괄호가 닫히지 않았습니다").arg(name));

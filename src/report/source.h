@@ -29,10 +29,12 @@ public:
 };
 
 // A work area's cursor as a row source: its visible rows in its current order, under its
-// filter. A run leaves the cursor at its end.
+// filter, or the rows `recnos` in that order (the rows of one document). A run leaves the
+// cursor at its end (on the last of `recnos`).
 class CursorRows : public RowSource {
 public:
     explicit CursorRows(Cursor& cursor, QString alias = {});
+    CursorRows(Cursor& cursor, QList<int> recnos, QString alias = {});
     QString alias() const override;
     void go_top() override;
     void skip() override;
@@ -40,8 +42,11 @@ public:
     std::optional<Value> field(const QString& name) const override;
 
 private:
+    void go();
     Cursor& c_;
     QString alias_;
+    std::optional<QList<int>> only_;
+    int at_ = 0;  // in `only_`
 };
 
 // Rows held in memory (fixtures, tests, rows a screen builds for one print).

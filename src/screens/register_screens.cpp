@@ -2,6 +2,7 @@
 
 #include "screens/aggregate/aggregate_screens.h"
 #include "screens/aggregate/physical_screens.h"
+#include "screens/basis/basis_screens.h"
 #include "screens/binder/binder_screen.h"
 #include "screens/chart/xrschart.h"
 #include "screens/equipment/cunit_screen.h"
@@ -42,6 +43,7 @@ void register_screens()
     register_product_screens();
     register_certificate_screens();
     register_specimen_screens();
+    register_basis_screens();
     register_data_conversion();
 }
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cstdio>
 #include <pugixml.hpp>
 #include <sstream>
@@ -63,8 +64,10 @@ bool parse_cell(const QString& cell, int& column, int& row)
     const QString c = cell.trimmed().toUpper().remove(QLatin1Char('$'));
     int i = 0;
     column = 0;
+    // At most three letters count: a longer run (a damaged file's) is no address, and its
+    // value would overflow.
     while (i < c.size() && c[i] >= QLatin1Char('A') && c[i] <= QLatin1Char('Z')) {
-        column = column * 26 + (c[i].unicode() - 'A' + 1);
+        if (i < 3) column = column * 26 + (c[i].unicode() - 'A' + 1);
         ++i;
     }
     if (i == 0 || i > 3 || i == c.size()) return false;
@@ -171,6 +174,38 @@ struct Workbook::Data {
     }
 };
 
+namespace {
+
+// The largest entry and the largest whole a workbook template may hold once unpacked: the
+// plant's templates are a few hundred kilobytes.
+constexpr qsizetype kMaxWorkbookEntry = 64 * 1024 * 1024;
+constexpr qint64 kMaxWorkbookTotal = 256 * 1024 * 1024;
+
+// Entry `index` read by pieces up to one byte beyond `limit` (a longer one is cut there, so
+// the caller sees it is too long); a null array when it cannot be read.
+QByteArray read_entry(zip_t* z, zip_uint64_t index, qsizetype limit)
+{
+    zip_file_t* f = zip_fopen_index(z, index, 0);
+    if (!f) return {};
+    QByteArray out("");
+    char chunk[64 * 1024];
+    for (;;) {
+        const zip_int64_t got = zip_fread(f, chunk, sizeof chunk);
+        if (got < 0) {
+            zip_fclose(f);
+            return {};
+        }
+        if (got == 0) break;
+        const qsizetype room = limit + 1 - out.size();
+        out.append(chunk, std::min<qsizetype>(qsizetype(got), room));
+        if (out.size() > limit) break;
+    }
+    zip_fclose(f);
+    return out;
+}
+
+}  // namespace
+
 Workbook::Workbook(std::unique_ptr<Data> d) : d_(std::move(d)) {}
 Workbook::Workbook(Workbook&&) noexcept = default;
 Workbook& Workbook::operator=(Workbook&&) noexcept = default;
@@ -183,23 +218,30 @@ Workbook Workbook::open(const QString& path)
     int err = 0;
     zip_t* z = zip_open(QFile::encodeName(d->path).constData(), ZIP_RDONLY, &err);
     if (!z) throw Error(QStringLiteral("통합 문서를 열 수 없습니다: ") + path);
+    struct CloseZip {
+        zip_t* z;
+        ~CloseZip() { zip_close(z); }
+    } close_zip{z};
     const zip_int64_t n = zip_get_num_entries(z, 0);
+    qint64 total = 0;
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
-        if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0) continue;
-        QByteArray bytes(qsizetype(st.size), Qt::Uninitialized);
-        zip_file_t* f = zip_fopen_index(z, zip_uint64_t(i), 0);
-        if (!f || zip_fread(f, bytes.data(), st.size) != zip_int64_t(st.size)) {
-            if (f) zip_fclose(f);
-            zip_close(z);
-            throw Error(QStringLiteral("통합 문서를 읽을 수 없습니다: ") + path);
-        }
-        zip_fclose(f);
+        if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0 || !st.name) continue;
         const QString name = QString::fromUtf8(st.name);
+        // What an entry claims is not believed: it is read by pieces and refused once it
+        // grows beyond the limit, so a small damaged file never asks for gigabytes.
+        QByteArray bytes = read_entry(z, zip_uint64_t(i), kMaxWorkbookEntry);
+        if (bytes.isNull())
+            throw Error(QStringLiteral("통합 문서를 읽을 수 없습니다: %1 (%2)").arg(path, name));
+        if (bytes.size() > kMaxWorkbookEntry ||
+            ((st.valid & ZIP_STAT_SIZE) && zip_uint64_t(bytes.size()) != st.size))
+            throw Error(
+                QStringLiteral("통합 문서의 항목이 잘못되었거나 너무 큽니다: %1 (%2)").arg(path, name));
+        total += bytes.size();
+        if (total > kMaxWorkbookTotal) throw Error(QStringLiteral("통합 문서가 너무 큽니다: %1").arg(path));
         d->order.append(name);
         d->parts.insert(name, bytes);
     }
-    zip_close(z);
 
     if (!d->parts.contains(QStringLiteral("xl/workbook.xml")))
         throw Error(QStringLiteral("통합 문서가 아닙니다: ") + path);
@@ -421,6 +463,57 @@ void Workbook::set_column_width(const QString& sheet, int column, double width)
     c.append_attribute("max") = column;
     c.append_attribute("width") = width;
     c.append_attribute("customWidth") = 1;
+}
+
+void Workbook::set_print_page(const QString& sheet, const QString& area)
+{
+    // The sheet: fitted to one A4 page, portrait, in the order the schema gives its parts.
+    pugi::xml_node ws = d_->sheet(sheet).child("worksheet");
+    pugi::xml_node pr = ws.child("sheetPr");
+    if (!pr) pr = ws.prepend_child("sheetPr");
+    pugi::xml_node fit = pr.child("pageSetUpPr");
+    if (!fit) fit = pr.append_child("pageSetUpPr");
+    if (!fit.attribute("fitToPage")) fit.append_attribute("fitToPage");
+    fit.attribute("fitToPage") = 1;
+    for (const char* part : {"pageMargins", "pageSetup"}) ws.remove_child(part);
+    pugi::xml_node after = ws.child("sheetData");
+    for (const char* part : {"sheetProtection", "protectedRanges", "scenarios", "autoFilter", "sortState",
+                             "dataConsolidate", "customSheetViews", "mergeCells", "phoneticPr",
+                             "conditionalFormatting", "dataValidations", "hyperlinks", "printOptions"})
+        if (pugi::xml_node n = ws.child(part)) after = n;
+    pugi::xml_node margins = ws.insert_child_after("pageMargins", after);
+    for (const auto& [name, inch] :
+         {std::pair{"left", 0.4}, std::pair{"right", 0.4}, std::pair{"top", 0.5}, std::pair{"bottom", 0.5},
+          std::pair{"header", 0.3}, std::pair{"footer", 0.3}})
+        margins.append_attribute(name) = inch;
+    pugi::xml_node setup = ws.insert_child_after("pageSetup", margins);
+    setup.append_attribute("paperSize") = 9;
+    setup.append_attribute("orientation") = "portrait";
+    setup.append_attribute("fitToWidth") = 1;
+    setup.append_attribute("fitToHeight") = 1;
+
+    // The workbook: the sheet's print area as its defined name.
+    int index = -1;
+    for (int i = 0; i < d_->sheet_names.size(); ++i)
+        if (d_->sheet_names[i].compare(sheet.trimmed(), Qt::CaseInsensitive) == 0) index = i;
+    const QString wb_part = QStringLiteral("xl/workbook.xml");
+    pugi::xml_document wb = parse(d_->parts.value(wb_part), QStringLiteral("workbook"));
+    pugi::xml_node book = wb.child("workbook");
+    pugi::xml_node names = book.child("definedNames");
+    if (!names) names = book.insert_child_after("definedNames", book.child("sheets"));
+    for (pugi::xml_node n = names.first_child(); n;) {
+        pugi::xml_node next = n.next_sibling();
+        if (QString::fromUtf8(n.attribute("name").value()) == QLatin1String("_xlnm.Print_Area") &&
+            n.attribute("localSheetId").as_int(-1) == index)
+            names.remove_child(n);
+        n = next;
+    }
+    pugi::xml_node name = names.append_child("definedName");
+    name.append_attribute("name") = "_xlnm.Print_Area";
+    name.append_attribute("localSheetId") = index;
+    const QString quoted = QStringLiteral("'%1'!%2").arg(d_->sheet_names.value(index), area);
+    name.text() = quoted.toUtf8().constData();
+    d_->parts[wb_part] = QByteArray::fromStdString(xml_text(wb));
 }
 
 void Workbook::save()

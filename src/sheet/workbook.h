@@ -48,6 +48,8 @@ public:
     void set_style(const QString& sheet, const QString& cell, int style);
     // Column width of a template column (1-based), in characters.
     void set_column_width(const QString& sheet, int column, double width);
+    // The sheet prints `area` ("$A$1:$AJ$38") fitted to one A4 page, portrait (templates).
+    void set_print_page(const QString& sheet, const QString& area);
 
     // Writes the workbook over its file (atomically).
     void save();

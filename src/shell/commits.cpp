@@ -252,7 +252,7 @@ bool set_field(Cursor& c, const QString& field, const Value& v)
     if (store_form(f, c.get(pos)) == store_form(f, v)) return false;
     try {
         c.set(pos, v);
-    } catch (const FieldWidthError&) {
+    } catch (const FieldValueError&) {
         if (WidthReport* r = current_width_report()) {
             if (!r->fields_.contains(f.name)) r->fields_.append(f.name);
         } else {

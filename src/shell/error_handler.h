@@ -46,13 +46,17 @@ QString procedure_name(const std::source_location& loc);
 
 void report_exception(const QString& message, const QString& step, const std::source_location& loc);
 
-// Runs `fn`; an error it raises is reported by err_chk. True when `fn` completed.
+// Runs `fn`; an error it raises is reported by err_chk (a read the user gave up waiting for
+// is not reported again). True when `fn` completed.
 template <typename Fn>
 bool guarded(const QString& step, Fn&& fn, std::source_location loc = std::source_location::current())
 {
     try {
         fn();
         return true;
+    } catch (const BusyError&) {
+        // The user was told which table could not be read and chose not to wait: the step is
+        // given up and the screen goes on.
     } catch (const Error& e) {
         report_exception(e.message(), step, loc);
     } catch (const std::exception& e) {

@@ -38,10 +38,15 @@ public:
         if (req.yes_no) {
             QPushButton* yes = box.addButton(QStringLiteral("예"), QMessageBox::YesRole);
             QPushButton* no = box.addButton(QStringLiteral("아니오"), QMessageBox::NoRole);
-            box.setDefaultButton(req.default_answer == Answer::No ? no : yes);
-            box.setEscapeButton(no);
+            QPushButton* cancel =
+                req.cancel ? box.addButton(QStringLiteral("취소"), QMessageBox::RejectRole) : nullptr;
+            box.setDefaultButton(req.default_answer == Answer::No                 ? no
+                                 : req.default_answer == Answer::Cancel && cancel ? cancel
+                                                                                  : yes);
+            box.setEscapeButton(cancel ? cancel : no);
             box.exec();
-            return box.clickedButton() == yes ? Answer::Yes : Answer::No;
+            if (box.clickedButton() == yes) return Answer::Yes;
+            return cancel && box.clickedButton() == cancel ? Answer::Cancel : Answer::No;
         }
         QPushButton* ok = box.addButton(QStringLiteral("확인"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);

@@ -18,6 +18,7 @@ struct MessageRequest {
     QString title;  // empty: the program's caption
     QString text;
     bool yes_no = false;  // a Yes/No question; otherwise an OK box
+    bool cancel = false;  // a Yes/No question with a third button, 취소
     Answer default_answer = Answer::Yes;
 };
 

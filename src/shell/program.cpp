@@ -62,16 +62,32 @@ QString usage_text()
         "  --help             이 도움말을 출력합니다\n");
 }
 
-void choose_platform(int argc, char** argv)
+QString no_display_text()
 {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
+    return QStringLiteral(
+        "kvqc: 화면을 보일 디스플레이가 없습니다 (DISPLAY와 WAYLAND_DISPLAY가 비어 있습니다).\n"
+        "  데스크톱에서 실행하거나, 가상 디스플레이 Xvfb 위에서 실행하십시오:\n"
+        "      xvfb-run -a -s \"-screen 0 1600x1000x24\" scripts/run\n"
+        "  디스플레이 없이 주 화면을 그림으로 저장만 하려면:\n"
+        "      build/src/kvqc --install local --screenshot main.png\n"
+        "  (또는 QT_QPA_PLATFORM=offscreen 을 지정하면 창을 보이지 않고 실행합니다)\n");
+}
+
+bool choose_platform(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return true;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
         if (a == "--screenshot" || a == "--help" || a == "-h") {
             qputenv("QT_QPA_PLATFORM", "offscreen");
-            return;
+            return true;
         }
     }
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs(no_display_text().toLocal8Bit().constData(), stderr);
+        return false;
+    }
+    return true;
 }
 
 QString caption_without_access_keys(const QString& caption)

@@ -20,8 +20,13 @@ ProgramOptions parse_options(const QStringList& args);
 QString usage_text();
 
 // Before the application object exists: a run that only saves a picture or prints the
-// options needs no display, so it takes the offscreen platform unless one was chosen.
-void choose_platform(int argc, char** argv);
+// options needs no display, so it takes the offscreen platform unless one was chosen. A
+// run that shows its window without a display to show it on is told so, with the ways to
+// start it, on the error output; false then, and the program ends.
+bool choose_platform(int argc, char** argv);
+
+// What a run without a display is told.
+QString no_display_text();
 
 // A pad's caption as the user reads it: without its access-key marks ("파일(&F)" is "파일").
 QString caption_without_access_keys(const QString& caption);

@@ -144,10 +144,13 @@ void setup_databases(const QString& data_folder, const Schemas& s)
             Cursor c(db, t.name, t.name.toLower() + QStringLiteral("_setup"));
             if (c.reccount() > 0) continue;
             c.set_buffering(Buffering::None);
+            // One transaction per table: a file-per-row sync would make every set-up slow.
+            DatabaseTransaction tx(*db);
             for (const QList<Value>& row : rows) {
                 c.append_blank();
                 c.gather(row);
             }
+            tx.commit();
         }
     }
 }
@@ -165,10 +168,12 @@ void setup_free_tables(const QString& program_folder, const Schemas& s)
         if (!fresh || f.first_rows.isEmpty()) continue;
         Cursor c(db, f.def.name, f.def.name.toLower(), OpenMode::Exclusive);
         c.set_buffering(Buffering::None);
+        DatabaseTransaction tx(*db);
         for (const QList<Value>& row : f.first_rows) {
             c.append_blank();
             c.gather(row);
         }
+        tx.commit();
     }
 }
 

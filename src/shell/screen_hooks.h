@@ -5,6 +5,7 @@
 // Calling a method a screen's kind does not have is an error, as it would be for the
 // user: the default bodies throw.
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "base/error.h"
@@ -29,6 +30,13 @@ public:
     // Many-row documents: the rows of one document copied into the print work table, before
     // it is padded; a screen whose rows print values it does not store fills them in here.
     virtual void fill_print_rows(Cursor& /*work*/) {}
+    // Whether the document just recomputed may be printed: a screen that could not work out
+    // its document (and said why) keeps the print engine from printing an empty or another
+    // document's form for it.
+    virtual bool prints_document() const { return true; }
+    // The fields of the current row that its form prints blank: the rows of a fixed list on
+    // the form none of whose cells was filled in (their zeros are no readings).
+    virtual QStringList unfilled_print_fields(const Cursor& /*row*/) const { return {}; }
     // Give the focus to the record list again after it was re-initialised.
     virtual void refresh_record_list() {}
     // Documents whose rows live in a table of their own (the chart documents' data rows):

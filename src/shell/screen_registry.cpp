@@ -73,9 +73,15 @@ QWidget* open_screen(const QString& name, Window window, bool as_form_name)
         sub->show();
         w->show();
         // The sub-window takes the size the screen gave itself, plus its frame, or the
-        // whole workspace when the screen opens maximised.
-        sub->resize(size + (sub->sizeHint() - w->sizeHint()));
-        if (w->property("maximized").toBool()) sub->showMaximized();
+        // whole workspace when the screen opens maximised or would not fit it framed (a
+        // document screen is the size of the main window). One shown while another is
+        // maximised is maximised on showing already and keeps that size.
+        const QSize framed = size + (sub->sizeHint() - w->sizeHint());
+        const QSize room = workspace->viewport()->size();
+        if (!sub->isMaximized()) sub->resize(framed);
+        if (!sub->isMaximized() && (w->property("maximized").toBool() || framed.width() > room.width() ||
+                                    framed.height() > room.height()))
+            sub->showMaximized();
         return w;
     }
     if (!w->isWindow()) w->setWindowFlag(Qt::Window);

@@ -1,5 +1,7 @@
 #include "shell/shell.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -49,13 +51,23 @@ Shell::Shell(const QString& program_folder)
     register_globals(g, names);
     names.set_work_areas(&areas);
     Database::set_lock_retries(settings.lock_retries);
+    // A read that other PCs' commits keep waiting says which table and lets the user wait on.
+    Database::set_busy_read_handler([](const QString& table, const QString& path) {
+        return messages().ask(QStringLiteral("다른 PC에서 '%1' 테이블에 쓰고 있어 읽지 못했습니다.\r(%2)\r\r"
+                                             "다시 읽을까요?")
+                                  .arg(table, QDir::toNativeSeparators(path)),
+                              QStringLiteral("종료 확인"), Answer::Yes);
+    });
     declare_shell_tables(Schemas::instance());
 }
 
 Shell::~Shell()
 {
     close_all();
-    if (g_current == this) g_current = nullptr;
+    if (g_current == this) {
+        g_current = nullptr;
+        Database::set_busy_read_handler({});
+    }
 }
 
 Shell& shell()
@@ -164,8 +176,20 @@ std::shared_ptr<Database> Shell::open_store(Store store)
 std::shared_ptr<Database> Shell::open_free_table(const QString& windows_path)
 {
     const QString path = resolve(windows_path + kTableFileExt);
-    if (!QFileInfo(path).isFile()) throw Error(QStringLiteral("테이블 파일이 없습니다: ") + path);
-    std::shared_ptr<Database> db = Database::open(path, false);
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        throw Error(QStringLiteral("테이블 파일이 없습니다: ") + path);
+    // Screens open the same free tables each time they open: the connection made for a
+    // file serves again while the path names that file (one made anew in its place, which
+    // the connection does not see, is opened anew).
+    std::shared_ptr<Database> db;
+    auto it = free_tables_.find(path);
+    if (it != free_tables_.end() && it->device == quint64(st.st_dev) && it->inode == quint64(st.st_ino)) {
+        db = it->db;
+    } else {
+        db = Database::open(path, false);
+        free_tables_.insert(path, OpenFile{db, quint64(st.st_dev), quint64(st.st_ino)});
+    }
     for (const FreeTableDef& f : Schemas::instance().free_tables())
         if (f.path.compare(windows_path, Qt::CaseInsensitive) == 0) db->ensure(f.def);
     return db;
@@ -227,6 +251,7 @@ void Shell::close_all()
     kdbf.reset();
     mdbf.reset();
     vask.reset();
+    free_tables_.clear();
 }
 
 QString resources_folder()

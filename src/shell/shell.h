@@ -1,6 +1,7 @@
 #pragma once
 // The application shell: the one set of globals, work areas, paths, settings and databases
 // of a run, and the start-up that fills them.
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -63,7 +64,8 @@ public:
     QString data_folder() const;
     // Opens a database of the shared data folder and completes its tables.
     std::shared_ptr<Database> open_store(Store store);
-    // Opens a free table of the program folder ("TDBF\SEO").
+    // Opens a free table of the program folder ("TDBF\SEO"). A file opened before in the
+    // run is served by the same connection while it is the same file.
     std::shared_ptr<Database> open_free_table(const QString& windows_path);
     // Looks for the shipping database in its configured folders; null when absent.
     std::shared_ptr<PeerDatabase> open_shipping_database();
@@ -82,6 +84,11 @@ public:
 private:
     QString program_folder_;
     QList<QPointer<QWidget>> screens_;
+    struct OpenFile {
+        std::shared_ptr<Database> db;
+        quint64 device = 0, inode = 0;
+    };
+    QHash<QString, OpenFile> free_tables_;  // by local path
 };
 
 // The current shell (throws kv::Error when there is none) and its globals.

@@ -124,12 +124,40 @@ int Cursor::Impl::reccount() const
 // ---------------------------------------------------------------------------------------
 // Reading
 
+void Cursor::Impl::want(int i) const
+{
+    if (wanted.size() <= size_t(i)) wanted.resize(size_t(structure.count()), 0);
+    if (wanted[size_t(i)]) return;
+    wanted[size_t(i)] = 1;
+    ++wanted_ver;
+}
+
+const QList<int>& Cursor::Impl::wanted_fields() const
+{
+    if (wanted_list_ver != wanted_ver) {
+        wanted_list.clear();
+        for (int i = 0; i < int(wanted.size()); ++i)
+            if (wanted[size_t(i)]) wanted_list.append(i);
+        wanted_list_ver = wanted_ver;
+    }
+    return wanted_list;
+}
+
+void Cursor::Impl::mark_hot(int i)
+{
+    if (hot.size() < size_t(structure.count())) hot.resize(size_t(structure.count()), 0);
+    if (hot[size_t(i)]) return;
+    hot[size_t(i)] = 1;
+    hot_list.insert(std::lower_bound(hot_list.begin(), hot_list.end(), i), i);
+}
+
 const QList<Value>* Cursor::Impl::current_values() const
 {
     if (at_eof) return nullptr;
     auto it = buf.find(recno);
     if (it != buf.end()) return &it->second.values;
-    if (!cur || cur->recno != recno) {
+    // A row read ahead with some fields only is read whole when all of it is asked for.
+    if (!cur || cur->recno != recno || cur->slot_of) {
         cur = st->read(table, recno);
         if (!cur) return nullptr;
     }
@@ -139,6 +167,9 @@ const QList<Value>* Cursor::Impl::current_values() const
 Value Cursor::Impl::stored(int i) const
 {
     if (probe) return probe_value(*probe, i);
+    want(i);
+    if (cur && cur->slot_of && !at_eof && cur->recno == recno && (buf.empty() || !buf.count(recno)))
+        if (const Value* v = cur->find(i)) return *v;
     const QList<Value>* v = current_values();
     return v ? (*v)[i] : empty_stored(structure.fields()[i]);
 }
@@ -146,18 +177,14 @@ Value Cursor::Impl::stored(int i) const
 Value Cursor::Impl::probe_value(const Probe& p, int i) const
 {
     if (p.full) return (*p.full)[i];
+    if (p.part)
+        if (const Value* v = p.part->find(i)) return *v;
     if (p.scan && p.scan->has(i)) return p.scan->value(i);
     if (!p.loaded) p.loaded = st->read(table, p.recno);
-    if (p.scan) {
+    if (p.scan || p.part) {
         p.missed = true;
-        auto& h = const_cast<Impl*>(this)->hot;
-        if (h.size() < size_t(structure.count())) h.resize(structure.count(), 0);
-        if (!h[i]) {
-            h[i] = 1;
-            auto& list = const_cast<Impl*>(this)->hot_list;
-            list.append(i);
-            std::sort(list.begin(), list.end());
-        }
+        const_cast<Impl*>(this)->mark_hot(i);
+        want(i);
     }
     return p.loaded ? p.loaded->values[i] : empty_stored(structure.fields()[i]);
 }
@@ -400,6 +427,10 @@ void Cursor::Impl::notify()
 
 int Cursor::Impl::first_visible(bool back)
 {
+    // In record order with nothing buffered and no filter, the first (last) row not deleted
+    // is the answer, which the storage may know without reading the file.
+    if (!key && !filter && buf.empty())
+        if (const std::optional<int> r = st->live_end(table, back); r && *r <= disk_max) return *r;
     return walk(back, 0, true, [&](const Probe& p) { return visible(p); });
 }
 
@@ -579,7 +610,7 @@ Cursor::Cursor(std::shared_ptr<Database> db, const QString& table, const QString
     d->table = d->st->canonical(table);
     if (d->table.isEmpty())
         throw Error(QStringLiteral("테이블 '%1'이(가) 파일에 없습니다: %2").arg(table, d->st->path()));
-    d->structure = Structure(d->st->fields(d->table));
+    d->structure = db->structure(d->table);
     d->alias = alias.trimmed().isEmpty() ? d->table.toLower() : alias.trimmed();
     d->mode = mode;
     if (!d->st->open_table(d->table, mode == OpenMode::Exclusive)) {
@@ -714,22 +745,29 @@ bool Cursor::Impl::step_ahead()
     // one statement serves the steps that follow.
     if (own || key || !buf.empty() || at_eof) return false;
     if (st->change_stamp(table) != stamp) return false;
-    constexpr int kAhead = 64;
+    // A walk that goes on reads pages twice as long each time, up to a bound: few reads of
+    // the file over a long walk, little read in vain by a short one.
+    constexpr int kFirstPage = 32, kLongestPage = 1024;
     int pos = recno;  // the row the next step starts after
     for (;;) {
-        const bool follows =
-            ahead_stamp == stamp && (ahead_at == 0 ? ahead_from == pos : ahead[ahead_at - 1].recno == pos);
+        // A page read before a field was first asked for is read again, with the field.
+        const bool follows = ahead_stamp == stamp && ahead_ver == wanted_ver &&
+                             (ahead_at == 0 ? ahead_from == pos : ahead[ahead_at - 1].recno == pos);
         if (!follows || ahead_at >= ahead.size()) {
-            if (follows && ahead.size() < size_t(kAhead)) {
+            if (follows && ahead.size() < size_t(ahead_n)) {
                 land_eof(false);  // the last page came short: no stored row after it
                 return true;
             }
             ReadScope rs(*st);
             if (st->change_stamp(table) != stamp) return false;
-            ahead = st->read_after(table, pos, kAhead);
+            ahead_n = follows ? std::min(2 * ahead_n, kLongestPage) : kFirstPage;
+            // Only the fields readers of this cursor have asked for: the others are read with
+            // the whole row when one of them is asked for.
+            ahead = st->read_after(table, pos, ahead_n, wanted_fields());
             ahead_at = 0;
             ahead_from = pos;
             ahead_stamp = stamp;
+            ahead_ver = wanted_ver;
             if (ahead.empty()) {
                 land_eof(false);
                 return true;
@@ -738,7 +776,7 @@ bool Cursor::Impl::step_ahead()
         const StoredRow& row = ahead[ahead_at++];
         Probe p;
         p.recno = row.recno;
-        p.full = &row.values;
+        p.part = &row;
         if (visible(p)) {
             land(row.recno);
             cur = row;
@@ -868,9 +906,7 @@ void Cursor::set(int pos, const Value& v)
     d->check_writable();
     const FieldDef& f = d->structure.field(pos);
     if (d->at_eof || d->probe) return;
-    const Value sv = store_form(f, v);
-    if ((f.type == 'N' || f.type == 'F') && !fits_field(f, sv.to_number()))
-        throw FieldWidthError(d->table, f, sv.to_number());
+    const Value sv = checked_store_form(d->table, f, v, d->recno);
     if (d->buffering == Buffering::None) {
         d->write_now({{pos - 1, sv}}, std::nullopt);
         return;
@@ -898,10 +934,7 @@ void Cursor::gather(const QList<Value>& values)
     QList<std::pair<int, Value>> changes;
     for (int i = 0; i < n; ++i) {
         const FieldDef& f = d->structure.fields()[i];
-        Value sv = store_form(f, values[i]);
-        if ((f.type == 'N' || f.type == 'F') && !fits_field(f, sv.to_number()))
-            throw FieldWidthError(d->table, f, sv.to_number());
-        changes.append({i, std::move(sv)});
+        changes.append({i, checked_store_form(d->table, f, values[i], d->recno)});
     }
     if (d->buffering == Buffering::None) {
         d->write_now(changes, std::nullopt);
@@ -977,6 +1010,7 @@ bool Cursor::is_deleted() const
     if (d->at_eof) return false;
     auto it = d->buf.find(d->recno);
     if (it != d->buf.end()) return it->second.deleted;
+    if (d->cur && d->cur->recno == d->recno) return d->cur->deleted;
     return d->current_values() && d->cur->deleted;
 }
 
@@ -1062,7 +1096,10 @@ void Cursor::append_from(Cursor& source, bool same_type_only)
             row.reserve(target.count());
             for (int i = 0; i < target.count(); ++i) {
                 const FieldDef& f = target.fields()[i];
-                row.append(map[i] ? store_form(f, source.get(map[i])) : empty_stored(f));
+                // The same check as every other write: a value that does not fit stops the
+                // append before anything is written, naming the source's record.
+                row.append(map[i] ? checked_store_form(d->table, f, source.get(map[i]), source.recno())
+                                  : empty_stored(f));
             }
             rows.append(std::move(row));
         });
@@ -1104,6 +1141,45 @@ bool Cursor::continue_locate()
     return r != 0;
 }
 
+QList<int> Cursor::Impl::indexed_rows(const QString& narrowing, const QList<Value>& params,
+                                      const RowPredicate& pred, int limit)
+{
+    QList<int> out;
+    if (limit <= 0) return out;
+    auto passes = [&](const Probe& p) {
+        return visible(p) && (!pred || eval(p, [&] { return pred(*self); }));
+    };
+    const std::optional<std::vector<int>> rows = st->rows_where(table, narrowing, params);
+    if (!rows) {
+        // Rows held in memory: no index to ask, every row is looked at.
+        walk(false, 0, true, [&](const Probe& p) {
+            if (passes(p)) out.append(p.recno);
+            return int(out.size()) >= limit;
+        });
+        return out;
+    }
+    // The stored rows the condition selects, and every buffered row, whose values may
+    // differ from the stored ones; each is judged as locate() judges it, in the order's turn.
+    std::set<int> candidates(rows->begin(), rows->end());
+    for (const auto& e : buf) candidates.insert(e.first);
+    std::vector<int> turn;
+    if (!key) {
+        turn.assign(candidates.begin(), candidates.end());
+    } else {
+        ensure_index();
+        std::vector<std::pair<int, int>> placed;
+        for (int x : candidates)
+            if (const int pos = index_pos(x); pos >= 0) placed.emplace_back(pos, x);
+        std::sort(placed.begin(), placed.end());
+        for (const auto& [pos, x] : placed) turn.push_back(x);
+    }
+    for (int x : turn) {
+        if (passes(probe_row(x))) out.append(x);
+        if (int(out.size()) >= limit) break;
+    }
+    return out;
+}
+
 bool Cursor::locate_indexed(const QString& narrowing, const QList<Value>& params, const RowPredicate& pred)
 {
     d->before_move();
@@ -1111,41 +1187,21 @@ bool Cursor::locate_indexed(const QString& narrowing, const QList<Value>& params
     {
         ReadScope rs(*d->st);
         d->sync();
-        const std::optional<std::vector<int>> rows = d->st->rows_where(d->table, narrowing, params);
-        if (rows) {
-            // The stored rows the condition selects, and every buffered row, whose values
-            // may differ from the stored ones; each is judged as locate() judges it.
-            std::set<int> candidates(rows->begin(), rows->end());
-            for (const auto& e : d->buf) candidates.insert(e.first);
-            auto passes = [&](int x) {
-                const Probe p = d->probe_row(x);
-                return d->visible(p) && (!pred || d->eval(p, [&] { return pred(*this); }));
-            };
-            d->locate_pred = pred;
-            if (!d->key) {
-                for (int x : candidates)
-                    if (passes(x)) {
-                        r = x;
-                        break;
-                    }
-            } else {
-                d->ensure_index();
-                int best = INT_MAX;
-                for (int x : candidates) {
-                    const int pos = d->index_pos(x);
-                    if (pos >= 0 && pos < best && passes(x)) {
-                        best = pos;
-                        r = x;
-                    }
-                }
-            }
-            r ? d->land_read(r) : d->land_eof(false);
-        }
-        if (!rows) r = -1;
+        const QList<int> rows = d->indexed_rows(narrowing, params, pred, 1);
+        d->locate_pred = pred;
+        r = rows.isEmpty() ? 0 : rows.first();
+        r ? d->land_read(r) : d->land_eof(false);
     }
-    if (r < 0) return locate(pred);  // rows held in memory: no index to ask
     d->notify();
     return r != 0;
+}
+
+QList<int> Cursor::rows_indexed(const QString& narrowing, const QList<Value>& params,
+                                const RowPredicate& pred, int limit)
+{
+    ReadScope rs(*d->st);
+    d->sync();
+    return d->indexed_rows(narrowing, params, pred, limit);
 }
 
 void Cursor::visit(int from, bool back, const std::function<bool(const Cursor& row)>& fn)
@@ -1260,9 +1316,11 @@ bool Cursor::commit_row() { return d->read_only || d->commit(true, false); }
 void Cursor::revert_all()
 {
     const bool on_new = !d->at_eof && d->buf.count(d->recno) && d->buf.at(d->recno).is_new;
+    // Only the rows the buffer held may stand elsewhere in the order: they take their
+    // stored keys again (a new row, gone, leaves the order).
+    for (const auto& e : d->buf) d->mark_rekey(e.first);
     d->buf.clear();
     d->cur.reset();
-    d->index_valid = false;
     if (on_new) {
         d->land_eof(false);
         d->notify();

@@ -22,6 +22,7 @@ struct Probe {
     int recno = 0;
     bool deleted = false;
     const QList<Value>* full = nullptr;
+    const StoredRow* part = nullptr;  // a row read ahead with some of its fields
     RowScan* scan = nullptr;
     mutable std::optional<StoredRow> loaded;
     mutable bool missed = false;  // a field the scan did not carry was read
@@ -141,10 +142,19 @@ struct Cursor::Impl {
     size_t ahead_at = 0;
     int ahead_from = -1;
     quint64 ahead_stamp = ~0ull;
+    int ahead_n = 0;  // rows the page asked for
 
     // Fields that filters, keys and conditions read, so that scans carry them.
     std::vector<char> hot;
     QList<int> hot_list;
+    // Fields that anything read through this cursor, so that the rows read ahead carry
+    // them and no others; `wanted_ver` counts the additions, and a page read before the
+    // last one is read again.
+    mutable std::vector<char> wanted;
+    mutable int wanted_ver = 0;
+    mutable QList<int> wanted_list;  // as of wanted_list_ver
+    mutable int wanted_list_ver = -1;
+    int ahead_ver = -1;
 
     mutable const Probe* probe = nullptr;
     mutable QString last_field;  // the field name looked up last
@@ -161,6 +171,9 @@ struct Cursor::Impl {
     int reccount() const;
 
     // Reading.
+    void want(int i) const;
+    const QList<int>& wanted_fields() const;  // positions, ascending
+    void mark_hot(int i);
     const QList<Value>* current_values() const;
     Value stored(int i) const;
     Value probe_value(const Probe& p, int i) const;
@@ -175,6 +188,10 @@ struct Cursor::Impl {
     int walk_index(int from, bool back, const std::function<bool(const Probe&)>& fn);
     int walk(bool back, int from_recno, bool from_end, const std::function<bool(const Probe&)>& fn);
     void walk_visible(const std::function<void()>& fn);  // every visible row in the current order
+
+    // Rows of Cursor::rows_indexed, in a read scope of the caller's.
+    QList<int> indexed_rows(const QString& narrowing, const QList<Value>& params, const RowPredicate& pred,
+                            int limit);
 
     // Orders.
     void ensure_index();

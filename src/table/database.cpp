@@ -1,4 +1,5 @@
 #include <QFileInfo>
+#include <QHash>
 #include <atomic>
 
 #include "table/sqlite_storage.h"
@@ -12,6 +13,9 @@ std::atomic<int> g_lock_retries{1000};
 
 struct Database::Impl {
     std::unique_ptr<SqliteStorage> storage;
+    // Structures made of the catalog's field lists, by table: every cursor opened on a table
+    // takes the one made for the field list the catalog holds now.
+    QHash<QString, std::pair<QList<FieldDef>, Structure>> structures;
 };
 
 Database::Database() : d(std::make_unique<Impl>()) {}
@@ -33,7 +37,16 @@ bool Database::has_table(const QString& table) const { return !d->storage->canon
 
 QStringList Database::tables() const { return d->storage->tables(); }
 
-Structure Database::structure(const QString& table) const { return Structure(d->storage->fields(table)); }
+Structure Database::structure(const QString& table) const
+{
+    QList<FieldDef> fields = d->storage->fields(table);
+    const QString key = table.trimmed().toUpper();
+    auto it = d->structures.find(key);
+    if (it != d->structures.end() && it->first.isSharedWith(fields)) return it->second;
+    Structure s(fields);
+    d->structures.insert(key, {std::move(fields), s});
+    return s;
+}
 
 void Database::ensure(const TableDef& def) { d->storage->ensure({def}); }
 
@@ -47,12 +60,29 @@ void Database::set_lock_retries(int retries) { g_lock_retries = std::max(0, retr
 
 int Database::lock_retries() { return g_lock_retries; }
 
+namespace {
+Database::BusyReadHandler& busy_read()
+{
+    static Database::BusyReadHandler h;
+    return h;
+}
+}  // namespace
+
+Database::BusyReadHandler Database::set_busy_read_handler(BusyReadHandler h)
+{
+    std::swap(busy_read(), h);
+    return h;
+}
+
+const Database::BusyReadHandler& Database::busy_read_handler() { return busy_read(); }
+
 Storage& Database::storage() { return *d->storage; }
 
 struct DatabaseTransaction::Impl {
     explicit Impl(SqliteStorage& s) : st(s), tx(s) {}
     SqliteStorage& st;
     Transaction tx;
+    bool committed = false;
 };
 
 DatabaseTransaction::DatabaseTransaction(Database& db)
@@ -65,12 +95,14 @@ DatabaseTransaction::DatabaseTransaction(Database& db)
 DatabaseTransaction::~DatabaseTransaction()
 {
     d->st.set_outer_write(false);  // the transaction rolls back unless committed
+    if (!d->committed) d->st.forget_own_writes();
 }
 
 void DatabaseTransaction::commit()
 {
     d->st.set_outer_write(false);
     d->tx.commit_or_throw();
+    d->committed = true;
 }
 
 }  // namespace kv

@@ -75,14 +75,49 @@ bool fits_field(const FieldDef& f, double v)
     return std::isfinite(v) && !num_to_text(v, f.width, f.decimals).startsWith(QLatin1Char('*'));
 }
 
-FieldWidthError::FieldWidthError(const QString& table, const FieldDef& f, double value)
-    : Error(QStringLiteral("'%1' 표의 '%2' 필드(숫자 폭 %3, 소수 %4자리)에 들어가지 않는 값입니다: %5")
-                .arg(table, f.name)
-                .arg(f.width)
-                .arg(f.decimals)
-                .arg(std::isfinite(value) ? QString::number(value, 'g', 17) : QStringLiteral("숫자 아님"))),
-      field_(f.name)
+namespace {
+
+QString row_part(int recno) { return recno > 0 ? QStringLiteral(" (%1번 레코드)").arg(recno) : QString(); }
+
+bool numeric_type(char t) { return t == 'N' || t == 'F' || t == 'I' || t == 'Y' || t == 'B'; }
+
+}  // namespace
+
+FieldValueError::FieldValueError(const QString& message, const QString& field) : Error(message), field_(field)
 {
+}
+
+FieldWidthError::FieldWidthError(const QString& table, const FieldDef& f, double value, int recno)
+    : FieldValueError(
+          QStringLiteral("'%1' 표의 '%2' 필드(숫자 폭 %3, 소수 %4자리)에 들어가지 않는 값입니다: %5%6")
+              .arg(table, f.name)
+              .arg(f.width)
+              .arg(f.decimals)
+              .arg(std::isfinite(value) ? QString::number(value, 'g', 17) : QStringLiteral("숫자 아님"),
+                   row_part(recno)),
+          f.name)
+{
+}
+
+Value checked_store_form(const QString& table, const FieldDef& f, const Value& v, int recno)
+{
+    if (numeric_type(f.type) && (v.type() == ValueType::Text || v.type() == ValueType::Memo)) {
+        // A text becomes a number only when it is one: "2,5" or "abc" is never 2 or 0.
+        const QString t = v.to_text();
+        if (!t.trimmed().isEmpty() && !strict_number(t))
+            throw FieldValueError(QStringLiteral("'%1' 표의 '%2' 필드(숫자)에 숫자가 아닌 값입니다: '%3'%4")
+                                      .arg(table, f.name, t.trimmed().left(40), row_part(recno)),
+                                  f.name);
+    }
+    if (f.type == 'I' && v.type() == ValueType::Number) {
+        const double r = round_half_away(v.to_number(), 0);
+        if (!(r >= std::numeric_limits<qint32>::min() && r <= std::numeric_limits<qint32>::max()))
+            throw FieldWidthError(table, f, v.to_number(), recno);
+    }
+    Value sv = store_form(f, v);
+    if ((f.type == 'N' || f.type == 'F') && !fits_field(f, sv.to_number()))
+        throw FieldWidthError(table, f, sv.to_number(), recno);
+    return sv;
 }
 
 Value store_form(const FieldDef& f, const Value& v)

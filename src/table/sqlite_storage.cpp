@@ -2,6 +2,9 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -41,6 +44,19 @@ QString index_name(const QString& table, const QStringList& exprs)
     for (QChar& c : n)
         if (!c.isLetterOrNumber()) c = QLatin1Char('_');
     return n;
+}
+
+// What the file's change counter says holds for at most this long: a file server's client
+// may cache the header, so the full checks are made again after it all the same.
+constexpr qint64 kRecheckMs = 250;
+
+// Milliseconds of a monotonic clock; the coarse one, read at every cursor move, costs
+// less and is fine enough for the bound above.
+qint64 now_ms()
+{
+    timespec t;
+    if (clock_gettime(CLOCK_MONOTONIC_COARSE, &t) != 0) clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
 // Bytes of the side file per table: the whole-table lock and the open mode.
@@ -387,9 +403,15 @@ void Stmt::bind_int(int idx, qint64 v)
 
 int Stmt::step(bool busy_ok)
 {
-    const int rc = sqlite3_step(st_);
+    int rc = sqlite3_step(st_);
     if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
     if (busy_ok && (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)) return SQLITE_BUSY;
+    // A read gets "busy" only while it waits for its shared lock, before any row: it starts
+    // again from the top, as a commit is tried again, and never ends the user's work.
+    if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && s_ && sqlite3_stmt_readonly(st_)) {
+        rc = s_->retry_read(st_);
+        if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
+    }
     fail(QString());
 }
 
@@ -522,16 +544,45 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const QString& path, bool cre
     if (made) share_with_group(path);
     s->lockfile_ = std::make_unique<LockFile>(path + QStringLiteral(".lock"));
     s->header_fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // The header is mapped only once the file holds it: SQLite never makes a database file
+    // shorter than its first page again, so the mapped counter stays readable.
+    struct stat st_buf;
+    if (s->header_fd_ >= 0 && ::fstat(s->header_fd_, &st_buf) == 0 && st_buf.st_size >= 100) {
+        void* m = ::mmap(nullptr, 100, PROT_READ, MAP_SHARED, s->header_fd_, 0);
+        if (m != MAP_FAILED) {
+            s->header_map_ = static_cast<const volatile unsigned char*>(m);
+            s->header_map_len_ = 100;
+        }
+    }
     s->load_catalog(true);
     return s;
 }
 
 SqliteStorage::~SqliteStorage()
 {
+    if (header_map_) ::munmap(const_cast<unsigned char*>(header_map_), header_map_len_);
     if (header_fd_ >= 0) ::close(header_fd_);
     for (auto& list : free_stmts_)
         for (sqlite3_stmt* st : list) sqlite3_finalize(st);
     if (db_) sqlite3_close_v2(db_);
+}
+
+int SqliteStorage::retry_read(sqlite3_stmt* st)
+{
+    // Each round waits through the busy handler's retries again.
+    constexpr int kRounds = 5;
+    for (;;) {
+        for (int round = 0; round < kRounds; ++round) {
+            sqlite3_reset(st);
+            const int rc = sqlite3_step(st);
+            if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED) return rc;
+        }
+        const QString table = last_name_.isEmpty() ? QFileInfo(path_).completeBaseName() : last_name_;
+        const Database::BusyReadHandler& ask = Database::busy_read_handler();
+        if (!ask || !ask(table, path_))
+            throw BusyError(QStringLiteral("'%1' 테이블을 다른 사용자가 쓰고 있어 읽지 못했습니다: %2")
+                                .arg(table, path_));
+    }
 }
 
 void SqliteStorage::fail(const QString& what) const
@@ -568,11 +619,21 @@ int SqliteStorage::exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr
 
 void SqliteStorage::load_catalog(bool force)
 {
+    // Every change of the schema by another connection is a commit, which changes the
+    // file's change counter: while the counter reads as it did before the last look (and
+    // for a quarter of a second at most), the catalog read stands without a read of the file.
+    const std::optional<quint32> counter = change_counter();
+    const qint64 now = now_ms();
+    if (!force && counter && catalog_counter_ == counter && now >= catalog_at_ms_ &&
+        now - catalog_at_ms_ < kRecheckMs)
+        return;
     int version = 0;
     {
         Stmt st(*this, QStringLiteral("PRAGMA schema_version"));
         if (st.step() == SQLITE_ROW) version = sqlite3_column_int(st.get(), 0);
     }
+    catalog_counter_ = counter;
+    catalog_at_ms_ = now;
     if (!force && version == schema_version_) return;
     last_info_ = nullptr;
     catalog_.clear();
@@ -799,9 +860,36 @@ void SqliteStorage::create_table(const TableDef& def)
     load_catalog(true);
 }
 
+bool SqliteStorage::complete(const QList<TableDef>& defs)
+{
+    load_catalog();
+    QSet<QString> indexes;
+    {
+        Stmt st(*this, QStringLiteral("SELECT name FROM sqlite_master WHERE type='index'"));
+        while (st.step() == SQLITE_ROW) indexes.insert(text_of(st.get(), 0));
+    }
+    if (!has_gen_) return false;
+    for (const TableDef& d : defs) {
+        auto it = catalog_.constFind(d.name.trimmed().toUpper());
+        if (it == catalog_.constEnd() || !it->has_seq) return false;
+        QSet<QString> have;
+        for (const FieldDef& f : it->fields) have.insert(f.name.toUpper());
+        for (const FieldDef& f : d.fields)
+            if (!have.contains(f.name.trimmed().toUpper())) return false;
+        QList<QStringList> all = d.indexes;
+        all.prepend({QStringLiteral("_kv_seq")});
+        for (const QStringList& exprs : std::as_const(all))
+            if (!exprs.isEmpty() && !indexes.contains(index_name(it->name, exprs))) return false;
+    }
+    return true;
+}
+
 void SqliteStorage::ensure(const QList<TableDef>& defs)
 {
     for (const TableDef& d : defs) validate(d);
+    // A file that holds everything already is left alone: no write transaction, which
+    // would take the file's write lock at every open of a free table.
+    if (complete(defs)) return;
     Transaction tx(*this);
     tx.begin_or_throw();
     if (exec(kGenerations) != SQLITE_OK) fail(QStringLiteral("목록을 만들 수 없습니다"));
@@ -869,10 +957,34 @@ void SqliteStorage::drop_table(const QString& table)
 // ---------------------------------------------------------------------------------------
 // Rows
 
+SqliteStorage::TableInfo::Facts& SqliteStorage::facts_of(const TableInfo& t)
+{
+    const quint64 stamp = change_stamp(t.name);
+    if (t.facts.stamp != stamp) t.facts = TableInfo::Facts{stamp};
+    return t.facts;
+}
+
 int SqliteStorage::max_recno(const QString& table)
 {
-    Stmt st(*this, QStringLiteral("SELECT max(_kv_recno) FROM %1").arg(info(table).quoted));
-    return st.step() == SQLITE_ROW ? int(sqlite3_column_int64(st.get(), 0)) : 0;
+    const TableInfo& t = info(table);
+    TableInfo::Facts& f = facts_of(t);
+    if (f.max_recno >= 0) return f.max_recno;
+    Stmt st(*this, QStringLiteral("SELECT max(_kv_recno) FROM %1").arg(t.quoted));
+    const int n = st.step() == SQLITE_ROW ? int(sqlite3_column_int64(st.get(), 0)) : 0;
+    f.max_recno = n;
+    return n;
+}
+
+std::optional<int> SqliteStorage::live_end(const QString& table, bool last)
+{
+    const TableInfo& t = info(table);
+    TableInfo::Facts& f = facts_of(t);
+    int& known = last ? f.last_live : f.first_live;
+    if (known >= 0) return known;
+    Stmt st(*this, QStringLiteral("SELECT _kv_recno FROM %1 WHERE _kv_del=0 ORDER BY _kv_recno %2 LIMIT 1")
+                       .arg(t.quoted, last ? QStringLiteral("DESC") : QStringLiteral("ASC")));
+    known = st.step() == SQLITE_ROW ? int(sqlite3_column_int64(st.get(), 0)) : 0;
+    return known;
 }
 
 int SqliteStorage::count_live(const QString& table)
@@ -910,6 +1022,46 @@ std::vector<StoredRow> SqliteStorage::read_after(const QString& table, int after
         r.version = sqlite3_column_int64(st.get(), 2);
         append_columns(r.values, st.get(), 3, t.fields);
         out.push_back(std::move(r));
+    }
+    return out;
+}
+
+std::vector<StoredRow> SqliteStorage::read_after(const QString& table, int after, int n,
+                                                 const QList<int>& fields)
+{
+    const TableInfo& t = info(table);
+    QString sql = QStringLiteral("SELECT _kv_recno, _kv_ver");
+    for (int pos : fields) sql += QStringLiteral(", ") + quote_ident(t.fields[pos].name);
+    sql +=
+        QStringLiteral(" FROM %1 WHERE _kv_recno>?1 AND _kv_del=0 ORDER BY _kv_recno LIMIT ?2").arg(t.quoted);
+    auto slot_of = std::make_shared<std::vector<int>>(t.fields.size(), -1);
+    for (int i = 0; i < int(fields.size()); ++i) (*slot_of)[size_t(fields[i])] = i;
+    Stmt st(*this, sql);
+    st.bind_int(1, after);
+    st.bind_int(2, n);
+    // The values of every row in one list, which the rows share.
+    QList<Value> values;
+    values.reserve(qsizetype(n) * fields.size());
+    std::vector<StoredRow> out;
+    out.reserve(size_t(n));
+    while (st.step() == SQLITE_ROW) {
+        StoredRow r;
+        r.recno = int(sqlite3_column_int64(st.get(), 0));
+        r.version = sqlite3_column_int64(st.get(), 1);
+        r.base = int(values.size());
+        for (int i = 0; i < int(fields.size()); ++i) {
+            const char type = t.fields[fields[i]].type;
+            if (type == 'Y' || type == 'B' || type == 'I' ||
+                ((type == 'N' || type == 'F') && sqlite3_column_type(st.get(), 2 + i) != SQLITE_TEXT))
+                values.emplaceBack(sqlite3_column_double(st.get(), 2 + i));
+            else
+                values.emplaceBack(column_value(st.get(), 2 + i, type));
+        }
+        out.push_back(std::move(r));
+    }
+    for (StoredRow& r : out) {
+        r.values = values;
+        r.slot_of = slot_of;
     }
     return out;
 }
@@ -954,6 +1106,12 @@ std::optional<QList<WriteOutcome>> SqliteStorage::write(const QString& table, co
 
     Transaction tx(*this);
     if (!tx.begin()) return std::nullopt;
+    // Whatever happens from here, this connection may have changed the rows: what is known
+    // of them as of the last stamp must not be taken for the table's state again.
+    struct Written {
+        quint64& serial;
+        ~Written() { ++serial; }
+    } written{serial_[t.name]};
     const qint64 seq = t.has_seq && has_gen_ ? next_seq(t.id) : 0;
     QList<WriteOutcome> out;
     out.reserve(rows.size());
@@ -1008,7 +1166,6 @@ std::optional<QList<WriteOutcome>> SqliteStorage::write(const QString& table, co
         out.append(o);
     }
     if (!tx.commit()) return std::nullopt;
-    ++serial_[t.name];
     return out;
 }
 
@@ -1135,35 +1292,43 @@ std::optional<std::vector<int>> SqliteStorage::rows_where(const QString& table, 
                                                           const QList<Value>& params)
 {
     const TableInfo& t = info(table);
-    Stmt st(*this, QStringLiteral("SELECT _kv_recno FROM %1 WHERE _kv_del=0 AND (%2) ORDER BY _kv_recno")
-                       .arg(t.quoted, condition));
+    // Sorted here: with an ORDER BY the planner walks the whole table in record order
+    // rather than search the index once for each part of a condition of several ranges.
+    Stmt st(*this,
+            QStringLiteral("SELECT _kv_recno FROM %1 WHERE _kv_del=0 AND (%2)").arg(t.quoted, condition));
     for (int i = 0; i < int(params.size()); ++i)
         if (bind_param(st.get(), i + 1, params[i]) != SQLITE_OK)
             fail(QStringLiteral("조회 매개변수를 묶을 수 없습니다"));
     std::vector<int> out;
     while (st.step() == SQLITE_ROW) out.push_back(int(sqlite3_column_int64(st.get(), 0)));
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
+}
+
+std::optional<quint32> SqliteStorage::change_counter() const
+{
+    unsigned char b[4];
+    if (header_map_) {
+        for (int i = 0; i < 4; ++i) b[i] = header_map_[24 + i];
+    } else if (header_fd_ < 0 || ::pread(header_fd_, b, 4, 24) != 4) {
+        return std::nullopt;
+    }
+    return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | quint32(b[3]);
 }
 
 quint64 SqliteStorage::change_stamp(const QString& table)
 {
     // The data version needs a read lock on the file: a lock round trip each time a cursor
     // moves. In rollback-journal mode every commit that changes the file also changes its
-    // change counter (header offset 24), so while the counter reads as it did just before
-    // the last full check, nobody has committed since and that check's version still holds.
-    // The counter is read before the check, never after, so a commit between the two is
-    // seen at the next look. A file server's client may cache the header for a moment: the
-    // full check is made again at least every quarter of a second all the same.
-    constexpr qint64 kRecheckMs = 250;
-    std::optional<quint32> counter;
-    if (header_fd_ >= 0) {
-        unsigned char b[4];
-        if (::pread(header_fd_, b, 4, 24) == 4)
-            counter = quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | quint32(b[3]);
-    }
-    const qint64 now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::steady_clock::now().time_since_epoch())
-                           .count();
+    // change counter (header offset 24, read through the mapping without a lock), so while
+    // the counter reads as it did just before the last full check, nobody has committed
+    // since and that check's version still holds. The counter is read before the check,
+    // never after, so a commit between the two is seen at the next look. A file server's
+    // client may cache the header for a moment: the full check is made again at least
+    // every quarter of a second all the same.
+    const std::optional<quint32> counter = change_counter();
+    const qint64 now = now_ms();
     const bool holds = have_version_ && counter && *counter == version_counter_ && now >= version_at_ms_ &&
                        now - version_at_ms_ < kRecheckMs;
     if (!holds) {
@@ -1178,6 +1343,11 @@ quint64 SqliteStorage::change_stamp(const QString& table)
         version_at_ms_ = now;
     }
     return (version_ << 32) + (serial_.value(info(table).name) & 0xffffffffu);
+}
+
+void SqliteStorage::forget_own_writes()
+{
+    for (const TableInfo& t : std::as_const(catalog_)) ++serial_[t.name];
 }
 
 // ---------------------------------------------------------------------------------------

@@ -88,6 +88,9 @@ public:
     std::unique_ptr<RowScan> scan(const QString& table, int from, int upto, bool backwards,
                                   const QList<int>& fields, bool live_only) override;
     std::vector<StoredRow> read_after(const QString& table, int after, int n) override;
+    std::vector<StoredRow> read_after(const QString& table, int after, int n,
+                                      const QList<int>& fields) override;
+    std::optional<int> live_end(const QString& table, bool last) override;
     std::optional<QList<WriteOutcome>> write(const QString& table, const QList<RowWrite>& rows,
                                              bool force) override;
     void pack(const QString& table) override;
@@ -110,10 +113,16 @@ public:
     // While a DatabaseTransaction is open on the connection, writes and reads join it.
     bool in_outer_write() const { return outer_write_; }
     void set_outer_write(bool on) { outer_write_ = on; }
+    // The writes of a DatabaseTransaction that was rolled back are gone: what was learnt of
+    // the tables since is forgotten, and every cursor looks at its table again.
+    void forget_own_writes();
 
     // Used by Stmt and Transaction.
     sqlite3* handle() const { return db_; }
     [[noreturn]] void fail(const QString& what) const;
+    // Steps a read statement that found the file busy again, round after round, asking the
+    // busy-read handler between them; its result code, or BusyError when given up.
+    int retry_read(sqlite3_stmt* st);
     sqlite3_stmt* take_stmt(const QString& sql);
     void give_stmt(const QString& sql, sqlite3_stmt* st);
     int exec(const char* sql);  // SQLite result code
@@ -128,6 +137,15 @@ private:
         QString ahead_sql;     // whole rows not deleted after a record number, a page at a time
         QString insert_sql;    // a new row with every field (and its write sequence where kept)
         bool has_seq = false;  // rows carry _kv_seq, the write that last touched them
+        // What is known of the rows as of the change stamp `stamp`: the highest record
+        // number and the first and last rows not deleted (-1: not looked up yet).
+        struct Facts {
+            quint64 stamp = ~0ull;
+            int max_recno = -1;
+            int first_live = -1;
+            int last_live = -1;
+        };
+        mutable Facts facts;
     };
     struct LockState {
         int shared = 0;
@@ -137,6 +155,11 @@ private:
 
     SqliteStorage() = default;
     void load_catalog(bool force = false);
+    // The facts of `t` valid at the table's change stamp now, emptied when it has moved on.
+    TableInfo::Facts& facts_of(const TableInfo& t);
+    // The file's change counter (header offset 24), read without a lock; none when the file
+    // cannot be read so.
+    std::optional<quint32> change_counter() const;
     // The table's catalog entry; `fresh` first re-reads the catalog when another
     // connection changed the schema (opening a cursor does; moves and writes need not).
     const TableInfo& info(const QString& table, bool fresh = false);
@@ -145,6 +168,8 @@ private:
     void create_in_tx(const TableDef& def);
     void add_fields_in_tx(const TableInfo& t, const QList<FieldDef>& add);
     void validate(const TableDef& def) const;
+    // Whether the file holds every table, field and index of `defs` (read, not written).
+    bool complete(const QList<TableDef>& defs);
     void ensure_views();
     void ensure_indexes_in_tx(const QString& table, const QList<QStringList>& indexes);
     // The next write sequence of table `id`, inside the write transaction.
@@ -158,12 +183,20 @@ private:
     QHash<QString, QList<sqlite3_stmt*>> free_stmts_;
     QHash<QString, TableInfo> catalog_;  // by upper-case name
     int schema_version_ = -1;
+    // The change counter read just before the schema version was last read, and when: while
+    // it holds, nobody changed the schema (see load_catalog).
+    std::optional<quint32> catalog_counter_;
+    qint64 catalog_at_ms_ = 0;
     bool has_gen_ = false;               // the file keeps _kv_gen, the write history marks of its tables
     QHash<QString, QStringList> views_;  // temp views made for selects, by upper-case name
     QHash<QString, quint64> serial_;     // local writes by upper-case table name
     // The data version of the last full check, with the file's change counter read just
     // before it and when it was made (see change_stamp).
     int header_fd_ = -1;
+    // The file's first page, mapped shared, so that the counter is read without a system
+    // call; null where the mapping is not to be had (the counter is then read by pread).
+    const volatile unsigned char* header_map_ = nullptr;
+    size_t header_map_len_ = 0;
     bool have_version_ = false;
     quint64 version_ = 0;
     quint32 version_counter_ = 0;

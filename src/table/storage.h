@@ -22,6 +22,18 @@ struct StoredRow {
     qint64 version = 0;
     bool deleted = false;
     QList<Value> values;
+    // A row read with some of its fields only: for each field position the index of its
+    // value in `values` after `base`, -1 where it was not read (rows read together may
+    // share one list of values). Null: `values` holds every field.
+    std::shared_ptr<const std::vector<int>> slot_of;
+    int base = 0;
+    // The value of the field at 0-based position `pos`, or null when the row lacks it.
+    const Value* find(int pos) const
+    {
+        if (!slot_of) return &values[pos];
+        const int s = (*slot_of)[size_t(pos)];
+        return s < 0 ? nullptr : &values[base + s];
+    }
 };
 
 // One row of a write. An insert takes the next record number; an update writes the
@@ -102,6 +114,26 @@ public:
             if (auto r = read(table, sc->recno())) out.push_back(std::move(*r));
         return out;
     }
+    // The same rows carrying only the fields at the 0-based positions `fields` (ascending):
+    // each row's `slot_of` tells where they are.
+    virtual std::vector<StoredRow> read_after(const QString& table, int after, int n,
+                                              const QList<int>& fields)
+    {
+        std::vector<StoredRow> out = read_after(table, after, n);
+        auto slot_of = std::make_shared<std::vector<int>>(this->fields(table).size(), -1);
+        for (int i = 0; i < int(fields.size()); ++i) (*slot_of)[size_t(fields[i])] = i;
+        for (StoredRow& r : out) {
+            QList<Value> part;
+            part.reserve(fields.size());
+            for (int pos : fields) part.append(r.values[pos]);
+            r.values = std::move(part);
+            r.slot_of = slot_of;
+        }
+        return out;
+    }
+    // Record number of the first (`last`: the last) row not marked deleted, 0 when there is
+    // none; nothing where the storage does not keep it.
+    virtual std::optional<int> live_end(const QString&, bool /*last*/) { return std::nullopt; }
     // Writes the rows in one transaction. Empty when the writes could not start (the
     // table is locked by another connection, or the file stayed busy through the
     // retries): then nothing was written.

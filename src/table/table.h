@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,17 +55,31 @@ private:
 class Cursor;
 class Storage;
 
-// A number too wide for its numeric field (counted as a DBF numeric field counts its
-// width: sign and point included), so that every stored value can still be written to a
-// DBF file. Nothing is written when it is thrown.
-class FieldWidthError : public Error {
+// A value a field cannot hold, naming the table, the field and, where known, the record.
+// Nothing is written when it is thrown.
+class FieldValueError : public Error {
 public:
-    FieldWidthError(const QString& table, const FieldDef& f, double value);
+    FieldValueError(const QString& message, const QString& field);
     const QString& field() const { return field_; }
 
 private:
     QString field_;
 };
+
+// A number too wide for its numeric field (counted as a DBF numeric field counts its
+// width: sign and point included), so that every stored value can still be written to a
+// DBF file.
+class FieldWidthError : public FieldValueError {
+public:
+    FieldWidthError(const QString& table, const FieldDef& f, double value, int recno = 0);
+};
+
+// The one check of every write into a table (set, gather, append_from): the value `v` as
+// field `f` of `table` stores it. A number wider than an N or F field, or beyond an I
+// field, throws FieldWidthError; a text that is not a number ("2,5", "abc"; blanks alone
+// are an empty number) for a numeric field throws FieldValueError. `recno` (0: none) is
+// the record named.
+Value checked_store_form(const QString& table, const FieldDef& f, const Value& v, int recno = 0);
 
 // True when the number `v` can be written to the N or F field `f` of a DBF file: sign and
 // integer digits within the width (decimals that do not fit are rounded off there, as the
@@ -106,6 +121,13 @@ public:
     // again that many times, a millisecond apart (1000 by default).
     static void set_lock_retries(int retries);
     static int lock_retries();
+    // A read that other connections' writing keeps from starting is tried again through
+    // several rounds of those retries; after them this handler (the shell asks the user)
+    // is told which table could not be read and says whether to try again. Without a
+    // handler, or when it says no, the read throws BusyError. Returns the previous handler.
+    using BusyReadHandler = std::function<bool(const QString& table, const QString& path)>;
+    static BusyReadHandler set_busy_read_handler(BusyReadHandler h);
+    static const BusyReadHandler& busy_read_handler();
 
     Storage& storage();
 
@@ -182,10 +204,10 @@ public:
     // Fields of the current row.
     Value get(const QString& field) const;  // throws kv::Error for an unknown field
     Value get(int pos) const;
-    // Stored as the field type stores it (a text into a number field gives its numeric value);
-    // at the end of the table nothing is written. Unbuffered, it is written at once and
-    // throws kv::Error when another PC holds the table lock beyond the retries. A number
-    // wider than its N or F field throws FieldWidthError and changes nothing.
+    // Stored as the field type stores it (a text that is a number into a number field gives
+    // its value); at the end of the table nothing is written. Unbuffered, it is written at
+    // once and throws kv::Error when another PC holds the table lock beyond the retries. A
+    // value the field cannot hold (checked_store_form) throws and changes nothing.
     void set(const QString& field, const Value& v);
     void set(int pos, const Value& v);
     QList<Value> scatter() const;
@@ -208,7 +230,8 @@ public:
     void pack();  // renumbers; ends on the first row
     void zap();   // drops the buffer too
     // Appends every row of `source` (all visible rows), fields matched by name,
-    // values converted to this table's types, missing fields left empty.
+    // values converted to this table's types through checked_store_form, missing fields
+    // left empty. A value that does not fit throws before any row is appended.
     // With `same_type_only`, a field is copied only where the types agree.
     void append_from(Cursor& source, bool same_type_only = false);
 
@@ -220,6 +243,11 @@ public:
     // `?` placeholders taking `params`. Lands where locate(pred) would, reading only the
     // rows the condition selects and the buffered ones.
     bool locate_indexed(const QString& narrowing, const QList<Value>& params, const RowPredicate& pred);
+    // The visible rows locate_indexed would land on one after the other (those `narrowing`
+    // selects and `pred` passes, in the current order), up to `limit` of them, without
+    // moving the record pointer.
+    QList<int> rows_indexed(const QString& narrowing, const QList<Value>& params, const RowPredicate& pred,
+                            int limit = INT_MAX);
     // Calls `fn` with the visible rows after record `from` in the current order (`back`:
     // before it), `from` 0 standing for the end the walk starts from, until fn returns
     // false. The record pointer does not move; fn reads the row through the cursor it gets.

@@ -72,9 +72,10 @@ protected:
 struct Input {
     const char* what;
     QString text;
-    double typed;      // what typing it key by key stores
-    double pasted;     // what pasting it stores (7: refused)
-    const char* said;  // a word of the paste's message, "" for none
+    double typed;             // what typing it key by key stores
+    double pasted;            // what pasting it stores (7: refused)
+    const char* said;         // a word of the paste's message, "" for none
+    bool typed_said = false;  // leaving the typed box says why it keeps its value
 };
 
 class NumericBox : public InputBoxTest, public ::testing::WithParamInterface<Input> {};
@@ -87,7 +88,8 @@ TEST_P(NumericBox, TypedAndPasted)
     b->leave();
     EXPECT_DOUBLE_EQ(stored("NUM"), in.typed) << in.what << " typed, box shows " << b->text().toStdString();
     EXPECT_FALSE(stored("NUM") == 0 && std::signbit(stored("NUM"))) << in.what << ": a zero is never -0";
-    EXPECT_TRUE(msgs->shown.isEmpty()) << "typing says nothing";
+    EXPECT_EQ(msgs->shown.isEmpty(), !in.typed_said) << in.what << ": what typing says";
+    msgs->shown.clear();
 
     cursor->set("NUM", 7);
     b->refresh();
@@ -107,8 +109,10 @@ TEST_P(NumericBox, TypedAndPasted)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, NumericBox,
     ::testing::Values(
-        // The comma after "12" is dropped as it comes: 12500, never 12.
+        // Commas between groups of three digits: 12500, never 12.
         Input{"group comma", QStringLiteral("12,500"), 12500, 12500, ""},
+        // A comma that separates no group of three: refused when the box is left.
+        Input{"comma not between groups", QStringLiteral("4,5"), 7, 7, "숫자가 아닙니다", true},
         // Every letter refused: the selected "7.00" stays.
         Input{"letters", QStringLiteral("abc"), 7, 7, "숫자가 아닙니다"},
         // The second point is refused, the 3 after it taken: 12.53.
@@ -162,7 +166,14 @@ TEST_F(InputBoxTest, GridCellsAreEditedUnderTheSameRule)
     auto* cell = qobject_cast<QLineEdit*>(editor);
     ASSERT_NE(cell, nullptr);
     type(*cell, QStringLiteral("1,234.567x"));
-    EXPECT_EQ(cell->text(), QStringLiteral("1234.56"));
+    EXPECT_EQ(cell->text(), QStringLiteral("1,234.56"));
+    // What the cell gives the grid is stored as the number it shows.
+    ASSERT_TRUE(model.setData(model.index(0, 0), cell->text(), Qt::EditRole));
+    EXPECT_DOUBLE_EQ(stored("NUM"), 1234.56);
+    // A text that is only the beginning of a number is refused with a message.
+    EXPECT_FALSE(model.setData(model.index(0, 0), QStringLiteral("4,5"), Qt::EditRole));
+    EXPECT_DOUBLE_EQ(stored("NUM"), 1234.56);
+    ASSERT_EQ(msgs->shown.size(), 1);
     delete editor;
 }
 

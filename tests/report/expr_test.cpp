@@ -135,3 +135,21 @@ TEST(ReportExpr, DeepNestingAndHugeWidthsAreRefused)
     for (const char* bad : {"STR(w,255)", "STR(w,1e300)", "STR(w,10,1e12)", "STR(w,-1e300)"})
         EXPECT_THROW(env.eval(QString::fromUtf8(bad)), Error) << bad;
 }
+
+// An array index is checked for its range before it becomes an int: one beyond an int (a
+// conversion without a defined result) is refused like any other bad index.
+TEST(ReportExpr, ArrayIndicesBeyondTheirRangeAreRefusedBeforeTheyAreConverted)
+{
+    for (const char* bad :
+         {"B[3000000000]", "B(1,99999999999999999999)", "B[-3000000000]", "B[0]", "B[2.5]", "B[100001]"}) {
+        try {
+            Expression::parse(QString::fromLatin1(bad));
+            ADD_FAILURE() << bad << " accepted";
+        } catch (const Error& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("100000 이하")))
+                << bad << ": " << e.message().toStdString();
+        }
+    }
+    EXPECT_NO_THROW(Expression::parse(QStringLiteral("B[100000]")));
+    EXPECT_NO_THROW(Expression::parse(QStringLiteral("B(3, 7)")));
+}

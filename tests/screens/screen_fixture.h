@@ -51,6 +51,18 @@ protected:
         set_messages(std::move(previous_messages));
     }
 
+    // A field of the `nth` stored row of document `docuno` of the documents database, as
+    // another PC reads it; empty when there is no such row.
+    Value stored(const QString& table, const QString& docuno, const QString& field, int nth = 0)
+    {
+        auto db = Database::open(shell->kdbf->path());
+        Cursor c(db, table, QStringLiteral("check"));
+        for (c.go_top(); !c.eof(); c.skip())
+            if (c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == docuno && nth-- == 0)
+                return c.get(field);
+        return {};
+    }
+
     static void set(Cursor& c, const Fields& values)
     {
         for (const auto& [f, v] : values) c.set(f, v);

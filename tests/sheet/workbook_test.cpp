@@ -4,6 +4,8 @@
 #include "sheet/workbook.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <QDir>
@@ -161,6 +163,63 @@ TEST(Workbook, SavingAfterASheetThatCouldNotBeReadIsAnError)
     EXPECT_EQ(entry(path, "xl/worksheets/sheet1.xml"), before);
 }
 
+// Sets the uncompressed size an entry claims, in its local header and in the central
+// directory, to `size`.
+void claim_size(QByteArray& zipped, const QByteArray& name, quint32 size)
+{
+    auto put32 = [&](qsizetype at) {
+        for (int i = 0; i < 4; ++i) zipped[at + i] = char((size >> (8 * i)) & 0xFF);
+    };
+    for (qsizetype at = zipped.indexOf("PK\x03\x04"); at >= 0; at = zipped.indexOf("PK\x03\x04", at + 4))
+        if (zipped.mid(at + 30, name.size()) == name) put32(at + 22);
+    for (qsizetype at = zipped.indexOf("PK\x01\x02"); at >= 0; at = zipped.indexOf("PK\x01\x02", at + 4))
+        if (zipped.mid(at + 46, name.size()) == name) put32(at + 24);
+}
+
+// Opens `path` with 1 GB of address space beyond what the process uses, and ends: 0 when
+// the workbook is refused with kv::Error, 1 when it opens, 2 on anything else (memory).
+[[noreturn]] void open_in_little_room(const QString& path)
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    statm.open(QIODevice::ReadOnly);
+    const qint64 pages = statm.readAll().split(' ').value(0).toLongLong();
+    const rlim_t limit = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(1) << 30);
+    const rlimit rl{limit, limit};
+    setrlimit(RLIMIT_AS, &rl);
+    try {
+        Workbook::open(path);
+        std::_Exit(1);
+    } catch (const Error&) {
+        std::_Exit(0);
+    } catch (...) {
+        std::_Exit(2);
+    }
+}
+
+// A small file whose entry claims 4 GB is refused as soon as what it really holds is read;
+// the claimed size is never asked for. Run where the address space leaves no room for it.
+TEST(Workbook, AnEntryClaimingGigabytesIsRefusedWithoutAskingForThem)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#else
+    QTemporaryDir tmp;
+    const QString path = QDir(tmp.path()).filePath(QStringLiteral("t.xlsx"));
+    Workbook::create(path, {QStringLiteral("sheet1")});
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    ASSERT_LT(bytes.size(), 8 * 1024);
+    claim_size(bytes, "xl/worksheets/sheet1.xml", 0xFFFFFFF0u);
+    f.resize(0);
+    f.seek(0);
+    f.write(bytes);
+    f.close();
+    // In a child whose address space has 1 GB beyond what it uses.
+    EXPECT_EXIT(open_in_little_room(path), ::testing::ExitedWithCode(0), "");
+#endif
+}
+
 TEST(Workbook, Addresses)
 {
     int c = 0, r = 0;
@@ -172,6 +231,9 @@ TEST(Workbook, Addresses)
     EXPECT_EQ(column_letters(33), QStringLiteral("AG"));
     EXPECT_EQ(column_letters(26), QStringLiteral("Z"));
     EXPECT_EQ(column_letters(703), QStringLiteral("AAA"));
+    // No address, and no overflow while its letters are read (a damaged sheet's cell).
+    EXPECT_FALSE(parse_cell(QStringLiteral("AAAAAAAAAAAAAAAAAAAA1"), c, r));
+    EXPECT_FALSE(parse_cell(QStringLiteral("XFE1"), c, r));  // one column beyond the last
 }
 
 TEST(Workbook, NamedMacrosRunOnTheWorkbook)

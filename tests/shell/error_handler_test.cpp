@@ -1,5 +1,7 @@
 #include "shell/error_handler.h"
 
+#include <sqlite3.h>
+
 #include <QFile>
 
 #include "shell/db_open.h"
@@ -97,6 +99,43 @@ TEST_F(ErrorHandler, NoClosesEverythingAndEnds)
     for (int n : {2, 3, 4, 5, 6, 40, 50, 72, 88}) EXPECT_EQ(s.areas.area(n), nullptr) << n;
     EXPECT_EQ(s.sdbf, nullptr);
     EXPECT_EQ(msgs->shown.size(), 1);
+}
+
+// While another PC commits, a read that cannot start says which table and offers to try
+// again; declining gives up the one step, with no error box and no end of the program.
+TEST_F(ErrorHandler, AReadAnotherPcKeepsWaitingAsksAndNeverEndsTheWork)
+{
+    Shell& s = started();
+    msgs->shown.clear();
+    Database::set_lock_retries(5);
+    Cursor gorae(s.sdbf, QStringLiteral("GORAE"), QStringLiteral("gorae_read"));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(s.sdbf->path().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    // The other PC's commit ends while the question is open; Yes reads again.
+    msgs->while_open = [&](const MessageRequest&) {
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    };
+    msgs->push(Answer::Yes);
+    EXPECT_TRUE(guarded(QStringLiteral("refresh"), [&] { gorae.refresh(); }));
+    ASSERT_EQ(msgs->shown.size(), 1);
+    EXPECT_TRUE(msgs->shown[0].yes_no);
+    EXPECT_TRUE(msgs->shown[0].text.contains(QStringLiteral("'GORAE'"))) << msgs->shown[0].text.toStdString();
+    EXPECT_TRUE(msgs->shown[0].text.contains(QStringLiteral("다시 읽을까요?")));
+
+    // Still busy and No: the step is given up and said no more.
+    msgs->shown.clear();
+    msgs->while_open = {};
+    msgs->push(Answer::No);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(guarded(QStringLiteral("refresh"), [&] { gorae.refresh(); }));
+    ASSERT_EQ(msgs->shown.size(), 1);
+    EXPECT_NE(msgs->shown[0].title, QStringLiteral("에러 발생"));
+    EXPECT_EQ(ended, 0);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_NO_THROW(gorae.refresh());
+    Database::set_lock_retries(1000);
 }
 
 TEST_F(ErrorHandler, OtherExceptionsReachTheSameBox)

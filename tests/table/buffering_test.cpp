@@ -58,6 +58,51 @@ TEST_F(Buffers, RevertDropsTheBufferAndAnAppendedRow)
     EXPECT_THROW(c.set_buffering(Buffering::None), Error);  // not with changes pending
 }
 
+// The rows of a transaction that was rolled back are gone also from what the engine knew
+// of the table while the transaction was open.
+TEST_F(Buffers, ARolledBackTransactionLeavesNoRowsBehindForTheNextCursor)
+{
+    fill({{"A1", "가", "1", 24}, {"A2", "나", "1", 21}});
+    {
+        DatabaseTransaction tx(*db);
+        Cursor c(db, "GRADE25", "g");
+        c.set_buffering(Buffering::Table);
+        c.append_blank();
+        c.set("DOCUNO", "A3");
+        ASSERT_TRUE(c.commit_all());
+        Cursor seen(db, "GRADE25", "seen");
+        seen.go_bottom();
+        EXPECT_EQ(trimmed(seen.get("DOCUNO")), "A3");
+    }
+    Cursor c(db, "GRADE25", "g");
+    c.go_bottom();
+    EXPECT_EQ(trimmed(c.get("DOCUNO")), "A2");
+    EXPECT_EQ(c.reccount(), 2);
+}
+
+// Reverting puts the rows the buffer held back in their stored places in the order.
+TEST_F(Buffers, RevertKeepsTheOrderOfTheRowsItPutsBack)
+{
+    fill({{"01", "다", "1", 0}, {"02", "가", "1", 0}, {"03", "마", "1", 0}, {"04", "나", "1", 0}});
+    Cursor c(db, "GRADE25", "g");
+    c.set_buffering(Buffering::Table);
+    c.define_order("이름별", by_name);
+    c.set_order("이름별");
+    const QStringList stored = walk(c);
+    c.go_to(2);
+    c.set("NAP", "하");
+    c.go_to(3);
+    c.delete_row();
+    c.append_blank();
+    c.set("DOCUNO", "05");
+    c.set("NAP", "라");
+    EXPECT_EQ(walk(c), QStringList({"04나", "01다", "05라", "02하"}));
+    c.revert_all();
+    EXPECT_EQ(walk(c), stored);
+    EXPECT_TRUE(c.seek("가"));
+    EXPECT_EQ(c.recno(), 2);
+}
+
 TEST_F(Buffers, RowBufferingCommitsTheRowThatIsLeft)
 {
     fill({{"A1", "가", "1", 24}, {"A2", "나", "1", 21}});

@@ -316,12 +316,6 @@ TEST_F(Navigation, SteppingForwardSeesWhatAnotherPcWroteBetweenTwoSteps)
 TEST_F(Navigation, AnOrderStaysRightThroughAnotherPcsCommitsAndAPack)
 {
     fill({{"01", "다", "1", 0}, {"02", "가", "1", 0}, {"03", "마", "1", 0}, {"04", "나", "1", 0}});
-    auto by_name = [](const Cursor& r) { return r.get("NAP").to_text(); };
-    auto walk = [](Cursor& c) {
-        QStringList seen;
-        for (c.go_top(); !c.eof(); c.skip()) seen << c.get("DOCUNO").to_text() + c.get("NAP").to_text();
-        return seen;
-    };
     Cursor c(db, "GRADE25", "mine");
     c.set_buffering(Buffering::Table);
     c.define_order("이름별", by_name);
@@ -419,6 +413,93 @@ TEST_F(Navigation, CompositeKeyOrderWithDatesAndNumbersRightAligned)
     EXPECT_EQ(seen, QList<int>({3, 2, 1}));
     EXPECT_TRUE(c.seek("20240315012024.03.16"));
     EXPECT_EQ(c.recno(), 1);
+}
+
+// Rows read ahead carry only the fields the walk has asked for: a field asked for later, by
+// the walk, by a filter or by a change, still reads what the row holds.
+TEST_F(Navigation, AWalkThatAsksForMoreFieldsReadsThemAsTheRowsHoldThem)
+{
+    {
+        Cursor f(db, "GRADE25", "fill");
+        f.set_buffering(Buffering::Table);
+        for (int i = 1; i <= 300; ++i) {
+            f.append_blank();
+            f.gather({QStringLiteral("N%1").arg(i), "", QStringLiteral("고객%1").arg(i), QDate(),
+                      QString::number(i % 3), i / 10.0});
+        }
+        ASSERT_TRUE(f.commit_all());
+    }
+    Cursor c(db, "GRADE25", "grade25");
+    int i = 1;
+    for (; i <= 100; ++i, c.skip()) ASSERT_EQ(trimmed(c.get("DOCUNO")), QStringLiteral("N%1").arg(i));
+    // The rows already read ahead lack the customer and the strength.
+    for (; i <= 150; ++i, c.skip()) {
+        ASSERT_EQ(c.recno(), i);
+        EXPECT_EQ(trimmed(c.get("NAP")), QStringLiteral("고객%1").arg(i));
+        EXPECT_EQ(c.get("HCGD").to_number(), round_half_away(i / 10.0, 1));
+        EXPECT_EQ(trimmed(c.get("DOCUNO")), QStringLiteral("N%1").arg(i));
+    }
+    // A filter reads a field no reader has asked for yet.
+    c.set_filter([](const Cursor& r) { return r.get("MSX").to_text() == QLatin1String("0"); });
+    for (c.skip(); !c.eof(); c.skip()) {
+        if (c.recno() > 150) {
+            EXPECT_EQ(c.recno() % 3, 0);
+        }
+        EXPECT_EQ(trimmed(c.get("NAP")), QStringLiteral("고객%1").arg(c.recno()));
+    }
+    c.clear_filter();
+
+    // A row stepped onto with one field read, then changed: the fields it did not read stay.
+    Cursor d(db, "GRADE25", "other");
+    d.set_buffering(Buffering::Table);
+    for (d.go_top(); d.recno() < 200; d.skip()) (void)d.get("DOCUNO");
+    EXPECT_EQ(d.scatter().size(), 8);
+    d.set("SLMP", 150);
+    ASSERT_TRUE(d.commit_all());
+    Cursor fresh(db, "GRADE25", "fresh");
+    fresh.go_to(200);
+    EXPECT_EQ(trimmed(fresh.get("NAP")), "고객200");
+    EXPECT_EQ(fresh.get("HCGD").to_number(), 20.0);
+    EXPECT_EQ(fresh.get("SLMP").to_number(), 150.0);
+}
+
+// An open and its first moves need not read the file while nobody wrote it; what another
+// PC commits in between is seen all the same: new and removed rows, a new field.
+TEST_F(Navigation, ANewCursorSeesWhatAnotherPcCommittedSinceTheLastOne)
+{
+    fill({{"01", "가", "1", 0}, {"02", "나", "1", 0}, {"03", "다", "1", 0}});
+    auto bottom = [this] {
+        Cursor c(db, "GRADE25", "mine");
+        c.go_bottom();
+        return trimmed(c.get("DOCUNO")) + QString::number(c.reccount());
+    };
+    EXPECT_EQ(bottom(), "033");
+    EXPECT_EQ(bottom(), "033");
+    auto db2 = Database::open(db->path());
+    {
+        Cursor o(db2, "GRADE25", "theirs");
+        o.append_blank();
+        o.set("DOCUNO", "04");
+    }
+    EXPECT_EQ(bottom(), "044");
+    {
+        Cursor o(db2, "GRADE25", "theirs");
+        o.go_bottom();
+        o.delete_row();
+        o.go_top();
+        o.delete_row();
+    }
+    EXPECT_EQ(bottom(), "034");
+    {
+        Cursor c(db, "GRADE25", "mine");
+        EXPECT_EQ(c.recno(), 2);  // the first row not deleted
+    }
+    TableDef wider = doc_def();
+    wider.fields.append({"REMK", 'C', 20, 0});
+    db2->ensure(wider);
+    Cursor c(db, "GRADE25", "mine");
+    EXPECT_EQ(c.structure().position("REMK"), 9);
+    EXPECT_TRUE(db->structure("GRADE25").position("REMK") > 0);
 }
 
 TEST_F(Navigation, StructurePositionsInDeclaredOrder)

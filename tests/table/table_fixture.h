@@ -51,6 +51,16 @@ protected:
 
     static QString trimmed(const Value& v) { return v.to_text().trimmed(); }
 
+    // The order by customer, and the number and customer of every row as a walk from the
+    // top in the cursor's order reads them.
+    static QString by_name(const Cursor& r) { return r.get("NAP").to_text(); }
+    static QStringList walk(Cursor& c)
+    {
+        QStringList seen;
+        for (c.go_top(); !c.eof(); c.skip()) seen << c.get("DOCUNO").to_text() + c.get("NAP").to_text();
+        return seen;
+    }
+
     QTemporaryDir dir;
     std::shared_ptr<Database> db;
 };

@@ -32,9 +32,9 @@ TEST_F(ValuesRows, NumbersRoundHalfAwayAndTextsCutIn949Bytes)
         {"N1", -2.25, -2.3},
         {"N2", 2.675, 2.68},
         {"N0", -2.5, -3.0},
-        {"N1", "24.56", 24.6},  // a text set into a number field gives its numeric value
-        {"N1", "25mm", 25.0},
-        {"N1", "abc", 0.0},
+        {"N1", "24.56", 24.6},  // a text that is a number gives its value
+        {"N1", " -3.5 ", -3.5},
+        {"N1", "", 0.0},  // an empty text is an empty number
         {"I", 7.5, 8.0},
         {"C10", "가나다라마바", "가나다라마"},  // 12 bytes cut to 10
         {"C5", "가나다", "가나"},               // never half a syllable: 4 of the 5 bytes
@@ -103,6 +103,49 @@ TEST_F(ValuesRows, NumbersWiderThanTheirFieldAreRefusedNamingTheField)
     EXPECT_THROW(c.gather({Value(1.0), Value(5000.0)}), FieldWidthError);
     EXPECT_EQ(c.get("N51").to_number(), 0);
     EXPECT_EQ(c.get("N3").to_number(), 7);
+}
+
+// A text goes into a number field only when it is a number: "2,5" is never 2 nor "abc" 0,
+// by set, gather or append_from alike; the refusal names the table, the field and the row,
+// and nothing is written.
+TEST_F(ValuesRows, TextsThatAreNoNumbersAreRefusedByEveryWrite)
+{
+    db->ensure(TableDef{"NUMS", {{"NAME", 'C', 10, 0}, {"N51", 'N', 5, 1}}});
+    Cursor c(db, "NUMS", "nums");
+    c.append_blank();
+    c.set("N51", 1.5);
+    for (const char* text : {"2,5", "abc", "25mm", "1e1", "12.5.3", "-", "4 5"}) {
+        try {
+            c.set("N51", QString::fromLatin1(text));
+            ADD_FAILURE() << text << " stored as " << c.get("N51").to_number();
+        } catch (const FieldValueError& e) {
+            EXPECT_EQ(e.field(), QStringLiteral("N51"));
+            EXPECT_TRUE(e.message().contains(QStringLiteral("NUMS"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("1번 레코드"))) << e.message().toStdString();
+        }
+        EXPECT_THROW(c.gather({Value("A"), Value(QString::fromLatin1(text))}), FieldValueError) << text;
+        EXPECT_EQ(c.get("N51").to_number(), 1.5) << text;
+        EXPECT_EQ(trimmed(c.get("NAME")), "") << text << ": gather wrote part of the row";
+    }
+    EXPECT_TRUE(c.commit_all());
+
+    // append_from: the third row of the source holds a text that is no number, the second a
+    // number wider than the target's field. Nothing is appended, and the row is named.
+    const Structure s({{"NAME", 'C', 10, 0}, {"N51", 'C', 12, 0}});
+    for (const auto& [bad, says] : {std::pair{QStringLiteral("2,5"), QStringLiteral("숫자가 아닌")},
+                                    std::pair{QStringLiteral("123456.8"), QStringLiteral("들어가지 않는")}}) {
+        auto src = Cursor::from_rows("older", s, {{"A", "1.5"}, {"B", "7"}, {"C", bad}});
+        try {
+            c.append_from(*src);
+            ADD_FAILURE() << bad.toStdString() << " appended";
+        } catch (const FieldValueError& e) {
+            EXPECT_TRUE(e.message().contains(says)) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("'NUMS'"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("'N51'"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("3번 레코드"))) << e.message().toStdString();
+        }
+        EXPECT_EQ(c.reccount(), 1) << bad.toStdString();
+    }
 }
 
 TEST_F(ValuesRows, BlankDateIsNotNullAndSortsFirst)
@@ -195,7 +238,7 @@ TEST_F(ValuesRows, AppendFromMatchesByNameAndConvertsTypes)
         Cursor old(db, "OLD", "old");
         const QList<QList<Value>> rows = {{"아주아주긴거래처이름입니다만", "24.55", 150, "x", "2024.03.15"},
                                           {"삭제된 행", "1", 1, "y", ""},
-                                          {"둘째", "abc", 80, "z", "20240316"}};
+                                          {"둘째", "", 80, "z", "20240316"}};
         for (const auto& r : rows) {
             old.append_blank();
             old.gather(r);

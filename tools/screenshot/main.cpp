@@ -1,23 +1,14 @@
 // Opens a registered screen or dialog offscreen on a fixture data folder and saves a
-// picture of it, so that any screen can be looked at in seconds.
-//
-//   screenshot [options] SCREEN OUT.png
-//     --data DIR      the installation to use (made or completed there); default: a fresh
-//                     one in a temporary folder
-//     --sample        registers the framework's sample screen FWTEST and, when its table is
-//                     empty, fills it with a few documents
-//     --docuno N      makes document N current before the picture is taken
-//     --workspace     shows the screen as a sub-window of the main window's workspace
-//     --size WxH      resizes the window first
-//     --list          prints the registered names and ends
-// Message boxes the screen would show are printed instead and answered with their default.
+// picture of it, so that any screen can be looked at in seconds. See usage() for the options.
+// Message boxes the screen would show are printed instead and answered with their default; a
+// modal window the screen opens (a list it runs before it returns) is the picture, and is
+// closed once taken, so that no screen holds the tool.
 #include <QApplication>
 #include <QDir>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
+#include <memory>
 
 #include "../../tests/framework/sample_screen.h"
 #include "framework/base_form.h"
@@ -26,7 +17,9 @@
 #include "screens/register_screens.h"
 #include "shell/application.h"
 #include "shell/error_handler.h"
+#include "shell/main_window.h"
 #include "shell/messages.h"
+#include "shell/periphery/periphery.h"
 #include "shell/screen_registry.h"
 #include "shell/shell.h"
 
@@ -44,13 +37,34 @@ public:
     }
 };
 
-int usage()
+const char* const kUsage =
+    "usage: screenshot [options] SCREEN OUT.png\n"
+    "       screenshot [--sample] --list\n"
+    "\n"
+    "Opens the registered screen SCREEN (a name of --list, in any case) offscreen and saves\n"
+    "a picture of it as OUT.png. Without --data it opens on a fresh installation in a\n"
+    "temporary folder, which is removed afterwards.\n"
+    "\n"
+    "options:\n"
+    "  --data DIR      the installation to use: made in DIR, or completed where it exists\n"
+    "                  (DIR/program and DIR/sever_data); what it holds is kept\n"
+    "  --sample        also registers the framework's sample screen FWTEST and, when its\n"
+    "                  table is empty, fills it with a few documents\n"
+    "  --docuno N      makes document N (DOCUNO) current before the picture is taken\n"
+    "  --workspace     shows the screen in the program's main window (1050x700, menu,\n"
+    "                  toolbar and workspace) and saves the whole window\n"
+    "  --size WxH      resizes the picture's window to W x H pixels first\n"
+    "  --list          prints the registered names, one a line, and ends\n"
+    "  --help          prints this text and ends\n"
+    "\n"
+    "A modal window the screen opens is saved as the picture and then closed. Exit status:\n"
+    "0 when the picture was saved, 1 when the screen could not be opened or the file not\n"
+    "written, 2 for a wrong command line.\n";
+
+int usage(bool asked = false)
 {
-    std::fprintf(
-        stderr,
-        "usage: screenshot [--data DIR] [--sample] [--docuno N] [--workspace] [--size WxH] SCREEN OUT.png\n"
-        "       screenshot [--sample] --list\n");
-    return 2;
+    std::fputs(kUsage, asked ? stdout : stderr);
+    return asked ? 0 : 2;
 }
 
 void fill_sample(Shell& s)
@@ -122,6 +136,8 @@ int main(int argc, char** argv)
             workspace = true;
         else if (a == QLatin1String("--list"))
             list = true;
+        else if (a == QLatin1String("--help") || a == QLatin1String("-h"))
+            return usage(true);
         else if (a.startsWith(QLatin1String("--")))
             return usage();
         else
@@ -129,6 +145,7 @@ int main(int argc, char** argv)
     }
 
     register_screens();
+    register_periphery();
     if (sample_screen) sample::register_sample_screen();
     if (list) {
         QStringList names = ScreenRegistry::names();
@@ -152,26 +169,48 @@ int main(int argc, char** argv)
 
     QTemporaryDir tmp;
     const QString root = data.isEmpty() ? tmp.path() : QDir(data).absolutePath();
+    const QStringList wh = size_text.split(QLatin1Char('x'));
     int rc = 0;
     try {
         const QString program = install(root, resources_folder());
         Shell shell(program);
-        QMainWindow main_window;
-        QMdiArea* area = nullptr;
+        // The program's own main window, built and started in the program's order.
+        std::unique_ptr<MainWindow> main_window;
         if (workspace) {
-            main_window.resize(1280, 860);
-            main_window.setWindowTitle(QStringLiteral("레미콘 품질관리 시스템"));
-            area = new QMdiArea(&main_window);
-            area->setObjectName(QStringLiteral("workspace"));
-            area->setBackground(main_window.palette().window());
-            main_window.setCentralWidget(area);
-            shell.main_window = &main_window;
+            main_window = std::make_unique<MainWindow>(shell);
+            main_window->show();
         }
         shell.start();
+        if (main_window) {
+            main_window->finish_startup();
+            settle();  // the toolbar and the menu take their room before a screen measures it
+        }
         if (sample_screen) fill_sample(shell);
+
+        // A modal window the screen runs before it returns: taken as the picture, then closed.
+        bool modal_saved = false, modal_failed = false;
+        QTimer modal_watch;
+        QObject::connect(&modal_watch, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m) return;
+            if (wh.size() == 2) m->resize(wh[0].toInt(), wh[1].toInt());
+            settle();
+            if (m->grab().save(out))
+                modal_saved = true;
+            else
+                modal_failed = true;
+            m->close();
+        });
+        modal_watch.start(100);
 
         QWidget* w =
             workspace ? open_screen(screen, Window::Modeless) : ScreenRegistry::find(screen)(nullptr);
+        modal_watch.stop();
+        if (!w && modal_saved) {
+            shell.close_screens();
+            return 0;
+        }
+        if (modal_failed) throw Error(QStringLiteral("그림 파일을 쓸 수 없습니다: ") + out);
         if (!w) throw Error(QStringLiteral("화면 '%1'이(가) 창을 만들지 않았습니다").arg(screen));
         if (!docuno.isEmpty()) {
             if (auto* f = qobject_cast<BaseForm*>(w)) {
@@ -186,8 +225,7 @@ int main(int argc, char** argv)
                              screen.toUtf8().constData());
             }
         }
-        QWidget* shot = workspace ? static_cast<QWidget*>(&main_window) : w;
-        const QStringList wh = size_text.split(QLatin1Char('x'));
+        QWidget* shot = workspace ? static_cast<QWidget*>(main_window.get()) : w;
         if (wh.size() == 2) shot->resize(wh[0].toInt(), wh[1].toInt());
         shot->show();
         settle();

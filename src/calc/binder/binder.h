@@ -75,8 +75,12 @@ double mean_trailing(double x1, double x2, double x3);
 
 // A final-set text in hours and minutes ("0630", "1000", "6:30") as hours.
 double set_hours(const QString& text);
+// The same text as the form prints it, hours and minutes apart: "0630" is "06:30", a text
+// with its colon or of other characters stands as typed.
+QString set_time_text(const QString& text);
 
 // --- cement acceptance (CEREPORT) ---
+// Besides the verdicts, the report value JONG_T: the final set as set_time_text gives it.
 Outcome cement_acceptance(const Record& r);
 // --- slag cement (GOROCMNT) ---
 Outcome slag_cement(const Record& r);

@@ -87,6 +87,7 @@ Outcome cement_acceptance(const Record& r)
     o.values.insert(QStringLiteral("str28"), m28 ? s28 : QString(3, u' '));
     o.values.insert(QStringLiteral("jp"), m28 ? word(overall(judged), w) : w.blank);
     o.values.insert(QStringLiteral("h"), freshness_words(hn));
+    o.values.insert(QStringLiteral("JONG_T"), set_time_text(r.value(QStringLiteral("JONG")).to_text()));
     return o;
 }
 
@@ -148,6 +149,7 @@ Outcome slag_cement(const Record& r)
     o.values.insert(QStringLiteral("str28"), s28);
     o.values.insert(QStringLiteral("jp"), word(overall(judged), slag_cement_overall()));
     o.values.insert(QStringLiteral("h"), freshness_words(hn));
+    o.values.insert(QStringLiteral("JONG_T"), set_time_text(r.value(QStringLiteral("JONG")).to_text()));
     return o;
 }
 

@@ -92,4 +92,13 @@ double set_hours(const QString& text)
     return text_value(t.left(t.size() - 2)) + text_value(t.right(2)) / 60.0;
 }
 
+QString set_time_text(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.size() < 3 || t.size() > 4) return t;
+    for (QChar c : t)
+        if (!c.isDigit()) return t;
+    return t.left(t.size() - 2) + u':' + t.right(2);
+}
+
 }  // namespace kv::binder

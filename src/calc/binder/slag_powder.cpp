@@ -121,7 +121,10 @@ Outcome slag_powder_raw(const Record& r)
         };
         const double m = mean_trailing(x(1), x(2), x(3));
         means << m;
-        o.values.insert(QStringLiteral("P%1").arg(i + 1), mean_text(m, i == 3 ? 2 : 1));
+        // The density to two decimals, the ignition sample's masses to the 0.1 mg they are
+        // weighed to (a loss of 0.0120 g is no 0.0), the others to one.
+        const bool weighed = rows[i] == QLatin1String("S12") || rows[i] == QLatin1String("S13");
+        o.values.insert(QStringLiteral("P%1").arg(i + 1), mean_text(m, i == 3 ? 2 : weighed ? 4 : 1));
     }
     struct Judged {
         int mean;

@@ -159,8 +159,12 @@ QString surface_water_chart(const Record& r)
 {
     QString heads, masses;
     for (int step : {3, 6, 9, 12}) heads += u'\t' + num_to_text(step, 2, 0);
-    for (int i = 1; i <= 4; ++i)
-        masses += u'\t' + num_to_text(reading(r, QStringLiteral("SS%1").arg(i)), 7, 2);
+    // A mass never weighed is no point of the curve: its cell is blank, so the chart leaves
+    // it out instead of plotting 0 g.
+    for (int i = 1; i <= 4; ++i) {
+        const double m = reading(r, QStringLiteral("SS%1").arg(i));
+        masses += u'\t' + (m == 0 ? QString(7, u' ') : num_to_text(m, 7, 2));
+    }
     return heads + QStringLiteral("\r\n") + masses + QStringLiteral("\r\n");
 }
 

@@ -55,7 +55,8 @@ Outcome bleeding(const Record& r);
 
 // --- sand surface-water calibration (PYOCHK) ---
 // The chart data: the steps " 3", " 6", " 9", "12" and the masses SS1-SS4 seven characters
-// wide with two decimals, each cell after a tab, each line ended by CR LF.
+// wide with two decimals (seven blanks for a mass not weighed, which is no point), each cell
+// after a tab, each line ended by CR LF.
 QString surface_water_chart(const Record& r);
 
 // --- washing test (WASH) ---

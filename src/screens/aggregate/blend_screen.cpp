@@ -24,6 +24,9 @@ namespace kv {
 
 namespace {
 
+// The narrowest box of a mass in the two panels: "10000.0" in their type.
+constexpr int kMassWidth = 42;
+
 using aggregate_family::CurveSpec;
 
 const QString kTipLimit = QStringLiteral("통과율 기준치를 입력 합니다!!");
@@ -194,22 +197,22 @@ BlendScreen::BlendScreen(const BlendVariant& variant, QWidget* parent)
     set_value(QStringLiteral("체개수"), Value(series.sieve_count()));
     install_values();
 
-    build_surface(v_.heading, v_.first_panel(), QRect(4, 180, 146, 462));
-    // Two panels side by side beside the list: their cells take the masses of a coarse
-    // sample (five digits and a decimal) in a smaller type.
+    build_surface(v_.heading, v_.first_panel(), QRect(4, 180, 130, 462));
+    // Two panels side by side between the list and the curve: their cells take the masses
+    // of a coarse sample (five digits and a decimal) in a smaller type.
     second_ = new GradingSheet(v_.second_panel(), this);
     for (GradingSheet* p : {sheet_, second_}) {
         QFont f = p->font();
-        f.setPointSizeF(7.5);
+        f.setPointSizeF(7);
         p->setFont(f);
         for (int n = 1; n <= p->rows(); ++n) {
-            p->남은량(n)->setMinimumWidth(50);
-            p->통과량(n)->setMinimumWidth(50);
+            p->남은량(n)->setMinimumWidth(kMassWidth);
+            p->통과량(n)->setMinimumWidth(kMassWidth);
         }
-        p->시료량->setMinimumWidth(50);
+        p->시료량->setMinimumWidth(kMassWidth);
     }
-    sheet_->setGeometry(154, 180, 250, 252);
-    second_->setGeometry(406, 180, 194, 252);
+    sheet_->setGeometry(138, 180, 259, 252);
+    second_->setGeometry(397, 180, 207, 252);
     curve_->title = v_.graph_title;
     curve_->sieve_sizes.clear();
     for (const grading::SieveRow& r : series.rows) curve_->sieve_sizes.push_back(r.size_mm);
@@ -221,7 +224,7 @@ BlendScreen::BlendScreen(const BlendVariant& variant, QWidget* parent)
     build_blend_rows();
 
     init();
-    if (list_) list_->setFixedWidth(146);
+    if (list_) list_->setFixedWidth(130);
 }
 
 BlendScreen::~BlendScreen()
@@ -237,8 +240,9 @@ void BlendScreen::build_blend_rows()
     box->setObjectName(QStringLiteral("합성입도"));
     box->setFrameShape(QFrame::StyledPanel);
     box->setGeometry(154, 436, 446, 140);
+    // Eleven columns in the width of the two panels above, beside the curve.
     QFont f = box->font();
-    f.setPointSizeF(8);
+    f.setPointSizeF(7);
     box->setFont(f);
     auto* g = new QGridLayout(box);
     g->setContentsMargins(3, 3, 3, 3);

@@ -100,7 +100,7 @@ void CoarseGradingScreen::그래프인쇄()
     Shell& s = shell();
     // The chart takes the sieves of the table as the last computation left them.
     const QString tsv = grading::chart_data(grading::coarse_series(), grading_, aagg_);
-    feed_gr_curve_chart(tsv);
+    feed_gr_curve_chart(tsv, locate_document().get(QStringLiteral("AGG")).to_text());
     s.areas.select(area::CHART);
 }
 

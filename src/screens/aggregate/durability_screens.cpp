@@ -343,6 +343,8 @@ BinderSpec chloride_spec()
         const QByteArray row = QByteArray::number(i) + "  회";
         s.rows << BinderRow{skip(), caption(row.constData()), box(ti.constData(), a.constData(), "99:99"),
                             box(cm.constData(), c.constData()), box(ion.constData(), b.constData())};
+        s.list_rows << QStringList{QString::fromLatin1(ti), QString::fromLatin1(ion),
+                                   QString::fromLatin1(cm)};
     }
     s.rows << BinderRow{skip(), caption("평  균"), none, none, shown("p7", "측정값평균")}
            << BinderRow{skip(), caption("시험기기명"), box("GIGI", "기기명")};
@@ -446,7 +448,11 @@ BinderSpec surface_log_spec()
         p1 << shown(fv.constData());
         p2 << shown(gv.constData());
         surface << shown(fv.constData());
+        s.list_rows << QStringList{QString::fromLatin1(tf), QString::fromLatin1(af), QString::fromLatin1(bf),
+                                   QString::fromLatin1(cf)};
     }
+    s.list_rows << QStringList{QStringLiteral("DX1"), QStringLiteral("EX1"), QStringLiteral("EX2")}
+                << QStringList{QStringLiteral("DX2"), QStringLiteral("EX3"), QStringLiteral("EX4")};
     BinderRow r{caption("P1:시험 오차 (R)")}, x{caption("P1:평 균  치 (X)")};
     for (int j = 1; j <= 4; ++j) {
         const QByteArray rv = n("CRR", j), xv = n("CAV", j);

@@ -1,5 +1,7 @@
 #include "screens/aggregate/family_curve.h"
 
+#include <cmath>
+
 #include "chart/chart.h"
 #include "screens/aggregate/gr_curve.h"
 #include "shell/commits.h"
@@ -89,13 +91,21 @@ void write_curve_rows(const CurveSpec& spec, const std::vector<grading::CurveRow
     c.go_top();
 }
 
-void feed_curve_chart(const CurveSpec& spec, const QString& tsv)
+void feed_curve_chart(const CurveSpec& spec, const QString& tsv,
+                      const std::vector<std::pair<double, QString>>& names)
 {
     Cursor& c = curve(spec);
     c.go_top();
     const QByteArray bytes = c.get(kChart).to_binary();
     Chart chart = Chart::is_chart(bytes) ? Chart::from_bytes(bytes) : Chart::from_bytes(spec.default_chart());
-    if (!spec.feed_only_changes || chart.data_tsv() != tsv) {
+    bool renamed = false;
+    for (const auto& [at, name] : names)
+        for (auto& label : chart.format().x.labels)
+            if (std::abs(label.first - at) < 1e-9 && label.second != name) {
+                label.second = name;
+                renamed = true;
+            }
+    if (renamed || !spec.feed_only_changes || chart.data_tsv() != tsv) {
         chart.set_data_tsv(tsv);
         c.set(kChart, Value::binary(chart.to_bytes()));
     }

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "calc/grading/curve.h"
 #include "calc/grading/grading.h"
@@ -36,7 +38,10 @@ Cursor& curve(const CurveSpec& spec);
 void write_curve(const CurveSpec& spec, const grading::Grading& g);
 // Limits and passing of rows 1 ... of the table, in order.
 void write_curve_rows(const CurveSpec& spec, const std::vector<grading::CurveRow>& rows);
-void feed_curve_chart(const CurveSpec& spec, const QString& tsv);
+// `names`: sieves of the axis named otherwise for this document (at their axis positions),
+// kept in the chart until named again.
+void feed_curve_chart(const CurveSpec& spec, const QString& tsv,
+                      const std::vector<std::pair<double, QString>>& names = {});
 QString curve_chart_data(const CurveSpec& spec);
 
 }  // namespace aggregate_family

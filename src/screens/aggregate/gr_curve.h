@@ -24,7 +24,8 @@ Cursor& gr_curve();
 void write_gr_curve(const grading::Grading& g);
 
 // Feeds the chart object of the first row with `tsv` as its new data; kind and format stay.
-void feed_gr_curve_chart(const QString& tsv);
+// `agg`: the document's aggregate, which names the fifth sieve on the axis.
+void feed_gr_curve_chart(const QString& tsv, const QString& agg);
 // The chart data as they stand in the chart object (empty when there is none).
 QString gr_curve_chart_data();
 

@@ -178,13 +178,15 @@ void GradingSheet::build()
     QFont f = font();
     f.setPointSizeF(8.5);
     setFont(f);
+    // Rows touch, as the lines of a printed table do: the sheet keeps to the height its
+    // screens give it when they are fitted to the main window's workspace.
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(4, 4, 4, 4);
-    outer->setSpacing(6);
+    outer->setContentsMargins(4, 2, 4, 2);
+    outer->setSpacing(4);
 
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(2);
-    g->setVerticalSpacing(1);
+    g->setVerticalSpacing(0);
     auto* title = new QLabel(v_.title, this);
     title->setAlignment(Qt::AlignCenter);
     QFont tf = f;
@@ -298,7 +300,7 @@ void GradingSheet::build()
 
     auto* p = new QGridLayout;
     p->setHorizontalSpacing(2);
-    p->setVerticalSpacing(1);
+    p->setVerticalSpacing(0);
     auto* ptitle = new QLabel(QStringLiteral("검 사 항 목 별  시 험 결 과"), this);
     ptitle->setAlignment(Qt::AlignCenter);
     ptitle->setFont(tf);

@@ -107,7 +107,7 @@ GtpScreen::GtpScreen(QWidget* parent) : BaseForm(QStringLiteral("GTP"), parent)
         auto* e = new FieldEdit(field, this);
         e->setObjectName(name);
         if (mask && *mask) apply_input_mask(e, QString::fromLatin1(mask));
-        e->setFixedWidth(90);
+        e->setFixedWidth(70);
         e->set_on_valid([this] {
             shell().areas.select(1);
             recompute();
@@ -135,7 +135,7 @@ GtpScreen::GtpScreen(QWidget* parent) : BaseForm(QStringLiteral("GTP"), parent)
                      row.std1 ? 1 : 4);
         auto* v = new QLabel(this);
         v->setObjectName(QStringLiteral("판정%1").arg(n));
-        v->setMinimumWidth(80);
+        v->setMinimumWidth(64);
         v->setAlignment(Qt::AlignCenter);
         v->setFrameShape(QFrame::Panel);
         verdicts_ << v;

@@ -131,7 +131,7 @@ Gtp2Screen::Gtp2Screen(QWidget* parent) : BaseForm(QStringLiteral("GTP2"), paren
         auto* e = new FieldEdit(QString::fromLatin1(field), this);
         e->setObjectName(QString::fromUtf8(name));
         if (mask && *mask) apply_input_mask(e, QString::fromLatin1(mask));
-        e->setFixedWidth(90);
+        e->setFixedWidth(70);
         e->set_on_valid([this] {
             shell().areas.select(1);
             recompute();
@@ -151,7 +151,7 @@ Gtp2Screen::Gtp2Screen(QWidget* parent) : BaseForm(QStringLiteral("GTP2"), paren
         g->addWidget(new QLabel(QString::fromUtf8(row.after), this), r, 6);
         auto* v = new QLabel(this);
         v->setObjectName(QStringLiteral("판정%1").arg(++n));
-        v->setMinimumWidth(80);
+        v->setMinimumWidth(64);
         v->setAlignment(Qt::AlignCenter);
         v->setFrameShape(QFrame::Panel);
         verdicts_ << v;

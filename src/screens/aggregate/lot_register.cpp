@@ -12,6 +12,7 @@
 #include "base/numtext.h"
 #include "framework/services.h"
 #include "shell/error_handler.h"
+#include "shell/input_rule.h"
 #include "shell/mixdesign/mix_select.h"
 #include "shell/shell.h"
 
@@ -65,7 +66,14 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override
     {
-        if (reg_->columns().value(index.column()).lookup < 0) return new QLineEdit(parent);
+        if (reg_->columns().value(index.column()).lookup < 0) {
+            auto* line = new QLineEdit(parent);
+            // A cell is typed under the boxes' input rule of its field.
+            Cursor& c = reg_->lots();
+            const int pos = c.structure().position(reg_->columns().value(index.column()).field);
+            if (pos) apply_input_rule(line, {}, &c.structure().field(pos));
+            return line;
+        }
         auto* box = new QComboBox(parent);
         box->addItems(reg_->choices(index.column()));
         return box;
@@ -212,8 +220,8 @@ void LotRegister::edit(int row, int column, const QString& text)
             if (d.isValid()) break;
         }
         c.set(field, Value(d));
-    } else {
-        c.set(field, Value(text));
+    } else if (const std::optional<Value> v = accept_typed(text, f)) {
+        c.set(field, *v);
     }
     if (kind_ == Kind::Product && field == QLatin1String("MSX")) mix_filter(row);
     if (kind_ == Kind::Product && field == QLatin1String("SNO")) spec_lookup(row);

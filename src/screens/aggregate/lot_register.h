@@ -38,6 +38,8 @@ public:
 
     // The lot table's row of grid row `row`.
     int recno_of(int row) const { return recnos_.value(row); }
+    // The register's table (its cells' fields).
+    Cursor& lots() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -46,7 +48,6 @@ protected:
 private:
     void reload(int current_recno);
     void show_row(int row);
-    Cursor& lots() const;
     void mix_filter(int row);
     void spec_lookup(int row);
 

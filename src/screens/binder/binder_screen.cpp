@@ -4,7 +4,9 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/numtext.h"
 #include "framework/action_bar.h"
@@ -133,6 +135,23 @@ binder::Record record_of(const Cursor& c)
 
 namespace {
 
+// The narrowest a box or a shown value of the grid gets: room for "0000.00" in the screen's
+// font; the columns share what the window gives them beyond it.
+constexpr int kCellWidth = 48;
+// The height of a box or a shown value: a line of the screen's font in its frame.
+constexpr int kCellHeight = 20;
+
+// A shown value is as wide as its text (a standard such as "기준콘크리트의" is never cut),
+// and at least as wide as a box.
+class ShownValue : public QLabel {
+public:
+    ShownValue(int width, QWidget* parent) : QLabel(parent), width_(width) {}
+    QSize minimumSizeHint() const override { return QLabel::minimumSizeHint().expandedTo(QSize(width_, 0)); }
+
+private:
+    int width_;
+};
+
 // One of the framework's single header containers, by its name.
 QWidget* header_part(const QString& name, QWidget* parent)
 {
@@ -212,20 +231,29 @@ BinderScreen::~BinderScreen()
 void BinderScreen::build()
 {
     auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(4, 4, 4, 4);
     top->setSpacing(3);
     top->addWidget(new HeaderBanner(this));
-    top->addWidget(aggregate_family::make_heading(spec_.heading, this));
-    top->addWidget(new SearchBox(this));
+    // The search box shares the heading's line, which stays centred over a blank of the
+    // box's width on its right.
+    auto* heading_row = new QHBoxLayout;
+    auto* search = new SearchBox(this);
+    search->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    heading_row->addWidget(search);
+    heading_row->addWidget(aggregate_family::make_heading(spec_.heading, this), 1);
+    heading_row->addSpacerItem(
+        new QSpacerItem(search->sizeHint().width(), 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
+    top->addLayout(heading_row);
     if (spec_.header.isEmpty()) {
         title_ = new LotHeader(this);
         top->addWidget(title_);
-    } else {
-        for (const QStringList& line : spec_.header) {
-            auto* row = new QHBoxLayout;
-            for (const QString& part : line) row->addWidget(header_part(part, this));
-            row->addStretch(1);
-            top->addLayout(row);
-        }
+    }
+    QHBoxLayout* last_line = nullptr;
+    for (const QStringList& line : spec_.header) {
+        if (last_line) last_line->addStretch(1);
+        last_line = new QHBoxLayout;
+        for (const QString& part : line) last_line->addWidget(header_part(part, this));
+        top->addLayout(last_line);
     }
     if (spec_.mix_lookup) {
         auto* mix = new MixLookup(this);
@@ -238,7 +266,13 @@ void BinderScreen::build()
                 for (auto it = out.constBegin(); it != out.constEnd(); ++it)
                     set_field(c, it.key(), it.value());
             };
-        top->addWidget(mix);
+        // Ending the header's last line, where there is one, rather than a line of its own.
+        if (last_line)
+            last_line->addWidget(mix, 1);
+        else
+            top->addWidget(mix);
+    } else if (last_line) {
+        last_line->addStretch(1);
     }
 
     auto* middle = new QHBoxLayout;
@@ -246,8 +280,9 @@ void BinderScreen::build()
     list->setFixedWidth(list_width(spec_.name) > 0 ? list_width(spec_.name) : 220);
     middle->addWidget(list);
     auto* grid = new QGridLayout;
-    grid->setVerticalSpacing(1);
-    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(0);
+    grid->setHorizontalSpacing(3);
+    const int cell_width = spec_.cell_width > 0 ? spec_.cell_width : kCellWidth;
     int r = 0;
     for (const BinderRow& row : spec_.rows) {
         int col = 0;
@@ -263,6 +298,9 @@ void BinderScreen::build()
                 case BinderCell::Kind::Text: {
                     auto* l = new QLabel(cell.text, this);
                     l->setAlignment(Qt::AlignCenter);
+                    // A long caption over a column takes two lines rather than widen it;
+                    // the captions of the rows keep theirs on one line.
+                    l->setWordWrap(col > 0);
                     w = l;
                     break;
                 }
@@ -270,7 +308,8 @@ void BinderScreen::build()
                     auto* e = new FieldEdit(cell.text, this);
                     e->setObjectName(cell.name);
                     if (!cell.mask.isEmpty()) apply_input_mask(e, cell.mask);
-                    e->setMinimumWidth(70);
+                    e->setMinimumWidth(cell_width);
+                    e->setFixedHeight(kCellHeight);
                     const QString field = cell.text.toUpper();
                     if (spec_.box_clicks.contains(field)) e->installEventFilter(this);
                     if (!cell.recomputes) {
@@ -301,12 +340,25 @@ void BinderScreen::build()
                         });
                     }
                     w = e;
+                    if (!cell.suffix.isEmpty()) {
+                        // The text that goes on after the box, on its line (a unit, the rest
+                        // of a formula).
+                        auto* line = new QWidget(this);
+                        auto* h = new QHBoxLayout(line);
+                        h->setContentsMargins(0, 0, 0, 0);
+                        h->setSpacing(2);
+                        e->setParent(line);
+                        h->addWidget(e, 1);
+                        h->addWidget(new QLabel(cell.suffix, line));
+                        w = line;
+                    }
                     break;
                 }
                 case BinderCell::Kind::Result: {
                     auto* e = new QLineEdit(this);
                     e->setObjectName(cell.name);
-                    e->setMinimumWidth(60);
+                    e->setMinimumWidth(cell_width);
+                    e->setFixedHeight(kCellHeight);
                     e->setToolTip(QStringLiteral("이곳에 값을 넣으면 ctrl+A와 같이 계산됨"));
                     const QString value = cell.text.toUpper();
                     connect(e, &QLineEdit::editingFinished, this,
@@ -340,11 +392,11 @@ void BinderScreen::build()
                     break;
                 }
                 case BinderCell::Kind::Shown: {
-                    auto* l = new QLabel(this);
+                    auto* l = new ShownValue(cell_width, this);
                     l->setObjectName(cell.name);
                     l->setAlignment(Qt::AlignCenter);
                     l->setFrameShape(QFrame::Panel);
-                    l->setMinimumWidth(60);
+                    l->setFixedHeight(kCellHeight);
                     shown_.insert(cell.text.toUpper(), l);
                     w = l;
                     break;
@@ -357,13 +409,33 @@ void BinderScreen::build()
         ++r;
     }
     grid->setRowStretch(r, 1);
-    middle->addLayout(grid, 1);
-    if (spec_.side) middle->addWidget(spec_.side(*this));
+    if (spec_.grid_scrolls) {
+        // More rows than the window holds: the grid scrolls under the header, the list and
+        // the action bar, which stay in place.
+        auto* rows = new QWidget;
+        rows->setObjectName(QStringLiteral("grid_rows"));
+        rows->setLayout(grid);
+        auto* area = new QScrollArea(this);
+        area->setObjectName(QStringLiteral("grid_area"));
+        area->setFrameShape(QFrame::NoFrame);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setWidgetResizable(true);
+        area->setWidget(rows);
+        // The screen's background shows through.
+        area->viewport()->setAutoFillBackground(false);
+        rows->setAutoFillBackground(false);
+        middle->addWidget(area, 1);
+    } else {
+        middle->addLayout(grid, 1);
+    }
+    if (spec_.side && !spec_.side_below) middle->addWidget(spec_.side(*this));
     top->addLayout(middle, 1);
+    if (spec_.side && spec_.side_below) top->addWidget(spec_.side(*this));
+    // The note stands beside the action bar, so that the grid keeps the screen's height.
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("안내"));
     note_->setStyleSheet(QStringLiteral("color: #b00000"));
-    top->addWidget(note_);
+    note_->setWordWrap(true);
     auto* bottom = new QHBoxLayout;
     if (spec_.import) {
         auto* load = new QCheckBox(spec_.import_caption, this);
@@ -380,7 +452,8 @@ void BinderScreen::build()
         bottom->addWidget(more);
     }
     if (spec_.extra) spec_.extra(*this, *bottom);
-    bottom->addWidget(new ActionBar(this), 1);
+    bottom->addWidget(new ActionBar(this));
+    bottom->addWidget(note_, 1);
     top->addLayout(bottom);
     for (const QString& name : spec_.disabled)
         if (auto* w = findChild<QWidget*>(name)) w->setEnabled(false);
@@ -468,6 +541,19 @@ void BinderScreen::화면계산표시()
     if (spec_.after) spec_.after(*this, o);
     show_current();
     if (auto* l = document_list()) l->show_current();
+}
+
+QStringList BinderScreen::unfilled_print_fields(const Cursor& row) const
+{
+    QStringList blank;
+    for (const QStringList& fields : spec_.list_rows) {
+        const bool filled = std::any_of(fields.begin(), fields.end(), [&](const QString& f) {
+            const Value v = row.get(f);
+            return v.type() == ValueType::Number ? v.to_number() != 0 : !v.to_text().trimmed().isEmpty();
+        });
+        if (!filled) blank << fields;
+    }
+    return blank;
 }
 
 void BinderScreen::fill_print_rows(Cursor& work)

@@ -34,6 +34,7 @@ struct BinderCell {
     int rows = 1;                // the rows it reaches down (a caption beside a group of rows)
     bool recomputes = true;      // a box that only records its value does not recompute
     std::optional<QString> tip;  // its tool tip; none: its kind's own (a typed result's)
+    QString suffix;              // Box: text that follows the box on its line
 };
 using BinderRow = QList<BinderCell>;
 
@@ -99,8 +100,17 @@ struct BinderSpec {
     std::function<binder::Record(const binder::Record&, const QString& field)> typed;
     // The fields a mix row gives the document when the user chooses the mix.
     std::function<binder::Record(const binder::Record& mix_row)> from_mix;
-    // A panel of the screen's own beside the grid (a chart, a period block).
+    // A panel of the screen's own beside the grid (a chart, a period block), or under the list
+    // and the grid across the screen's width.
     std::function<QWidget*(BinderScreen& screen)> side;
+    bool side_below = false;
+    // The narrowest box of the grid, where the screen's columns need less than the default.
+    int cell_width = 0;
+    // The grid holds more rows than the main window shows: it scrolls.
+    bool grid_scrolls = false;
+    // The rows of a fixed list on the form (a reading's time, value and person): one none of
+    // whose fields was filled in prints blank, not as zeros.
+    QList<QStringList> list_rows;
     // What a recompute does after the document is stored (a chart table fed from it).
     std::function<void(BinderScreen& screen, const binder::Outcome& outcome)> after;
     // The fields a lot taken into the document writes (empty: the header and the mix).
@@ -130,6 +140,7 @@ public:
 
     void 화면계산표시() override;
     void fill_print_rows(Cursor& work) override;
+    QStringList unfilled_print_fields(const Cursor& row) const override;
     // A lot fills the header and the mix only; the readings keep their values.
     bool takes_lot_field(const QString& field) const override;
 

@@ -12,6 +12,13 @@ BinderCell wide(BinderCell c, int span)
     return c;
 }
 
+// A box with the text that follows it on its line.
+BinderCell after(BinderCell c, const char* text)
+{
+    c.suffix = QString::fromUtf8(text);
+    return c;
+}
+
 // A cement row: item, sub-item, standard (a text or a shown value), the measured boxes
 // (one spans the three specimen columns), the mean and the verdict.
 BinderRow cement_row(const char* item, const char* sub, BinderCell standard, const QList<BinderCell>& boxes,
@@ -73,8 +80,9 @@ BinderSpec cereport()
                          {box("OT", nullptr, "9.9999")}, none, shown("p7", "판정7"))
            << cement_row("   MgO             (%)", "", caption("5.0 이하"), {box("M", nullptr, "999.99")},
                          none, shown("p8", "판정8"))
-           << cement_row("SO₃", "C3 A가 8%이하", caption("3.0 이하"), {box("C", nullptr, "999.99")}, none,
-                         shown("p9", "판정9"))
+           // The subscript as rich text: the Korean font's own subscript three reads as a comma.
+           << cement_row("SO<sub>3</sub>", "C3 A가 8%이하", caption("3.0 이하"),
+                         {box("C", nullptr, "999.99")}, none, shown("p9", "판정9"))
            << cement_row("", "C3 A가 8%초과", caption("3.5 이하"), {box("A", nullptr, "999.99")}, none,
                          shown("p10", "판정10"))
            << cement_row("   강 열 감 량     (%)", "", caption("3.0 이하"), {box("K", nullptr, "999.99")},
@@ -144,8 +152,7 @@ BinderSpec bunmal()
         two(" ① 셀 + 다공판 + 거름종이 질량", box("CELL1"), box("CELL2")),
         two(" ② 수은 + ①", box("SU1"), box("SU2")),
         two(" ③ 셀안을 전부채운 수은의 질량 (Wa)", box("WEI1"), box("WEI2")),
-        {caption(" ④ 시멘트("), quiet_box("SI_ZIL"), box("CIME1"), box("CIME2")},
-        {caption("          g) + ①", 2)},
+        {caption(" ④ 시멘트("), after(quiet_box("SI_ZIL"), "g) + ①"), box("CIME1"), box("CIME2")},
         two(" ⑤ 수은 + ④", box("SCIME1"), box("SCIME2")),
         two(" ⑥ 셀안에 시멘트베드를 만들고 남은 \n    공간을 채운 수은의질량 (Wb) ⑤-④ ", box("WEI3"),
             box("WEI4")),

@@ -5,8 +5,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/numtext.h"
 #include "framework/commits.h"
@@ -95,7 +95,28 @@ ChartDrawing chart_drawing(const ChartState& st, const std::vector<spc::ChartPoi
     return d;
 }
 
-ChartSurface::ChartSurface(QWidget* parent) : QWidget(parent) { setMinimumSize(1420, 820); }
+namespace {
+
+// The room the drawing takes in its own coordinates: every line, bar and label in it.
+QRectF drawn_extent(const ChartDrawing& d)
+{
+    QRectF r(0, 0, 1, 1);
+    for (const ChartDrawing::Line& l : d.lines) r |= QRectF(l.line.p1(), l.line.p2()).normalized();
+    for (const ChartDrawing::Bar& b : d.bars) r |= b.rect;
+    for (const ChartDrawing::Label& l : d.labels) r |= QRectF(l.at, QSizeF(8.0 * l.text.size() + 8, 14));
+    return r;
+}
+
+}  // namespace
+
+ChartSurface::ChartSurface(QWidget* parent) : QWidget(parent) { setMinimumSize(320, 200); }
+
+double ChartSurface::scale() const
+{
+    const QRectF r = drawn_extent(drawing_);
+    const double k = std::min(width() / (r.right() + 10), height() / (r.bottom() + 10));
+    return std::clamp(k, 0.05, 1.0);
+}
 
 void ChartSurface::set_drawing(ChartDrawing d)
 {
@@ -107,6 +128,7 @@ void ChartSurface::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), QColor(0, 0, 0));
+    p.scale(scale(), scale());
     for (const ChartDrawing::Line& l : drawing_.lines) {
         p.setPen(l.colour);
         p.drawLine(l.line);
@@ -217,7 +239,6 @@ void ChartStatsScreen::build()
                          col(" 규 격", "G"), col("데이타1", "SS281"), col("데이타2", "SS282"),
                          col("데이타3", "SS283"), col("평  균", "XXAVE", false), simulated_column()},
                         {40, 90, 85, 90, 65, 65, 65, 65, 76}, this);
-    grid->setFixedWidth(680);
     grid->on_reload = [this] { show_simulated(mark_, any_generated(st_.area(chart_area::WORKING))); };
     grid->grid_model()->on_field_edit = [this](int recno, const QString& field) {
         static const QStringList ss{QStringLiteral("SS281"), QStringLiteral("SS282"),
@@ -229,13 +250,12 @@ void ChartStatsScreen::build()
         w.go_to(recno);
         note_typed(w, index, 3);
     };
-    body->addWidget(grid);
-    auto* scroll = new QScrollArea(this);
-    surface_ = new ChartSurface(scroll);
-    scroll->setWidget(surface_);
-    body->addWidget(scroll, 1);
-    top->addLayout(body, 1);
-    resize(1400, 900);
+    // The chart above the rows, across the window, which stays within the main window.
+    surface_ = new ChartSurface(this);
+    top->addWidget(surface_, 3);
+    body->addWidget(grid, 1);
+    top->addLayout(body, 2);
+    resize(1040, 690);
 }
 
 QString ChartStatsScreen::value(const QString& label) const

@@ -43,11 +43,17 @@ struct ChartDrawing {
 // the histogram of its classes.
 ChartDrawing chart_drawing(const ChartState& st, const std::vector<spc::ChartPoint>& points);
 
+// The drawing on a black ground, scaled to the room the surface has (never above its drawn
+// size), so that it is seen whole inside its screen.
 class ChartSurface : public QWidget {
 public:
     explicit ChartSurface(QWidget* parent);
     void set_drawing(ChartDrawing d);
     const ChartDrawing& drawing() const { return drawing_; }
+    // The share of its drawn size the drawing is shown at, and a point of the surface in the
+    // drawing's own coordinates.
+    double scale() const;
+    QPointF to_drawing(QPointF at) const { return at / scale(); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

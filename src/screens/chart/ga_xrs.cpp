@@ -10,10 +10,13 @@
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
 #include <random>
 
 #include "base/numtext.h"
 #include "framework/commits.h"
+#include "framework/fixed_places.h"
 #include "screens/chart/area_grid.h"
 #include "screens/chart/chart_print.h"
 #include "screens/chart/xrschart.h"
@@ -108,8 +111,16 @@ void clear_columns(Workbook& w, const QStringList& columns)
         for (const QString& c : columns) w.set(kSheet, c + QString::number(row), Value());
 }
 
-// The chart workbook's picture beside it: the results as a line (XRS) or the class counts
-// as bars (HISTO), saved as PNG.
+// The coefficient of the control limits the picture draws, as the screen's chart draws
+// them (CL ± coefficient × mean moving range); set by the print for its run.
+double& picture_coefficient()
+{
+    static double k = 0;
+    return k;
+}
+
+// The chart workbook's picture beside it: the results as a line between its control lines
+// (XRS), or the class counts as bars (HISTO), on axes with their scales, saved as PNG.
 void save_picture(const Workbook& w)
 {
     const std::vector<double> v = column_a(w);
@@ -117,27 +128,79 @@ void save_picture(const Workbook& w)
     QImage img(800, 300, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
-    p.setPen(Qt::black);
-    p.drawRect(20, 20, 760, 260);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont f = p.font();
+    f.setPixelSize(11);
+    p.setFont(f);
+    const QRectF plot(60, 20, 720, 240);
+    // What the scale spans: the points, and for the results their control lines as well.
+    std::optional<double> cl, ucl, lcl;
+    const Value mean = w.get(kSheet, QStringLiteral("H3")), mr = w.get(kSheet, QStringLiteral("H4"));
+    if (!bars && !mean.is_null()) cl = mean.to_number();
+    if (cl && !mr.is_null() && picture_coefficient() > 0) {
+        ucl = *cl + picture_coefficient() * mr.to_number();
+        lcl = *cl - picture_coefficient() * mr.to_number();
+    }
+    double low = 0, high = 1;
     if (!v.empty()) {
         const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
-        const double low = bars ? 0 : *lo, span = *hi - low > 0 ? *hi - low : 1;
-        auto y = [&](double x) { return 270 - (x - low) / span * 240; };
-        if (bars) {
-            const double wd = 760.0 / double(v.size());
-            for (size_t i = 0; i < v.size(); ++i)
-                p.fillRect(QRectF(20 + double(i) * wd + 2, y(v[i]), wd - 4, 270 - y(v[i])),
-                           QColor(0, 160, 200));
-        } else if (v.size() >= 2) {
-            const double step = 760.0 / double(v.size() - 1);
-            p.setPen(QPen(Qt::blue, 2));
-            for (size_t i = 1; i < v.size(); ++i)
-                p.drawLine(QPointF(20 + double(i - 1) * step, y(v[i - 1])),
-                           QPointF(20 + double(i) * step, y(v[i])));
-        }
+        low = bars ? 0 : *lo;
+        high = *hi;
+        if (ucl) high = std::max(high, *ucl);
+        if (lcl) low = std::min(low, *lcl);
+        if (high - low <= 0) high = low + 1;
+        const double pad = bars ? 0 : (high - low) * 0.08;
+        low -= pad;
+        high += pad;
+    }
+    auto y = [&](double x) { return plot.bottom() - (x - low) / (high - low) * plot.height(); };
+    // The axes, the value scale at five steps and the points' numbers.
+    p.setPen(QPen(QColor(200, 200, 200), 1));
+    for (int i = 0; i <= 4; ++i) {
+        const double val = low + (high - low) * i / 4;
+        p.drawLine(QPointF(plot.left(), y(val)), QPointF(plot.right(), y(val)));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(0, y(val) - 8, plot.left() - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(val, 'f', bars ? 0 : 2));
+        p.setPen(QPen(QColor(200, 200, 200), 1));
+    }
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(plot.bottomLeft(), plot.bottomRight());
+    p.drawLine(plot.bottomLeft(), plot.topLeft());
+    const size_t n = v.size();
+    auto x_at = [&](size_t i) {
+        return bars ? plot.left() + (double(i) + 0.5) * plot.width() / double(std::max<size_t>(n, 1))
+                    : plot.left() + (n > 1 ? double(i) * plot.width() / double(n - 1) : plot.width() / 2);
+    };
+    const size_t every = n > 40 ? (n + 19) / 20 : 1;
+    for (size_t i = 0; i < n; i += every)
+        p.drawText(QRectF(x_at(i) - 15, plot.bottom() + 2, 30, 14), Qt::AlignCenter, QString::number(i + 1));
+    if (bars) {
+        const double wd = plot.width() / double(std::max<size_t>(n, 1));
+        for (size_t i = 0; i < n; ++i)
+            p.fillRect(QRectF(plot.left() + double(i) * wd + 2, y(v[i]), wd - 4, plot.bottom() - y(v[i])),
+                       QColor(0, 160, 200));
+    } else {
+        // The centre line and the control limits, named at their right end.
+        auto control = [&](const std::optional<double>& at, const QColor& c, Qt::PenStyle style,
+                           const char* name) {
+            if (!at) return;
+            p.setPen(QPen(c, 1.5, style));
+            p.drawLine(QPointF(plot.left(), y(*at)), QPointF(plot.right(), y(*at)));
+            p.drawText(QRectF(plot.right() - 160, y(*at) - 15, 158, 14), Qt::AlignRight,
+                       QStringLiteral("%1 %2").arg(QString::fromLatin1(name), QString::number(*at, 'f', 3)));
+        };
+        control(cl, QColor(220, 0, 0), Qt::SolidLine, "CL");
+        control(ucl, QColor(0, 150, 160), Qt::DashLine, "UCL");
+        control(lcl, QColor(0, 150, 160), Qt::DashLine, "LCL");
+        p.setPen(QPen(Qt::blue, 2));
+        for (size_t i = 1; i < n; ++i)
+            p.drawLine(QPointF(x_at(i - 1), y(v[i - 1])), QPointF(x_at(i), y(v[i])));
+        p.setBrush(Qt::blue);
+        for (size_t i = 0; i < n; ++i) p.drawEllipse(QPointF(x_at(i), y(v[i])), 2.5, 2.5);
     }
     p.setPen(Qt::red);
-    p.drawText(QRectF(600, 24, 170, 20), Qt::AlignRight, kSimulated);
+    p.drawText(QRectF(600, 2, 180, 16), Qt::AlignRight, kSimulated);
     p.end();
     const QString name = bars ? QStringLiteral("HISTO.png") : QStringLiteral("XRS.png");
     if (!img.save(QFileInfo(w.path()).dir().filePath(name), "PNG"))
@@ -182,7 +245,14 @@ Workbook chart_workbook(const QString& file)
 
 void GeneratorSurface::mousePressEvent(QMouseEvent* e)
 {
-    if (on_click) on_click(e->position());
+    if (on_click) on_click(to_drawing(e->position()));
+}
+
+void GeneratorScreen::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // Drawn at fixed places on a form of 1110 x 820: fitted to the room the window gets.
+    fit_fixed_places(this, QSize(1110, 820));
 }
 
 void GeneratorScreen::set_random_source(spc::Draw draw) { random_source() = std::move(draw); }
@@ -325,7 +395,8 @@ void GeneratorScreen::build()
         if (!detached_) guarded(QStringLiteral("MouseDown"), [&] { click(at); });
     };
     grid->reload();
-    resize(1110, 820);
+    // A window of its own no larger than the main window: the form shrinks to it.
+    resize(QSize(1110, 820).scaled(1040, 690, Qt::KeepAspectRatio));
 }
 
 QLineEdit* GeneratorScreen::box(const QString& label) const { return boxes_.value(label); }
@@ -708,7 +779,9 @@ void GeneratorScreen::print_graph()
         book.set(kSheet, QStringLiteral("A%1").arg(++row), w.get(QStringLiteral("XXAVE")).to_number());
     w.go_top();
     run_sheet_macro(QStringLiteral("DATA_MAKE"), book);
+    picture_coefficient() = st_.계수1;
     run_sheet_macro(QStringLiteral("dhTest1"), book);
+    picture_coefficient() = 0;
     book.set(kSheet, kMarkCell, generated::kSimulated);
     book.save();
     // STD_VAL, SUM_VAL, AVR_VAL, RAVR_VAL, RSUM_VAL as the workbook computed them.

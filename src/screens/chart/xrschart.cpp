@@ -143,12 +143,12 @@ void ChartDocumentScreen::build()
     y += 25;
     // The date boxes need their full width for "yyyy.mm.dd" and the drop-down button, so the
     // period row starts left of the other boxes and keeps clear of the import buttons below.
-    label(this, QStringLiteral("기    간"), QRect(452, y, 50, 22));
+    label(this, QStringLiteral("기    간"), QRect(452, y, 44, 22));
     for (int i = 0; i < 2; ++i) {
         auto* d = new DateBox(this);
         d->setObjectName(i == 0 ? QStringLiteral("기간1") : QStringLiteral("기간2"));
         d->bind_field(i == 0 ? QStringLiteral("GG1") : QStringLiteral("GG2"));
-        d->setGeometry(502 + i * 98, y, 96, 22);
+        d->setGeometry(496 + i * 99, y, 96, 22);
     }
     auto* tester = new TesterLookup(this);
     tester->setGeometry(700, 70, 300, 30);

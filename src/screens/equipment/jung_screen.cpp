@@ -183,8 +183,10 @@ void StaticLoadScreen::build()
     auto* top = new QVBoxLayout(this);
     top->setSpacing(3);
     top->addWidget(new HeaderBanner(this));
-    top->addWidget(aggregate_family::make_heading(QStringLiteral("정하중 검사 보고서"), this));
-    if (spec_.search_box) top->addWidget(new SearchBox(this));
+    auto* heading_row = new QHBoxLayout;
+    if (spec_.search_box) heading_row->addWidget(new SearchBox(this));
+    heading_row->addWidget(aggregate_family::make_heading(QStringLiteral("정하중 검사 보고서"), this), 1);
+    top->addLayout(heading_row);
     auto* header = new QHBoxLayout;
     header->addWidget(new NumberBox(this));
     header->addWidget(new TestDateField(this));
@@ -241,7 +243,6 @@ void StaticLoadScreen::build()
     top->addLayout(bottom);
     show_page(1);
     maximized = true;
-    resize(1250, 820);
 }
 
 void StaticLoadScreen::show_page(int n)

@@ -75,8 +75,11 @@ void DataReadScreen::data_read()
     }
     if (r)
         messages().info(
-            QStringLiteral("읽어 온 테이블: %1개.\r테이블을 다시 열었으니 계속 작업할 수 있습니다.")
-                .arg(r->read.size()),
+            QStringLiteral("읽어 온 테이블: %1개.%2\r테이블을 다시 열었으니 계속 작업할 수 있습니다.")
+                .arg(r->read.size())
+                .arg(r->skipped.isEmpty()
+                         ? QString()
+                         : QStringLiteral("\r읽지 않은 테이블: ") + r->skipped.join(QStringLiteral(", "))),
             QStringLiteral("데이터 읽음"));
     close();
 }

@@ -21,7 +21,7 @@ void build_form_header(QWidget* form, const QString& heading, const QRect& list_
     hf.setBold(true);
     title->setFont(hf);
     title->setAlignment(Qt::AlignCenter);
-    title->setGeometry(300, 36, 450, 30);
+    title->setGeometry(310, 36, 440, 30);  // clear of the search box as it is fitted
     search = new SearchBox(form);
     search->setGeometry(4, 36, 296, 30);  // room for the hint beside the box
     number = new NumberBox(form);

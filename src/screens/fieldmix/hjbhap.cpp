@@ -30,6 +30,7 @@
 #include "sheet/workbook.h"
 #include "shell/error_handler.h"
 #include "shell/fieldmix/field_mix_driver.h"
+#include "shell/print/document_rows.h"
 #include "shell/print/print_output.h"
 #include "shell/print/prt_docu.h"
 #include "shell/screen_hooks.h"
@@ -577,12 +578,7 @@ void prt_hjb(int mode, const PrintRequest& req)
             s.g.특별양식 = 0;
             s.g.ddocuno = docuno;
             s.areas.select(1);
-            if (Cursor* d = s.areas.area(1)) {
-                const QString no = docuno.to_text().trimmed();
-                d->locate([no](const Cursor& c) {
-                    return c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == no;
-                });
-            }
+            if (Cursor* d = s.areas.area(1)) locate_document(*d, docuno.to_text());
         }
     } restore{s, start_docuno};
 
@@ -605,13 +601,9 @@ void prt_hjb(int mode, const PrintRequest& req)
         screen->화면계산표시();
         s.areas.select(1);
         doc.go_to(here);
-        CursorRows rows(doc, doc.alias());
+        CursorRows rows(doc, document_rows(doc, no), doc.alias());
         ReportSource src;
         src.rows = &rows;
-        src.condition = [no](const RowSource& r) {
-            const std::optional<Value> v = r.field(QStringLiteral("DOCUNO"));
-            return v && v->to_text().trimmed() == no;
-        };
         src.values = s.names.resolver();
         if (req.p_copy > 0) {
             const ReportDocument d = compose(layout, src);

@@ -62,6 +62,9 @@ void make_field_mix_template(const QString& path)
     cap("P35", "슬러지 고형분량");
     cap("P36", "청수량 (고형분 가산)");
     cap("P38", "슬러지 고형분 보정 S1");
+    // The sheet is a form: it prints on one A4 page, whatever the spreadsheet program's own
+    // page settings.
+    w.set_print_page(s, QStringLiteral("$A$1:$AJ$38"));
     w.save();
 }
 

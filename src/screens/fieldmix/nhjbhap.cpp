@@ -108,10 +108,10 @@ void NhjbhapScreen::build()
     배합명->setGeometry(556, 100, 490, 26);
 
     auto* 용량칸 = new VolumeField(this);
-    용량칸->setGeometry(350, 130, 130, 26);
+    용량칸->setGeometry(350, 130, 146, 26);
     표면수1 = new SurfaceWaterPanel(this);
     표면수1->setObjectName(QStringLiteral("표면수1"));
-    표면수1->setGeometry(486, 130, 250, 26);
+    표면수1->setGeometry(500, 130, 236, 26);
 
     label(this, QStringLiteral("시간"), QRect(742, 130, 34, 26));
     시간 = new PanelBox(QStringLiteral("TIME"), this, {}, true, true);

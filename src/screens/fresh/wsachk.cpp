@@ -79,11 +79,17 @@ public:
     explicit WsachkPanel(BinderScreen& screen) : QWidget(&screen), screen_(screen)
     {
         setObjectName(QStringLiteral("wsachk_panel"));
-        auto* lay = new QVBoxLayout(this);
+        // Under the list and the grid, across the screen: the cross-grading, then the dilution
+        // over the period block and its notes, then the chart.
+        auto* lay = new QHBoxLayout(this);
         lay->setContentsMargins(0, 0, 0, 0);
-        lay->addWidget(new SurfaceWaterPanel(this));
-        lay->addWidget(new GradingRatioPanel(this));
-        lay->addWidget(new DilutionPanel(this));
+        auto* left = new QVBoxLayout;
+        left->addWidget(new SurfaceWaterPanel(this));
+        left->addWidget(new GradingRatioPanel(this));
+        left->addStretch(1);
+        lay->addLayout(left);
+        auto* middle = new QVBoxLayout;
+        middle->addWidget(new DilutionPanel(this));
         auto* period = new QGridLayout;
         period->addWidget(new QLabel(QStringLiteral("인쇄범위"), this), 0, 0, 1, 2);
         period->addWidget(new QLabel(QStringLiteral("몇일부터"), this), 1, 0);
@@ -106,13 +112,17 @@ public:
         go->setObjectName(QStringLiteral("분석"));
         connect(go, &QPushButton::clicked, this, [this] { start->setFocus(); });
         period->addWidget(go, 1, 2, 2, 1);
-        lay->addLayout(period);
+        period->setColumnStretch(3, 1);
+        middle->addLayout(period);
         notes = new QLabel(this);
         notes->setObjectName(QStringLiteral("분석안내"));
         notes->setStyleSheet(QStringLiteral("color: #b00000"));
         notes->setWordWrap(true);
-        lay->addWidget(notes);
+        middle->addWidget(notes);
+        middle->addStretch(1);
+        lay->addLayout(middle);
         chart = new ChartView(QStringLiteral("차트"), this);
+        chart->setMinimumSize(240, 200);
         lay->addWidget(chart, 1);
     }
 
@@ -207,6 +217,8 @@ BinderSpec wsachk_spec()
         {caption("평균강도"), shown("AVR", "평균강도"), caption("표준편차"), shown("ST_DEV", "표준편차"),
          caption("할증계수"), shown("HAL1", "할증계수"), caption("변동계수"), shown("CV", "변동계수")}};
     s.side = [](BinderScreen& screen) -> QWidget* { return new WsachkPanel(screen); };
+    s.side_below = true;
+    s.cell_width = 44;
     // The form prints the print copy as the analysis left it: when another screen's print
     // table took its work area meanwhile, the period is analysed again first, so the form
     // never prints that other table's rows.

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +11,7 @@
 
 #include "base/numtext.h"
 #include "shell/error_handler.h"
+#include "shell/messages.h"
 #include "shell/mixdesign/per_number.h"
 #include "shell/shell.h"
 
@@ -239,13 +241,19 @@ Mda1Screen::Mda1Screen(QWidget* parent) : MixForm(QStringLiteral("MDA"), parent)
               ranges, 1, 3, true, QStringLiteral("Combo8"));
 
     connect(mda_Cbo, &QComboBox::activated, this, [this](int i) {
-        guarded(QStringLiteral("mda_Cbo.InteractiveChange"), [&] { pick_header(mda_Cbo->itemText(i)); });
+        guarded(QStringLiteral("mda_Cbo.InteractiveChange"), [&] {
+            pick_header(mda_Cbo->itemText(i));
+            tell_missing();
+        });
     });
     for (auto it = combos_.begin(); it != combos_.end(); ++it) {
         const int area = it.key();
         QComboBox* cb = it.value();
         connect(cb, &QComboBox::activated, this, [this, area, cb](int i) {
-            guarded(QStringLiteral("Combo.InteractiveChange"), [&] { pick(area, cb->itemText(i)); });
+            guarded(QStringLiteral("Combo.InteractiveChange"), [&] {
+                pick(area, cb->itemText(i));
+                tell_missing();
+            });
         });
     }
 
@@ -254,6 +262,15 @@ Mda1Screen::Mda1Screen(QWidget* parent) : MixForm(QStringLiteral("MDA"), parent)
     const QString m1 = globals().msx1.trimmed();
     pick_header(text_value(m1) > 1 ? QString::number(int(text_value(m1))) : QStringLiteral("1"));
     resize(1040, 700);
+    tell_missing();
+}
+
+void Mda1Screen::tell_missing()
+{
+    if (missing_.isEmpty()) return;
+    const QString files = missing_.join(QStringLiteral(", "));
+    missing_.clear();
+    messages().info(QStringLiteral("배합 화일이 없어 빈 칸으로 보입니다: ") + files);
 }
 
 Mda1Screen::~Mda1Screen() = default;
@@ -272,6 +289,13 @@ void Mda1Screen::open_area(int area, const QString& number)
     guarded(QStringLiteral("USE %1").arg(table), [&] {
         const QString path =
             per_number_path(mdbf_folder(shell().program_folder()), table, per_number_of(number));
+        // A number never designed in the per-number layout has no files (a fresh installation
+        // has none): its grids stay empty, and the user is told once for all of them.
+        if (!QFileInfo::exists(path)) {
+            const QString name = QStringLiteral("MDBF\\%1%2").arg(table.toUpper(), number.trimmed());
+            if (!missing_.contains(name)) missing_ << name;
+            return;
+        }
         std::unique_ptr<Cursor> c = open_per_number(path, table);
         c->go_top();
         areas_.put(area, std::move(c));

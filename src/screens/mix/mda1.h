@@ -30,6 +30,8 @@ public:
 
     void pick_header(const QString& number);
     void pick(int area, const QString& number);
+    // The files of the numbers picked that are not there, said once and forgotten.
+    void tell_missing();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -45,6 +47,7 @@ private:
     QMap<QString, CursorGrid*> grids_;
     QMap<int, QStringList> grids_of_area_;
     QList<BoundEdit*> boxes_;
+    QStringList missing_;  // files picked that do not exist, not yet told
 };
 
 }  // namespace kv

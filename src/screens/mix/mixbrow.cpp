@@ -141,7 +141,8 @@ MixBrowse::MixBrowse(Cursor& mdesign, Kind kind, QWidget* parent) : QDialog(pare
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(2, 2, 2, 2);
     v->addWidget(grid_);
-    resize(1180, 560);
+    // The size of the main window's workspace: the columns beyond it scroll.
+    resize(960, 560);
     if (model_->rowCount() > 0) grid_->setCurrentIndex(model_->index(0, 1));
 }
 
@@ -193,7 +194,13 @@ void mixbrow1(QWidget* parent)
     Shell& s = shell();
     const int caller = s.areas.selected();
     Cursor* c = s.areas.current();
-    if (!c) c = s.areas.area(mix_area::MDESIGN);
+    // The caller leaves the specified-mix table selected; where another table was left there
+    // (the print settings, which every screen's load selects last), area 50's is the one.
+    auto specified_mix = [](const Cursor* t) {
+        return t && t->structure().position(QStringLiteral("CODE")) != 0 &&
+               t->structure().position(QStringLiteral("MSX")) != 0;
+    };
+    if (!specified_mix(c)) c = s.areas.area(mix_area::MDESIGN);
     if (!c) throw Error(QStringLiteral("작업 영역 50에 MDESIGN이 열려 있지 않습니다"));
     order_by_setting(*c);
     const QString mmsx = globals().mmsx.to_text().trimmed();

@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -273,6 +275,31 @@ QWidget* open_new_pmda(QWidget* parent)
 {
     QList<QPointer<DesignDataWindow>> set;
     for (int i = 1; i <= 9; ++i) set << new DesignDataWindow(i, parent);
+    // In the main window the nine tile its workspace, three by three; the first is placed by
+    // the opener, at the workspace's top left.
+    QMdiArea* workspace = parent ? parent->findChild<QMdiArea*>(QStringLiteral("workspace")) : nullptr;
+    if (workspace) {
+        const QSize room = workspace->viewport()->size();
+        const int w = room.width() / 3, h = room.height() / 3;
+        for (int i = 0; i < set.size(); ++i) {
+            set[i]->group = set;
+            set[i]->setWindowFlags(Qt::Widget);  // a sub-window of the workspace, not a window
+            set[i]->grid()->horizontalHeader()->setDefaultSectionSize(44);
+            if (i == 0) {
+                set[i]->resize(w - 8, h - 30);
+                continue;
+            }
+            QMdiSubWindow* sub = workspace->addSubWindow(set[i]);
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+            QObject::connect(set[i].data(), &QObject::destroyed, sub, &QObject::deleteLater);
+            sub->show();
+            // A workspace whose last screen was maximised shows the next one maximised: the
+            // set is laid out as tiles, whatever the screen before it was.
+            if (sub->isMaximized()) sub->showNormal();
+            sub->setGeometry((i % 3) * w, (i / 3) * h, w, h);
+        }
+        return set.first();
+    }
     QScreen* on = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
     const QRect avail = on ? on->availableGeometry() : QRect(0, 0, 1280, 1024);
     const QList<QRect> places = tile_design_windows(avail);

@@ -3,8 +3,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
-#include <QHeaderView>
-#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -13,10 +11,12 @@
 #include "base/numtext.h"
 #include "dbf/dbf_file.h"
 #include "framework/base_form.h"
+#include "framework/cursor_grid.h"
 #include "framework/document_number.h"
 #include "shell/commits.h"
 #include "shell/db_open.h"
 #include "shell/messages.h"
+#include "shell/outside_files.h"
 #include "shell/shell.h"
 
 namespace kv {
@@ -61,48 +61,6 @@ double number_of(const Cursor& c, const char* field)
     return pos ? c.get(pos).to_number() : 0.0;
 }
 
-// The positions of the fields the summing reads (0: the table lacks the field).
-struct ChoiceFields {
-    int CHK, DATE, SAHO, HYUN, MSX, TYPE, TIME, CNO, SCODE, HCODE, SNO, M3, SMS1, SMS2, SMG1, SMG2, SMG3;
-    std::array<int, process::kBatchMaterials> qty{};
-    explicit ChoiceFields(const Structure& st)
-    {
-        auto p = [&st](const char* f) { return st.position(QString::fromLatin1(f)); };
-        CHK = p("CHK"), DATE = p("DATE"), SAHO = p("SAHO"), HYUN = p("HYUN"), MSX = p("MSX"),
-        TYPE = p("TYPE");
-        TIME = p("TIME"), CNO = p("CNO"), SCODE = p("SCODE"), HCODE = p("HCODE"), SNO = p("SNO"),
-        M3 = p("M3");
-        SMS1 = p("SMS1"), SMS2 = p("SMS2"), SMG1 = p("SMG1"), SMG2 = p("SMG2"), SMG3 = p("SMG3");
-        for (size_t i = 0; i < qty.size(); ++i) qty[i] = p(process::batch_material_fields()[i]);
-    }
-};
-
-process::BatchRow row_of(const Cursor& c, const ChoiceFields& f)
-{
-    auto text = [&c](int pos) { return pos ? c.get(pos).to_text() : QString(); };
-    auto num = [&c](int pos) { return pos ? c.get(pos).to_number() : 0.0; };
-    process::BatchRow r;
-    r.CHK = num(f.CHK);
-    r.DATE = text(f.DATE);
-    r.SAHO = text(f.SAHO);
-    r.HYUN = text(f.HYUN);
-    r.MSX = text(f.MSX);
-    r.TYPE = text(f.TYPE);
-    r.TIME = text(f.TIME);
-    r.CNO = text(f.CNO);
-    r.SCODE = text(f.SCODE);
-    r.HCODE = text(f.HCODE);
-    r.SNO = text_value(text(f.SNO));
-    r.M3 = num(f.M3);
-    r.SMS1 = num(f.SMS1);
-    r.SMS2 = num(f.SMS2);
-    r.SMG1 = num(f.SMG1);
-    r.SMG2 = num(f.SMG2);
-    r.SMG3 = num(f.SMG3);
-    for (size_t i = 0; i < r.qty.size(); ++i) r.qty[i] = num(f.qty[i]);
-    return r;
-}
-
 TableDef gubun2_table()
 {
     QList<FieldDef> f{{"DATE", 'C', 8, 0}, {"SAHO", 'C', 40, 0}, {"HYUN", 'C', 40, 0}, {"MSX", 'C', 2, 0},
@@ -115,116 +73,52 @@ TableDef gubun2_table()
 
 void empty_gubun2() { fresh_local_table(kGubun2Table, gubun2_table()); }
 
-// The editable list of the day's batches.
-void batch_window(Cursor& gubun1, const QString& title)
+// The choosing window's columns: field and header.
+const QList<std::pair<QString, QString>>& batch_columns()
 {
-    QWidget* main = has_shell() ? shell().main_window.data() : nullptr;
-    QDialog dlg(main);
-    dlg.setWindowTitle(title);
-    dlg.setSizeGripEnabled(true);
-    auto* table = new QTableWidget(&dlg);
-    auto* lay = new QVBoxLayout(&dlg);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(table);
-    struct Column {
-        const char* field;
-        const char* header;
-    };
-    static const Column columns[] = {
-        {"CHK", "선택"},      {"DATE", "출하일자"}, {"SAHO", "납품처"},   {"HYUN", "현장명"},
-        {"MSX", "종류"},      {"SNO", "코드"},      {"TYPE", "규격명"},   {"TIME", "시간"},
-        {"CNO", "차번호"},    {"M3", "출하량"},     {"SMS1", "S1표면수"}, {"SMS2", "S2표면수"},
-        {"SMG1", "G1표면수"}, {"SMG2", "G2표면수"}, {"G1", " G1 "},       {"G2", " G2 "},
-        {"G3", " G3 "},       {"S1", " S1 "},       {"S2", " S2 "},       {"C1", " C1 "},
-        {"C2", " C2 "},       {"C3", " C3 "},       {"W1", " W1 "},       {"W2", " W2 "},
-        {"AD1", " A1 "},      {"AD2", " A2 "},      {"AD3", " A3 "},      {"AD4", " A4 "},
-        {"AD5", " A5 "},      {"AD6", " A6 "},      {"AD7", " A7 "},      {"AD8", " A8 "},
-        {"AD9", " A9 "},      {"AD10", " A10 "}};
-    const Structure& st = gubun1.structure();
-    QList<int> recnos;
-    for (gubun1.go_top(); !gubun1.eof(); gubun1.skip()) recnos.append(gubun1.recno());
-    table->setColumnCount(int(std::size(columns)));
-    table->setRowCount(int(recnos.size()));
-    for (int c = 0; c < int(std::size(columns)); ++c)
-        table->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(columns[c].header)));
-    for (int r = 0; r < recnos.size(); ++r) {
-        gubun1.go_to(recnos[r]);
-        for (int c = 0; c < int(std::size(columns)); ++c) {
-            const QString f = QString::fromLatin1(columns[c].field);
-            const int pos = st.position(f);
-            table->setItem(r, c, new QTableWidgetItem(pos ? gubun1.get(pos).to_text().trimmed() : QString()));
-        }
-    }
-    QObject::connect(table, &QTableWidget::itemChanged, &dlg, [&](QTableWidgetItem* item) {
-        const QString f = QString::fromLatin1(columns[item->column()].field);
-        const int pos = st.position(f);
-        if (!pos) return;
-        gubun1.go_to(recnos[item->row()]);
-        const char type = st.field(pos).type;
-        gubun1.set(pos, type == 'N' || type == 'F' ? Value(text_value(item->text())) : Value(item->text()));
-    });
-    dlg.resize(1000, 500);
-    dlg.exec();
+    static const QList<std::pair<QString, QString>> columns = [] {
+        static const char* const c[][2] = {
+            {"CHK", "선택"},      {"DATE", "출하일자"}, {"SAHO", "납품처"},   {"HYUN", "현장명"},
+            {"MSX", "종류"},      {"SNO", "코드"},      {"TYPE", "규격명"},   {"TIME", "시간"},
+            {"CNO", "차번호"},    {"M3", "출하량"},     {"SMS1", "S1표면수"}, {"SMS2", "S2표면수"},
+            {"SMG1", "G1표면수"}, {"SMG2", "G2표면수"}, {"G1", " G1 "},       {"G2", " G2 "},
+            {"G3", " G3 "},       {"S1", " S1 "},       {"S2", " S2 "},       {"C1", " C1 "},
+            {"C2", " C2 "},       {"C3", " C3 "},       {"W1", " W1 "},       {"W2", " W2 "},
+            {"AD1", " A1 "},      {"AD2", " A2 "},      {"AD3", " A3 "},      {"AD4", " A4 "},
+            {"AD5", " A5 "},      {"AD6", " A6 "},      {"AD7", " A7 "},      {"AD8", " A8 "},
+            {"AD9", " A9 "},      {"AD10", " A10 "}};
+        QList<std::pair<QString, QString>> out;
+        for (const auto& [f, h] : c) out.append({QString::fromLatin1(f), QString::fromUtf8(h)});
+        return out;
+    }();
+    return columns;
 }
 
 }  // namespace
 
-QString batch_day_file(int unit, QDate day)
+void batch_choice_window(Cursor& gubun1, const QString& title)
 {
-    return QStringLiteral("c:\\KVCHUL\\NCHUL\\super%1\\PDATA\\DS%2.DBF")
-        .arg(unit == 2 ? 2 : 1)
-        .arg(day.toString(QStringLiteral("yyMMdd")));
-}
-
-TableDef choice_table(const DbfFile& day_file)
-{
-    TableDef def{QStringLiteral("GUBUN1"), {{QStringLiteral("CHK"), 'N', 1, 0}}};
-    for (const FieldDef& f : day_file.fields) def.fields.append(f);
-    return def;
-}
-
-void write_choice_rows(Cursor& gubun1, const DbfFile& file, QDate day, const QString& msx)
-{
-    QList<int> order;
-    for (int r = 0; r < file.count(); ++r)
-        if (!file.deleted.value(r)) order.append(r);
-    int time = -1;
-    for (int i = 0; i < file.fields.size() && time < 0; ++i)
-        if (file.fields[i].name.compare(QLatin1String("TIME"), Qt::CaseInsensitive) == 0) time = i;
-    if (time >= 0)
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return file.rows[a][time].to_text().trimmed() < file.rows[b][time].to_text().trimmed();
-        });
-    gubun1.set_buffering(Buffering::Table);
-    // Positions in the choice table, which has CHK in front of the file's fields.
-    const int date_pos = gubun1.structure().position(QStringLiteral("DATE"));
-    const int msx_pos = gubun1.structure().position(QStringLiteral("MSX"));
-    const Value ymd(date_ymd8(day)), mix(msx);
-    for (int r : order) {
-        QList<Value> row;
-        row.reserve(file.fields.size() + 1);
-        row.append(Value(0.0));
-        row.append(file.rows[r]);
-        if (date_pos) row[date_pos - 1] = ymd;
-        if (msx_pos) row[msx_pos - 1] = mix;
-        gubun1.append_blank();
-        gubun1.gather(row);
-    }
-    if (!gubun1.commit_all()) throw Error(QStringLiteral("동하중 선택표를 저장하지 못했습니다"));
-}
-
-std::vector<process::BatchRow> choice_rows(Cursor& gubun1)
-{
-    const ChoiceFields f(gubun1.structure());
-    std::vector<process::BatchRow> rows;
-    rows.reserve(size_t(gubun1.reccount()));
-    for (gubun1.go_top(); !gubun1.eof(); gubun1.skip()) rows.push_back(row_of(gubun1, f));
-    return rows;
+    QWidget* main = has_shell() ? shell().main_window.data() : nullptr;
+    QDialog dlg(main);
+    dlg.setObjectName(QStringLiteral("동하중선택"));
+    dlg.setWindowTitle(title);
+    dlg.setSizeGripEnabled(true);
+    QList<GridColumn> columns;
+    for (const auto& [field, header] : batch_columns()) columns.append(GridColumn(header, field));
+    auto* model = new CursorGridModel([&gubun1] { return &gubun1; }, columns, &dlg);
+    auto* grid = new CursorGrid(model, &dlg);
+    grid->setObjectName(QStringLiteral("동하중목록"));
+    grid->resizeColumnsToContents();
+    auto* lay = new QVBoxLayout(&dlg);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(grid);
+    dlg.resize(960, 500);
+    dlg.exec();
 }
 
 BatchChooser& batch_chooser()
 {
-    static BatchChooser chooser = batch_window;
+    static BatchChooser chooser = batch_choice_window;
     return chooser;
 }
 
@@ -241,7 +135,14 @@ bool 동하중입력(BaseForm* screen, int unit, QDate day, const QString& msx)
         messages().warn(num_to_text(unit, 10, 0) + QStringLiteral("호기 동하중작업 하세요!!!"));
         return false;
     }
-    const DbfFile file = DbfFile::read(path);
+    // A file that cannot be read, or was read only in part, is said; its batches are taken
+    // only when the user says so.
+    const std::optional<DbfFile> read = read_for_import(path);
+    if (!read) {
+        s.areas.select(1);
+        return false;
+    }
+    const DbfFile& file = *read;
 
     const TableDef def = choice_table(file);
     std::shared_ptr<Database> db = fresh_local_table(kGubun1Table, def);
@@ -265,14 +166,36 @@ bool 동하중입력(BaseForm* screen, int unit, QDate day, const QString& msx)
     std::shared_ptr<Database> sdb = fresh_local_table(kGubun2Table, gubun2_table());
     {
         Cursor g2(sdb, QStringLiteral("GUBUN2"), QStringLiteral("gubun2_write"));
-        for (const process::BatchSum& b : sums) {
-            QList<Value> row{b.DATE, b.SAHO, b.HYUN, b.MSX,  b.SNO,  b.TYPE, b.TIME,
-                             b.M3,   b.SMS1, b.SMS2, b.SMG1, b.SMG2, b.SMG3};
-            for (double q : b.qty) row.append(q);
-            g2.append_blank();
-            g2.gather(row);
+        g2.set_buffering(Buffering::Table);
+        // Every sum is checked before the first is kept: a value the summary cannot hold
+        // (a code wider than SNO) leaves it empty, as after any failure, and is said.
+        try {
+            int n = 0;
+            for (const process::BatchSum& b : sums) {
+                ++n;
+                QList<Value> row{b.DATE, b.SAHO, b.HYUN, b.MSX,  b.SNO,  b.TYPE, b.TIME,
+                                 b.M3,   b.SMS1, b.SMS2, b.SMG1, b.SMG2, b.SMG3};
+                for (double q : b.qty) row.append(q);
+                g2.append_blank();
+                try {
+                    g2.gather(row);
+                } catch (const Error& e) {
+                    throw Error(QStringLiteral("%1 (%2 %3, 차번호 %4: 합계 %5번째 행)")
+                                    .arg(e.message(), b.SAHO.trimmed(), b.TYPE.trimmed(), b.CNO.trimmed())
+                                    .arg(n));
+                }
+            }
+        } catch (const Error& e) {
+            g2.revert_all();
+            s.areas.select(1);
+            messages().warn(QStringLiteral("동하중 자료를 합계표에 넣을 수 없어 가져오지 않았습니다.\r") +
+                            e.message());
+            return false;
         }
-        if (!g2.commit_all()) throw Error(QStringLiteral("동하중 합계표를 저장하지 못했습니다"));
+        if (!g2.commit_all()) {
+            g2.revert_all();
+            throw Error(QStringLiteral("동하중 합계표를 저장하지 못했습니다"));
+        }
     }
     s.areas.select(1);
     if (sums.empty()) {
@@ -284,6 +207,15 @@ bool 동하중입력(BaseForm* screen, int unit, QDate day, const QString& msx)
 }
 
 namespace {
+
+// A day written as yyyymmdd, eight digits and nothing else; invalid otherwise.
+QDate date_of_ymd8(const QString& t)
+{
+    if (t.size() != 8) return {};
+    for (QChar ch : t)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return {};
+    return QDate(t.left(4).toInt(), t.mid(4, 2).toInt(), t.right(2).toInt());
+}
 
 struct ImportRow {
     QString customer, msx, type;
@@ -325,6 +257,15 @@ bool make_document(Cursor& c, const ImportRow& src)
     if (!number) return false;
     QList<Value> copy;
     const Structure& st = c.structure();
+    // The numbers the import writes are checked before the row is added: one the table
+    // cannot hold makes no half-filled document.
+    const std::pair<const char*, double> numbers[] = {{"SNO", src.sno},  {"PS1", src.SMS1},
+                                                      {"PS2", src.SMS2}, {"PG1", src.SMG1},
+                                                      {"PG2", src.SMG2}, {"PG3", src.SMG3}};
+    for (const auto& [field, v] : numbers) {
+        const int pos = st.position(QString::fromLatin1(field));
+        if (pos && !fits_field(st.field(pos), v)) throw FieldWidthError(c.table(), st.field(pos), v);
+    }
     const bool any = c.reccount() > 0;
     if (any) {
         c.go_bottom();
@@ -387,8 +328,15 @@ int data_입력(BaseForm* screen, int gubun)
             r.sno = number_of(sum, "SNO");
             r.type = text_of(sum, "TYPE");
             const QString d = text_of(sum, "DATE").trimmed();
-            r.day =
-                QDate(int(text_value(d.left(4))), int(text_value(d.mid(4, 2))), int(text_value(d.right(2))));
+            r.day = date_of_ymd8(d);
+            // A day that cannot be read stops the import: no document gets a made-up number.
+            if (!r.day.isValid()) {
+                s.areas.select(1);
+                messages().warn(QStringLiteral("%1 파일의 출하일자 \"%2\"을(를) 날짜로 읽을 수 없어 가져오지 "
+                                               "않았습니다.")
+                                    .arg(QDir::toNativeSeparators(g2), d));
+                return 0;
+            }
             r.SMS1 = number_of(sum, "SMS1");
             r.SMS2 = number_of(sum, "SMS2");
             r.SMG1 = number_of(sum, "SMG1");

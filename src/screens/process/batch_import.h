@@ -9,32 +9,22 @@
 #include <functional>
 #include <vector>
 
-#include "calc/process/batch_sum.h"
+#include "screens/process/batch_choice.h"
 #include "table/table.h"
 
 namespace kv {
 
 class BaseForm;
-class DbfFile;
 
 inline const QString kGubun1Table = QStringLiteral("KDBF\\GUBUN1");
 inline const QString kGubun2Table = QStringLiteral("KDBF\\GUBUN2");
 // The shipping system's file whose presence lets invoices be imported.
 inline const QString kShippingProcessFile = QStringLiteral("C:\\KVCHUL\\NCHUL\\SEDBF\\공정데이타1.dbf");
 
-// The day file of unit 1 or 2 for `day`: c:\KVCHUL\NCHUL\super<unit>\PDATA\DS<yymmdd>.DBF.
-QString batch_day_file(int unit, QDate day);
-
-// The choice table of a day file: CHK in front of every field of the file.
-TableDef choice_table(const DbfFile& day_file);
-// Fills the choice table: every row of the day file with CHK 0, in batch-time order, DATE
-// the day as yyyymmdd and MSX the calling screen's mix number; committed.
-void write_choice_rows(Cursor& gubun1, const DbfFile& day_file, QDate day, const QString& msx);
-// The choice table's rows as the summing reads them.
-std::vector<process::BatchRow> choice_rows(Cursor& gubun1);
-
-// The choosing window over GUBUN1: every column editable, 1 under "선택" takes a batch.
-// Tests replace it.
+// The choosing window over GUBUN1: every column editable, 1 under "선택" takes a batch; a
+// grid whose cells follow the boxes' input rule, so that the sums read what it shows.
+void batch_choice_window(Cursor& gubun1, const QString& title);
+// The chooser 동하중입력 runs (the window above unless a test replaced it).
 using BatchChooser = std::function<void(Cursor& gubun1, const QString& title)>;
 BatchChooser& batch_chooser();
 

@@ -196,14 +196,14 @@ void GongjungScreen::build()
                            bool recomputes = true) {
         auto* b = new ValueBox(field, this, mask);
         b->setObjectName(field);
-        b->setGeometry(x, y, w, 22);
+        b->setGeometry(x, y, w, 21);
         if (recomputes) recomputing(b);
         boxes.insert(field, b);
         return b;
     };
 
     // The weighing table: slots 1-18 with the PC's tolerances beside them.
-    const int ty = 130, rh = 21;
+    const int ty = 130, rh = 20;
     const QList<QPair<QString, int>> heads{{"구 분", 34}, {"설정치", 54}, {"계량치", 54}, {"오차율", 42},
                                            {"판 정", 42}, {"하  한", 40}, {"상  한", 40}};
     int hx = x0;
@@ -220,7 +220,10 @@ void GongjungScreen::build()
         설정치[size_t(i)] = section_box(F("SIL", n), {}, x, y, 54, false);
         설정치[size_t(i)]->setReadOnly(true);
         x += 56;
-        계량치[size_t(i)] = section_box(F("SIR", n), {}, x, y, 54);
+        // The weighed values are texts of 6 characters holding a number: whole kilograms,
+        // the admixtures' with two decimals, as the loaders write them.
+        계량치[size_t(i)] =
+            section_box(F("SIR", n), n <= 12 ? QStringLiteral("999999") : QStringLiteral("999.99"), x, y, 54);
         x += 56;
         오차율[size_t(i)] = section_box(F("OC", n), {}, x, y, 42, n != 1);
         x += 44;
@@ -242,70 +245,71 @@ void GongjungScreen::build()
     section_box(QStringLiteral("SLUG"), QStringLiteral("9.9"), x0 + 100, sy, 40);
     label(this, QStringLiteral("%"), QRect(x0 + 142, sy, 16, 22));
 
-    // The sections of the log.
+    // The sections of the log, 22 pixels a line, so that the last one ends above the
+    // dilution factors.
     const int sx = x0 + 326;
     int y = 130;
     auto caption_at = [&](const QString& text, int x, int w) {
         label(this, text, QRect(x, y, w, 22), Qt::AlignLeft | Qt::AlignVCenter);
     };
     caption_at(QStringLiteral("  1. 잔골재의 표면수  (기준 : 0 ~ 10%)"), sx, 300);
-    y += 24;
+    y += 22;
     caption_at(QStringLiteral("시 간"), sx, 40);
     section_box(QStringLiteral("TI1"), QStringLiteral("99:99"), sx + 42, y, 56);
     caption_at(QStringLiteral("측정치"), sx + 110, 44);
     section_box(QStringLiteral("CH1"), {}, sx + 156, y, 50);
-    y += 26;
-    caption_at(QStringLiteral("2. 잔류율 및 통과율"), sx, 200);
     y += 24;
+    caption_at(QStringLiteral("2. 잔류율 및 통과율"), sx, 200);
+    y += 22;
     caption_at(QStringLiteral("잔류율"), sx, 44);
     section_box(QStringLiteral("FM1"), {}, sx + 46, y, 50);
     caption_at(QStringLiteral("통과율"), sx + 110, 44);
     section_box(QStringLiteral("FM2"), {}, sx + 156, y, 50);
-    y += 26;
-    caption_at(QStringLiteral("3. 혼합량 및 혼합시간"), sx, 200);
     y += 24;
+    caption_at(QStringLiteral("3. 혼합량 및 혼합시간"), sx, 200);
+    y += 22;
     caption_at(QStringLiteral("배 합 명"), sx, 56);
     section_box(QStringLiteral("TYP1"), {}, sx + 54, y, 110);
     caption_at(QStringLiteral("납 품 처"), sx + 168, 52);
     section_box(QStringLiteral("NAP1"), {}, sx + 220, y, 148);
-    y += 24;
+    y += 22;
     caption_at(QStringLiteral("개시시간"), sx, 56);
     ValueBox* ti5 = section_box(QStringLiteral("TI5"), QStringLiteral("99:99:99"), sx + 58, y, 70);
     caption_at(QStringLiteral("완료시간"), sx + 136, 56);
     ValueBox* sec1 = section_box(QStringLiteral("SEC1"), QStringLiteral("99:99:99"), sx + 194, y, 70);
-    y += 24;
+    y += 22;
     caption_at(QStringLiteral("혼합량"), sx, 56);
     section_box(QStringLiteral("M3"), QStringLiteral("99.99"), sx + 58, y, 50);
     caption_at(QStringLiteral("㎥"), sx + 110, 20);
     caption_at(QStringLiteral("측  정"), sx + 136, 56);
     section_box(QStringLiteral("SEC9"), {}, sx + 194, y, 50, false)->setReadOnly(true);
     caption_at(QStringLiteral("초"), sx + 246, 20);
-    y += 26;
-    caption_at(QStringLiteral("4. 운반공정"), sx, 200);
     y += 24;
+    caption_at(QStringLiteral("4. 운반공정"), sx, 200);
+    y += 22;
     caption_at(QStringLiteral("차량No"), sx, 56);
     section_box(QStringLiteral("CAR1"), {}, sx + 58, y, 100);
     caption_at(QStringLiteral("출발시간"), sx + 166, 56);
     ValueBox* ti9 = section_box(QStringLiteral("TI9"), QStringLiteral("99:99"), sx + 224, y, 56);
-    y += 24;
+    y += 22;
     caption_at(QStringLiteral("완료시간"), sx, 56);
     ValueBox* ti13 = section_box(QStringLiteral("TI13"), QStringLiteral("99:99"), sx + 58, y, 56);
     caption_at(QStringLiteral("소요시간"), sx + 166, 56);
     section_box(QStringLiteral("TI17"), {}, sx + 224, y, 56, false)->setReadOnly(true);
     caption_at(QStringLiteral("분"), sx + 282, 20);
-    y += 26;
-    caption_at(QStringLiteral("5. 콘크리트 온도 및 염화물량"), sx, 260);
     y += 24;
+    caption_at(QStringLiteral("5. 콘크리트 온도 및 염화물량"), sx, 260);
+    y += 22;
     caption_at(QStringLiteral("배 합 명"), sx, 56);
     section_box(QStringLiteral("TYP2"), {}, sx + 54, y, 110);
     caption_at(QStringLiteral("납 품 처"), sx + 168, 52);
     section_box(QStringLiteral("NAP2"), {}, sx + 220, y, 148);
-    y += 24;
+    y += 22;
     caption_at(QStringLiteral("차량No."), sx, 56);
     section_box(QStringLiteral("CAR2"), {}, sx + 58, y, 100);
     caption_at(QStringLiteral("측정시간"), sx + 166, 56);
     section_box(QStringLiteral("TI21"), QStringLiteral("99:99"), sx + 224, y, 56);
-    y += 24;
+    y += 22;
     caption_at(QStringLiteral("온도"), sx, 30);
     section_box(QStringLiteral("ONDO"), {}, sx + 30, y, 44);
     caption_at(QStringLiteral("염화물량"), sx + 78, 52);
@@ -314,18 +318,21 @@ void GongjungScreen::build()
     section_box(QStringLiteral("AIR"), {}, sx + 226, y, 40);
     caption_at(QStringLiteral("슬럼프"), sx + 272, 40);
     section_box(QStringLiteral("SL"), {}, sx + 314, y, 50);
-    y += 28;
+    y += 24;
     caption_at(QStringLiteral("통보자"), sx, 44);
     section_box(QStringLiteral("MAN1"), {}, sx + 46, y, 110);
     caption_at(QStringLiteral("접수자"), sx + 166, 44);
     section_box(QStringLiteral("MAN5"), {}, sx + 212, y, 110);
-    y += 24;
+    y += 22;
     caption_at(QStringLiteral("조   치"), sx, 44);
     section_box(QStringLiteral("JO1"), {}, sx + 46, y, 320);
-    y += 24;
+    y += 22;
     caption_at(QStringLiteral("비    고"), sx, 44);
     section_box(QStringLiteral("BI1"), {}, sx + 46, y, 320);
     for (const QString& f : boxes.keys()) boxes.value(f)->setAttribute(Qt::WA_InputMethodEnabled, true);
+    // What the recompute writes is shown, not typed: it would overwrite what was typed.
+    for (const QString& f : computed_fields())
+        if (ValueBox* b = boxes.value(f)) b->setReadOnly(true);
     // A click into a time box shows the durations of what the boxes hold.
     for (ValueBox* t : {ti5, sec1, ti9, ti13})
         t->installEventFilter(new ClickWatch(t, [this] { show_durations(); }));
@@ -342,7 +349,7 @@ void GongjungScreen::build()
     gong_ad->hide();
 
     // The check boxes and lists under the sheet.
-    const int cy = 640;
+    const int cy = 622;
     불러오기 = new QCheckBox(QStringLiteral("중간검사,재료계량 불러오기"), this);
     불러오기->setGeometry(x0, cy, 200, 22);
     connect(불러오기, &QCheckBox::clicked, this, [this] {
@@ -389,7 +396,7 @@ void GongjungScreen::build()
     입도계산 = new QComboBox(this);
     입도계산->setObjectName(QStringLiteral("입도계산"));
     입도계산->addItems({QStringLiteral("입도계산  함"), QStringLiteral("입도계산안함")});
-    입도계산->setGeometry(540, 672, 110, 24);
+    입도계산->setGeometry(580, 664, 110, 24);
     입도계산->setCurrentIndex(0);
     connect(입도계산, &QComboBox::activated, this, [this](int i) {
         guarded(QStringLiteral("입도계산.Click"), [this, i] {
@@ -399,25 +406,27 @@ void GongjungScreen::build()
             화면계산표시();
         });
     });
-    label(this, QStringLiteral("출하데이타 입력"), QRect(656, 672, 96, 24));
+    label(this, QStringLiteral("출하데이타 입력"), QRect(696, 664, 96, 24));
     출하데이타 = new QComboBox(this);
     출하데이타->setObjectName(QStringLiteral("출하데이타 입력"));
     출하데이타->addItems({QStringLiteral("송  장 입력"), QStringLiteral("동하중 입력")});
     출하데이타->setCurrentIndex(-1);
-    출하데이타->setGeometry(752, 672, 110, 24);
+    출하데이타->setGeometry(792, 664, 110, 24);
     connect(출하데이타, &QComboBox::activated, this, [this](int i) {
         guarded(QStringLiteral("출하데이타 입력.Click"), [this, i] { 출하데이타입력(i); });
     });
     auto* 연속 = new QPushButton(QStringLiteral("연속입력"), this);
     연속->setObjectName(QStringLiteral("연속입력"));
     연속->setToolTip(QStringLiteral("여기를 누르면 계속 입력 됩니다.!!"));
-    연속->setGeometry(870, 670, 90, 28);
+    연속->setGeometry(910, 662, 90, 28);
     connect(연속, &QPushButton::clicked, this,
             [this] { guarded(QStringLiteral("연속입력.Click"), [this] { 연속입력(); }); });
 
+    // The bar keeps its buttons' width when the screen is fitted to a smaller workspace:
+    // the lists beside it start well clear of it.
     bar = new ActionBar(this);
-    bar->setGeometry(4, 658, 530, 50);
-    resize(1050, 710);
+    bar->setGeometry(4, 648, 530, 50);
+    resize(1050, 700);
 }
 
 QStringList GongjungScreen::computed_fields() const

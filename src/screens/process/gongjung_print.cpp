@@ -1,10 +1,11 @@
 // prt_gong: the process-control log's print program, two rows of the current document a
 // page: the page prints the first row of each print work table, GONGJUN holding the
-// document's rows 1 and 3 and GONGJUN1 its rows 2 and 4.
+// document's odd rows and GONGJUN1 its even rows, a pair for each page.
 #include "base/error.h"
 #include "report/render.h"
 #include "report/source.h"
 #include "screens/process/gongjung.h"
+#include "shell/print/document_rows.h"
 #include "shell/print/print_output.h"
 #include "shell/print/prt_docu.h"
 #include "shell/shell.h"
@@ -26,12 +27,8 @@ void prt_gong(int mode, const PrintRequest& req)
     // was last committed).
     Cursor stored(doc.database(), QStringLiteral("GONGJUNG"), QStringLiteral("prt_gong_src"));
     QList<QList<Value>> rows;
-    for (stored.go_top(); !stored.eof(); stored.skip())
-        if (stored.get(QStringLiteral("DOCUNO")).to_text().trimmed() == docuno) {
-            QList<Value> r;
-            for (int p = 1; p <= stored.structure().count(); ++p) r.append(stored.get(p));
-            rows.append(r);
-        }
+    std::unique_ptr<Cursor> own = copy_document(stored, docuno);
+    for (own->go_top(); !own->eof(); own->skip()) rows.append(own->scatter());
     const int n = int(rows.size());
     auto fill = [](Cursor& work, const QList<QList<Value>>& from) {
         work.zap();
@@ -41,21 +38,25 @@ void prt_gong(int mode, const PrintRequest& req)
         }
         work.go_top();
     };
-    // Rows 1 and 3 go to the first table, rows 2 and 4 (or a blank entry) to the second;
-    // each page prints the first row of both, so each page's pair is put there in turn.
+    // The odd rows go to the first table, the even ones (or a blank entry) to the second;
+    // each page prints the first row of both, so each page's pair is put there in turn, and
+    // a document of more rows than one page holds goes on over further pages: a printed log
+    // never loses a row.
     QList<QList<Value>> odd, even;
-    for (int i = 0; i < std::min(n, 4); ++i) (i % 2 == 0 ? odd : even).append(rows[i]);
-    const int pages = n <= 2 ? 1 : 2;
+    for (int i = 0; i < n; ++i) (i % 2 == 0 ? odd : even).append(rows[i]);
+    const int pages = std::max(1, int(odd.size()));
     PrintOutput out(mode, req);
     for (int page = 0; page < pages; ++page) {
         fill(*first, page < odd.size() ? QList<QList<Value>>{odd[page]} : QList<QList<Value>>{});
         fill(*second, page < even.size() ? QList<QList<Value>>{even[page]} : QList<QList<Value>>{});
+        // A blank entry fills the page: its zeros are no readings and print blank.
+        const int first_rows = first->reccount(), second_rows = second->reccount();
         if (first->reccount() == 0) first->append_blank();
         if (second->reccount() == 0) second->append_blank();
         first->go_top();
         second->go_top();
         ReportSource src;
-        CursorRows a(*first, QStringLiteral("GONGJUN")), b(*second, QStringLiteral("GONGJUN1"));
+        FilledRows a(*first, first_rows), b(*second, second_rows);
         src.beside = {&a, &b};
         src.values = s.names.resolver();
         out.put(compose(layout, src));
@@ -63,8 +64,7 @@ void prt_gong(int mode, const PrintRequest& req)
     }
     out.finish();
     s.areas.select(1);
-    for (doc.go_top(); !doc.eof(); doc.skip())
-        if (doc.get(QStringLiteral("DOCUNO")).to_text().trimmed() == docuno) break;
+    locate_document(doc, docuno);
 }
 
 }  // namespace kv

@@ -241,6 +241,8 @@ BinderSpec pyo1_spec()
     s.backfill = pyo1_backfill;
     s.import = pyo1_import;
     s.import_caption = QStringLiteral("입도시험데이타 불러오기");
+    // Four blocks of readings, 31 rows: more than the main window holds.
+    s.grid_scrolls = true;
     s.header = {{"서류번호", "로트번호", "로트크기", "시험일자", "관리빈도"},
                 {"시험자", "확인자", "공정관리자", "채취장소", "표면수"}};
     const QString mass = QStringLiteral("99999.9"), density = QStringLiteral("9.99"),

@@ -20,6 +20,7 @@
 #include "shell/error_handler.h"
 #include "shell/messages.h"
 #include "shell/mixdesign/per_number.h"
+#include "shell/outside_files.h"
 #include "shell/shell.h"
 
 namespace kv {
@@ -209,8 +210,10 @@ void DataReaderDialog::rebuild_dates()
 void DataReaderDialog::choose_date(const QDate& day)
 {
     day_ = day;
-    load_batches();
-    load_invoices();
+    // Each list stands on its own: a day whose file is damaged leaves that list empty, and
+    // every other day can still be chosen.
+    guarded(QStringLiteral("load_batches"), [this] { load_batches(); });
+    guarded(QStringLiteral("load_invoices"), [this] { load_invoices(); });
 }
 
 void DataReaderDialog::set_source(int source)
@@ -251,8 +254,15 @@ void DataReaderDialog::load_invoices()
         }
         // The local copy takes the empty template's structure and the shared rows by name.
         const QString tpl_path = local_path(kInvoiceFolder + QStringLiteral("so000000.dbf"));
-        const DbfFile src = DbfFile::read(shared);
-        const DbfFile tpl = QFileInfo::exists(tpl_path) ? DbfFile::read(tpl_path) : src;
+        const std::optional<DbfFile> read = read_for_import(shared);
+        if (!read) return;
+        const DbfFile& src = *read;
+        std::optional<DbfFile> tpl_read;
+        if (QFileInfo::exists(tpl_path)) {
+            tpl_read = read_for_import(tpl_path);
+            if (!tpl_read) return;
+        }
+        const DbfFile& tpl = tpl_read ? *tpl_read : src;
         QList<QList<Value>> rows;
         for (int r = 0; r < src.count(); ++r) {
             if (src.deleted.value(r)) continue;
@@ -268,7 +278,9 @@ void DataReaderDialog::load_invoices()
         QDir().mkpath(QFileInfo(local).absolutePath());
         DbfFile::write(local, tpl.fields, rows, tpl.code_page == 949 ? 949 : 0);
     }
-    invoice_ = DbfFile::read(local_path(kInvoiceFolder + name));
+    std::optional<DbfFile> read = read_for_import(local_path(kInvoiceFolder + name));
+    if (!read) return;
+    invoice_ = std::move(*read);
     if (invoice_.count() > 0) invoice_at_ = 0;
     show_invoices();
 }
@@ -283,9 +295,10 @@ bool DataReaderDialog::make_source1_copy()
                         QStringLiteral("확인"));
         return false;
     }
-    const DbfFile src = DbfFile::read(shared);
+    const std::optional<DbfFile> src = read_for_import(shared);
+    if (!src) return false;
     QDir().mkpath(QFileInfo(local).absolutePath());
-    DbfFile::write(local, src.fields, src.rows, src.code_page == 949 ? 949 : 0, 0, src.deleted);
+    DbfFile::write(local, src->fields, src->rows, src->code_page == 949 ? 949 : 0, 0, src->deleted);
     return true;
 }
 
@@ -324,24 +337,37 @@ bool DataReaderDialog::make_source2_copy()
     const QString tpl_path = local_path(kBatchLocal + QStringLiteral("dA000000.dbf"));
     if (!QFileInfo::exists(tpl_path))
         throw Error(QStringLiteral("생산 데이타 양식 화일이 없습니다: ") + tpl_path);
-    const DbfFile tpl = DbfFile::read(tpl_path);
+    const std::optional<DbfFile> tpl_read = read_for_import(tpl_path);
+    if (!tpl_read) return false;
+    const DbfFile& tpl = *tpl_read;
     QList<int> widths;
     for (const FieldDef& f : tpl.fields) widths.append(f.width);
     const int time_at = tpl.fields.size() > 1 ? 1 : 0;
     QList<QList<Value>> rows;
+    QStringList bad;  // lines whose numbers are not numbers: never taken as other numbers
+    int line_no = 0;
     for (const QByteArray& line : text.text.split('\n')) {
+        ++line_no;
         const QByteArray l = line.endsWith('\r') ? line.chopped(1) : line;
         const QList<QByteArray> parts = production::split_fixed(l, widths);
         const QString time = from_cp949(parts.value(time_at)).trimmed();
         if (time.isEmpty() || !time.front().isDigit()) continue;
         QList<Value> row;
+        QString wrong;
         for (int i = 0; i < tpl.fields.size(); ++i) {
             const QString t = from_cp949(parts[i]).trimmed();
             switch (tpl.fields[i].type) {
                 case 'N':
-                case 'F':
-                    row.append(Value(text_value(t)));
+                case 'F': {
+                    const std::optional<double> v =
+                        t.isEmpty() ? std::optional<double>(0.0) : strict_number(t);
+                    if (!v && wrong.isEmpty())
+                        wrong = QStringLiteral("%1번째 줄 %2: '%3'은(는) 숫자가 아닙니다")
+                                    .arg(line_no)
+                                    .arg(tpl.fields[i].name, t.left(20));
+                    row.append(Value(v.value_or(0.0)));
                     break;
+                }
                 case 'D':
                     row.append(Value(QDate::fromString(t, QStringLiteral("yyyyMMdd"))));
                     break;
@@ -349,8 +375,13 @@ bool DataReaderDialog::make_source2_copy()
                     row.append(Value(t));
             }
         }
+        if (!wrong.isEmpty()) {
+            bad << wrong + QStringLiteral(" (그 줄은 읽지 않음)");
+            continue;
+        }
         rows.append(row);
     }
+    if (!accept_read_warnings(copy, int(rows.size()), bad)) return false;
     DbfFile::write(local_path(kBatchLocal + name + QStringLiteral(".dbf")), tpl.fields, rows,
                    tpl.code_page == 949 ? 949 : 0);
     return true;
@@ -380,7 +411,9 @@ void DataReaderDialog::load_batches()
         (void)(source_ == 1 ? make_source1_copy() : make_source2_copy());
         return;
     }
-    batch_ = DbfFile::read(local);
+    std::optional<DbfFile> read = read_for_import(local);
+    if (!read) return;
+    batch_ = std::move(*read);
     // Batches without a mix number take the reader's, and keep it in the working copy.
     const int msx = batch_.fields.isEmpty() ? -1 : [&] {
         for (int i = 0; i < batch_.fields.size(); ++i)

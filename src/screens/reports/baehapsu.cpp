@@ -80,7 +80,7 @@ BaehapsuScreen::~BaehapsuScreen() { release_screen_values(this); }
 
 void BaehapsuScreen::build()
 {
-    build_form_header(this, QStringLiteral("레미콘 배합 보고서"), QRect(4, 70, 340, 400), search, number,
+    build_form_header(this, QStringLiteral("레미콘 배합 보고서"), QRect(4, 70, 340, 384), search, number,
                       list);
     number->setObjectName(QStringLiteral("서류번호"));
 
@@ -109,54 +109,56 @@ void BaehapsuScreen::build()
         const char *caption, *field, *mask;
         QRect at;
     };
-    const int y = 162, h = 24, cw = 86;
+    // Lines 26 pixels apart, so that the mix boxes and the material panel below fit over the
+    // action bar.
+    const int y = 160, h = 24, cw = 86;
     const Line lines[] = {
         {"공사명칭", "GMC", "", QRect(x, y, 420, h)},
         {"소 재 지", "JUSO", "", QRect(x + 426, y, 270, h)},
-        {"납품예정시간", "NDATE", "", QRect(x, y + 28, 280, h)},
-        {"배합적용기간", "YDATE", "", QRect(x + 286, y + 28, 230, h)},
-        {"치기부위", "CONT", "", QRect(x + 522, y + 28, 174, h)},
-        {"물구분", "H2O", "", QRect(x, y + 56, 200, h)},
-        {"회수수", "HSUSU", "999.9", QRect(x + 206, y + 56, 140, h)},
-        {"PH", "PH", "99.99", QRect(x + 352, y + 56, 120, h)},
-        {"보증재령", "JDAY", "999", QRect(x + 478, y + 56, 130, h)},
-        {"슬럼프증대량", "SPLUS", "999", QRect(x, y + 84, 160, h)},
-        {"비  고", "BIGO", "", QRect(x, y + 112, 696, h)},
+        {"납품예정시간", "NDATE", "", QRect(x, y + 26, 280, h)},
+        {"배합적용기간", "YDATE", "", QRect(x + 286, y + 26, 230, h)},
+        {"치기부위", "CONT", "", QRect(x + 522, y + 26, 174, h)},
+        {"물구분", "H2O", "", QRect(x, y + 52, 200, h)},
+        {"회수수", "HSUSU", "999.9", QRect(x + 206, y + 52, 140, h)},
+        {"PH", "PH", "99.99", QRect(x + 352, y + 52, 120, h)},
+        {"보증재령", "JDAY", "999", QRect(x + 478, y + 52, 130, h)},
+        {"슬럼프증대량", "SPLUS", "999", QRect(x, y + 78, 160, h)},
+        {"비  고", "BIGO", "", QRect(x, y + 104, 696, h)},
     };
     for (const Line& l : lines) {
         report_label(this, QString::fromUtf8(l.caption), QRect(l.at.x(), l.at.y(), cw, h));
         report_box(this, QString::fromLatin1(l.field), QString::fromLatin1(l.field),
                    QRect(l.at.x() + cw, l.at.y(), l.at.width() - cw, h), QString::fromLatin1(l.mask));
     }
-    report_label(this, QStringLiteral("%"), QRect(x + 346, y + 56, 0, h));
-    report_box(this, QStringLiteral("BIGO1"), QStringLiteral("BIGO1"), QRect(x + cw, y + 140, 696 - cw, h));
-    report_label(this, QStringLiteral("mm"), QRect(x + 160, y + 84, 24, h));
-    report_label(this, QStringLiteral("일"), QRect(x + 608, y + 56, 20, h));
+    report_label(this, QStringLiteral("%"), QRect(x + 346, y + 52, 0, h));
+    report_box(this, QStringLiteral("BIGO1"), QStringLiteral("BIGO1"), QRect(x + cw, y + 130, 696 - cw, h));
+    report_label(this, QStringLiteral("mm"), QRect(x + 160, y + 78, 24, h));
+    report_label(this, QStringLiteral("일"), QRect(x + 608, y + 52, 20, h));
     // The air content with its tolerance, and the concrete temperature (not recomputed).
-    report_label(this, QStringLiteral("공 기 량"), QRect(x + 190, y + 84, cw, h));
-    report_box(this, QStringLiteral("PYAIR"), QStringLiteral("PYAIR"), QRect(x + 276, y + 84, 44, h),
+    report_label(this, QStringLiteral("공 기 량"), QRect(x + 190, y + 78, cw, h));
+    report_box(this, QStringLiteral("PYAIR"), QStringLiteral("PYAIR"), QRect(x + 276, y + 78, 44, h),
                QStringLiteral("99.9"));
-    report_label(this, QStringLiteral("±"), QRect(x + 320, y + 84, 16, h));
-    report_box(this, QStringLiteral("PYAIR1"), QStringLiteral("PYAIR1"), QRect(x + 336, y + 84, 40, h),
+    report_label(this, QStringLiteral("±"), QRect(x + 320, y + 78, 16, h));
+    report_box(this, QStringLiteral("PYAIR1"), QStringLiteral("PYAIR1"), QRect(x + 336, y + 78, 40, h),
                QStringLiteral("99.9"));
-    report_label(this, QStringLiteral("%"), QRect(x + 376, y + 84, 16, h));
-    report_label(this, QStringLiteral("콘크리트온도"), QRect(x + 400, y + 84, cw, h));
-    report_box(this, QStringLiteral("ON1"), QStringLiteral("ON1"), QRect(x + 486, y + 84, 40, h),
+    report_label(this, QStringLiteral("%"), QRect(x + 376, y + 78, 16, h));
+    report_label(this, QStringLiteral("콘크리트온도"), QRect(x + 400, y + 78, cw, h));
+    report_box(this, QStringLiteral("ON1"), QStringLiteral("ON1"), QRect(x + 486, y + 78, 40, h),
                QStringLiteral("999"), false);
-    report_label(this, QStringLiteral("℃∼"), QRect(x + 526, y + 84, 30, h));
-    report_box(this, QStringLiteral("ON2"), QStringLiteral("ON2"), QRect(x + 556, y + 84, 40, h),
+    report_label(this, QStringLiteral("℃∼"), QRect(x + 526, y + 78, 30, h));
+    report_box(this, QStringLiteral("ON2"), QStringLiteral("ON2"), QRect(x + 556, y + 78, 40, h),
                QStringLiteral("999"), false);
-    report_label(this, QStringLiteral("℃"), QRect(x + 596, y + 84, 20, h));
+    report_label(this, QStringLiteral("℃"), QRect(x + 596, y + 78, 20, h));
 
     // Conditions: cement and aggregate kinds.
-    const int y2 = y + 170;
+    const int y2 = y + 160;
     report_label(this, QStringLiteral("시멘트종류"), QRect(x, y2, cw, h));
     report_box(this, QStringLiteral("시멘트종류"), QStringLiteral("CO"), QRect(x + cw, y2, 200, h));
     report_label(this, QStringLiteral("시멘트종류에\n의한 구분"), QRect(x + 292, y2 - 4, cw, h + 8));
     report_box(this, QStringLiteral("골재종류"), QStringLiteral("GJ"), QRect(x + 292 + cw, y2, 150, h));
 
     // Designated items.
-    const int y3 = y2 + 30;
+    const int y3 = y2 + 28;
     report_label(this, QStringLiteral("단위 질량"), QRect(x, y3, cw, h));
     단위질량 = report_box(this, QStringLiteral("단위질량"), QStringLiteral("UWET"), QRect(x + cw, y3, 60, h),
                           QStringLiteral("9999"));
@@ -165,10 +167,10 @@ void BaehapsuScreen::build()
     상한치 = report_box(this, QStringLiteral("상한치"), QStringLiteral("WC"), QRect(x + 196 + cw, y3, 50, h),
                         QStringLiteral("99.9"));
     report_label(this, QStringLiteral("%"), QRect(x + 196 + cw + 50, y3, 16, h));
-    report_label(this, QStringLiteral("시멘트량한도"), QRect(x + 340, y3, cw, h));
+    report_label(this, QStringLiteral("시멘트량한도"), QRect(x + 352, y3, cw, h));
     시멘트량 = report_box(this, QStringLiteral("시멘트량"), QStringLiteral("SANGCE"),
-                          QRect(x + 340 + cw, y3, 60, h), QStringLiteral("9999"));
-    report_label(this, QStringLiteral("kg/㎥"), QRect(x + 340 + cw + 60, y3, 40, h));
+                          QRect(x + 352 + cw, y3, 60, h), QStringLiteral("9999"));
+    report_label(this, QStringLiteral("kg/㎥"), QRect(x + 352 + cw + 60, y3, 36, h));
     지정사항인쇄안함 = new QCheckBox(QStringLiteral("지정사항인쇄안함"), this);
     지정사항인쇄안함->setGeometry(x + 540, y3, 156, h);
     connect(지정사항인쇄안함, &QCheckBox::clicked, this, [this](bool on) {
@@ -176,25 +178,25 @@ void BaehapsuScreen::build()
     });
     플로우값사용 = new QCheckBox(QStringLiteral("플로우값사용"), this);
     플로우값사용->setToolTip(QStringLiteral("여기를 선택하면 특별양식으로만 인쇄 됩니다!!!"));
-    플로우값사용->setGeometry(x + 540, y3 - 30, 156, h);
+    플로우값사용->setGeometry(x + 540, y3 - 28, 156, h);
     connect(플로우값사용, &QCheckBox::clicked, this,
             [this](bool on) { guarded(QStringLiteral("플로우값사용.Click"), [this, on] { set_flow(on); }); });
 
     // The specified mix, shown only.
-    const int y4 = y3 + 30;
+    const int y4 = y3 + 28;
     QStringList caps{"G1", "G2", "G3", "S1", "S2", "S3", "C1", "C2", "C3", "W1", "W2"};
     for (int i = 1; i <= 10; ++i) caps << QStringLiteral("A%1").arg(i);
     caps << QStringLiteral("SA") << QStringLiteral("WC");
     const int bw = 52;
     for (int i = 0; i < caps.size(); ++i) {
         const int col = i % 12, row = i / 12;
-        const int bx = x + col * (bw + 5), by = y4 + row * 44;
-        report_label(this, caps[i], QRect(bx, by, bw, 18));
-        시방.insert(caps[i], shown_box(this, QStringLiteral("시방") + caps[i], QRect(bx, by + 18, bw, 24)));
+        const int bx = x + col * (bw + 5), by = y4 + row * 40;
+        report_label(this, caps[i], QRect(bx, by, bw, 16));
+        시방.insert(caps[i], shown_box(this, QStringLiteral("시방") + caps[i], QRect(bx, by + 16, bw, 22)));
     }
 
-    // The material panels, one shown at a time.
-    const int y5 = y4 + 92;
+    // The material panels, one shown at a time, under the second row of mix boxes.
+    const int y5 = y4 + 84;
     const char* buttons[] = {"시 멘 트", "잔 골 재", "굵은골재", "혼 화 재", "혼 화 제"};
     const char* names[] = {"배합시멘1", "배합잔골1", "배합골재1", "배합혼화1", "배합ad1"};
     panels = {new CementOriginPanel(this), new SandOriginPanel(this), new GravelOriginPanel(this),
@@ -204,7 +206,7 @@ void BaehapsuScreen::build()
         panel_buttons[i]->setGeometry(4, y5 + i * 29, 100, 26);
         connect(panel_buttons[i], &QPushButton::clicked, this, [this, i] { show_panel(i); });
         panels[i]->setObjectName(QString::fromUtf8(names[i]));
-        panels[i]->setGeometry(110, y5 - 10, 936, 646 - (y5 - 10) - 4);
+        panels[i]->setGeometry(110, y5, 936, 646 - y5 - 2);
     }
     show_panel(0);
 

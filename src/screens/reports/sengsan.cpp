@@ -89,24 +89,42 @@ void add(Amounts& to, const Amounts& a)
     for (int m = 0; m < ledger::count; ++m) to[m] += a[m];
 }
 
-// The rows of the table, in table order, as the ledger reads them.
+production::DayRow day_row(const Cursor& c)
+{
+    production::DayRow d;
+    d.docuno = docuno_of(c);
+    d.date = date_of(c);
+    d.receipt = read(c, &ledger::receipt);
+    d.opening = read(c, &ledger::opening);
+    d.issue = read(c, &ledger::issue);
+    d.closing = read(c, &ledger::closing);
+    d.m3 = c.get(QStringLiteral("M3")).to_number();
+    d.hours = c.get(QStringLiteral("H")).to_number();
+    d.power = c.get(QStringLiteral("V")).to_number();
+    return d;
+}
+
+// The rows of the table, in table order, as the ledger reads them. `recnos` are those rows
+// (all_rows); they are read in one walk of that order rather than row by row, which made
+// every recompute of the screen a read of the file per row. Should the walk not give those
+// rows, they are read one by one. The cursor ends on the last of them.
 QList<production::DayRow> day_rows(Cursor& c, const QList<int>& recnos)
 {
     QList<production::DayRow> rows;
-    for (int r : recnos) {
-        c.go_to(r);
-        production::DayRow d;
-        d.docuno = docuno_of(c);
-        d.date = date_of(c);
-        d.receipt = read(c, &ledger::receipt);
-        d.opening = read(c, &ledger::opening);
-        d.issue = read(c, &ledger::issue);
-        d.closing = read(c, &ledger::closing);
-        d.m3 = c.get(QStringLiteral("M3")).to_number();
-        d.hours = c.get(QStringLiteral("H")).to_number();
-        d.power = c.get(QStringLiteral("V")).to_number();
-        rows.append(d);
+    rows.reserve(recnos.size());
+    bool same = true;
+    for (c.go_top(); !c.eof() && same; c.skip(1)) {
+        same = rows.size() < recnos.size() && c.recno() == recnos[rows.size()];
+        if (same) rows.append(day_row(c));
     }
+    if (!same || rows.size() != recnos.size()) {
+        rows.clear();
+        for (int r : recnos) {
+            c.go_to(r);
+            rows.append(day_row(c));
+        }
+    }
+    if (!recnos.isEmpty()) c.go_to(recnos.last());
     return rows;
 }
 
@@ -645,10 +663,11 @@ void prt_seng(int mode, const PrintRequest& req)
             if (work->structure().position(f.name)) work->set(f.name, summary->get(f.name));
     }
     constexpr int kRows = 10;
+    const int last_row = work->reccount();
     while (work->count_visible() < kRows) work->append_blank();
     if (work->buffering() != Buffering::None) commit_or_keep(*work);
     work->go_top();
-    CursorRows rows(*work, work->alias());
+    FilledRows rows(*work, last_row);
     ReportSource src;
     src.rows = &rows;
     src.values = s.names.resolver();

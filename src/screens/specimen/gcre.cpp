@@ -28,6 +28,7 @@
 #include "shell/error_handler.h"
 #include "shell/messages.h"
 #include "shell/periphery/periphery.h"
+#include "shell/print/document_rows.h"
 #include "shell/screen_registry.h"
 #include "shell/shell.h"
 
@@ -37,6 +38,8 @@ namespace {
 
 // Left edge of the boxes and captions right of the document list (4 + 340 wide).
 constexpr int kBoxesLeft = 350;
+// Lines of boxes 26 pixels apart: the people under them end above the pages of lists.
+constexpr int kRowPitch = 26;
 
 const QString kName = QStringLiteral("GCRE");
 const QString kMirror = QStringLiteral("PDBF\\GCREV");
@@ -229,7 +232,7 @@ void GcreScreen::build()
     };
     QHash<QString, int> next_x;
     for (const Box& b : boxes) {
-        const int bx = x + b.col * 370, by = 74 + b.row * 28;
+        const int bx = x + b.col * 370, by = 74 + b.row * kRowPitch;
         const QString key = QStringLiteral("%1,%2").arg(b.col).arg(b.row);
         int at = next_x.value(key, bx + lw + 4);
         const QString cap = QString::fromUtf8(b.caption);
@@ -244,17 +247,17 @@ void GcreScreen::build()
     }
     auto* mix = new MixLookup(this);
     mix->setObjectName(QStringLiteral("배합명1"));
-    mix->setGeometry(x, 74 + 11 * 28, 500, 30);
+    mix->setGeometry(x, 74 + 11 * kRowPitch, 500, 30);
     build_people();
 
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setFrameShape(QFrame::Box);
     Image2->setScaledContents(true);
-    Image2->setGeometry(830, 74 + 13 * 28, 210, 170);
+    Image2->setGeometry(830, 74 + 13 * kRowPitch, 210, 170);
     msg = new QLineEdit(this);
     msg->setObjectName(QStringLiteral("msg"));
-    msg->setGeometry(830, 74 + 13 * 28 + 174, 210, 24);
+    msg->setGeometry(830, 74 + 13 * kRowPitch + 174, 210, 24);
     connect(msg, &QLineEdit::editingFinished, this, [this] { recompute(); });
 
     auto* logo = new QToolButton(this);
@@ -268,7 +271,7 @@ void GcreScreen::build()
 
     출하량입력 = new QCheckBox(QStringLiteral("출하량입력"), this);
     출하량입력->setObjectName(QStringLiteral("출하량입력"));
-    출하량입력->setGeometry(x, 74 + 12 * 28 + 4, 120, 24);
+    출하량입력->setGeometry(x, 74 + 12 * kRowPitch + 4, 120, 24);
     connect(출하량입력, &QCheckBox::clicked, this, [this](bool on) {
         if (on) guarded(QStringLiteral("출하량입력.Click"), [this] { write_shipped_quantity(); });
         출하량입력->setChecked(false);
@@ -358,7 +361,7 @@ void GcreScreen::build()
 
 void GcreScreen::build_people()
 {
-    const int x = kBoxesLeft, y = 74 + 13 * 28;
+    const int x = kBoxesLeft, y = 74 + 13 * kRowPitch;
     auto* l1 = new QLabel(QStringLiteral("채 취 자"), this);
     l1->setGeometry(x, y, 80, 24);
     채취자번호 = new QComboBox(this);
@@ -368,13 +371,13 @@ void GcreScreen::build_people()
     채취자->setObjectName(QStringLiteral("채취자"));
     채취자->setGeometry(x + 158, y, 140, 24);
     auto* l2 = new QLabel(QStringLiteral("확  인  자"), this);
-    l2->setGeometry(x, y + 28, 80, 24);
+    l2->setGeometry(x, y + kRowPitch, 80, 24);
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(x + 84, y + 28, 70, 24);
+    Combo1->setGeometry(x + 84, y + kRowPitch, 70, 24);
     확인자 = new QLineEdit(this);
     확인자->setObjectName(QStringLiteral("확인자"));
-    확인자->setGeometry(x + 158, y + 28, 140, 24);
+    확인자->setGeometry(x + 158, y + kRowPitch, 140, 24);
     auto* add = new QToolButton(this);
     add->setObjectName(QStringLiteral("채취자추가"));
     add->setText(QStringLiteral("+"));
@@ -536,8 +539,9 @@ void GcreScreen::fill_print_rows(Cursor& work)
     const QString no = s.g.ddocuno.to_text().trimmed();
     const int here = c.recno();
     work.zap();
-    for (c.go_top(); !c.eof(); c.skip(1)) {
-        if (text_field(c, "DOCUNO") == no) append_print_row(c, work);
+    for (int r : document_rows(c, no)) {
+        c.go_to(r);
+        append_print_row(c, work);
     }
     c.go_to_or_last(here);
 }

@@ -16,6 +16,7 @@
 #include "screens/fieldmix/form_header.h"
 #include "screens/specimen/specimen_register.h"
 #include "shell/error_handler.h"
+#include "shell/print/document_rows.h"
 #include "shell/screen_registry.h"
 #include "shell/shell.h"
 
@@ -128,8 +129,10 @@ void Gcre2Screen::fill_print_rows(Cursor& work)
     const QString no = globals().ddocuno.to_text().trimmed();
     const int here = c.recno();
     work.zap();
-    for (c.go_top(); !c.eof(); c.skip(1))
-        if (c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == no) append_print_row(c, work);
+    for (int r : document_rows(c, no)) {
+        c.go_to(r);
+        append_print_row(c, work);
+    }
     c.go_to_or_last(here);
 }
 

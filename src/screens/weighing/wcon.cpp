@@ -99,7 +99,8 @@ WconScreen::WconScreen(QWidget* parent) : WeighingForm(wcon_variant(), parent)
         입도계산 = place_switch(QStringLiteral("AJ"), 668, 154);
         auto* 공정관리자칸 = new ProcessManagerField(this);
         공정관리자칸->setObjectName(QStringLiteral("공정관리자"));
-        공정관리자칸->setGeometry(870, 154, 176, 26);
+        // On the line of the mixed mass: the line above is full to the right edge.
+        공정관리자칸->setGeometry(846, 180, 200, 26);
         label(QStringLiteral("혼합질량"), QRect(600, 182, 56, 24));
         혼합질량 = new PanelBox(QStringLiteral("DWI"), this, {}, false, false);
         혼합질량->setObjectName(QStringLiteral("혼합질량"));

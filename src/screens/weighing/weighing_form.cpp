@@ -42,8 +42,7 @@ public:
     void refresh() override
     {
         PanelBox::refresh();
-        setText(text().trimmed());
-        setModified(false);
+        show_text(text().trimmed());
         setCursorPosition(0);
     }
 };
@@ -228,10 +227,10 @@ void WeighingForm::place_batch_boxes(PanelBox*& slug, PanelBox*& utw)
     배합명 = new MixLookup(this);
     배합명->setGeometry(556, 98, 490, 26);
     auto* 용량칸 = new VolumeField(this);
-    용량칸->setGeometry(350, 126, 130, 26);
+    용량칸->setGeometry(350, 126, 146, 26);
     표면수1 = new SurfaceWaterPanel(this);
     표면수1->setObjectName(QStringLiteral("표면수1"));
-    표면수1->setGeometry(486, 126, 250, 26);
+    표면수1->setGeometry(500, 126, 236, 26);
     label(QStringLiteral("회수수농도"), QRect(742, 126, 70, 26));
     slug = typed_box(QStringLiteral("SLUG"), QStringLiteral("회수수농도"), QStringLiteral("99.9"),
                      QRect(812, 126, 40, 26));

@@ -21,6 +21,7 @@
 #include "shell/error_handler.h"
 #include "shell/menu_table.h"
 #include "shell/messages.h"
+#include "shell/outside_files.h"
 #include "shell/schemas.h"
 #include "shell/screen_registry.h"
 #include "shell/shell.h"
@@ -163,20 +164,43 @@ private:
 
     void refill(const std::shared_ptr<Database>& db, const QString& table, const QString& path)
     {
-        // Read first: a file that cannot be read empties nothing.
-        const std::unique_ptr<Cursor> source = open_dbf(path);
+        // Read first: a file that cannot be read, or that the user does not take as read,
+        // empties nothing; the files beside it are converted all the same.
+        const std::unique_ptr<Cursor> source = open_for_import(path);
+        if (!source) {
+            r_.skipped << path;
+            return;
+        }
         back_up(db);
+        replace_rows(db, table, [&](Cursor& c) {
+            c.append_from(*source);
+            // An older table has no generation mark: its rows are measured, and say so where
+            // stored rather than leave the mark empty.
+            const QString& mark = generated::kChartMark;
+            if (c.structure().position(mark) > 0 && source->structure().position(mark) == 0)
+                for (c.go_top(); !c.eof(); c.skip()) c.set(mark, 0.0);
+        });
+    }
+
+    // Empties `table` and fills it through `fill`, all or nothing: a value that does not
+    // fit (named with its table, field and record) or a refused commit leaves the table as
+    // it was.
+    void replace_rows(const std::shared_ptr<Database>& db, const QString& table,
+                      const std::function<void(Cursor&)>& fill)
+    {
+        DatabaseTransaction tx(*db);
         Cursor c(db, table, QStringLiteral("conv_") + table.toLower(), OpenMode::Exclusive);
-        c.zap();
-        c.set_buffering(Buffering::Table);
-        c.append_from(*source);
-        // An older table has no generation mark: its rows are measured, and say so where
-        // stored rather than leave the mark empty.
-        const QString& mark = generated::kChartMark;
-        if (c.structure().position(mark) > 0 && source->structure().position(mark) == 0)
-            for (c.go_top(); !c.eof(); c.skip()) c.set(mark, 0.0);
-        if (!c.commit_all())
-            throw Error(QStringLiteral("'%1' 테이블에 기존 자료를 저장하지 못했습니다").arg(table));
+        try {
+            c.zap();
+            c.set_buffering(Buffering::Table);
+            fill(c);
+            if (!c.commit_all())
+                throw Error(QStringLiteral("'%1' 테이블에 기존 자료를 저장하지 못했습니다").arg(table));
+        } catch (...) {
+            c.revert_all();
+            throw;
+        }
+        tx.commit();
         r_.filled << db->name() + u'.' + c.table();
     }
 
@@ -194,40 +218,49 @@ private:
             r_.kept << db->name() + u'.' + table;
             return;
         }
-        // Every file is read before anything is emptied.
+        // Every file is read before anything is emptied; one the user does not take leaves
+        // the table as it is.
         std::vector<std::pair<int, std::unique_ptr<Cursor>>> sources;
-        for (auto& [n, path] : files) sources.emplace_back(n, open_dbf(path));
+        for (auto& [n, path] : files) {
+            std::unique_ptr<Cursor> source = open_for_import(path);
+            if (!source) {
+                r_.skipped << path;
+                r_.kept << db->name() + u'.' + table;
+                return;
+            }
+            sources.emplace_back(n, std::move(source));
+        }
 
         back_up(db);
-        Cursor c(db, table, QStringLiteral("conv_") + table.toLower(), OpenMode::Exclusive);
-        if (c.structure().count() == 0 || c.structure().field(1).name.compare(kMsx, Qt::CaseInsensitive) != 0)
-            show_structure(c);
-        c.zap();
-        c.set_buffering(Buffering::Table);
-        const bool has_msx = c.structure().position(kMsx) > 0;
-        for (auto& [n, source] : sources) {
-            c.append_from(*source);
-            if (!has_msx) continue;
-            // From the first row without a mix number to the last, every row takes the
-            // number of the file just appended.
-            bool numbering = false;
-            for (c.go_top(); !c.eof(); c.skip()) {
-                if (!numbering && text_value(c.get(kMsx).to_text()) != 0) continue;
-                numbering = true;
-                c.set(kMsx, QString::number(n));
-                if (!slumps) continue;
-                for (const char* f : {"SLMP", "PSL"}) {
-                    const QString field = QString::fromLatin1(f);
-                    if (!c.structure().position(field)) continue;
-                    const Value v = c.get(field);
-                    const Value w = conversion::older_slump(table, field, v);
-                    if (w.to_number() != v.to_number()) c.set(field, w);
+        {
+            Cursor c(db, table, QStringLiteral("conv_show"), OpenMode::Exclusive);
+            if (c.structure().count() == 0 ||
+                c.structure().field(1).name.compare(kMsx, Qt::CaseInsensitive) != 0)
+                show_structure(c);
+        }
+        replace_rows(db, table, [&](Cursor& c) {
+            const bool has_msx = c.structure().position(kMsx) > 0;
+            for (auto& [n, source] : sources) {
+                c.append_from(*source);
+                if (!has_msx) continue;
+                // From the first row without a mix number to the last, every row takes the
+                // number of the file just appended.
+                bool numbering = false;
+                for (c.go_top(); !c.eof(); c.skip()) {
+                    if (!numbering && text_value(c.get(kMsx).to_text()) != 0) continue;
+                    numbering = true;
+                    c.set(kMsx, QString::number(n));
+                    if (!slumps) continue;
+                    for (const char* f : {"SLMP", "PSL"}) {
+                        const QString field = QString::fromLatin1(f);
+                        if (!c.structure().position(field)) continue;
+                        const Value v = c.get(field);
+                        const Value w = conversion::older_slump(table, field, v);
+                        if (w.to_number() != v.to_number()) c.set(field, w);
+                    }
                 }
             }
-        }
-        if (!c.commit_all())
-            throw Error(QStringLiteral("'%1' 테이블에 기존 자료를 저장하지 못했습니다").arg(table));
-        r_.filled << db->name() + u'.' + c.table();
+        });
     }
 
     const ConversionPaths& p_;

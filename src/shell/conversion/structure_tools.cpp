@@ -13,6 +13,7 @@
 #include "shell/conversion/data_con.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
+#include "shell/outside_files.h"
 #include "shell/schemas.h"
 #include "shell/shell.h"
 #include "table/table.h"
@@ -167,9 +168,10 @@ DataConvResult data_conv(const QString& program_folder, const QString& data_fold
     if (QFileInfo::exists(engine_list))
         list = std::make_unique<Cursor>(Database::open(engine_list), QStringLiteral("KS_WORK"),
                                         QStringLiteral("ks_work"));
-    else if (QFileInfo::exists(dbf_list))
-        list = open_dbf(dbf_list, QStringLiteral("ks_work"));
-    else
+    else if (QFileInfo::exists(dbf_list)) {
+        list = open_for_import(dbf_list, QStringLiteral("ks_work"));
+        if (!list) return r;  // said, and not taken
+    } else
         throw Error(QStringLiteral("작업 목록 CONV\\KS_WORK 가 없습니다"));
     QList<std::pair<QString, QString>> rows;
     for (list->go_top(); !list->eof(); list->skip())
@@ -242,7 +244,8 @@ void sdbf_open(const QString& older_sdbf)
         const QString name = QString::fromLatin1(t.name);
         const QString path = find_path_ci(QDir(older_sdbf).filePath(name + QStringLiteral(".dbf")));
         guarded(QStringLiteral("USE SDBF\\%1 ORDER %2").arg(name, QString::fromUtf8(t.order)), [&] {
-            std::unique_ptr<Cursor> c = open_dbf(path, name);
+            std::unique_ptr<Cursor> c = open_for_import(path, name);
+            if (!c) return;  // said, and not taken
             define_code_orders(*c);
             c->set_order(QString::fromUtf8(t.order));
             c->go_top();

@@ -7,6 +7,7 @@
 #include "base/error.h"
 #include "base/paths.h"
 #include "dbf/dbf_file.h"
+#include "shell/outside_files.h"
 #include "shell/schemas.h"
 #include "table/table.h"
 
@@ -83,20 +84,38 @@ OlderReadResult read_older_installation(const QString& program, const QString& s
             const QString older = from.exists() ? dbf_in(from, name) : QString();
             if (older.isEmpty()) continue;
 
-            // Read the older file first: a damaged one must not leave an emptied table.
-            const DbfFile rows = DbfFile::read(older);
-            Q_UNUSED(rows);
+            // Read the older file first: a damaged one, or one read only in part that the
+            // user does not take, leaves the table as it is.
+            const std::unique_ptr<Cursor> rows = open_for_import(older);
+            if (!rows) {
+                out.skipped.append(folders[n] + QLatin1Char('\\') + name);
+                continue;
+            }
             std::shared_ptr<Database> db = Database::open(target.filePath(tables[i]), false);
             const QStringList in_file = db->tables();
             if (in_file.isEmpty()) continue;
-            Cursor t(db, in_file.first(), QStringLiteral("data_read"), OpenMode::Exclusive);
-            t.set_buffering(Buffering::None);
-            const QString backup = QDir(backup_root).filePath(folders[n] + QLatin1Char('/') + tables[i]);
-            QDir().mkpath(QFileInfo(backup).absolutePath());
-            Query::copy_to(t, backup);
-            out.backups.append(backup);
-            t.zap();
-            append_dbf(t, older);
+            {
+                // Emptied and refilled all or nothing: a value the table cannot hold (named
+                // with its table, field and record) leaves it as it was and stops the read.
+                DatabaseTransaction tx(*db);
+                Cursor t(db, in_file.first(), QStringLiteral("data_read"), OpenMode::Exclusive);
+                const QString backup = QDir(backup_root).filePath(folders[n] + QLatin1Char('/') + tables[i]);
+                QDir().mkpath(QFileInfo(backup).absolutePath());
+                Query::copy_to(t, backup);
+                out.backups.append(backup);
+                t.set_buffering(Buffering::Table);
+                try {
+                    t.zap();
+                    t.append_from(*rows);
+                    if (!t.commit_all())
+                        throw Error(
+                            QStringLiteral("'%1' 테이블에 기존 자료를 저장하지 못했습니다").arg(name));
+                } catch (...) {
+                    t.revert_all();
+                    throw;
+                }
+                tx.commit();
+            }
             out.read.append(folders[n] + QLatin1Char('\\') + name);
         }
     }

@@ -11,6 +11,7 @@ namespace kv {
 
 struct OlderReadResult {
     QStringList read;      // "TDBF\SEO" ... in the order read
+    QStringList skipped;   // older files not read (unreadable, or not taken as read in part)
     QStringList backups;   // one backup file per table emptied
     QStringList progress;  // the progress lines, as the screen shows them
 };

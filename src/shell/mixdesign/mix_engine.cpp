@@ -133,6 +133,18 @@ int MixEngine::gaesan1(const QString& msx, double, const QString& ggm, double hc
     return 0;
 }
 
+SpecOutcome MixEngine::compute_only(const QString& msx, const QString& ggm, double hc, double sslmp)
+{
+    select_design_tables(msx);
+    const MixDesignSet set = read_set();
+    const SpecOutcome o = compute_specified_mix(set, {msx, ggm, hc, sslmp}, w);
+    // The civil value wins where both formulas are chosen.
+    const bool building = !set.dewcip.isEmpty() && set.dewcip.first().gun == 1;
+    const bool civil = !set.tewcip.isEmpty() && set.tewcip.first().tom == 1;
+    w.ggun = building && !civil ? 1 : 0;
+    return o;
+}
+
 GaesanReport MixEngine::gaesan(const QString& msx, int start_code, MixProgress* progress)
 {
     MixProgress none;

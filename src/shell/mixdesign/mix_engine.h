@@ -78,6 +78,10 @@ public:
     // Selects the number on the design tables first. Leaves work area 50 selected.
     int gaesan1(const QString& msx, double /*unused*/, const QString& ggm, double hc, double sslmp,
                 MixLog* log);
+    // gaesan1 without its writes, for the views of a mix (the mix-basis sheet): the
+    // specification computed into `w` only, with w.ggun 1 where the building formula is the
+    // one that applied. Neither the MDESIGN row nor the formula flag of TEWCIP is touched.
+    SpecOutcome compute_only(const QString& msx, const QString& ggm, double hc, double sslmp);
     // The batch over a mix number from a start code; reports through messages().
     GaesanReport gaesan(const QString& msx, int start_code, MixProgress* progress = nullptr);
 

@@ -1,6 +1,7 @@
 #include "shell/periphery/periphery.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include "shell/error_handler.h"
 #include "shell/menu_table.h"
@@ -54,6 +55,12 @@ void register_periphery()
     ScreenRegistry::add(QStringLiteral("관련규격1"), [](QWidget* parent) -> QWidget* {
         auto* w = new ReferenceTextViewer(parent);
         const QString file = reference_text_name(globals().finame.to_text());
+        // An installation that was given no reference text for the screen is told so, as a
+        // note rather than an error, and the viewer opens empty.
+        if (!QFileInfo(shell().resolve(file)).isFile()) {
+            messages().info(QStringLiteral("이 화면의 참고자료가 설치되어 있지 않습니다: ") + file);
+            return w;
+        }
         guarded(QStringLiteral("MODIFY FILE ") + file, [&] { w->show_file(file); });
         return w;
     });

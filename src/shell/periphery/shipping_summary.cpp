@@ -12,6 +12,8 @@
 #include "base/cp949.h"
 #include "base/dates.h"
 #include "base/numtext.h"
+#include "shell/error_handler.h"
+#include "shell/input_rule.h"
 #include "shell/messages.h"
 #include "shell/shell.h"
 
@@ -152,13 +154,24 @@ void shipping_browse_window(Cursor& hyun, const QString& title)
             table->setItem(r, c, item);
         }
     }
-    // What the user types goes into the table at once, as the browse writes it.
+    // What the user types goes into the table at once, as the browse writes it, under the
+    // boxes' input rule: a text that is not a number is refused and the cell shows again
+    // what the table holds.
+    auto field_of = [&st](int column) {
+        return st.field(st.position(QString::fromUtf8(kColumns[column].field)));
+    };
+    table->setItemDelegate(rule_cell_delegate(
+        [field_of](const QModelIndex& i) { return std::optional<FieldDef>(field_of(i.column())); }, table));
+    bool showing = false;
     QObject::connect(table, &QTableWidget::itemChanged, &dlg, [&](QTableWidgetItem* item) {
-        const QString field = QString::fromUtf8(kColumns[item->column()].field);
-        const char type = st.field(st.position(field)).type;
+        if (showing) return;
+        const FieldDef f = field_of(item->column());
         hyun.go_to(recnos[item->row()]);
-        const QString t = item->text();
-        hyun.set(field, type == 'N' ? Value(text_value(t)) : type == 'D' ? Value(parse_date(t)) : Value(t));
+        const std::optional<Value> v = accept_typed(item->text(), f);
+        if (v) guarded(QStringLiteral("출하현황"), [&] { hyun.set(f.name, *v); });
+        showing = true;
+        item->setText(shown(hyun.get(f.name), f.type));
+        showing = false;
     });
     table->setCurrentCell(0, 0);
     // Rows 9 to 42 and columns 2 to 140 of the main window, in its character cells.

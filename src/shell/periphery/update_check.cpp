@@ -76,7 +76,9 @@ void checkfornewversion(const UpdateContext& c)
                 .arg(version_text(offered)));
         return;
     }
+    // Shown once: the file goes once it has been read, so the check's end shows it no more.
     const QString note = message_text(update_dat(c.program_folder));
+    QFile::remove(update_dat(c.program_folder));
     if (!note.isEmpty()) messages().info(note);
     if (c.settings.update_script.isEmpty()) {
         messages().warn(QStringLiteral("업데이트 스크립트가 설정되지 않아 업데이트를 설치하지 않습니다."));

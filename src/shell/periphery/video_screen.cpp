@@ -220,11 +220,11 @@ void VideoScreen::close_device()
 
 void VideoScreen::activate()
 {
-    open_video();
-    play();
+    // Without the file there is nothing to play: the request to ask for it is the one message.
+    if (open_video()) play();
 }
 
-void VideoScreen::open_video()
+bool VideoScreen::open_video()
 {
     if (opened_) {
         close_device();
@@ -232,7 +232,7 @@ void VideoScreen::open_video()
     }
     if (!QFileInfo(path_).isFile()) {
         say(QStringLiteral("Quarnel에 동영상 자료를 요청 하세요. 보내 드리겠습니다!"));
-        return;
+        return false;
     }
     if (!busy_) {
         busy_ = true;
@@ -244,6 +244,7 @@ void VideoScreen::open_video()
     opening_ = true;
     player_->setSource(QUrl::fromLocalFile(path_));
     // The rest follows when the media reports that it has loaded (media_status).
+    return true;
 }
 
 void VideoScreen::media_status(QMediaPlayer::MediaStatus s)
@@ -367,9 +368,10 @@ void VideoScreen::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     // Where the window system gives no activation (no window manager), the first display
-    // starts the video all the same.
-    first_activation_pending_ = true;
-    QTimer::singleShot(0, this, [this] {
+    // starts the video all the same, after the moment an activation takes to arrive: the
+    // activation, when it comes, starts it once.
+    first_activation_pending_ = !isActiveWindow();
+    QTimer::singleShot(kActivationWait, this, [this] {
         if (first_activation_pending_ && isVisible()) {
             first_activation_pending_ = false;
             activate();

@@ -25,6 +25,8 @@ public:
     static const QString kVideoFile;
     // The error number of a command to a device that is not open.
     static constexpr int kNotOpen = 263;
+    // How long the first display waits for the window system's activation (milliseconds).
+    static constexpr int kActivationWait = 250;
 
     // `folder`: where the video file lies (the program folder when empty).
     explicit VideoScreen(QWidget* parent = nullptr, const QString& folder = {});
@@ -32,7 +34,7 @@ public:
 
     // What the screen does when it becomes active: open, then play.
     void activate();
-    void open_video();
+    bool open_video();  // false when there is no file to open
     void play();
     void pause_or_play();
     void stop();

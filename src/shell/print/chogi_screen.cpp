@@ -8,6 +8,7 @@
 #include "base/numtext.h"
 #include "shell/db_open.h"
 #include "shell/error_handler.h"
+#include "shell/input_rule.h"
 #include "shell/shell.h"
 #include "table/table.h"
 
@@ -88,6 +89,15 @@ ChogiScreen::ChogiScreen(QWidget* parent) : QWidget(parent, Qt::Window)
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid_->horizontalHeader()->setDefaultSectionSize(56);
     grid_->setMaximumHeight(120);
+    grid_->setItemDelegate(rule_cell_delegate(
+        [this](const QModelIndex& i) -> std::optional<FieldDef> {
+            const QString field = fields().value(i.column());
+            Cursor& pp = pp_area();
+            const int pos = field.isEmpty() ? 0 : pp.structure().position(field);
+            if (!pos) return std::nullopt;
+            return pp.structure().field(pos);
+        },
+        grid_));
     top->addWidget(grid_);
     for (const QString& line : help_lines()) top->addWidget(new QLabel(line, this));
     top->addStretch();
@@ -120,7 +130,16 @@ void ChogiScreen::edit(int column, const QString& text)
     Cursor& pp = pp_area();
     pp.go_top();
     if (pp.eof()) return;
-    pp.set(field, text_value(text));
+    const int pos = pp.structure().position(field);
+    if (!pos) return;
+    // The boxes' input rule: a text that is not a number is said, and the cell shows again
+    // what the map holds.
+    if (const std::optional<Value> v = accept_typed(text, pp.structure().field(pos))) pp.set(pos, *v);
+    if (QTableWidgetItem* item = grid_->item(0, column)) {
+        loading_ = true;
+        item->setText(num_plain(pp.get(pos).to_number()));
+        loading_ = false;
+    }
 }
 
 QWidget* open_chogi(QWidget* parent)

@@ -15,6 +15,8 @@
 #include "shell/design/design_tables.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
+#include "shell/print/document_number_box.h"
+#include "shell/print/document_rows.h"
 #include "shell/screen_hooks.h"
 #include "shell/shell.h"
 #include "table/table.h"
@@ -65,27 +67,14 @@ DeleteDialog::DeleteDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("삭제"));
     Cursor& doc = document_area();
-    const int here = doc.recno();
-    const bool at_end = doc.eof();
-    const QString current = doc.get(QStringLiteral("DOCUNO")).to_text().trimmed();
-    for (doc.go_top(); !doc.eof(); doc.skip(1))
-        numbers_ << doc.get(QStringLiteral("DOCUNO")).to_text().trimmed();
-    if (at_end) {
-        doc.go_bottom();
-        doc.skip(1);
-    } else {
-        doc.go_to(here);
-    }
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(new QLabel(QStringLiteral("삭제할 서류번호"), this));
     auto* grid = new QGridLayout;
-    from_ = new QComboBox(this);
-    to_ = new QComboBox(this);
-    for (QComboBox* c : {from_, to_}) {
-        c->setEditable(true);
-        c->addItems(numbers_);
-        c->setCurrentText(current);
+    from_ = new DocumentNumberBox(this);
+    to_ = new DocumentNumberBox(this);
+    for (DocumentNumberBox* c : {from_, to_}) {
+        c->open(&doc);
         c->setMinimumWidth(140);
     }
     grid->addWidget(new QLabel(QStringLiteral("몇번부터"), this), 0, 0);
@@ -115,7 +104,7 @@ void DeleteDialog::set_from(const QString& text) { from_->setCurrentText(text); 
 void DeleteDialog::set_to(const QString& text) { to_->setCurrentText(text); }
 QString DeleteDialog::from() const { return from_->currentText(); }
 QString DeleteDialog::to() const { return to_->currentText(); }
-QStringList DeleteDialog::entries() const { return numbers_; }
+QStringList DeleteDialog::entries() const { return from_->entries(); }
 
 // A bound is a document number: one of the table's own numbers, or typed as ten digits
 // (the date as yyyymmdd and the serial). An empty box would stand for 0 and reach every
@@ -127,9 +116,7 @@ bool DeleteDialog::valid_bound(const QString& text) const
     const QString t = text.trimmed();
     if (t.isEmpty() || !digits.match(t).hasMatch()) return false;
     if (docuno.match(t).hasMatch()) return true;
-    for (const QString& n : numbers_)
-        if (n.trimmed() == t) return true;
-    return false;
+    return !document_rows(document_area(), t, {}, 1).isEmpty();
 }
 
 bool DeleteDialog::delete_range()

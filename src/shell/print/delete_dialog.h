@@ -6,21 +6,21 @@
 #include <QString>
 #include <QStringList>
 
-class QComboBox;
-
 namespace kv {
+
+class DocumentNumberBox;
 
 class DeleteDialog : public QDialog {
     Q_OBJECT
 public:
-    // Lists the document numbers of area 1; both boxes start on the current one.
+    // Offers the document numbers of area 1; both boxes start on the current one.
     explicit DeleteDialog(QWidget* parent = nullptr);
 
     void set_from(const QString& text);  // as the user chooses or types; "to" follows
     void set_to(const QString& text);
     QString from() const;
     QString to() const;
-    QStringList entries() const;
+    QStringList entries() const;  // the numbers the first box's list holds now
 
     // "삭  제": refuses a bound that is empty or no document number, asks to confirm the
     // number of rows, deletes, commits and closes. False when nothing was deleted.
@@ -33,9 +33,8 @@ protected:
 private:
     bool valid_bound(const QString& text) const;
 
-    QComboBox* from_ = nullptr;
-    QComboBox* to_ = nullptr;
-    QStringList numbers_;
+    DocumentNumberBox* from_ = nullptr;
+    DocumentNumberBox* to_ = nullptr;
 };
 
 // Rows of `c` whose document number, read as a number, lies between the two bounds (in

@@ -77,6 +77,13 @@ QString approval_key(const QString& finame, const QString& agg)
     return finame;
 }
 
+void set_default_approval(Cursor& seo)
+{
+    seo.set(QStringLiteral("NO1"), 3);
+    const QStringList titles = default_approval_titles();
+    for (int i = 0; i < titles.size(); ++i) seo.set(QStringLiteral("MAN%1").arg(i + 1), titles[i]);
+}
+
 Value* approval_global(PubVar& g, int n, int k)
 {
     if (n < 1 || n > 5 || k < 1 || k > n) return nullptr;
@@ -115,9 +122,7 @@ void gul()
     if (!seo.locate([&](const Cursor& c) { return key_equals(c, key); })) {
         seo.append_blank();
         seo.set(QStringLiteral("SEO"), key);
-        seo.set(QStringLiteral("NO1"), 3);
-        const QStringList titles = default_approval_titles();
-        for (int i = 0; i < titles.size(); ++i) seo.set(QStringLiteral("MAN%1").arg(i + 1), titles[i]);
+        set_default_approval(seo);
     }
 
     g.yang1 = field_text(seo, QStringLiteral("SEONO"));
@@ -153,6 +158,9 @@ Cursor& print_row(const QString& kind)
     seo.set(QStringLiteral("T1_MARGIN"), t1);
     seo.set(QStringLiteral("T2_MARGIN"), t2);
     seo.set(QStringLiteral("PRT_TYPE"), type);
+    // The row of a kind is also its approval row wherever the approval key is the kind's
+    // name (GRADE25 of a 25 mm aggregate): born without boxes, that form would print none.
+    set_default_approval(seo);
     return seo;
 }
 

@@ -21,6 +21,8 @@ struct PubVar;
 
 // The titles a kind met for the first time gets, first box first.
 QStringList default_approval_titles();
+// Sets the current row of SEO to three boxes with those titles.
+void set_default_approval(Cursor& seo);
 
 // The key of the approval row of kind `finame` for a document whose aggregate field reads
 // `agg` as stored (untrimmed: its first two bytes in code page 949 count).
@@ -44,7 +46,7 @@ void gul();
 bool find_print_row(const QString& kind);
 // Finds the print row of `kind` or makes it: rows with a blank key are removed (the
 // printer row excepted), and a new row takes the printer type and top margins of the last
-// row. Leaves area 40 on it.
+// row and the three default approval boxes. Leaves area 40 on it.
 Cursor& print_row(const QString& kind);
 
 // Number as the print rows store their footer height and left margin: right-aligned in 5.

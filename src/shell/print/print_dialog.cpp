@@ -18,6 +18,7 @@
 #include "report/output.h"
 #include "shell/db_open.h"
 #include "shell/error_handler.h"
+#include "shell/print/document_number_box.h"
 #include "shell/print/gul.h"
 #include "shell/print/layout_records_view.h"
 #include "shell/print/print_output.h"
@@ -115,10 +116,10 @@ void PrintDialog::build()
 
     auto* range = new QGroupBox(QStringLiteral("인쇄할 서류번호"), this);
     auto* rg = new QGridLayout(range);
-    from_ = new QComboBox(range);
-    to_ = new QComboBox(range);
+    from_ = new DocumentNumberBox(range);
+    to_ = new DocumentNumberBox(range);
     copies_ = new QComboBox(range);
-    for (QComboBox* c : {from_, to_, copies_}) c->setEditable(true);
+    copies_->setEditable(true);
     from_->setMinimumWidth(130);
     to_->setMinimumWidth(130);
     copies_->lineEdit()->setMaxLength(2);
@@ -208,22 +209,8 @@ void PrintDialog::open_settings()
 
     // Both range lists offer the document numbers of area 1 and start on the current one.
     if (Cursor* doc = s.areas.area(area::DOCUMENT)) {
-        const int here = doc->recno();
-        const bool at_end = doc->eof();
-        const QString current = doc->get(QStringLiteral("DOCUNO")).to_text().trimmed();
-        QStringList numbers;
-        for (doc->go_top(); !doc->eof(); doc->skip(1))
-            numbers << doc->get(QStringLiteral("DOCUNO")).to_text().trimmed();
-        if (at_end) {
-            doc->go_bottom();
-            doc->skip(1);
-        } else {
-            doc->go_to(here);
-        }
-        from_->addItems(numbers);
-        to_->addItems(numbers);
-        from_->setCurrentText(current);
-        to_->setCurrentText(current);
+        from_->open(doc);
+        to_->open(doc);
     }
 }
 
@@ -363,12 +350,7 @@ QString PrintDialog::environment_text() const { return panel_->environment_text(
 bool PrintDialog::dot_checked() const { return panel_->dot_checked(); }
 bool PrintDialog::ink_checked() const { return panel_->ink_checked(); }
 
-QStringList PrintDialog::range_entries() const
-{
-    QStringList r;
-    for (int i = 0; i < from_->count(); ++i) r << from_->itemText(i);
-    return r;
-}
+QStringList PrintDialog::range_entries() const { return from_->entries(); }
 
 QStringList PrintDialog::printer_entries() const { return panel_->printer_entries(); }
 

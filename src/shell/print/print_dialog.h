@@ -20,6 +20,7 @@ class QPushButton;
 namespace kv {
 
 class Cursor;
+class DocumentNumberBox;
 class PrintSettingsPanel;
 
 class PrintDialog : public QDialog {
@@ -64,7 +65,7 @@ public:
     QString environment_text() const;
     bool dot_checked() const;
     bool ink_checked() const;
-    QStringList range_entries() const;
+    QStringList range_entries() const;  // the numbers the first list holds now
     QStringList printer_entries() const;
 
     // The layout a right click shows, when it is not the kind's own (the chart dialog shows
@@ -91,8 +92,8 @@ private:
     QString kind_;
     QString designer_layout_;
 
-    QComboBox* from_ = nullptr;
-    QComboBox* to_ = nullptr;
+    DocumentNumberBox* from_ = nullptr;
+    DocumentNumberBox* to_ = nullptr;
     QComboBox* copies_ = nullptr;
     QLineEdit* blank_ = nullptr;
     PrintSettingsPanel* panel_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDir>
 #include <QSet>
+#include <optional>
 
 #include "base/cp949.h"
 #include "base/numtext.h"
@@ -10,6 +11,7 @@
 #include "report/render.h"
 #include "report/source.h"
 #include "shell/db_open.h"
+#include "shell/print/document_rows.h"
 #include "shell/screen_hooks.h"
 #include "shell/shell.h"
 #include "table/table.h"
@@ -52,6 +54,34 @@ QString key_text(const Cursor& c, const QString& field)
     }
 }
 
+// A document's rows (`recnos`) as its form prints them: the fields of the rows of a fixed
+// list that were never filled in read empty.
+class UnfilledBlank : public CursorRows {
+public:
+    UnfilledBlank(Cursor& doc, QList<int> recnos, const ScreenHooks& screen)
+        : CursorRows(doc, std::move(recnos), doc.alias()), doc_(doc), screen_(screen)
+    {
+    }
+    std::optional<Value> field(const QString& name) const override
+    {
+        std::optional<Value> v = CursorRows::field(name);
+        if (v && v->type() == ValueType::Number && !doc_.eof()) {
+            if (doc_.recno() != recno_) {
+                recno_ = doc_.recno();
+                blank_ = screen_.unfilled_print_fields(doc_);
+            }
+            if (blank_.contains(name, Qt::CaseInsensitive)) return Value();
+        }
+        return v;
+    }
+
+private:
+    Cursor& doc_;
+    const ScreenHooks& screen_;
+    mutable int recno_ = 0;
+    mutable QStringList blank_;
+};
+
 ScreenHooks& screen_hooks()
 {
     ScreenHooks* h = hooks_of(globals().form_name.data());
@@ -77,18 +107,12 @@ std::unique_ptr<Cursor> stored_rows(Shell& s, Cursor& doc, const QString& kind)
     return std::make_unique<Cursor>(db, kind, QStringLiteral("prt_docu_src"));
 }
 
-bool same_document(const Cursor& c, const QString& docuno)
-{
-    return c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == docuno;
-}
-
+// The work table `target` holds the stored rows of the document and nothing else.
 void fill_from_stored(Cursor& target, Cursor& source, const QString& docuno, const RowPredicate& also = {})
 {
     target.zap();
-    source.set_filter(
-        [docuno, also](const Cursor& c) { return same_document(c, docuno) && (!also || also(c)); });
-    target.append_from(source);
-    source.clear_filter();
+    std::unique_ptr<Cursor> rows = copy_document(source, docuno, also);
+    target.append_from(*rows);
 }
 
 struct Walk {
@@ -127,16 +151,19 @@ struct Walk {
             }
             s.areas.select(area::DOCUMENT);
             if (at_stop()) return;
-            // The document's own rows only: a number that merely begins like it (one with a
-            // "-" after it) is another document, never printed with this one.
+            if (!screen.prints_document()) {
+                doc.go_to(here);
+                doc.skip(1);
+                if (at_stop()) return;
+                continue;
+            }
+            // The document's own rows only, found through the number index: a number that
+            // merely begins like it (one with a "-" after it) is another document, never
+            // printed with this one.
             const QString no = s.g.ddocuno.to_text().trimmed();
-            CursorRows rows(doc, doc.alias());
+            UnfilledBlank rows(doc, document_rows(doc, no), screen);
             ReportSource src;
             src.rows = &rows;
-            src.condition = [no](const RowSource& r) {
-                const std::optional<Value> v = r.field(QStringLiteral("DOCUNO"));
-                return v && v->to_text().trimmed() == no;
-            };
             src.values = s.names.resolver();
             print_copies(src);
             doc.go_to(here);
@@ -175,15 +202,25 @@ struct Walk {
             if (!work)
                 throw Error(
                     QStringLiteral("작업 영역 7에 %1의 인쇄용 테이블이 열려 있지 않습니다").arg(kind));
-            if (kind != QLatin1String("WSACHK")) {
-                std::unique_ptr<Cursor> src = stored_rows(s, doc, kind);
-                fill_from_stored(*work, *src, printed);
-                screen_hooks().fill_print_rows(*work);
+            int per_page = 0;
+            int last_row = 0;
+            {
+                // The work table is filled and padded in one transaction of its file: a
+                // print's rows are written once, not row by row and field by field.
+                std::optional<DatabaseTransaction> tx;
+                if (std::shared_ptr<Database> wdb = work->database()) tx.emplace(*wdb);
+                if (kind != QLatin1String("WSACHK")) {
+                    std::unique_ptr<Cursor> src = stored_rows(s, doc, kind);
+                    fill_from_stored(*work, *src, printed);
+                    screen_hooks().fill_print_rows(*work);
+                }
+                last_row = work->reccount();
+                per_page = pad_work_table(*work, padding.value_or(PagePadding{}), s.g.ddocuno);
+                if (work->buffering() != Buffering::None) commit_or_keep(*work);
+                if (tx) tx->commit();
             }
-            const int per_page = pad_work_table(*work, padding.value_or(PagePadding{}), s.g.ddocuno);
-            if (work->buffering() != Buffering::None) commit_or_keep(*work);
 
-            CursorRows rows(*work, work->alias());
+            FilledRows rows(*work, last_row);
             ReportSource src;
             src.rows = &rows;
             src.values = s.names.resolver();
@@ -203,6 +240,18 @@ struct Walk {
 };
 
 }  // namespace
+
+FilledRows::FilledRows(Cursor& work, int last_row)
+    : CursorRows(work, work.alias()), work_(work), last_row_(last_row)
+{
+}
+
+std::optional<Value> FilledRows::field(const QString& name) const
+{
+    std::optional<Value> v = CursorRows::field(name);
+    if (v && v->type() == ValueType::Number && !work_.eof() && work_.recno() > last_row_) return Value();
+    return v;
+}
 
 std::optional<PagePadding> page_padding(const QString& kind)
 {
@@ -341,9 +390,11 @@ void prt_docu(int mode, const PrintRequest& req)
         }
     } restore{s, *doc};
 
+    // The walk starts where a walk from the top would first meet the range's first number,
+    // which the number index finds; from there it goes in the table's order as ever.
     const QString first = req.ss_docu.trimmed();
     const QString last = req.ll_docu.trimmed();
-    doc->locate([&first](const Cursor& c) { return docuno_of(c).trimmed().startsWith(first); });
+    locate_docuno_prefix(*doc, first);
 
     PrintOutput out(mode, req, g.form_name.data());
     Walk walk{s, *doc, kind, req, layout, out, first, last};

@@ -13,6 +13,7 @@
 
 #include "base/value.h"
 #include "report/layout.h"
+#include "report/source.h"
 #include "shell/print/print_output.h"
 
 namespace kv {
@@ -49,6 +50,19 @@ Layout prepare_print_layout(const QString& kind);
 
 // Texts of the walk: a document number "contains '-' after the first character".
 bool docuno_has_dash(const QString& docuno);
+
+// A print work table's rows as the form prints them: the rows after record `last_row`
+// were appended to fill the page, and their numeric fields, zeros that are no readings,
+// print blank.
+class FilledRows : public CursorRows {
+public:
+    FilledRows(Cursor& work, int last_row);
+    std::optional<Value> field(const QString& name) const override;
+
+private:
+    Cursor& work_;
+    int last_row_;
+};
 
 // Pads the work table `work` (the rows of one document, n of them) for `padding`: builds
 // its order, numbers every row `docuno`, and appends filler rows up to the rows per page,

@@ -298,6 +298,23 @@ TEST(Admixture, MixValues)
 
 // --- cement acceptance and slag cement ---
 
+// The final set prints as hours and minutes apart; a text with its colon or another text
+// stands as typed.
+TEST(Cement, FinalSetPrintsAsHoursAndMinutes)
+{
+    const struct {
+        const char* typed;
+        const char* printed;
+    } cases[] = {{"0630", "06:30"}, {"1000", "10:00"}, {"630", "6:30"}, {"6:30", "6:30"},
+                 {"", ""},          {"06", "06"},      {"약 6", "약 6"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(set_time_text(QString::fromUtf8(c.typed)), QString::fromUtf8(c.printed)) << c.typed;
+        const Record r{{"JONG", QString::fromUtf8(c.typed)}};
+        EXPECT_EQ(cement_acceptance(r).value("JONG_T"), QString::fromUtf8(c.printed));
+        EXPECT_EQ(slag_cement(r).value("JONG_T"), QString::fromUtf8(c.printed));
+    }
+}
+
 TEST(Cement, MeanOverTheSpecimensMade)
 {
     // 42.0, 42.5 and none: (42.0 + 42.5) / 2 = 42.25 -> 42.3 < 42.5 fails.
@@ -530,6 +547,9 @@ TEST(SlagPowder, RawReadingsPerSample)
     EXPECT_EQ(o.value("PAN2"), kNoGood);
     EXPECT_NEAR(o.store.value("GAM1").to_number(), 1.2, 1e-9);
     EXPECT_EQ(o.value("PAN6"), kGood);
+    // The ignition sample's masses keep their four decimals in the means: 1.0000 and 0.0120.
+    EXPECT_EQ(o.value("P17"), "1.0000");
+    EXPECT_EQ(o.value("P18"), "0.0120");
     // Flow 188 / 200 x 100 = 94.0 on sample 2 only: mean (0 + 94.0) / 2 = 47.0 < 95.
     EXPECT_NEAR(o.store.value("FLOW2").to_number(), 94.0, 1e-9);
     EXPECT_EQ(o.value("PAN5"), kNoGood);

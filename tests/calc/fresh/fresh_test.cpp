@@ -202,8 +202,11 @@ TEST(SurfaceWater, ChartData)
     const QString t =
         surface_water_chart(rec({{"SS1", 1020.5}, {"SS2", 1031.25}, {"SS3", 1042.0}, {"SS4", 1052.75}}));
     EXPECT_EQ(t, "\t 3\t 6\t 9\t12\r\n\t1020.50\t1031.25\t1042.00\t1052.75\r\n");
+    // Masses never weighed are no points: blank cells, not 0 g (two points are no "V").
     EXPECT_EQ(surface_water_chart(rec({{"SS1", 9999.99}})),
-              "\t 3\t 6\t 9\t12\r\n\t9999.99\t   0.00\t   0.00\t   0.00\r\n");
+              "\t 3\t 6\t 9\t12\r\n\t9999.99\t       \t       \t       \r\n");
+    EXPECT_EQ(surface_water_chart(rec({{"SS1", 1020.5}, {"SS3", 1042.0}})),
+              "\t 3\t 6\t 9\t12\r\n\t1020.50\t       \t1042.00\t       \r\n");
 }
 
 // --- washing test ---

@@ -89,8 +89,9 @@ TEST_F(ValueFieldsTest, MasksRefuseWhatDoesNotFit)
     EXPECT_FALSE(typed(b->관리빈도, "123456789"));
 }
 
-// The document boxes follow the framework's one input rule: a comma between digit groups
-// is dropped as it is typed, a pasted non-number is refused with a message.
+// The document boxes follow the framework's one input rule: commas between groups of three
+// digits are taken as typed and dropped when the box is left, a pasted non-number is
+// refused with a message.
 TEST_F(ValueFieldsTest, NumbersTypedAndPastedIntoADocumentBox)
 {
     auto* h = place(new 혼합량);  // H, N(8,2)
@@ -98,8 +99,9 @@ TEST_F(ValueFieldsTest, NumbersTypedAndPastedIntoADocumentBox)
     show();
     focus(h->혼합량);
     typed(h->혼합량, "12,500");
-    EXPECT_EQ(h->혼합량->text(), QStringLiteral("12500"));
+    EXPECT_EQ(h->혼합량->text(), QStringLiteral("12,500"));
     focus(other);
+    EXPECT_EQ(h->혼합량->text(), QStringLiteral("12500"));
     EXPECT_EQ(doc().get("H").to_number(), 12500);
 
     focus(h->혼합량);

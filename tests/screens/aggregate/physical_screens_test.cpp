@@ -533,8 +533,7 @@ TEST_P(PhysicalPrint, PageTextMatchesItsGoldenFile)
     seed(name, kDoc, c.values);
     BinderScreen* s = open(name);
     ASSERT_NE(s, nullptr);
-    QDir().mkpath(QStringLiteral("/tmp/physical-look"));
-    const QString text = print_text(s, kDoc, QStringLiteral("/tmp/physical-look/") + name);
+    const QString text = print_text(s, kDoc, QStringLiteral("physical-") + name);
     if (text.isEmpty()) GTEST_SKIP() << "no pdftotext";
     const QString golden = QStringLiteral(KV_SOURCE_DIR "/tests/screens/aggregate/golden/%1.txt").arg(name);
     if (qEnvironmentVariableIsSet("KV_UPDATE_GOLDEN")) {

@@ -54,16 +54,6 @@ protected:
         EXPECT_TRUE(c.commit_all());
     }
 
-    Value stored(const QString& table, const QString& docuno, const QString& field, int nth = 0)
-    {
-        auto db = Database::open(shell->kdbf->path());
-        Cursor c(db, table, QStringLiteral("check"));
-        for (c.go_top(); !c.eof(); c.skip())
-            if (c.get(QStringLiteral("DOCUNO")).to_text().trimmed() == docuno && nth-- == 0)
-                return c.get(field);
-        return {};
-    }
-
     BinderScreen* open(const QString& name)
     {
         ScreenFactory f = ScreenRegistry::find(name);

@@ -1,6 +1,8 @@
 // The control-chart screens of both families on a fresh installation: a chart document
 // imports the inspections of its period, derives its rows, and its statistics screen
 // computes, draws and prints the chart, the histogram and the data list.
+#include <QApplication>
+
 #include "chart_fixture.h"
 
 namespace kv::test {
@@ -128,6 +130,13 @@ TEST_F(ChartScreens, StatisticsScreenComputesDrawsAndWritesBack)
     EXPECT_EQ(h.labels[1].text, QStringLiteral("24.05"));
     // count 2 × 800 / (T - 1 = 2) + 5 = 805 pixels from x 570.
     EXPECT_DOUBLE_EQ(h.bars[0].rect.right(), 570 + 805);
+    // The window stays within the main window, and the drawing within its view.
+    st->show();
+    QApplication::processEvents();
+    EXPECT_LE(st->width(), 1050);
+    EXPECT_LE(st->height(), 700);
+    EXPECT_LE((h.bars[0].rect.right() + 10) * st->surface()->scale(), st->surface()->width());
+    keep_screen(st, QStringLiteral("chart-look"), QStringLiteral("statistics"));
 
     // A row added and typed: "종  료" writes it back, numbered.
     st->new_row();
@@ -572,7 +581,19 @@ TEST_F(ChartPrints, GeneratorWorkbooksAndChartPageOfTheRun)
     for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(got[3 + i].toDouble(), *cells[i]) << "H" << i + 1;
     EXPECT_DOUBLE_EQ(s->state().stats.sd, *want.h1);
     EXPECT_DOUBLE_EQ(*s->state().stats.rbar, *want.h4);
-    EXPECT_FALSE(QImage(dir + QStringLiteral("/XRS.png")).isNull());
+    // The picture draws the results between their centre line and control limits.
+    const QImage xrs(dir + QStringLiteral("/XRS.png"));
+    ASSERT_FALSE(xrs.isNull());
+    keep_picture(xrs, QStringLiteral("chart-look"), QStringLiteral("XRS"));
+    auto has_colour = [&xrs](const QColor& c) {
+        for (int yy = 0; yy < xrs.height(); ++yy)
+            for (int xx2 = 0; xx2 < xrs.width(); ++xx2)
+                if (xrs.pixelColor(xx2, yy) == c) return true;
+        return false;
+    };
+    EXPECT_TRUE(has_colour(QColor(220, 0, 0)));    // CL
+    EXPECT_TRUE(has_colour(QColor(0, 150, 160)));  // UCL, LCL
+    EXPECT_TRUE(has_colour(QColor(0, 0, 255)));    // the results
 
     // The histogram workbook holds the class counts, INT(√9) = 3 classes, and its picture.
     g->histogram_graph();

@@ -136,6 +136,34 @@ TEST_F(DataConversion, BringsTheOlderTablesIntoTheDatabasesRowByRow)
     EXPECT_EQ(old.get(QStringLiteral("NAP")).to_text().trimmed(), QStringLiteral("덮어쓸 자료"));
 }
 
+// A number wider than the database's field stops that table's conversion, naming the
+// table, the field and the row; the table keeps its rows, and the tables beside it are
+// converted.
+TEST_F(DataConversion, AValueThatDoesNotFitLeavesItsTableAsItWas)
+{
+    kvtest::run_pydbf(QStringLiteral(R"(
+t = dbf.Table('FILE/KDBF/GRADE25.dbf', 'DOCUNO C(10); JR3 N(12,1)', codepage='cp949')
+t.open(dbf.READ_WRITE)
+t.append(('2024031501', 300.5))
+t.append(('2024031502', 123456789.5))
+t.close()
+)"),
+                      program);
+    seed(Store::KDBF, "GRADE25", {{"DOCUNO", "2023010101"}, {"JR3", 7.5}});
+    shell->close_all();
+    msgs->push(Answer::Yes);  // the error box: go on
+    const ConversionReport r = convert_older_installation(conversion_paths(program));
+    ASSERT_FALSE(msgs->shown.isEmpty());
+    const QString said = msgs->shown[0].text;
+    EXPECT_TRUE(said.contains(QStringLiteral("'GRADE25'")) && said.contains(QStringLiteral("'JR3'")) &&
+                said.contains(QStringLiteral("2번 레코드")))
+        << said.toStdString();
+    EXPECT_EQ(rows(Store::KDBF, "GRADE25", {"DOCUNO", "JR3"}), QStringList{"2023010101|7.5"});
+    EXPECT_FALSE(r.filled.contains(QStringLiteral("KVQC_KDBF.GRADE25")));
+    EXPECT_EQ(rows(Store::SDBF, "GORAE", {"CODE", "GONAME"}),
+              (QStringList{"0001|한빛건설(주)", "0002|대성건설"}));
+}
+
 TEST_F(DataConversion, ChartRowsOfAnOlderInstallationAreMeasured)
 {
     kvtest::run_pydbf(QStringLiteral(R"(

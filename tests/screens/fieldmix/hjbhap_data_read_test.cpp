@@ -132,6 +132,36 @@ TEST_F(OlderInstallation, RefusesItsOwnFolderAndReadsNothingWithoutConsent)
     EXPECT_EQ(rows(QStringLiteral("TDBF/ALPHA"), {"CODE"}), (QList<QStringList>{{"9999"}}));
 }
 
+// An older table whose value does not fit, or whose text is no number, stops the read with
+// the table, the field and the row named, and leaves the table it was read into as it was.
+TEST_F(OlderInstallation, AValueThatDoesNotFitStopsTheReadAndLeavesTheTableWhole)
+{
+    table(QStringLiteral("TDBF/DONG"), {{"DOCUNO", 'C', 10, 0}, {"AL1", 'N', 5, 1}}, {{"2024010101", 1.5}});
+    // The second row of each: a number too wide for N(5,1), and two texts that are no numbers.
+    for (const char* bad : {"'AL1 N(9,1)'; rows=[('2024031501', 2.0), ('2024031502', 123456.8)]",
+                            "'AL1 C(6)'; rows=[('2024031501', '2.0'), ('2024031502', '2,5')]",
+                            "'AL1 C(6)'; rows=[('2024031501', '2.0'), ('2024031502', 'abc')]"}) {
+        python(QStringLiteral("import dbf,sys\n"
+                              "spec=%1\n"
+                              "t=dbf.Table(sys.argv[1]+'/TDBF/DONG.DBF','DOCUNO C(10); '+spec)\n"
+                              "t.open(dbf.READ_WRITE)\n"
+                              "for r in rows: t.append(r)\n"
+                              "t.close()\n")
+                   .arg(QString::fromLatin1(bad)));
+        try {
+            read_older_installation(program, older, [](const QString&) { return true; });
+            ADD_FAILURE() << bad << ": read";
+        } catch (const Error& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("'DONG'"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("'AL1'"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("2번 레코드"))) << e.message().toStdString();
+        }
+        EXPECT_EQ(rows(QStringLiteral("TDBF/DONG"), {"DOCUNO", "AL1"}),
+                  (QList<QStringList>{{"2024010101", "1.5"}}))
+            << bad;
+    }
+}
+
 // The screen on a running installation: Enter reads after the question and closes; every
 // table of the program is let go first, so the shared tables can be emptied.
 TEST(DataReadScreen, EnterReadsAndEscReadsNothing)

@@ -141,6 +141,11 @@ TEST_F(Hjbhap, ExportWritesTheCellMapIntoTheTemplate)
     const FieldMixState& st = *s->state();
 
     Workbook w = Workbook::open(path);
+    // Kept to look at in a spreadsheet program (it prints on one A4 page).
+    if (const QString look = look_folder(QStringLiteral("fieldmix-look")); !look.isEmpty()) {
+        QFile::remove(QDir(look).filePath(QStringLiteral("현장배합.xlsx")));
+        QFile::copy(path, QDir(look).filePath(QStringLiteral("현장배합.xlsx")));
+    }
     const QString sh = QStringLiteral("sheet1");
     EXPECT_EQ(w.get(sh, QStringLiteral("E3")).to_text(), QStringLiteral("한빛 아파트 현장"));
     EXPECT_EQ(w.get(sh, QStringLiteral("E4")).to_text(), QStringLiteral("품질관리 실장"));
@@ -391,6 +396,25 @@ TEST(HjbhapTemplate, GeneratorWritesTheCaptionsAroundTheCellMap)
     EXPECT_EQ(w.style(QStringLiteral("sheet1"), QStringLiteral("W10")), 2);
     EXPECT_TRUE(w.get(QStringLiteral("sheet1"), QStringLiteral("W10")).is_null());
     EXPECT_TRUE(QFileInfo::exists(QDir(resources_folder()).filePath(QStringLiteral("excel/현장배합.xlsx"))));
+    // A form of one A4 page: its print area and the fit to one page wide and tall.
+    for (const QString& file :
+         {path, QDir(resources_folder()).filePath(QStringLiteral("excel/현장배합.xlsx"))}) {
+        QProcess unzip;
+        unzip.start(QStringLiteral("python3"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); "
+                                    "print(z.read('xl/workbook.xml').decode(), "
+                                    "z.read('xl/worksheets/sheet1.xml').decode())"),
+                     file});
+        ASSERT_TRUE(unzip.waitForFinished(10000));
+        const QString xml = QString::fromUtf8(unzip.readAllStandardOutput());
+        EXPECT_TRUE(
+            xml.contains(QStringLiteral("<definedName name=\"_xlnm.Print_Area\" localSheetId=\"0\">"
+                                        "'sheet1'!$A$1:$AJ$38</definedName>")))
+            << file.toStdString();
+        EXPECT_TRUE(xml.contains(QStringLiteral("<pageSetUpPr fitToPage=\"1\"")));
+        EXPECT_TRUE(xml.contains(QStringLiteral("fitToWidth=\"1\" fitToHeight=\"1\"")));
+    }
 }
 
 }  // namespace

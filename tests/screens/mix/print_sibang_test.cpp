@@ -8,9 +8,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "pdf_text.h"
 #include "report/layout.h"
 #include "screens/mix/mix_screens_fixture.h"
 #include "shell/print/gul.h"
+#include "shell/print/print_output.h"
 #include "shell/print/print_settings_panel.h"
 #include "shell/print/prt_docu.h"
 
@@ -64,6 +66,28 @@ TEST_F(SibangDialog, SettingsPanelActsAsTheCommonOne)
     ASSERT_TRUE(find_print_row(QStringLiteral("MDESIGN")));
     EXPECT_EQ(seo.get(QStringLiteral("PRT_TYPE")).to_number(), 0);
     EXPECT_EQ(seo.get(QStringLiteral("T2_MARGIN")).to_number(), 3000);
+}
+
+// Both dialogs print the specified mixes with the kind's approval boxes: the print row each
+// makes for MDESIGN first is the kind's approval row as well.
+TEST_F(SibangDialog, BothDialogsPrintTheApprovalBoxes)
+{
+    for (const auto variant : {SibangPrintDialog::Variant::Sibang, SibangPrintDialog::Variant::Sibang1}) {
+        shell->g.finame = QStringLiteral("MDESIGN");
+        shell->g.결재칸수 = Value(false);
+        const QString pdf = QDir(tmp.path()).filePath(QStringLiteral("MDESIGN%1.pdf").arg(int(variant)));
+        SibangPrintDialog d(variant);
+        d.choose_printer(pdf_printer_name());
+        SibangPrintDialog::pdf_target() = pdf;
+        d.print(1);
+        SibangPrintDialog::pdf_target().clear();
+        EXPECT_EQ(shell->g.결재칸수, Value(3)) << int(variant);
+        ASSERT_TRUE(QFile::exists(pdf)) << int(variant);
+        EXPECT_TRUE(pdf_text(pdf).remove(QLatin1Char(' ')).contains(QStringLiteral("담당"))) << int(variant);
+        seo_area().delete_where([](const Cursor& c) {
+            return c.get(QStringLiteral("SEO")).to_text().trimmed() == QLatin1String("MDESIGN");
+        });
+    }
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 //
 // A screen added later joins by adding its row to kRows: the layout, the registered screen,
 // how its documents are typed and which dialog prints them. Run with KV_UPDATE_GOLDEN=1 to
-// write the golden files; look at the printed pages (PNG beside the test's PDF in
-// build/golden-out) before committing a changed golden file.
+// write the golden files; look at the printed pages (with KV_LOOK_DIR set, the PDFs and their
+// pages as PNG in its folder golden/) before committing a changed golden file.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -297,14 +297,12 @@ QString normalised(const QStringList& pages)
 
 class GoldenPrint : public LabTest, public ::testing::WithParamInterface<GoldenRow> {
 protected:
+    // Prints the row's form into `pdf` as the test types it; the report writer's warnings.
+    QStringList print_form(const GoldenRow& row, const QString& pdf);
 };
 
-TEST_P(GoldenPrint, PrintsFromItsScreenAsTheGoldenText)
+QStringList GoldenPrint::print_form(const GoldenRow& row, const QString& pdf)
 {
-    const GoldenRow& row = GetParam();
-    const QString out_dir = QStringLiteral(KV_BINARY_DIR "/golden-out");
-    QDir().mkpath(out_dir);
-    const QString pdf = QStringLiteral("%1/%2.pdf").arg(out_dir, QString::fromLatin1(row.name));
     QFile::remove(pdf);
     QStringList warnings;
     if (row.dialog == Dialog::Fixture) {
@@ -320,19 +318,26 @@ TEST_P(GoldenPrint, PrintsFromItsScreenAsTheGoldenText)
         if (row.needs_mix) design_mix(QStringLiteral("1"));
         if (row.before) row.before(*this);
         QWidget* scr = open(QString::fromUtf8(row.screen));
-        ASSERT_NE(scr, nullptr);
+        EXPECT_NE(scr, nullptr);
+        if (!scr) return warnings;
         if (row.type) row.type(*this, scr);
         warnings = print(row.dialog, scr, pdf);
     }
+    return warnings;
+}
+
+TEST_P(GoldenPrint, PrintsFromItsScreenAsTheGoldenText)
+{
+    const GoldenRow& row = GetParam();
+    const QString pdf = QStringLiteral("%1/%2.pdf").arg(tmp.path(), QString::fromLatin1(row.name));
+    const QStringList warnings = print_form(row, pdf);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(QFile::exists(pdf));
     const QStringList pages = pdf_pages(pdf);
     ASSERT_FALSE(pages.isEmpty()) << "no text in " << pdf.toStdString();
     for (int i = 0; i < pages.size(); ++i)
         EXPECT_FALSE(pages[i].trimmed().isEmpty()) << "page " << i + 1 << " has no text";
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
-                       QStringLiteral("%1/%2").arg(out_dir, row.name)});
+    keep_pdf(pdf, QStringLiteral("golden"), QString::fromLatin1(row.name));
 
     const QString got = normalised(pages);
     const QString path = golden_path(QString::fromLatin1(row.name));
@@ -346,6 +351,40 @@ TEST_P(GoldenPrint, PrintsFromItsScreenAsTheGoldenText)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "no golden file " << path.toStdString();
     const QString want = QString::fromUtf8(f.readAll());
     EXPECT_EQ(got.toStdString(), want.toStdString()) << "printed " << pdf.toStdString();
+}
+
+// The same forms with a fresh installation's own report lines, not the fixture's: each
+// prints the firm line and, where its layout names them, the plant's lines.
+TEST_P(GoldenPrint, PrintsTheFreshInstallationsFirmAndPlantLines)
+{
+    const GoldenRow& row = GetParam();
+    if (row.dialog == Dialog::Fixture) GTEST_SKIP() << "printed from a fixture, not the installation";
+    const InstallSettings& set = shell->settings;
+    shell->g.tform7 = set.firm_spaced;
+    const QString pdf = QStringLiteral("%1/%2.pdf").arg(tmp.path(), QString::fromLatin1(row.name));
+    (void)print_form(row, pdf);
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QStringList pages = pdf_pages(pdf);
+    ASSERT_FALSE(pages.isEmpty());
+    QFile layout(Layout::find(QDir(shell->program_folder()).filePath(QStringLiteral("PRINT")),
+                              QString::fromLatin1(row.name)));
+    ASSERT_TRUE(layout.open(QIODevice::ReadOnly));
+    const QString named = QString::fromUtf8(layout.readAll()).toUpper();
+    const struct {
+        const char* name;
+        QString text;
+    } lines[] = {{"TFORM7", set.firm_spaced},
+                 {"TFORM9", set.firm_plant},
+                 {"TFORM10", set.plant_address},
+                 {"TFORM11", set.plant_telephone}};
+    // Compared without blanks: the text tool spaces the letters as it sees fit.
+    auto bare = [](QString t) { return t.remove(QLatin1Char(' ')); };
+    for (const auto& l : lines) {
+        if (l.text.trimmed().isEmpty() || !named.contains(QStringLiteral("EXPR=\"%1\"").arg(l.name)))
+            continue;
+        for (int i = 0; i < pages.size(); ++i)
+            EXPECT_TRUE(bare(pages[i]).contains(bare(l.text))) << l.name << " on page " << i + 1;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryForm, GoldenPrint, ::testing::ValuesIn(rows()),

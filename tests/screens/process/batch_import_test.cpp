@@ -6,6 +6,7 @@
 #include "screens/process/batch_import.h"
 
 #include <QFileInfo>
+#include <functional>
 
 #include "../../dbf/pydbf.h"
 #include "gongjung_fixture.h"
@@ -18,12 +19,12 @@ class BatchImportTest : public GongjungTest {
 protected:
     // The day file of `unit` for 15 March 2024 with `rows` (python tuples), in the plant's
     // layout: texts in code page 949.
-    void write_day_file(int unit, const QString& rows)
+    void write_day_file(int unit, const QString& rows, int date_width = 8, int sno_width = 4)
     {
         const QString path = shell->resolve(batch_day_file(unit, QDate(2024, 3, 15)));
         QDir().mkpath(QFileInfo(path).absolutePath());
         kvtest::run_pydbf(QStringLiteral(R"(
-t = dbf.Table('%1', 'DATE C(8); SAHO C(40); HYUN C(40); MSX C(2); SNO C(4); TYPE C(20); TIME C(8); CNO C(12); '
+t = dbf.Table('%1', 'DATE C(%3); SAHO C(40); HYUN C(40); MSX C(2); SNO C(%4); TYPE C(20); TIME C(8); CNO C(12); '
     'M3 N(6,2); SMS1 N(5,2); SMS2 N(5,2); SMG1 N(5,2); SMG2 N(5,2); SMG3 N(5,2); '
     'G1 N(8,1); G2 N(8,1); G3 N(8,1); S1 N(8,1); S2 N(8,1); C1 N(8,1); C2 N(8,1); C3 N(8,1); W1 N(8,1); W2 N(8,1); '
     'AD1 N(8,2); AD2 N(8,2); AD3 N(8,2); AD4 N(8,2); AD5 N(8,2); AD6 N(8,2); AD7 N(8,2); AD8 N(8,2); AD9 N(8,2); '
@@ -35,8 +36,22 @@ def batch(saho, hyun, sno, time, cno, m3, sms1, smg1, g1, scode, hcode):
 %2
 t.close()
 )")
-                              .arg(path, rows),
+                              .arg(path, rows)
+                              .arg(date_width)
+                              .arg(sno_width),
                           QFileInfo(path).absolutePath());
+    }
+    QString day_file_path() { return shell->resolve(batch_day_file(1, QDate(2024, 3, 15))); }
+    // The day file's bytes, changed by `edit`, written back.
+    void edit_day_file(const std::function<void(QByteArray&)>& edit)
+    {
+        QFile f(day_file_path());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        edit(bytes);
+        f.resize(0);
+        f.seek(0);
+        f.write(bytes);
     }
 
     int gubun2_rows()
@@ -67,7 +82,7 @@ t.close()
     }
     void TearDown() override
     {
-        batch_chooser() = {};
+        batch_chooser() = batch_choice_window;
         GongjungTest::TearDown();
     }
 
@@ -155,14 +170,126 @@ batch('가나건설', '서울현장', '2', '09:40', '12가3456', 6.0, 4.0, 1.0, 
     s->호기->setCurrentIndex(0);
     s->출하데이타입력(1);
     ASSERT_EQ(numbers().size(), 2);
-    // The plant's file is overwritten by something that is no DBF file.
-    QFile f(shell->resolve(batch_day_file(1, QDate(2024, 3, 15))));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write("not a table");
-    f.close();
-    EXPECT_THROW(s->출하데이타입력(1), Error);
+    // The plant's file is overwritten by something that is no DBF file: said with its name.
+    edit_day_file([](QByteArray& b) { b = "not a table"; });
+    msgs->shown.clear();
+    s->출하데이타입력(1);
+    ASSERT_EQ(msgs->shown.size(), 1);
+    EXPECT_TRUE(msgs->shown[0].text.contains(QStringLiteral("DS240315.DBF")))
+        << msgs->shown[0].text.toStdString();
     EXPECT_EQ(gubun2_rows(), 0);
     EXPECT_EQ(numbers().size(), 2);
+}
+
+// Three batches of three vehicles.
+const QString kThreeTrucks = QStringLiteral(R"(
+batch('가나건설', '서울현장', '2', '09:40', '12가3456', 6.0, 4.0, 1.0, 1200.0, '0001', '01')
+batch('가나건설', '서울현장', '2', '09:50', '34나7890', 5.0, 3.8, 0.9, 1000.0, '0001', '01')
+batch('가나건설', '서울현장', '2', '10:05', '56다1234', 5.0, 3.9, 0.8, 1001.0, '0001', '01')
+)");
+
+// A file cut in the middle of its third batch, or whose header counts fewer batches than it
+// holds, is said with its name and what was read; nothing is taken without the user's Yes.
+TEST_F(BatchImportTest, ACutOrMiscountedDayFileIsTakenOnlyWhenTheUserSaysSo)
+{
+    write_day_file(1, kThreeTrucks);
+    const int record = [&] {
+        QFile f(day_file_path());
+        f.open(QIODevice::ReadOnly);
+        const QByteArray h = f.read(12);
+        return int(quint8(h[10])) | int(quint8(h[11])) << 8;
+    }();
+    edit_day_file([record](QByteArray& b) { b.chop(1 + record / 2); });
+    seed_row(QStringLiteral("2024031501"));
+    GongjungScreen* s = open();
+    tick_all_but({});
+    s->호기->setCurrentIndex(0);
+    msgs->push(Answer::No);
+    s->출하데이타입력(1);
+    ASSERT_EQ(msgs->shown.size(), 1);
+    const MessageRequest& asked = msgs->shown[0];
+    EXPECT_TRUE(asked.yes_no);
+    EXPECT_EQ(asked.default_answer, Answer::No);
+    EXPECT_TRUE(asked.text.contains(QStringLiteral("DS240315.DBF"))) << asked.text.toStdString();
+    EXPECT_TRUE(asked.text.contains(QStringLiteral("레코드 2개를 읽었습니다"))) << asked.text.toStdString();
+    EXPECT_EQ(gubun2_rows(), 0);
+    EXPECT_EQ(numbers().size(), 1);
+    // Yes takes the two whole batches.
+    msgs->shown.clear();
+    msgs->push(Answer::Yes);
+    s->출하데이타입력(1);
+    EXPECT_EQ(gubun2_rows(), 2);
+    EXPECT_EQ(numbers().size(), 3);
+
+    // A header that counts no batch over the three the file holds.
+    write_day_file(1, kThreeTrucks);
+    edit_day_file([](QByteArray& b) { b[4] = b[5] = b[6] = b[7] = 0; });
+    msgs->shown.clear();
+    msgs->push(Answer::No);
+    s->출하데이타입력(1);
+    ASSERT_EQ(msgs->shown.size(), 1);
+    EXPECT_TRUE(msgs->shown[0].yes_no);
+    EXPECT_TRUE(msgs->shown[0].text.contains(QStringLiteral("레코드 0개를 읽었습니다")))
+        << msgs->shown[0].text.toStdString();
+    EXPECT_EQ(numbers().size(), 3);
+}
+
+// The plant writes DATE six characters wide: the choice table holds the day whole, and the
+// batch of 15 March becomes a document of 15 March.
+TEST_F(BatchImportTest, ASixCharacterDateFieldStillGivesTheWholeDay)
+{
+    write_day_file(1, QStringLiteral(R"(
+batch('가나건설', '서울현장', '2', '09:40', '12가3456', 6.0, 4.0, 1.0, 1200.0, '0001', '01')
+)"),
+                   6);
+    seed_row(QStringLiteral("2024031401"));
+    GongjungScreen* s = open();
+    QString seen;
+    batch_chooser() = [&seen](Cursor& g, const QString&) {
+        g.go_top();
+        seen = g.get(QStringLiteral("DATE")).to_text();
+        g.set(QStringLiteral("CHK"), 1);
+    };
+    s->호기->setCurrentIndex(0);
+    s->출하데이타입력(1);
+    EXPECT_EQ(seen, QStringLiteral("20240315"));
+    EXPECT_EQ(numbers(), (QStringList{"2024031401", "2024031501"}));
+}
+
+// A day the summary cannot read stops the import, naming the file; a code wider than the
+// summary's SNO leaves the summary empty, never with a blank row.
+TEST_F(BatchImportTest, AnUnreadableDayOrATooWideCodeMakesNoDocument)
+{
+    write_day_file(1, QStringLiteral(R"(
+batch('가나건설', '서울현장', '2', '09:40', '12가3456', 6.0, 4.0, 1.0, 1200.0, '0001', '01')
+)"));
+    seed_row(QStringLiteral("2024031501"));
+    GongjungScreen* s = open();
+    batch_chooser() = [](Cursor& g, const QString&) {
+        g.go_top();
+        g.set(QStringLiteral("CHK"), 1);
+        g.set(QStringLiteral("DATE"), QStringLiteral("2024ab15"));  // every column can be edited
+    };
+    s->호기->setCurrentIndex(0);
+    s->출하데이타입력(1);
+    EXPECT_EQ(numbers().size(), 1);
+    ASSERT_EQ(msgs->shown.size(), 1);
+    EXPECT_TRUE(msgs->shown[0].text.contains(QStringLiteral("GUBUN2"))) << msgs->shown[0].text.toStdString();
+    EXPECT_TRUE(msgs->shown[0].text.contains(QStringLiteral("2024ab15")));
+
+    write_day_file(1, QStringLiteral(R"(
+batch('가나건설', '서울현장', '12345', '09:40', '12가3456', 6.0, 4.0, 1.0, 1200.0, '0001', '01')
+)"),
+                   8, 6);
+    tick_all_but({});
+    msgs->shown.clear();
+    s->출하데이타입력(1);
+    EXPECT_EQ(gubun2_rows(), 0);
+    EXPECT_EQ(numbers().size(), 1);
+    ASSERT_EQ(msgs->shown.size(), 1);
+    EXPECT_TRUE(msgs->shown[0].text.contains(QStringLiteral("'GUBUN2'")))
+        << msgs->shown[0].text.toStdString();
+    EXPECT_TRUE(msgs->shown[0].text.contains(QStringLiteral("'SNO'")));
 }
 
 TEST_F(BatchImportTest, NothingTickedMakesNoDocument)

@@ -173,7 +173,8 @@ TEST_F(GongjungTest, TheInspectionAndTheWeighingReportFillTheRow)
     EXPECT_EQ(stored(no, "OC1").to_text(), QStringLiteral("   0"));
 }
 
-TEST_F(GongjungTest, ThreeRowsPrintOnTwoPagesAndTheFifthNever)
+// Two rows a page: a fifth row goes on a third page, with a blank entry beside it.
+TEST_F(GongjungTest, FiveRowsPrintOnThreePagesAndNoneIsLost)
 {
     const QString no = QStringLiteral("2024031501");
     for (int i = 1; i <= 5; ++i)
@@ -183,10 +184,10 @@ TEST_F(GongjungTest, ThreeRowsPrintOnTwoPagesAndTheFifthNever)
     for (int i = 0; i < 5; ++i) go_to_row(no, i);
     go_to_row(no, 0);
     const QStringList pages = print_pages(QStringLiteral("GONGJUNG-5"));
-    ASSERT_EQ(pages.size(), 2);
+    ASSERT_EQ(pages.size(), 3);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("차량1")) && pages[0].contains(QStringLiteral("차량2")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("차량3")) && pages[1].contains(QStringLiteral("차량4")));
-    EXPECT_FALSE(pages.join(QString()).contains(QStringLiteral("차량5")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("차량5")));
 }
 
 TEST_F(GongjungTest, ThePageMatchesItsGoldenText)

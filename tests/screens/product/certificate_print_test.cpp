@@ -73,8 +73,18 @@ const std::vector<PrintCase>& print_cases()
           {"CL3", 0.19}}},
         {"STREP", {}, 2},
         {"STREP2", {}, 8},
+        // A pavement mix of flexural strength 4.5 MPa (slump 80 mm): 4.6, 4.8, 4.5 pass.
         {"KANGDO",
-         {{"BDATE", QDate(2024, 3, 22)}, {"S21", 4.6}, {"S22", 4.8}, {"S23", 4.5}, {"GI_Y", 0.3}},
+         {{"BDATE", QDate(2024, 3, 22)},
+          {"TYPE", "25- 4.5- 80"},
+          {"SL", 80.0},
+          {"S71", 3.4},
+          {"S72", 3.5},
+          {"S73", 3.3},
+          {"S21", 4.6},
+          {"S22", 4.8},
+          {"S23", 4.5},
+          {"GI_Y", 0.3}},
          1},
         // A sample whose third 28-day specimen was not made and whose chloride was never
         // measured: blanks and "미시험" where nothing was measured, the mean of the two

@@ -224,5 +224,32 @@ TEST_F(DataReaderTest, TodayIsRefusedForBothListsAndAnEarlierDayLoads)
     EXPECT_EQ(r.invoices().count(), 2);
 }
 
+// The newest invoice file is no DBF file: it is said with its name, its list stays empty,
+// and every other day can still be chosen.
+TEST_F(DataReaderTest, AGarbageInvoiceFileBlocksNoOtherDay)
+{
+    QFile bad(QDir(shared).filePath(QStringLiteral("KVCHUL/NCHUL/SODBF/so240313.dbf")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("garbage, not a table");
+    bad.close();
+    QFile::rename(QDir(shared).filePath(QStringLiteral("KVCHUL/NCHUL/SODBF/so240314.dbf")),
+                  QDir(shared).filePath(QStringLiteral("KVCHUL/NCHUL/SODBF/so240312.dbf")));
+    calling(QStringLiteral("DONG"));
+    msgs->push(Answer::No);   // no batch copy of the 13th
+    msgs->push(Answer::Yes);  // the invoices of the 13th: copy them
+    std::unique_ptr<DataReaderDialog> r;
+    ASSERT_NO_THROW(r = std::make_unique<DataReaderDialog>());
+    ASSERT_EQ(r->dates(), (QList<QDate>{QDate(2024, 3, 12), QDate(2024, 3, 13)}));
+    EXPECT_EQ(r->invoices().count(), 0);
+    bool said = false;
+    for (const MessageRequest& m : msgs->shown)
+        said = said || m.text.contains(QStringLiteral("so240313.dbf"));
+    EXPECT_TRUE(said);
+    msgs->push(Answer::No);   // no batch copy of the 12th
+    msgs->push(Answer::Yes);  // its invoices
+    r->choose_date(QDate(2024, 3, 12));
+    EXPECT_EQ(r->invoices().count(), 2);
+}
+
 }  // namespace
 }  // namespace kv::test

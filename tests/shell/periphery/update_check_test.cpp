@@ -74,13 +74,11 @@ TEST_F(UpdateCheck, ANewVersionIsAnnouncedDownloadedVerifiedAndHandedToTheScript
     EXPECT_EQ(key(QStringLiteral("LastVersionCheck")), QStringLiteral("2024.03.07"));
     EXPECT_EQ(key(QStringLiteral("Version")), QStringLiteral("1.50"));
     EXPECT_EQ(key(QStringLiteral("VersionUpdateUrl")), server.http_url(QStringLiteral("version.txt")));
-    ASSERT_EQ(msgs->shown.size(), 3) << texts().join(QLatin1Char('|')).toStdString();
+    // The verified update's message is shown once, then the file is gone: the end of the
+    // check finds nothing to show again.
+    ASSERT_EQ(msgs->shown.size(), 2) << texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(msgs->shown[0].text, QStringLiteral("프로그램 업데이트 버젼이 있읍니다!!"));
     EXPECT_EQ(msgs->shown[1].text, QStringLiteral("1.50: 배합표 인쇄 개선"));
-    // sampleappmain's own showing of the message, then the file is gone.
-    EXPECT_EQ(msgs->shown[2].title, QStringLiteral("Quarnel"));
-    EXPECT_EQ(msgs->shown[2].kind, BoxKind::Info);
-    EXPECT_EQ(msgs->shown[2].text, QStringLiteral("1.50: 배합표 인쇄 개선\r"));
     EXPECT_FALSE(QFileInfo::exists(update_dat(program())));
 
     EXPECT_EQ(read(downloaded()), update_bytes);

@@ -74,14 +74,14 @@ TEST_F(Video, ControlsBeforeTheVideoIsOpen)
     EXPECT_EQ(w.video_path(), QDir(program()).filePath(QStringLiteral("file레미콘전산및판넬.wmv")));
 }
 
-TEST_F(Video, AMissingVideoAsksForItAndThePlayThatFollowsShowsTheError)
+// The request is the one message: no play is tried on a file that is not there, so no
+// device error follows it.
+TEST_F(Video, AMissingVideoAsksForItAndTriesNoPlay)
 {
     VideoScreen w(nullptr, program());
     w.activate();
-    ASSERT_EQ(msgs->shown.size(), 2);
+    ASSERT_EQ(msgs->shown.size(), 1);
     EXPECT_EQ(msgs->shown[0].text, QStringLiteral("Quarnel에 동영상 자료를 요청 하세요. 보내 드리겠습니다!"));
-    EXPECT_EQ(w.mcierror, VideoScreen::kNotOpen);
-    EXPECT_EQ(msgs->shown[1].text, w.mcierrorstring + QStringLiteral(" (       263)"));
     EXPECT_EQ(w.timer_interval(), 0);
     for (QPushButton* b : transport(w)) EXPECT_FALSE(b->isEnabled());
 }
@@ -110,15 +110,15 @@ TEST_F(Video, ReturningFromItsOwnMessageBoxDoesNotStartOver)
         boxes->screen = &w;
         QEvent on(QEvent::WindowActivate);
         QApplication::sendEvent(&w, &on);
-        EXPECT_EQ(boxes->shown.size(), 2);  // the request for the video, the failed play
-        // The screen is active again when the box closes: no new round of the same boxes.
+        EXPECT_EQ(boxes->shown.size(), 1);  // the request for the video
+        // The screen is active again when the box closes: no new round of the same box.
         QApplication::sendEvent(&w, &on);
-        EXPECT_EQ(boxes->shown.size(), 2);
+        EXPECT_EQ(boxes->shown.size(), 1);
         // Coming back from another window still starts over.
         QEvent off(QEvent::WindowDeactivate);
         QApplication::sendEvent(&w, &off);
         QApplication::sendEvent(&w, &on);
-        EXPECT_EQ(boxes->shown.size(), 4);
+        EXPECT_EQ(boxes->shown.size(), 2);
     }
     set_messages(std::move(scripted));
 }

@@ -140,6 +140,25 @@ TEST_F(Gul, AggregateKindsKeyByTheCurrentDocumentsAggregate)
     EXPECT_EQ(shell->g.finame1, Value(QStringLiteral("GRADE25")));
 }
 
+// The print settings of GRADE25 and the approval row of a 25 mm aggregate share the key
+// GRADE25: the row the print dialog makes first gives that form its three boxes, as a
+// missing approval row does, and not none.
+TEST_F(Gul, APrintRowMadeFirstServesAsApprovalRowWithThreeBoxes)
+{
+    add_rows(QStringLiteral("GRADE25"), QStringLiteral("2024031501"), 1,
+             [](Cursor& c, int) { c.set(QStringLiteral("AGG"), QStringLiteral("25mm 부순 굵은골재")); });
+    open_screen(QStringLiteral("GRADE25"), 1);
+    print_row(QStringLiteral("GRADE25"));
+    const int rows = seo_area().reccount();
+    shell->areas.select(1);
+    shell->areas.area(1)->go_top();
+    gul();
+    EXPECT_EQ(seo_area().reccount(), rows);  // the print row answered
+    EXPECT_EQ(shell->g.결재칸수, Value(3));
+    EXPECT_EQ(shell->g.결재33, Value(QStringLiteral("담  당")));
+    EXPECT_EQ(shell->g.결재31, Value(QStringLiteral("실  장")));
+}
+
 TEST_F(Gul, ApprovalDialogWritesTheRowWhenABoxIsLeft)
 {
     open_screen(QStringLiteral("TESTDOC"), 1);

@@ -3,7 +3,9 @@
 #include <QGroupBox>
 #include <QProcess>
 
+#include "base/dates.h"
 #include "pdf_text.h"
+#include "shell/print/document_number_box.h"
 #include "shell/print/gul.h"
 #include "shell/print/print_fixture.h"
 #include "shell/print/prt_docu.h"
@@ -97,7 +99,10 @@ TEST_F(PrintDialogTest, AMissingPrintRowCopiesTheLastRowAndSparesThePrinterRow)
     EXPECT_EQ(row.get(QStringLiteral("PRT_TYPE")), Value(1));
     EXPECT_EQ(row.get(QStringLiteral("T1_MARGIN")), Value(8000));
     EXPECT_EQ(row.get(QStringLiteral("T2_MARGIN")), Value(3000));
-    EXPECT_EQ(row.get(QStringLiteral("NO1")).to_number(), 0);
+    // Born with the three default approval boxes: where the kind's approval key is its name
+    // the row is also its approval row.
+    EXPECT_EQ(row.get(QStringLiteral("NO1")), Value(3));
+    EXPECT_EQ(row.get(QStringLiteral("MAN1")).to_text().trimmed(), QStringLiteral("담  당"));
     EXPECT_TRUE(dlg.dot_checked());
     EXPECT_EQ(dlg.dot_margin_text(), QStringLiteral("8000"));
     EXPECT_EQ(dlg.ink_margin_text(), QStringLiteral("0"));
@@ -213,6 +218,56 @@ TEST_F(PrintDialogTest, PrintHandsTheOrderedRangeAndCopiesToTheEngine)
     EXPECT_EQ(requests[1].p_copy, 3);
 }
 
+// The range lists hold the numbers around the current document, a page of them either way,
+// read more as the user scrolls, and move to a number as it is typed; the print takes what
+// the boxes say.
+TEST_F(PrintDialogTest, TheRangeListsReadTheNumbersAroundTheCurrentDocumentPageByPage)
+{
+    auto number = [](int i) {
+        return date_ymd8(QDate(2024, 1, 1).addDays(i / 10)) +
+               QStringLiteral("%1").arg(i % 10 + 1, 2, 10, QLatin1Char('0'));
+    };
+    {
+        Cursor c(shell->kdbf, QStringLiteral("TESTDOC"), QStringLiteral("add"));
+        c.set_buffering(Buffering::Table);
+        for (int i = 0; i < 450; ++i) {
+            c.append_blank();
+            c.set(QStringLiteral("DOCUNO"), number(i));
+        }
+        ASSERT_TRUE(c.commit_all());
+    }
+    open_screen(QStringLiteral("TESTDOC"), 1);
+    record(QStringLiteral("prt_docu"));
+    PrintDialog dlg;
+    const QStringList shown = dlg.range_entries();
+    ASSERT_EQ(shown.size(), 101);  // the newest and the page before it
+    EXPECT_EQ(shown.first(), number(349));
+    EXPECT_EQ(shown.last(), number(449));
+    EXPECT_EQ(dlg.from(), number(449));
+    EXPECT_EQ(dlg.to(), number(449));
+
+    DocumentNumberBox* from = dlg.findChildren<DocumentNumberBox*>().value(0);
+    ASSERT_NE(from, nullptr);
+    EXPECT_EQ(from->numbers()->fetch(true), 100);  // scrolled to the top
+    EXPECT_EQ(dlg.range_entries().first(), number(249));
+
+    from->search(number(3).left(9));  // the first number of that beginning, and those around it
+    const QStringList found = dlg.range_entries();
+    EXPECT_EQ(found.first(), number(0));
+    EXPECT_EQ(found.size(), 101);
+    EXPECT_EQ(found.last(), number(100));
+    EXPECT_EQ(dlg.from(), number(3).left(9));  // the box keeps what was typed
+    from->search(QStringLiteral("1999"));      // no such number: the list stays
+    EXPECT_EQ(dlg.range_entries(), found);
+
+    dlg.choose_from(number(3));
+    dlg.choose_to(number(420));
+    dlg.print(1);
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].ss_docu, number(3));
+    EXPECT_EQ(requests[0].ll_docu, number(420));
+}
+
 TEST_F(PrintDialogTest, GradingKindsMakeTheirChartAndTheSpecialFormGoesToItsProgram)
 {
     add_rows(QStringLiteral("GRADE25"), QStringLiteral("2024031501"), 1);
@@ -277,8 +332,8 @@ TEST_F(PrintDialogTest, ChartDialogPrintsTheChartOnceThroughItsFamilysProgram)
     EXPECT_NE(shell->g.결재칸수, Value(false));  // gul ran
 }
 
-// The printed test form, as the lab without a printer gets it: a PDF file, converted to
-// PNG where poppler is installed, to be looked at.
+// The printed test form, as the lab without a printer gets it: a PDF file (kept with its
+// pages as pictures in the look folder, when KV_LOOK_DIR names one).
 TEST_F(PrintDialogTest, PdfEntryPrintsTheRealPageToAFile)
 {
     add_rows(QStringLiteral("TESTDOC"), QStringLiteral("2024031501"), 1, [](Cursor& c, int) {
@@ -291,8 +346,7 @@ TEST_F(PrintDialogTest, PdfEntryPrintsTheRealPageToAFile)
     four_boxes(QStringLiteral("TESTDOC"), QStringLiteral("KVQC-701 (개정 3)"));
     shell->g.tform7 = QStringLiteral("한 빛 레 미 콘 (주)");
 
-    const QString out_dir = QStringLiteral(KV_BINARY_DIR "/print-out");
-    QDir(out_dir).removeRecursively();
+    const QString out_dir = QDir(tmp.path()).filePath(QStringLiteral("print-out"));
     const QString pdf = out_dir + QStringLiteral("/TESTDOC.pdf");
     QString suggested;
     PrintDialog::set_pdf_chooser([&](QWidget*, const QString& s) {
@@ -316,8 +370,7 @@ TEST_F(PrintDialogTest, PdfEntryPrintsTheRealPageToAFile)
     for (const char* t : {"담당", "대리", "과장", "실장", "KVQC-701(개정3)", "2024031501", "2024.03.15",
                           "25mm부순굵은골재", "42.5"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(t))) << t;
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                                   QStringLiteral("60"), pdf, out_dir + "/TESTDOC"});
+    keep_pdf(pdf, QStringLiteral("print"), QStringLiteral("TESTDOC"));
 }
 
 }  // namespace

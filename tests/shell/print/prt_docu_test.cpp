@@ -82,6 +82,32 @@ TEST_F(PrtDocu, ManyRowKindsArePaddedToFullPages)
     }
 }
 
+// A row appended to fill the page holds zeros in its numeric fields: they print blank, the
+// document's own rows as they stand.
+TEST_F(PrtDocu, FillerRowsReadNoNumbers)
+{
+    add_rows(QStringLiteral("WCON"), QStringLiteral("2024031501"), 1);
+    Cursor& doc = open_screen(QStringLiteral("WCON"), 2);
+    doc.go_top();
+    RecordingSink sink;
+    prt_docu(1, range(QStringLiteral("2024031501"), QStringLiteral("2024031501"), 1, &sink));
+    Cursor& work = *shell->areas.area(7);
+    ASSERT_EQ(work.count_visible(), 2);
+    QString numeric;
+    for (const FieldDef& f : work.structure().fields())
+        if (f.type == 'N' && numeric.isEmpty()) numeric = f.name;
+    ASSERT_FALSE(numeric.isEmpty());
+    FilledRows rows(work, 1);
+    rows.go_top();
+    ASSERT_TRUE(rows.field(numeric));
+    EXPECT_EQ(rows.field(numeric)->type(), ValueType::Number);
+    rows.skip();
+    ASSERT_FALSE(rows.eof());
+    ASSERT_TRUE(rows.field(numeric));
+    EXPECT_TRUE(rows.field(numeric)->is_null());
+    EXPECT_EQ(rows.field(QStringLiteral("DOCUNO"))->type(), ValueType::Text);
+}
+
 TEST_F(PrtDocu, RangeWalkStopsAtTheFirstDocumentOutsideItAndBeforeAHyphenNumber)
 {
     for (const char* no : {"2024031501", "2024031502", "2024031505", "2024031503"})
@@ -99,6 +125,40 @@ TEST_F(PrtDocu, RangeWalkStopsAtTheFirstDocumentOutsideItAndBeforeAHyphenNumber)
     EXPECT_EQ(shell->g.ddocuno.to_text().trimmed(), QStringLiteral("2024031502"));
     EXPECT_EQ(doc.recno(), 4);  // back on the record that was current
     EXPECT_EQ(sink.finished, 1);
+}
+
+// Where the walk starts is the first row of the table's current order that begins with the
+// first number (a stored number with a leading blank among them); the walk goes on in that
+// order from there.
+TEST_F(PrtDocu, TheWalkStartsAtTheFirstMatchOfTheCurrentOrder)
+{
+    const QList<std::pair<const char*, const char*>> rows = {
+        {"2024031502", "다"}, {" 2024031501", "가"}, {"2024031503", "나"}, {"2024031601", "라"}};
+    for (const auto& [no, nap] : rows)
+        add_rows(QStringLiteral("TESTDOC"), QString::fromUtf8(no), 1,
+                 [nap](Cursor& c, int) { c.set(QStringLiteral("AGG"), QString::fromUtf8(nap)); });
+    Cursor& doc = open_screen(QStringLiteral("TESTDOC"), 1);
+    RecordingSink in_records;
+    prt_docu(1, range(QStringLiteral("20240315"), QStringLiteral("2024031599"), 1, &in_records));
+    EXPECT_EQ(screen->recomputed, (QStringList{"2024031502", "2024031501", "2024031503"}));
+
+    screen->recomputed.clear();
+    doc.define_order(QStringLiteral("AGG"),
+                     [](const Cursor& c) { return c.get(QStringLiteral("AGG")).to_text(); });
+    doc.set_order(QStringLiteral("AGG"));
+    RecordingSink in_order;
+    prt_docu(1, range(QStringLiteral("20240315"), QStringLiteral("2024031599"), 1, &in_order));
+    // By customer: 01 가, 03 나, 02 다, then 라's number lies outside the range.
+    EXPECT_EQ(screen->recomputed, (QStringList{"2024031501", "2024031503", "2024031502"}));
+    EXPECT_EQ(doc.order(), QString());
+    EXPECT_EQ(in_order.copies.size(), 3);
+
+    screen->recomputed.clear();
+    doc.set_order(QStringLiteral("AGG"));
+    RecordingSink from_later;
+    prt_docu(1, range(QStringLiteral("2024031503"), QStringLiteral("2024031599"), 1, &from_later));
+    // From 03 on, and 02, next in the order, lies before the range.
+    EXPECT_EQ(screen->recomputed, (QStringList{"2024031503"}));
 }
 
 TEST_F(PrtDocu, ANumberWithAHyphenEndsTheWalkUnprinted)

@@ -1,0 +1,293 @@
+// Printing and opening the program's own screens on installations of 1,000, 10,000 and
+// 100,000 documents: opening the print dialog, printing the current document of a
+// one-record kind (HAPSUNG, CMPT) and of a many-row kind (DONG, RCHK), each composed as the
+// printer gets it, and opening every document screen until its newest document is shown,
+// recomputed and stored. Every screen is opened through the program's registry. The
+// documents are copies of one made with 입력, numbered day by day, a dozen a day. Each
+// installation is made once; a benchmark starts the shell on its own, and leaves the
+// documents as it found them, so the figures are the same run alone or interleaved. The
+// data folders lie in a temporary folder (KV_BENCH_DIR names another place, e.g. /dev/shm
+// to leave the disk's flush out of the figures).
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+
+#include "framework/action_bar.h"
+#include "framework/services.h"
+#include "screens/register_screens.h"
+#include "shell/application.h"
+#include "shell/db_open.h"
+#include "shell/error_handler.h"
+#include "shell/messages.h"
+#include "shell/print/print_dialog.h"
+#include "shell/print/print_services.h"
+#include "shell/print/prt_docu.h"
+#include "shell/screen_registry.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace kv;
+
+const int kSizes[] = {1000, 10000, 100000};
+// The kinds printed: one record a document, then many rows a document.
+const QStringList kOneRecord = {QStringLiteral("HAPSUNG"), QStringLiteral("CMPT")};
+const QStringList kManyRows = {QStringLiteral("DONG"), QStringLiteral("RCHK")};
+// Documents of every other document screen, for their opening.
+constexpr int kOthers = 1000;
+
+const QDate kToday(2030, 1, 1);
+
+// Counts the copies a print sends, as a printer would take them.
+class CountingSink : public PrintSink {
+public:
+    void put(const ReportDocument& doc) override { rows += doc.rows + int(doc.pages.size()); }
+    int rows = 0;
+};
+
+// The document screens of the registry: those with a document table of their name.
+QStringList document_screens(Shell& s)
+{
+    QStringList out;
+    for (const QString& n : ScreenRegistry::names())
+        if (s.kdbf->has_table(n) && s.kdbf->structure(n).position(QStringLiteral("DOCUNO")) > 0) out << n;
+    out.sort();
+    return out;
+}
+
+QWidget* open(Shell& s, const QString& name)
+{
+    ScreenFactory f = ScreenRegistry::find(name);
+    QWidget* w = f ? f(nullptr) : nullptr;
+    if (w) {
+        s.g.form_name = w;
+        w->show();
+        QApplication::processEvents();
+    }
+    return w;
+}
+
+void close(Shell& s, QWidget* w)
+{
+    s.g.form_name = nullptr;
+    delete w;
+    QApplication::processEvents();
+}
+
+// Copies of the table's first row as documents 2..n, numbered day by day from 2000-01-01,
+// twelve a day; the first row takes the first number.
+void copy_documents(const QString& db_path, const QString& table, int n)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(db_path.toUtf8().constData(), &db);
+    sqlite3_busy_timeout(db, 10000);
+    QStringList cols;
+    {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, QStringLiteral("PRAGMA table_info(\"%1\")").arg(table).toUtf8().constData(),
+                           -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const QString c = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+            if (c != QLatin1String("_kv_recno")) cols << c;
+        }
+        sqlite3_finalize(st);
+    }
+    const QString number = QStringLiteral(
+        "strftime('%Y%m%d', '2000-01-01', '+' || (kv_k / 12) || ' days') || printf('%02d', kv_k % 12 + 1)");
+    QStringList select;
+    for (const QString& c : cols)
+        select << (c.compare(QLatin1String("DOCUNO"), Qt::CaseInsensitive) == 0
+                       ? number
+                       : QLatin1String("t.\"") + c + '"');
+    QStringList quoted;
+    for (const QString& c : cols) quoted << '"' + c + '"';
+    const QString sql =
+        QStringLiteral(
+            "BEGIN IMMEDIATE; UPDATE main.\"%1\" SET DOCUNO = (SELECT %2 FROM (SELECT 0 AS kv_k)) WHERE "
+            "_kv_recno = 1; "
+            "WITH RECURSIVE k(kv_k) AS (SELECT 1 UNION ALL SELECT kv_k + 1 FROM k WHERE kv_k < %3) "
+            "INSERT INTO main.\"%1\"(%4) SELECT %5 FROM k, main.\"%1\" AS t WHERE t._kv_recno = 1 ORDER BY "
+            "kv_k; "
+            "COMMIT;")
+            .arg(table, number, QString::number(n - 1), quoted.join(QStringLiteral(", ")),
+                 select.join(QStringLiteral(", ")));
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK)
+        qFatal("copying the documents of %s failed: %s", qPrintable(table), err);
+    sqlite3_close(db);
+}
+
+// One installation whose printed kinds hold `n` documents and every other document screen
+// a thousand.
+struct Installation {
+    QTemporaryDir tmp;
+    QString program;
+    explicit Installation(int n)
+        : tmp(qEnvironmentVariableIsEmpty("KV_BENCH_DIR")
+                  ? QDir::tempPath() + QStringLiteral("/kv-printbench-XXXXXX")
+                  : qEnvironmentVariable("KV_BENCH_DIR") + QStringLiteral("/kv-printbench-XXXXXX"))
+    {
+        program = install(tmp.path(), resources_folder());
+        QStringList screens;
+        QString kdbf;
+        {
+            Shell s(program);
+            s.start();
+            screens = document_screens(s);
+            kdbf = s.kdbf->path();
+            // One document of each, made as the user makes it.
+            for (const QString& name : screens) {
+                QWidget* w = open(s, name);
+                if (!w) continue;
+                if (auto* bar = w->findChild<ActionBar*>())
+                    if (auto* b = bar->button(QStringLiteral("작업"))) b->click();
+                close(s, w);
+            }
+            s.close_all();
+        }
+        for (const QString& name : screens) {
+            const bool printed = kOneRecord.contains(name) || kManyRows.contains(name);
+            copy_documents(kdbf, name, printed ? n : kOthers);
+        }
+    }
+};
+
+Installation& installation(int n)
+{
+    static std::map<int, std::unique_ptr<Installation>> all;
+    auto& i = all[n];
+    if (!i) i = std::make_unique<Installation>(n);
+    return *i;
+}
+
+// The shell of the installation of `n` documents, started anew when another ran last.
+Shell& shell_of(int n)
+{
+    static std::unique_ptr<Shell> current;
+    static int size = 0;
+    if (!current || size != n) {
+        current.reset();  // one shell at a time, also while an installation is made
+        Installation& i = installation(n);
+        current = std::make_unique<Shell>(i.program);
+        current->start();
+        size = n;
+    }
+    return *current;
+}
+
+// The screen built as its menu item builds it, its load included (the newest document
+// shown, recomputed and stored); its first painting is not counted.
+void BM_OpenScreen(benchmark::State& state, QString name, int n)
+{
+    Shell& s = shell_of(n);
+    ScreenFactory f = ScreenRegistry::find(name);
+    bool shown = true;
+    for (auto _ : state) {
+        QWidget* w = f(nullptr);
+        state.PauseTiming();
+        shown = shown && w;
+        if (w) {
+            s.g.form_name = w;
+            w->show();
+            QApplication::processEvents();
+        }
+        close(s, w);
+        state.ResumeTiming();
+    }
+    if (!shown) state.SkipWithError("the screen was not built");
+}
+
+void BM_PrintDialog(benchmark::State& state, QString name, int n)
+{
+    Shell& s = shell_of(n);
+    QWidget* w = open(s, name);
+    QString from;
+    for (auto _ : state) {
+        PrintDialog dlg(PrintDialog::Variant::Common, w);
+        from = dlg.from();
+    }
+    if (from.isEmpty()) state.SkipWithError("no number in the range lists");
+    close(s, w);
+}
+
+// The current (newest) document printed once, composed page by page.
+void BM_Print(benchmark::State& state, QString name, int n)
+{
+    Shell& s = shell_of(n);
+    QWidget* w = open(s, name);
+    CountingSink sink;
+    PrintRequest req;
+    req.ss_docu = req.ll_docu = s.g.ddocuno.to_text().trimmed();
+    req.p_copy = 1;
+    req.sink = &sink;
+    s.g.빈양식인쇄매수 = 0;
+    s.g.top_margin = 0;
+    s.g.hor_margin = 0;
+    for (auto _ : state) prt_docu(1, req);
+    if (sink.rows == 0) state.SkipWithError("nothing printed");
+    close(s, w);
+}
+
+// KV_BENCH_ITERATIONS fixes the rounds of each benchmark (for instruction and system-call
+// counts, round for round).
+benchmark::internal::Benchmark* rounds(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond);
+    if (const int n = qEnvironmentVariableIntValue("KV_BENCH_ITERATIONS"); n > 0) b->Iterations(n);
+    return b;
+}
+
+void register_all()
+{
+    for (int n : kSizes) {
+        for (const QString& name : kOneRecord + kManyRows) {
+            const std::string tail = "/" + name.toStdString() + "/" + std::to_string(n);
+            rounds(benchmark::RegisterBenchmark(("BM_PrintDialog" + tail).c_str(), BM_PrintDialog, name, n));
+            rounds(benchmark::RegisterBenchmark(
+                ((kOneRecord.contains(name) ? "BM_PrintOneRecord" : "BM_PrintManyRows") + tail).c_str(),
+                BM_Print, name, n));
+            rounds(benchmark::RegisterBenchmark(("BM_OpenScreen" + tail).c_str(), BM_OpenScreen, name, n));
+        }
+    }
+    // Every other document screen, on the smallest installation.
+    QStringList screens;
+    {
+        Shell& s = shell_of(kSizes[0]);
+        screens = document_screens(s);
+    }
+    for (const QString& name : screens) {
+        if (kOneRecord.contains(name) || kManyRows.contains(name)) continue;
+        rounds(benchmark::RegisterBenchmark(
+            ("BM_OpenScreen/" + name.toStdString() + "/" + std::to_string(kOthers)).c_str(), BM_OpenScreen,
+            name, kSizes[0]));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform's note on every window shown says nothing about the figures.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+        if (!m.contains(QLatin1String("propagateSizeHints"))) fprintf(stderr, "%s\n", qPrintable(m));
+    });
+    QApplication app(argc, argv);
+    use_korean_font(app);
+    set_messages(std::make_unique<ScriptedMessages>());
+    set_end_handler([](int code) { qFatal("the program was ended (%d)", code); });
+    framework_services().today = [] { return kToday; };
+    framework_services().browse = [](const BrowseRequest& r) { return r.rows.isEmpty() ? -1 : 0; };
+    register_screens();
+    install_print_services(framework_services());
+    benchmark::Initialize(&argc, argv);
+    register_all();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

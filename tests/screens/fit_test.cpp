@@ -1,0 +1,249 @@
+// Every registered screen opened in the main window at its size, 1050×700, on a fresh
+// installation: each control lies inside the window's workspace and inside the control that
+// holds it, so nothing is cut or out of reach, a window of its own is no larger than the
+// main window, and the screen opens with at most one message, none of them an error. The
+// names come from the registry, so a screen added later is held to the same; the windows a
+// screen's button opens are held to it as well.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include "pdf_text.h"
+#include "screens/register_screens.h"
+#include "screens/screen_fixture.h"
+#include "shell/main_window.h"
+#include "shell/menu_table.h"
+#include "shell/periphery/periphery.h"
+#include "shell/screen_registry.h"
+
+namespace kv::test {
+namespace {
+
+QString describe(const QWidget* w)
+{
+    QString n = w->objectName();
+    if (n.isEmpty()) n = QString::fromLatin1(w->metaObject()->className());
+    if (auto* l = qobject_cast<const QLabel*>(w)) n += QStringLiteral(" \"%1\"").arg(l->text().left(30));
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        n += QStringLiteral(" \"%1\"").arg(b->text().left(30));
+    return n;
+}
+
+QString rect_text(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Each visible control lies inside `visible` (global), the part of what holds it that is
+// shown; what a scroll area shows may run past it and scrolls.
+void check_inside(QWidget* w, const QRect& visible, QStringList& faults)
+{
+    for (QObject* o : w->children()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (!c || !c->isVisible() || c->isWindow()) continue;
+        const QRect r(c->mapToGlobal(QPoint(0, 0)), c->size());
+        if (!visible.contains(r)) {
+            faults << QStringLiteral("%1 at %2 outside %3")
+                          .arg(describe(c), rect_text(r.translated(-visible.topLeft())),
+                               rect_text(QRect(QPoint(0, 0), visible.size())));
+            continue;  // its own controls would only repeat it
+        }
+        if (!qobject_cast<QAbstractScrollArea*>(c)) check_inside(c, r, faults);
+    }
+    if (w->layout()) return;
+    // Controls at fixed places: two that cover part of each other hide what lies under.
+    QList<QWidget*> shown;
+    for (QObject* o : w->children())
+        if (auto* c = qobject_cast<QWidget*>(o); c && c->isVisible() && !c->isWindow()) shown << c;
+    for (int i = 0; i < shown.size(); ++i)
+        for (int j = i + 1; j < shown.size(); ++j) {
+            const QRect a = shown[i]->geometry(), b = shown[j]->geometry();
+            const QRect both = a.intersected(b);
+            if (both.width() <= 2 || both.height() <= 2 || a.contains(b) || b.contains(a)) continue;
+            faults << QStringLiteral("%1 and %2 overlap by %3")
+                          .arg(describe(shown[i]), describe(shown[j]), rect_text(both));
+        }
+}
+
+void check_window(QWidget* w, const QSize& main_size, QStringList& faults)
+{
+    if (w->isMaximized()) return;  // it takes the desktop, whatever its size
+    if (w->width() > main_size.width() || w->height() > main_size.height())
+        faults << QStringLiteral("window %1 of %2 larger than the main window")
+                      .arg(describe(w), rect_text(w->rect()));
+    check_inside(w, QRect(w->mapToGlobal(QPoint(0, 0)), w->size()), faults);
+}
+
+class ScreenFit : public ScreenTest<QWidget> {
+protected:
+    void SetUp() override
+    {
+        begin();
+        register_screens();
+        register_periphery();
+        start_shell();
+    }
+};
+
+TEST_F(ScreenFit, EveryRegisteredScreenFitsTheMainWindowAndOpensQuietly)
+{
+    MainWindow window(*shell);
+    window.finish_startup();
+    window.show();
+    QApplication::processEvents();
+    ASSERT_EQ(window.size(), QSize(1050, 700));
+    auto* workspace = window.findChild<QMdiArea*>(QStringLiteral("workspace"));
+    ASSERT_NE(workspace, nullptr);
+    QWidget* port = workspace->viewport();
+    const QRect area(port->mapToGlobal(QPoint(0, 0)), port->size());
+
+    QStringList names = ScreenRegistry::names();
+    names.sort();
+    QMap<QString, QStringList> faults;
+    QString current;
+    // A modal window (a dialog a screen opens, a modal screen) is checked on the screen's
+    // behalf, then closed so that the test goes on.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || !w->isModal()) continue;
+            check_window(w, window.size(), faults[current]);
+            w->close();
+        }
+    });
+    closer.start(30);
+    // Procedures that leave the program (the conversion and the daily close end it, the home
+    // page opens the browser) show no screen to check.
+    const QStringList leaves = {kDataConversion.toUpper(), QStringLiteral("FINSH"), kHomePage.toUpper()};
+    int checked = 0;
+    // The screen `name`, and the windows of its own it shows, inside the main window.
+    auto check_open = [&](const QString& name) {
+        QString picture = name;
+        picture.replace(QLatin1Char('/'), QLatin1Char('_'));
+        for (QWidget* w : shell->open_screens()) {
+            if (!w || !w->isVisible()) continue;
+            ++checked;
+            auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+            if (!sub) {
+                check_window(w, window.size(), faults[name]);
+                keep_screen(w, QStringLiteral("screens"), picture + QStringLiteral(" window"));
+                continue;
+            }
+            const QRect r(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+            if (!area.contains(r))
+                faults[name] << QStringLiteral("screen at %1 outside the workspace %2")
+                                    .arg(rect_text(r.translated(-area.topLeft())), rect_text(port->rect()));
+            check_inside(sub, r.intersected(area), faults[name]);
+            keep_screen(&window, QStringLiteral("screens"), picture);
+        }
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &window && w->isVisible() && !w->isModal() && w->windowType() != Qt::SplashScreen &&
+                !shell->open_screens().contains(w)) {
+                check_window(w, window.size(), faults[name]);
+                keep_screen(w, QStringLiteral("screens"), picture + QStringLiteral(" window"));
+            }
+    };
+    auto close_all = [&] {
+        for (QWidget* w : shell->open_screens())
+            if (w) w->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    for (const QString& name : names) {
+        if (leaves.contains(name)) continue;
+        current = name;
+        msgs->shown.clear();
+        try {
+            open_screen(name, Window::Modeless);
+        } catch (const Error& e) {
+            faults[name] << QStringLiteral("error: ") + e.message();
+        }
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        check_open(name);
+        if (msgs->shown.size() > 1) faults[name] << QStringLiteral("%1 messages").arg(msgs->shown.size());
+        for (const MessageRequest& m : msgs->shown)
+            if (m.kind == BoxKind::Error || m.title == QStringLiteral("에러 발생"))
+                faults[name] << QStringLiteral("error message: ") + m.text;
+        close_all();
+    }
+    // Windows a screen's button opens: the control chart's statistics and its data generator.
+    const struct {
+        const char* screen;
+        const char* button;
+    } reached[] = {{"XRSCHART", "데이타입력/인쇄"},
+                   {"XRSCHART", "HELP"},
+                   {"XRSCHART1", "데이타입력/인쇄"},
+                   {"XRSCHART1", "HELP"}};
+    for (const auto& r : reached) {
+        const QString name =
+            QStringLiteral("%1 › %2").arg(QString::fromUtf8(r.screen), QString::fromUtf8(r.button));
+        current = name;
+        QWidget* scr = open_screen(QString::fromUtf8(r.screen), Window::Modeless);
+        QAbstractButton* button = nullptr;
+        for (QAbstractButton* b : scr ? scr->findChildren<QAbstractButton*>() : QList<QAbstractButton*>())
+            if (b->text() == QString::fromUtf8(r.button)) button = b;
+        if (!button) {
+            faults[name] << QStringLiteral("no button");
+            close_all();
+            continue;
+        }
+        msgs->shown.clear();
+        button->click();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        check_open(name);
+        for (const MessageRequest& m : msgs->shown)
+            if (m.kind == BoxKind::Error || m.title == QStringLiteral("에러 발생"))
+                faults[name] << QStringLiteral("error message: ") + m.text;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &window && w->isVisible()) w->close();
+        close_all();
+    }
+    closer.stop();
+    EXPECT_GT(checked, 60);
+    for (auto it = faults.cbegin(); it != faults.cend(); ++it)
+        if (!it->isEmpty())
+            ADD_FAILURE() << it.key().toStdString() << ":\n  "
+                          << it->join(QStringLiteral("\n  ")).toStdString();
+}
+
+// The design data set tiles the workspace even when the screen before it, now closed, was
+// maximised (the workspace shows a new window maximised then): no window of the set hides
+// another.
+TEST_F(ScreenFit, TheDesignDataSetTilesAfterAMaximisedScreen)
+{
+    MainWindow window(*shell);
+    window.finish_startup();
+    window.show();
+    QApplication::processEvents();
+    auto* workspace = window.findChild<QMdiArea*>(QStringLiteral("workspace"));
+    ASSERT_NE(workspace, nullptr);
+    QWidget* before = open_screen(QStringLiteral("GONGJUNG"), Window::Modeless);
+    ASSERT_NE(before, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(before->parentWidget())->isMaximized());
+    before->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_NE(open_screen(QStringLiteral("NEW_PMDA"), Window::Modeless), nullptr);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const QList<QMdiSubWindow*> set = workspace->subWindowList();
+    ASSERT_EQ(set.size(), 9);
+    for (int i = 0; i < set.size(); ++i) {
+        EXPECT_FALSE(set[i]->isMaximized()) << set[i]->windowTitle().toStdString();
+        for (int j = i + 1; j < set.size(); ++j) {
+            const QRect both = set[i]->geometry().intersected(set[j]->geometry());
+            EXPECT_TRUE(both.width() <= 2 || both.height() <= 2)
+                << set[i]->windowTitle().toStdString() << " covers " << set[j]->windowTitle().toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv::test
