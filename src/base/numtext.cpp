@@ -81,6 +81,29 @@ Decimal round_decimal(Decimal d, int decimals)
     return d;
 }
 
+// The decimal value the arithmetic means: the shortest digits of the double taken to 15
+// significant digits (half away from zero), which is as far as a double's digits are the
+// arithmetic's and not the noise of its binary form. 37 / 2000 * 100 is the double
+// 1.8499999999999999, meant as 1.85; 0.1 + 0.2 is 0.30000000000000004, meant as 0.3.
+Decimal meant(const Decimal& d)
+{
+    constexpr int kSignificant = 15;
+    int lead;  // digits from the point to the first significant digit (negative: before it)
+    if (d.int_digits != "0") {
+        lead = -int(d.int_digits.size());
+    } else {
+        const auto nz = d.frac_digits.find_first_not_of('0');
+        if (nz == std::string::npos) return d;  // zero
+        lead = int(nz);
+    }
+    const int decimals = std::max(lead + kSignificant, 0);
+    if (int(d.frac_digits.size()) <= decimals) return d;
+    Decimal r = round_decimal(d, decimals);
+    // Trailing zeros of the fraction say nothing.
+    while (!r.frac_digits.empty() && r.frac_digits.back() == '0') r.frac_digits.pop_back();
+    return r;
+}
+
 std::string to_string(const Decimal& d)
 {
     std::string s = d.negative ? "-" : "";
@@ -106,7 +129,13 @@ double round_half_away(double v, int decimals)
     // whole, 0 above all): no decimal expansion needed. Zero comes back as +0, as the
     // expansion gives it.
     if (decimals >= 0 && v == std::trunc(v) && std::fabs(v) < 9.0e15) return v == 0 ? 0.0 : v;
-    return parse(to_string(round_decimal(to_decimal(v), decimals)));
+    return parse(to_string(round_decimal(meant(to_decimal(v)), decimals)));
+}
+
+double decimal_value(double v)
+{
+    if (!std::isfinite(v) || v == std::trunc(v)) return v == 0 ? 0.0 : v;
+    return parse(to_string(meant(to_decimal(v))));
 }
 
 QString num_to_text(double v, int width, int decimals)
@@ -118,14 +147,20 @@ QString num_to_text(double v, int width, int decimals)
                         .arg(kWidestField));
     if (width <= 0) return QString();
     if (!std::isfinite(v)) return QString(width, QLatin1Char('*'));
-    const Decimal d = to_decimal(v);
-    // Each attempt rounds the original value, never an already rounded one.
+    const Decimal d = meant(to_decimal(v));
+    // Each attempt rounds the meant value, never an already rounded one.
     for (int dec = std::max(decimals, 0); dec >= 0; --dec) {
         const std::string s = to_string(round_decimal(d, dec));
         if (int(s.size()) <= width)
             return QString(width - int(s.size()), QLatin1Char(' ')) + QString::fromLatin1(s);
     }
     return QString(width, QLatin1Char('*'));
+}
+
+QString num_fixed(double v, int decimals)
+{
+    if (!std::isfinite(v)) return QString::number(v);
+    return QString::fromLatin1(to_string(round_decimal(meant(to_decimal(v)), std::max(decimals, 0))));
 }
 
 namespace {

@@ -4,17 +4,28 @@
 
 namespace kv {
 
-// Rounds half away from zero on the decimal value as written, not on the binary
-// double: round_half_away(2.675, 2) is 2.68, round_half_away(-2.5, 0) is -3.
+// The one rounding of the system: half away from zero on the decimal value the arithmetic
+// means, not on the binary double. That value is the double's shortest decimal digits taken
+// to 15 significant digits, so round_half_away(2.675, 2) is 2.68, 37 / 2000 * 100 (the double
+// 1.84999...) to one decimal is 1.9, (208.01 - 200) / 200 * 100 to two is 4.01, and
+// round_half_away(-2.5, 0) is -3.
 double round_half_away(double v, int decimals);
+
+// The decimal value a computed double means (15 significant digits), as a double: a sum or
+// quotient kept for later comparison or rounding, without the noise of its binary form.
+double decimal_value(double v);
 
 // The widest field a table or a DBF file holds: no text is built wider.
 constexpr int kWidestField = 254;
 
-// Number to fixed-width text: right-aligned in `width`, `decimals` places, rounded half
-// away from zero; when it does not fit, fewer decimals; when even the integer part does
+// Number to fixed-width text: right-aligned in `width`, `decimals` places, rounded as
+// round_half_away rounds; when it does not fit, fewer decimals; when even the integer part does
 // not fit, `width` asterisks. A width or decimals beyond kWidestField throws kv::Error.
 QString num_to_text(double v, int width = 10, int decimals = 0);
+
+// Number to text with exactly `decimals` places (none when 0 or less), rounded as
+// round_half_away rounds, without padding ("-1.9", "0.80", "12"); no "-0".
+QString num_fixed(double v, int decimals);
 
 // Numeric value of a text: its leading number after leading blanks ("01" = 1,
 // "25mm" = 25, "-5" = -5, " 3.5x" = 3.5, "***" = 0, "" = 0).

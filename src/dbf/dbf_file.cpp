@@ -498,7 +498,7 @@ Value read_value(const FieldLayout& fl, const char* rec, int null_flags_offset, 
             const std::string_view txt = trim_blanks(raw);
             double v = 0;
             if (txt.empty()) {
-                return Value(0.0);
+                return Value();  // blank: no number was written (peers read it as 0)
             } else if (txt.find_first_not_of('*') == std::string_view::npos) {
                 // What FoxPro stores for a number too wide for its field: the value is lost.
                 Doubt{t} << QStringLiteral("%1: 넘친 숫자(*)를 0으로 읽었습니다").arg(where());

@@ -51,7 +51,7 @@ public:
     quint8 code_page_mark = 0;
     QDate last_update;       // blank when the header holds no valid date
     QList<FieldDef> fields;  // in structure order; the hidden _NullFlags field is left out
-    // One value per field: texts without their trailing blanks, blank numbers as 0, blank
+    // One value per field: texts without their trailing blanks, blank numbers empty (null), blank
     // dates as blank dates, memos as memo values, general fields as binary values, and
     // null where a Visual FoxPro nullable field is marked null.
     QList<QList<Value>> rows;

@@ -131,7 +131,7 @@ double MaskEdit::number() const
     return v ? *v + 0.0 : 0.0;
 }
 
-void MaskEdit::set_number(double v) { setText(QString::number(v + 0.0, 'f', mask_decimals(mask()))); }
+void MaskEdit::set_number(double v) { setText(num_fixed(v, mask_decimals(mask()))); }
 
 void MaskEdit::leave()
 {
@@ -201,7 +201,8 @@ void BoundEdit::write()
     const Value& v = *typed;
     const Value old = c->get(pos);
     if (is_numeric_type(f.type)
-            ? round_half_away(old.to_number(), f.decimals) == round_half_away(v.to_number(), f.decimals)
+            ? old.is_null() == v.is_null() &&
+                  round_half_away(old.to_number(), f.decimals) == round_half_away(v.to_number(), f.decimals)
             : old == v)
         return;
     c->set(pos, v);

@@ -124,7 +124,7 @@ void ValueBox::refresh()
     const Value v = c->get(pos);
     if (is_numeric_type(f.type)) {
         const int dec = shown_decimals(mask(), f);
-        shown_ = num_to_text(v.to_number(), 20, dec).trimmed();
+        shown_ = v.is_null() ? QString() : num_to_text(v.to_number(), 20, dec).trimmed();
         if (shown_.startsWith(QLatin1Char('-')) && text_value(shown_) == 0) shown_.remove(0, 1);
     } else if (v.type() == ValueType::Date) {
         shown_ = v.to_text().trimmed();

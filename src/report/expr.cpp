@@ -219,6 +219,8 @@ Value eval_node(const Expression::Node& n, const ExprLookup& lookup, const QStri
             };
             const int w = size_arg(1, 10);
             const int d = size_arg(2, 0);
+            // An empty number (no reading) prints blank, not as 0.
+            if (a[0].is_null()) return QString(std::max(w, 0), u' ');
             return num_to_text(a[0].to_number(), w, d);
         }
     }

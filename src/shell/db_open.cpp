@@ -39,7 +39,12 @@ QString pp_slot_of(const QString& mdesign_field)
 void write_pp_map(Cursor& pp, const Structure& mdesign)
 {
     pp.go_top();
-    if (pp.eof()) pp.append_blank();
+    if (pp.eof()) {
+        pp.append_blank();
+        // A slot that no field of MDESIGN fills maps to position 0.
+        for (int p = 1; p <= pp.structure().count(); ++p)
+            if (pp.structure().field(p).type == 'N') pp.set(p, Value(0));
+    }
     for (int p = 1; p <= mdesign.count(); ++p) {
         const QString slot = pp_slot_of(mdesign.field(p).name);
         if (slot.isEmpty()) continue;
@@ -141,10 +146,11 @@ void db_open(Shell& s)
         if (Cursor* md = s.areas.area(area::MDESIGN)) write_pp_map(*pp, md->structure());
         guarded(QStringLiteral("STORE PP.G1 TO chg1"), [&] {
             pp->go_top();
-            s.g.chg1 = pp->get(QStringLiteral("G1"));
-            s.g.chg2 = pp->get(QStringLiteral("G2"));
-            s.g.chg3 = pp->get(QStringLiteral("G3"));
-            s.g.chg4 = pp->get(QStringLiteral("G4"));
+            // Positions: a map without its row has none (0).
+            s.g.chg1 = Value(pp->get(QStringLiteral("G1")).to_number());
+            s.g.chg2 = Value(pp->get(QStringLiteral("G2")).to_number());
+            s.g.chg3 = Value(pp->get(QStringLiteral("G3")).to_number());
+            s.g.chg4 = Value(pp->get(QStringLiteral("G4")).to_number());
             // The map is rebuilt at every start: a table another PC holds just keeps it
             // for the next commit.
             (void)pp->commit_all();

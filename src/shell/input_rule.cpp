@@ -100,7 +100,8 @@ QString plain_number(const QString& text)
 QString field_text(const Value& v, char type, int decimals)
 {
     if (is_numeric_type(type)) {
-        QString t = QString::number(v.to_number(), 'f', type == 'I' ? 0 : decimals);
+        if (v.is_null()) return QString();
+        QString t = num_fixed(v.to_number(), type == 'I' ? 0 : decimals);
         // A negative zero, or a small negative shown as zero, is shown as zero.
         static const QRegularExpression zero(QStringLiteral("^-[0.]+$"));
         if (zero.match(t).hasMatch()) t.remove(0, 1);
@@ -204,7 +205,13 @@ bool takes_number(const QString& mask, const FieldDef* f)
 }  // namespace
 
 // An emptied numeric box stores a zero, as the field's empty value.
-Value emptied_number(const FieldDef&) { return Value(0.0); }
+Value emptied_number(const FieldDef&) { return Value(); }
+
+Value typed_number(const QString& text)
+{
+    if (text.trimmed().isEmpty()) return Value();
+    return Value(text_value(text) + 0.0);
+}
 
 std::optional<Value> typed_field_value(const QString& text, const FieldDef& f, const QString& mask,
                                        QString* refusal)

@@ -61,7 +61,8 @@ std::optional<Value> typed_field_value(const QString& text, const FieldDef& f, c
                                        QString* refusal = nullptr);
 // The same, telling the user when the text is refused.
 std::optional<Value> accept_typed(const QString& text, const FieldDef& f, const QString& mask = {});
-// What an emptied numeric box writes into its field.
+// What an emptied numeric box writes into its field: an empty number (no reading), which
+// the tables keep apart from a typed 0.
 Value emptied_number(const FieldDef& f);
 
 bool is_numeric_type(char type);
@@ -71,8 +72,11 @@ bool is_numeric_mask(const QString& mask);
 int mask_decimals(const QString& mask);
 
 // The text a field value is shown as in a box (dates yyyy.mm.dd, numbers with `decimals`
-// places, texts without trailing blanks).
+// places, an empty number blank, texts without trailing blanks).
 QString field_text(const Value& v, char type, int decimals);
+// The number a numeric box's text stands for; an emptied box is an empty number (no
+// reading), which the tables keep apart from a typed 0.
+Value typed_number(const QString& text);
 
 // Why a numeric text is refused, in the user's words (`what` "붙여넣은" gives "붙여넣은
 // "4,5"은(는) 숫자가 아닙니다..."), naming `shown` (default: the text); empty when it fits.

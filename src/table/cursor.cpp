@@ -32,7 +32,13 @@ struct ProbeGuard {
     ~ProbeGuard() { slot = old; }
 };
 
-Value empty_stored(const FieldDef& f) { return store_form(f, Value::empty_of(f.type)); }
+// What a field holds when nothing was written to it: a number is empty (no reading, told from
+// a typed 0), every other type its type's empty value.
+Value empty_stored(const FieldDef& f)
+{
+    if (f.type == 'N' || f.type == 'F') return Value();
+    return store_form(f, Value::empty_of(f.type));
+}
 
 QString locked_message(const QString& table, const QString& path)
 {

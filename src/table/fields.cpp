@@ -130,6 +130,8 @@ Value store_form(const FieldDef& f, const Value& v)
         }
         case 'N':
         case 'F':
+            // An empty number (never typed, or emptied) stays empty: it is told from a typed 0.
+            if (v.is_null()) return Value();
             return Value(round_half_away(finite_or_zero(v.to_number()), f.decimals));
         case 'Y':
             return Value(round_half_away(finite_or_zero(v.to_number()), 4));

@@ -152,6 +152,8 @@ Value column_value(sqlite3_stmt* st, int col, char type)
             return Value::memo(text_of(st, col));
         case 'N':
         case 'F':
+            if (sqlite3_column_type(st, col) == SQLITE_TEXT) return Value();  // an empty number
+            return Value(sqlite3_column_double(st, col));
         case 'Y':
         case 'B':
         case 'I':
@@ -189,6 +191,11 @@ void append_columns(QList<Value>& out, sqlite3_stmt* st, int first, const QList<
         switch (fields[i].type) {
             case 'N':
             case 'F':
+                if (sqlite3_column_type(st, first + i) == SQLITE_TEXT)
+                    out.emplaceBack();  // an empty number
+                else
+                    out.emplaceBack(sqlite3_column_double(st, first + i));
+                break;
             case 'Y':
             case 'B':
             case 'I':
@@ -352,6 +359,10 @@ void Stmt::bind(int idx, const Value& v, char type)
     switch (type) {
         case 'N':
         case 'F':
+            // An empty number is kept as an empty text: the column's NOT NULL stays true of
+            // every older file, SQL's arithmetic reads it as 0, and no number equals it.
+            rc = v.is_null() ? bind_text(QByteArray("")) : sqlite3_bind_double(st_, idx, v.to_number());
+            break;
         case 'Y':
         case 'B':
             rc = sqlite3_bind_double(st_, idx, v.to_number());
@@ -1040,7 +1051,8 @@ std::vector<StoredRow> SqliteStorage::read_after(const QString& table, int after
         r.base = int(values.size());
         for (int i = 0; i < int(fields.size()); ++i) {
             const char type = t.fields[fields[i]].type;
-            if (type == 'N' || type == 'F' || type == 'Y' || type == 'B' || type == 'I')
+            if (type == 'Y' || type == 'B' || type == 'I' ||
+                ((type == 'N' || type == 'F') && sqlite3_column_type(st.get(), 2 + i) != SQLITE_TEXT))
                 values.emplaceBack(sqlite3_column_double(st.get(), 2 + i));
             else
                 values.emplaceBack(column_value(st.get(), 2 + i, type));
@@ -1113,7 +1125,7 @@ std::optional<QList<WriteOutcome>> SqliteStorage::write(const QString& table, co
             Stmt& st = *insert;
             st.bind_int(1, w.deleted ? 1 : 0);
             for (int i = 0; i < int(t.fields.size()); ++i)
-                st.bind(i + 2, i < w.values.size() ? w.values[i] : Value::empty_of(t.fields[i].type),
+                st.bind(i + 2, i < w.values.size() ? w.values[i] : store_form(t.fields[i], Value()),
                         t.fields[i].type);
             if (t.has_seq) st.bind_int(int(t.fields.size()) + 2, seq);
             st.step();

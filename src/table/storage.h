@@ -187,7 +187,9 @@ private:
 
 // Stored form of a value for a field, which is also what cursors read back: texts cut to
 // the width in 949 bytes without trailing blanks, numbers rounded to the decimals half away from zero, other
-// types converted in the system's own way, null as the field's empty value.
+// types converted in the system's own way, null as the field's empty value, except that an
+// N or F number keeps null: an empty number (no reading) is told from a typed 0. Reading
+// it as a number gives 0.
 Value store_form(const FieldDef& f, const Value& v);
 // True for the type letters the engine knows.
 bool valid_field_type(char type);

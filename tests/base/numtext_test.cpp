@@ -43,6 +43,48 @@ TEST(RoundHalfAway, RoundsTheDecimalValueAsWritten)
         EXPECT_EQ(kv::round_half_away(c.v, c.decimals), c.want) << c.v << " to " << c.decimals;
 }
 
+// Halves that a calculation lands on, as the double it computes: the rounding takes the
+// decimal value meant (15 significant digits), so the half rounds away from zero.
+TEST(RoundHalfAway, RoundsTheHalfACalculationMeans)
+{
+    const RoundCase cases[] = {
+        {37.0 / 2000 * 100, 1, 1.9},            // 1.8499999999999999: a 5 mm residue of 1.85 %
+        {(208.01 - 200) / 200 * 100, 2, 4.01},  // 4.0049999999999955: a static-load error of 4.005 %
+        {(0.75 + 0.84) / 2, 2, 0.80},           // 0.7949999999999999: a mean content of 0.795 %
+        {1.85, 1, 1.9},                         // typed as such
+        {4.005, 2, 4.01},                       // 4.00499999...
+        {0.795, 2, 0.80},                       // 0.79500000000000004
+        {3.0 / 80 * 100, 1, 3.8},               // 3.7499999999999996
+        {(0.1 + 0.2) * 10, 0, 3},               // 3.0000000000000004 is 3, not a half
+        {1.0 / 3, 2, 0.33},                     // no half: 15 digits change nothing
+        {2.0 / 3, 3, 0.667},
+        {-(37.0 / 2000 * 100), 1, -1.9},         // halves of negatives go away from zero too
+        {1.0049999999999, 2, 1.0},               // a real 1.0049999999999 is below the half
+        {123456.78949999999, 2, 123456.79},      // 15 digits: 123456.789500000
+        {0.000123449999999999998, 6, 0.000123},  // 15 significant digits counted from the first
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kv::round_half_away(c.v, c.decimals), c.want) << c.v << " to " << c.decimals;
+}
+
+TEST(NumToText, RoundsTheHalfACalculationMeans)
+{
+    EXPECT_EQ(kv::num_to_text(37.0 / 2000 * 100, 4, 1), QStringLiteral(" 1.9"));
+    EXPECT_EQ(kv::num_to_text((208.01 - 200) / 200 * 100, 5, 2), QStringLiteral(" 4.01"));
+    EXPECT_EQ(kv::num_to_text((0.75 + 0.84) / 2, 4, 2), QStringLiteral("0.80"));
+    // Falling back to fewer decimals rounds the meant value again: 1.8499... to 1.85 to 2.
+    EXPECT_EQ(kv::num_to_text(37.0 / 2000 * 100, 1, 1), QStringLiteral("2"));
+}
+
+TEST(DecimalValue, DropsTheBinaryNoiseOnly)
+{
+    EXPECT_EQ(kv::decimal_value(0.1 + 0.2), 0.3);
+    EXPECT_EQ(kv::decimal_value(37.0 / 2000 * 100), 1.85);
+    EXPECT_EQ(kv::decimal_value(1.0 / 3), 0.333333333333333);
+    EXPECT_EQ(kv::decimal_value(12), 12);
+    EXPECT_EQ(kv::decimal_value(-2.675), -2.675);
+}
+
 TEST(RoundHalfAway, GivesNoNegativeZero)
 {
     EXPECT_FALSE(std::signbit(kv::round_half_away(-0.0004, 3)));

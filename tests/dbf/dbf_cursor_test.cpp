@@ -79,7 +79,7 @@ TEST_F(DbfCursor, AppendsIntoAnEngineTableByFieldName)
     EXPECT_EQ(target.get("SAHO"), Value(u("한라건설")));
     EXPECT_EQ(target.get("M3"), Value(6.13));  // rounded to the target's decimals
     EXPECT_EQ(target.get("DT"), Value(QDate(2024, 3, 15)));
-    EXPECT_EQ(target.get("CHK"), Value(0.0));  // not in the file: left empty
+    EXPECT_TRUE(target.get("CHK").is_null());  // not in the file: left empty
     EXPECT_TRUE(target.get("EXTRA").is_empty());
     target.skip();
     EXPECT_EQ(target.get("SAHO"), Value(u("제주레미콘")));

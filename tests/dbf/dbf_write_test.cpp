@@ -114,8 +114,8 @@ TEST_F(DbfWrite, StoresAsTheFieldTypesStoreAndReadsBack)
     EXPECT_EQ(t.fields[6].name, u("자료"));
     const QList<QList<Value>> want{
         {u("가나"), 1.01, -3, QDate(2024, 2, 29), true, Value::memo(u("메모")), u("토목")},
-        {"abcde", 12.5, 0, Value::blank_date(), false, Value::memo(""), ""},
-        {"", 0, 0, Value::blank_date(), false, Value::memo(""), ""},
+        {"abcde", 12.5, Value(), Value::blank_date(), false, Value::memo(""), ""},  // a blank number is empty
+        {"", Value(), Value(), Value::blank_date(), false, Value::memo(""), ""},
         {" 가", 999.99, 999, QDate(2000, 1, 1), false, Value::memo(""), ""},
     };
     ASSERT_EQ(t.count(), 4);

@@ -70,8 +70,8 @@ TEST_F(DocumentScreen, TypedReadingsAreRecomputedStoredAndShown)
     EXPECT_EQ(stored(1, QStringLiteral("PAN")).to_text().trimmed(), QStringLiteral("적합"));
     EXPECT_EQ(s->findChild<FieldEdit*>(QStringLiteral("AVG"))->text(), QStringLiteral("24.00"));
     EXPECT_EQ(s->r1->text(), QStringLiteral("21.5"));
-    type(s->r3, QStringLiteral("abc"));  // not a number: the field takes 0
-    EXPECT_EQ(stored(1, QStringLiteral("R3")), Value(0.0));
+    type(s->r3, QStringLiteral("abc"));  // not a number: nothing goes in, the reading stays empty
+    EXPECT_TRUE(stored(1, QStringLiteral("R3")).is_null());
     EXPECT_FALSE(shell->areas.area(1)->has_changes());
     // Closing marks the document free again.
     s->close();
@@ -515,7 +515,7 @@ TEST_F(DocumentScreen, TwoScreensShareWorkAreaOneAndEachTakesItBack)
     a->r2->leave();
     EXPECT_EQ(shell->g.finame, Value(QStringLiteral("FWTEST")));
     EXPECT_EQ(stored(1, QStringLiteral("R2")), Value(27.0));
-    EXPECT_EQ(stored(1, QStringLiteral("R2"), QStringLiteral("WCON")), Value(0.0));
+    EXPECT_TRUE(stored(1, QStringLiteral("R2"), QStringLiteral("WCON")).is_null());  // never written
     w->list->choose(0);
     EXPECT_EQ(ddocuno(), QStringLiteral("2024031501"));
     EXPECT_EQ(shell->g.finame, Value(QStringLiteral("WCON")));

@@ -19,6 +19,7 @@ struct Env {
         values.set(QStringLiteral("yang1"), QStringLiteral("QP-07"));
         values.set(QStringLiteral("name"), QStringLiteral("  김 민 수  "));
         values.set(QStringLiteral("w"), 12.345);
+        values.set(QStringLiteral("unread"), Value());  // a number never read
         values.set(QStringLiteral("RCHK.memo"), QStringLiteral("from values"));
         values.set_array(QStringLiteral("STT"), {{1.5, 2.5, 3.5}, {4.5, 5.5, 6.5}});
         values.set_array(QStringLiteral("ONE"), {{QStringLiteral("a")}, {QStringLiteral("b")}});
@@ -73,6 +74,8 @@ TEST(ReportExpr, NamesArraysAndFunctions)
         {"'a text'", "a text"},
         {"\"결재\"", "결재"},
         {"TRIM(STR(slump,6,1))", " 150.0"},
+        {"unread", ""},                 // an empty number prints blank ...
+        {"STR(unread,6,2)", "      "},  // ... also through STR, not as 0.00
     };
     for (const Case& c : cases)
         EXPECT_EQ(env.eval(QString::fromUtf8(c.expr)), QString::fromUtf8(c.want)) << c.expr;

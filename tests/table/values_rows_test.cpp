@@ -170,6 +170,39 @@ TEST_F(ValuesRows, BlankDateIsNotNullAndSortsFirst)
     EXPECT_EQ(q->get("TDATE").to_date(), QDate(2024, 1, 31));
 }
 
+// A number never written is empty and stays told from a typed 0: through the buffer, a
+// commit, a second connection and SQL, which reads it as 0 in arithmetic and equal to none.
+TEST_F(ValuesRows, AnEmptyNumberIsToldFromATypedZero)
+{
+    db->ensure(TableDef{"EMPTYNUM", {{"DOCUNO", 'C', 10, 0}, {"EX1", 'N', 6, 2}, {"EX2", 'N', 6, 2}}});
+    {
+        Cursor c(db, "EMPTYNUM", "e");
+        c.set_buffering(Buffering::Table);
+        c.append_blank();
+        c.set("DOCUNO", "1");
+        EXPECT_TRUE(c.get("EX1").is_null());  // a new row holds no reading
+        c.set("EX2", 0.0);
+        c.append_blank();
+        c.set("DOCUNO", "2");
+        c.set("EX1", 0.4);
+        c.set("EX1", Value());  // emptied again
+        ASSERT_TRUE(c.commit_all());
+    }
+    auto other = Database::open(db->path());
+    Cursor c(other, "EMPTYNUM", "e");
+    c.go_top();
+    EXPECT_TRUE(c.get("EX1").is_null());
+    EXPECT_EQ(c.get("EX1").to_number(), 0);
+    EXPECT_EQ(c.get("EX2"), Value(0.0));
+    c.skip();
+    EXPECT_TRUE(c.get("EX1").is_null());
+    auto q =
+        Query::select(other, "SELECT COUNT(*) AS N, SUM(EX1) + 1 AS S FROM EMPTYNUM WHERE EX1 = 0", {}, "q");
+    EXPECT_EQ(q->get("N").to_number(), 0);
+    q = Query::select(other, "SELECT TOTAL(EX2 + EX1) AS S FROM EMPTYNUM", {}, "q");
+    EXPECT_EQ(q->get("S").to_number(), 0);
+}
+
 TEST_F(ValuesRows, ScatterGatherAndAppendCopySkippingDocumentNumbers)
 {
     fill({{"2024031501", "가나건설", "3", 24}});

@@ -118,7 +118,7 @@ Outcome abrasion(const Record& r)
     o.store.insert("LOS1", stored(loss));
     o.store.insert("USE_CHK", 1);
     o.values.insert("G1", text(loss, 4, 1));
-    o.values.insert("PAN", judge(loss, rd(r, "GIBIJU"), false, 1, QStringLiteral("마모감량"), o));
+    o.values.insert("PAN", judge(loss, limit_or_zero(r, "GIBIJU"), false, 1, QStringLiteral("마모감량"), o));
     o.values.insert("wea10", num_to_text(wea10, 5, 0));
     o.values.insert("W_10", num_to_text(w10, 3, 0));
     o.values.insert("ggswt1", num_to_text(ggswt1, 6, 1));
@@ -199,7 +199,7 @@ Outcome soft_particles(const Record& r)
     o.values.insert("TOT_WT", s.total == 0 ? QString() : num_to_text(rnd(tot, 1), 6, 1));
     o.values.insert("F", text(s.content, 5, 1));
     // This test passes only a content under its limit.
-    o.values.insert("PF", judge(s.content, rd(r, "GIJUN"), true, 1, QStringLiteral("연석량"), o));
+    o.values.insert("PF", judge(s.content, limit_or_zero(r, "GIJUN"), true, 1, QStringLiteral("연석량"), o));
     o.store.insert("YUNSUK", stored(s.content));
     o.store.insert("USE_CHK", 1);
     return o;

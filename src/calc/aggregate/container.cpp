@@ -21,10 +21,10 @@ Outcome surface_water(const Record& r)
         o.notes << QStringLiteral("함수율: 건조 후의 시료 질량이 없어 계산하지 않았습니다.");
     if (absorption && moisture)
         if (auto q = quotient(*moisture - *absorption, 1 + *absorption / 100)) surface = rnd(*q, 1);
-    o.values.insert("G1", absorption ? QString::number(*absorption, 'f', 2) : QString());
-    o.values.insert("G3", moisture ? QString::number(*moisture, 'f', 1) : QString());
+    o.values.insert("G1", absorption ? num_fixed(*absorption, 2) : QString());
+    o.values.insert("G3", moisture ? num_fixed(*moisture, 1) : QString());
     // Four characters as a rule; a surface water that needs more keeps its decimal.
-    o.values.insert("G4", surface ? QString::number(*surface, 'f', 1).rightJustified(4) : QString(4, u' '));
+    o.values.insert("G4", surface ? num_fixed(*surface, 1).rightJustified(4) : QString(4, u' '));
     return o;
 }
 
@@ -65,12 +65,15 @@ Cell calibrate(const Record& r, const WaterTable& rows, int k, bool tested, cons
                Outcome& o)
 {
     const QString n = QString::number(k);
+    Cell c;
     double t = rd(r, temp_field + n);
+    // A temperature outside 4 to 30 °C is taken as 20 °C; one never typed on a portion not
+    // tested stays empty (an empty document showed 20.0 from nothing).
+    if (!tested && t == 0) return c;
     if (t < 4 || t > 30) {
         t = 20;
         o.store.insert(temp_field + n, t);
     }
-    Cell c;
     if (!tested) return c;
     double w = rd(r, "WUNIT" + n);
     if (auto d = water_density(rows, t)) w = *d;
@@ -89,10 +92,19 @@ Cell calibrate(const Record& r, const WaterTable& rows, int k, bool tested, cons
 }
 
 QString mean_text(const Opt& a, const Opt& b, int w, int d) { return text(mean(a, b), w, d); }
+// A reading of a tested portion; none for a portion not tested or a reading never made.
 Opt field_of(const Record& r, const QString& name, bool tested)
 {
     if (!tested) return std::nullopt;
-    return rd(r, name);
+    return binder::made(r, name);
+}
+
+// Whether portion `n` of a container test holds any of its readings.
+bool portion_read(const Record& r, const QString& n, std::initializer_list<const char*> fields)
+{
+    for (const char* f : fields)
+        if (rd(r, QString::fromLatin1(f) + n) != 0) return true;
+    return false;
 }
 
 struct Shape {
@@ -106,6 +118,7 @@ struct Shape {
 Shape shape(const Record& r, const WaterTable& rows, bool ssd_density, Outcome& o)
 {
     Shape s;
+    s.tested[1] = portion_read(r, QStringLiteral("1"), {"CWWT", "CWT", "GCSW"});
     s.tested[2] = rd(r, "CWWT2") != 0;
     for (int k = 1; k <= 2; ++k) {
         const QString n = QString::number(k);
@@ -142,12 +155,15 @@ Shape shape(const Record& r, const WaterTable& rows, bool ssd_density, Outcome& 
     put("P1", both("CWWT"), 6, 3);
     put("P2", both("CWT"), 6, 3);
     put("P3", {s.c[1].b, s.c[2].b}, 6, 3);
-    // The temperatures as they are stored, a replaced one at its 20 °C.
-    auto temperature = [&](int k) {
+    // The temperatures as they are stored, a replaced one at its 20 °C; one never typed has
+    // no mean.
+    auto temperature = [&](int k) -> Opt {
         const QString t = QStringLiteral("WAT_ON") + QString::number(k);
-        return o.store.contains(t) ? o.store.value(t).to_number() : rd(r, t);
+        if (!o.store.contains(t)) return field_of(r, t, k == 1 || s.tested[2]);
+        const Value v = o.store.value(t);
+        return v.is_null() ? Opt() : Opt(v.to_number());
     };
-    put("P4", {temperature(1), s.tested[2] ? Opt(temperature(2)) : Opt()}, 4, 1);
+    put("P4", {temperature(1), temperature(2)}, 4, 1);
     put("P5",
         {o.store.contains("WUNIT1") ? Opt(o.store.value("WUNIT1").to_number()) : Opt(),
          s.tested[2] ? Opt(o.store.value("WUNIT2").to_number()) : Opt()},
@@ -168,15 +184,15 @@ Shape shape(const Record& r, const WaterTable& rows, bool ssd_density, Outcome& 
 }
 
 // The verdict on a mean at the decimals its text shows.
-QString judge(Opt value, double limit, int decimals, const QString& what, Outcome& o)
+QString judge(Opt value, Opt limit, int decimals, const QString& what, Outcome& o)
 {
     const binder::Words words = binder::good_words();
     if (!value) return words.blank;
-    if (limit <= 0) {
+    if (!limit) {
         o.notes << QStringLiteral("%1: 기준이 없어 판정하지 않았습니다.").arg(what);
         return words.blank;
     }
-    return meets(VerdictRow{"", "", Side::AtLeast, decimals}, *value, limit) ? words.pass : words.fail;
+    return meets(VerdictRow{"", "", Side::AtLeast, decimals}, *value, *limit) ? words.pass : words.fail;
 }
 
 }  // namespace
@@ -187,8 +203,9 @@ Outcome unit_mass(const Record& r, const WaterTable& rows)
     const Shape s = shape(r, rows, true, o);
     o.store.insert("GUNIT1", stored(s.ms[1]));
     o.store.insert("GUNIT2", stored(s.ms[2]));
-    o.values.insert("PAN", judge(mean(s.ms[1], s.ms[2]), rd(r, "GIBIJU"), 3, "표건상태 단위용적질량", o));
-    o.values.insert("PAN1", judge(mean(s.v[1], s.v[2]), rd(r, "GIHUB"), 1, "실적율", o));
+    o.values.insert("PAN",
+                    judge(mean(s.ms[1], s.ms[2]), limit_of(r, "GIBIJU"), 3, "표건상태 단위용적질량", o));
+    o.values.insert("PAN1", judge(mean(s.v[1], s.v[2]), limit_of(r, "GIHUB"), 1, "실적율", o));
     return o;
 }
 
@@ -215,19 +232,20 @@ Outcome shape_solid_volume(const Record& r, const WaterTable& rows)
     o.store.insert("IPAN1", stored(s.v[1]));
     o.store.insert("IPAN2", stored(s.v[2]));
     o.store.insert("IP", rd(r, "GIHUB"));
-    o.values.insert("PAN1", judge(mean(s.v[1], s.v[2]), rd(r, "GIHUB"), 1, "입형판정 실적율", o));
+    o.values.insert("PAN1", judge(mean(s.v[1], s.v[2]), limit_of(r, "GIHUB"), 1, "입형판정 실적율", o));
     return o;
 }
 
 Outcome crushed_sand_shape(const Record& r, const WaterTable& rows)
 {
     Outcome o;
+    const bool one = portion_read(r, QStringLiteral("1"), {"CWWT", "CWT", "GCSW"}) || rd(r, "AA2") != 0;
     const bool two = rd(r, "CWWT2") != 0;
     Cell c[3];
     Opt v[3];
     const char* density[3] = {"", "AA2", "BB2"};
     for (int k = 1; k <= 2; ++k) {
-        c[k] = calibrate(r, rows, k, k == 1 || two, QStringLiteral("W_ON"), o);
+        c[k] = calibrate(r, rows, k, k == 1 ? one : two, QStringLiteral("W_ON"), o);
         if (!c[k].m) continue;
         if (auto q = quotient(*c[k].m, rd(r, density[k])))
             v[k] = *q * 100;
@@ -246,7 +264,7 @@ Outcome crushed_sand_shape(const Record& r, const WaterTable& rows)
     // unit mass included.
     auto second = [&](double x) { return two && x != 0 ? Opt(x) : Opt(); };
     auto pair_of = [&](const char* f) {
-        return std::pair<Opt, Opt>{rd(r, QString::fromLatin1(f) + u'1'),
+        return std::pair<Opt, Opt>{binder::made(r, QString::fromLatin1(f) + u'1'),
                                    second(rd(r, QString::fromLatin1(f) + u'2'))};
     };
     auto put = [&](const char* name, std::pair<Opt, Opt> p, int w, int d) {
@@ -260,14 +278,14 @@ Outcome crushed_sand_shape(const Record& r, const WaterTable& rows)
     put("p2", pair_of("CWT"), 6, 3);
     put("p3", {c[1].b, c[2].b}, 6, 3);
     put("p4",
-        {rd(r, "W_ON1") < 4 || rd(r, "W_ON1") > 30 ? 20.0 : rd(r, "W_ON1"),
+        {one ? Opt(rd(r, "W_ON1") < 4 || rd(r, "W_ON1") > 30 ? 20.0 : rd(r, "W_ON1")) : Opt(),
          two ? Opt(o.store.contains("W_ON2") ? 20.0 : rd(r, "W_ON2")) : Opt()},
         4, 1);
     put("p5", {water(1), two ? water(2) : Opt()}, 7, 4);
     put("p6", {c[1].f, c[2].f}, 7, 4);
     put("p7", pair_of("GCSW"), 6, 3);
     put("p8", {c[1].m, c[2].m}, 6, 3);
-    put("p9", {rd(r, "AA2"), second(rd(r, "BB2"))}, 4, 2);
+    put("p9", {binder::made(r, "AA2"), second(rd(r, "BB2"))}, 4, 2);
     put("p10", {v[1], v[2]}, 4, 1);
     return o;
 }

@@ -83,23 +83,20 @@ Outcome clay_lumps(const Record& r)
     for (int k = 1; k <= 2; ++k) {
         if (auto p = loss_percent(r, k)) g[k] = as_shown(rnd(*p, 2), 4, 2);
         o.values.insert(f("G", k), text(g[k], 4, 2));
-        o.values.insert(f("jum", k),
-                        rd(r, f("GSWT", k)) == 0
-                            ? QString()
-                            : QString::number(rd(r, f("GSWT", k)) - rd(r, f("GCSW", k)), 'f', 1));
+        o.values.insert(f("jum", k), rd(r, f("GSWT", k)) == 0
+                                         ? QString()
+                                         : num_fixed(rd(r, f("GSWT", k)) - rd(r, f("GCSW", k)), 1));
         o.store.insert(f("JUMTO", k), stored(g[k]));
     }
     if (!g[1]) o.notes << QStringLiteral("점토덩어리: 1회 시험의 시험 전 질량이 없어 계산하지 않았습니다.");
     const bool one = rd(r, "GSWT2") == 0;
-    o.values.insert("P1",
-                    QString::number(one ? rd(r, "GSWT1") : (rd(r, "GSWT1") + rd(r, "GSWT2")) / 2, 'f', 1));
-    o.values.insert("P2",
-                    QString::number(one ? rd(r, "GCSW1") : (rd(r, "GCSW1") + rd(r, "GCSW2")) / 2, 'f', 1));
+    o.values.insert("P1", num_fixed(one ? rd(r, "GSWT1") : (rd(r, "GSWT1") + rd(r, "GSWT2")) / 2, 1));
+    o.values.insert("P2", num_fixed(one ? rd(r, "GCSW1") : (rd(r, "GCSW1") + rd(r, "GCSW2")) / 2, 1));
     const Opt mean = one ? g[1] : (g[1] && g[2] ? Opt((*g[1] + *g[2]) / 2) : std::nullopt);
     // The mean is judged as it is shown and stored: four characters, two decimals.
     const Opt shown = mean ? Opt(as_shown(*mean, 4, 2)) : std::nullopt;
     o.values.insert("P3", text(shown, 4, 2));
-    o.values.insert("PAN", judge(shown, rd(r, "JBI"), false, 2, QStringLiteral("점토덩어리"), o));
+    o.values.insert("PAN", judge(shown, limit_or_zero(r, "JBI"), false, 2, QStringLiteral("점토덩어리"), o));
     o.store.insert("USE_CHK", 1);
     return o;
 }
@@ -144,7 +141,8 @@ Outcome passing_008(const Record& r)
     const Opt shown = mean ? Opt(as_shown(*mean, 4, 2)) : std::nullopt;
     o.values.insert("P4", text(shown, 4, 2));
     o.values.insert("P6", text(avg(res[1], res[2]), 4, 2));
-    o.values.insert("PAN", judge(shown, rd(r, "GIBIJU"), false, 2, QStringLiteral("0.08mm체 통과량"), o));
+    o.values.insert("PAN",
+                    judge(shown, limit_of(r, "GIBIJU"), false, 2, QStringLiteral("0.08mm체 통과량"), o));
     o.store.insert("USE_CHK", 1);
     return o;
 }
@@ -173,8 +171,8 @@ Outcome harmful(const Record& r)
     o.store.insert("NO200", stored(g[2]));
     o.values.insert("G1", text(g[1], 5, 2));
     o.values.insert("G2", text(g[2], 5, 2));
-    o.values.insert("PAN1", judge(g[1], rd(r, "GIHUB"), false, 2, QStringLiteral("점토덩어리"), o));
-    o.values.insert("PAN2", judge(g[2], rd(r, "NHUB"), false, 2, QStringLiteral("0.08mm체"), o));
+    o.values.insert("PAN1", judge(g[1], limit_of(r, "GIHUB"), false, 2, QStringLiteral("점토덩어리"), o));
+    o.values.insert("PAN2", judge(g[2], limit_of(r, "NHUB"), false, 2, QStringLiteral("0.08mm체"), o));
     const binder::Words w = binder::good_words();
     o.values.insert("PAN3", code == 6 ? QString(8, u' ') : code < 4 ? w.pass : w.fail);
     o.store.insert("USE_CHK", 1);
@@ -190,12 +188,12 @@ Record harmful_load(const Record& clay, const Record& passing)
     if (!clay.isEmpty()) {
         out.insert("GSWT1", mean(clay, "GSWT1", "GSWT2"));
         out.insert("GCSW1", mean(clay, "GCSW1", "GCSW2"));
-        out.insert("GIHUB", rd(clay, "JBI"));
+        out.insert("GIHUB", clay.value("JBI"));  // a limit never typed stays so
     }
     if (!passing.isEmpty()) {
         out.insert("GSWT2", mean(passing, "GSWT1", "GSWT2"));
         out.insert("GCSW2", mean(passing, "GCSW1", "GCSW2"));
-        out.insert("NHUB", rd(passing, "GIBIJU"));
+        out.insert("NHUB", passing.value("GIBIJU"));
     }
     return out;
 }
@@ -231,7 +229,7 @@ Outcome chloride(const Record& r)
     const Opt mean = mean_of(c[1], c[2]);
     o.values.insert("p6", text(mean ? Opt(rnd(*mean, 4)) : std::nullopt, 6, 4));
     // This test passes only a mean under its limit.
-    o.values.insert("HAPBU", judge(mean, rd(r, "KIJUN"), true, 4, QStringLiteral("염화물"), o));
+    o.values.insert("HAPBU", judge(mean, limit_or_zero(r, "KIJUN"), true, 4, QStringLiteral("염화물"), o));
     auto reading_mean = [&](const char* b, int d) {
         const double a1 = rd(r, f(b, 1)), a2 = rd(r, f(b, 2));
         return num_to_text(a2 == 0 ? a1 : rnd((a1 + a2) / 2, 1), 5, d);
@@ -355,14 +353,16 @@ Outcome surface_log(const Record& r)
         o.values.insert(f("CRR", j), text(range, 6, 1));
         o.values.insert(f("CAV", j), text(mean, 6, 1));
     }
+    // The rapid meter reads 0.00 on a sand with no surface water: a typed 0 is a reading, a
+    // box never typed is none.
     for (int j = 1; j <= 2; ++j) {
-        const double e1 = rd(r, f("EX", 2 * j - 1)), e2 = rd(r, f("EX", 2 * j));
-        const bool both = e1 != 0 && e2 != 0;
-        o.values.insert(f("CLX", j), both ? num_to_text(std::fabs(e1 - e2), 5, 2) : QString(5, u' '));
-        const Opt m = (e1 == 0 && e2 == 0) ? std::nullopt : Opt(both ? (e1 + e2) / 2 : (e1 != 0 ? e1 : e2));
+        const Opt e1 = binder::typed(r, f("EX", 2 * j - 1)), e2 = binder::typed(r, f("EX", 2 * j));
+        const bool both = e1 && e2;
+        o.values.insert(f("CLX", j), both ? num_to_text(std::fabs(*e1 - *e2), 5, 2) : QString(5, u' '));
+        const Opt m = both ? Opt((*e1 + *e2) / 2) : (e1 ? e1 : e2);
         o.values.insert(f("CMX", j), text(m, 5, 2));
     }
-    for (int j = 1; j <= 3; ++j) o.values.insert(f("SS", j), num_to_text(rd(r, f("GS", j)), 5, 3));
+    for (int j = 1; j <= 3; ++j) o.values.insert(f("SS", j), text(binder::made(r, f("GS", j)), 5, 3));
     o.store.insert("USE_CHK", 1);
     return o;
 }

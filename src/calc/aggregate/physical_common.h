@@ -44,18 +44,24 @@ inline Opt difference(Opt a, Opt b, int d)
 }
 inline bool same(double a, double b, int d) { return rnd(a, d) == rnd(b, d); }
 
+// A per-document limit: none while it was never typed. Where the test defines a limit of 0
+// (abrasion, soft particles, clay lumps, chloride: every loss or content above it fails) a
+// typed 0 is a limit; elsewhere a 0 is a limit not given.
+inline Opt limit_of(const Record& r, const QString& f) { return binder::made(r, f); }
+inline Opt limit_or_zero(const Record& r, const QString& f) { return binder::typed(r, f); }
+
 // A verdict on a value against a per-document limit: blank without the value, blank with a
 // note without the limit. `below` passes only a value under the limit.
-inline QString judge(const Opt& v, double limit, bool below, int decimals, const QString& what, Outcome& o)
+inline QString judge(const Opt& v, Opt limit, bool below, int decimals, const QString& what, Outcome& o)
 {
     const binder::Words w = binder::good_words();
     if (!v) return w.blank;
-    if (limit <= 0) {
+    if (!limit) {
         o.notes << what + QStringLiteral(": 기준이 없어 판정하지 않았습니다.");
         return w.blank;
     }
-    const bool pass = below ? rnd(*v, decimals) < rnd(limit, decimals)
-                            : meets(VerdictRow{"", "", Side::AtMost, decimals}, *v, limit);
+    const bool pass = below ? rnd(*v, decimals) < rnd(*limit, decimals)
+                            : meets(VerdictRow{"", "", Side::AtMost, decimals}, *v, *limit);
     return pass ? w.pass : w.fail;
 }
 

@@ -86,7 +86,7 @@ Outcome soundness(const Record& r, SoundnessKind k)
     for (int i = 1; i <= n; ++i) {
         const Opt b = w.share[i - 1];
         if (b) share_sum += *b;
-        o.values.insert(f("B", i), b ? QString::number(*b, 'f', 1) : QString());
+        o.values.insert(f("B", i), b ? num_fixed(*b, 1) : QString());
         o.values.insert(f("E", i), text(w.loss[i - 1], 6, 1));
         o.values.insert(f("F", i), text(w.weighted[i - 1], 6, 1));
         if (w.weighted[i - 1]) total_loss = (total_loss ? *total_loss : 0) + *w.weighted[i - 1];
@@ -94,9 +94,9 @@ Outcome soundness(const Record& r, SoundnessKind k)
             o.notes << QStringLiteral("%1번 무더기: 시험전 질량이 없어 손실을 계산하지 않았습니다.").arg(i);
     }
     if (total_loss) total_loss = rnd(*total_loss, 1);
-    o.values.insert("A14", QString::number(w.total, 'f', 1));
-    o.values.insert("B14", w.total == 0 ? QString() : QString::number(rnd(share_sum, 1), 'f', 1));
-    o.values.insert("F14", total_loss ? QString::number(*total_loss, 'f', 1) : QString());
+    o.values.insert("A14", num_fixed(w.total, 1));
+    o.values.insert("B14", w.total == 0 ? QString() : num_fixed(rnd(share_sum, 1), 1));
+    o.values.insert("F14", total_loss ? num_fixed(*total_loss, 1) : QString());
     o.store.insert("ANJUNG", stored(total_loss));
 
     const binder::Words words = binder::good_words();
@@ -113,14 +113,14 @@ Outcome soundness(const Record& r, SoundnessKind k)
 
     double isang = 0;
     for (const char* c : {"BU1", "HA1", "BA1", "GU1", "KI1"}) isang += rd(r, c);
-    o.values.insert("ISANG", QString::number(isang, 'f', 0));
+    o.values.insert("ISANG", num_fixed(isang, 0));
     const double siro = rd(r, "SIRO"), naro = rd(r, "NARO");
     Opt son;
     if (siro != 0)
         son = rnd(naro / siro * 100, 1);
     else if (naro != 0)
         o.notes << QStringLiteral("암석 시험: 시험 전 시료 질량이 없어 손실을 계산하지 않았습니다.");
-    o.values.insert("SON", son ? QString::number(*son, 'f', 1) : QString());
+    o.values.insert("SON", son ? num_fixed(*son, 1) : QString());
     return o;
 }
 

@@ -119,10 +119,19 @@ Outcome admixture(const Record& r)
     for (const char* sec : {"CHSEC1", "CHSEC2", "JHSEC1", "JHSEC2"})
         if (f(sec) == 0) o.store.insert(QString::fromLatin1(sec), QStringLiteral("00"));
 
-    o.values.insert(QStringLiteral("a3"), num_to_text(f("A1"), 3, 1));
-    o.values.insert(QStringLiteral("b3"), num_to_text(f("A2"), 3, 1));
+    // An air content never measured prints blank, not 0.0.
+    o.values.insert(QStringLiteral("a3"), f("A1") != 0 ? num_to_text(f("A1"), 3, 1) : QString());
+    o.values.insert(QStringLiteral("b3"), f("A2") != 0 ? num_to_text(f("A2"), 3, 1) : QString());
 
     QStringList p(9, w.blank);
+    // The item states beside their words: what the overall verdict rests on. The air and the
+    // comparisons of water, bleeding and setting times are always asked for; a strength
+    // ratio is asked for when its reference strength was made.
+    QList<ItemVerdict> items(9, ItemVerdict{Judged::NoReading, true});
+    auto put = [&](int i, bool passes) {
+        p[i] = passes ? w.pass : w.fail;
+        items[i].state = passes ? Judged::Pass : Judged::Fail;
+    };
     auto ratio_text = [](double v) { return num_to_text(v, 5, 1); };
     // Water reduction: with the reference water, from the two waters; without it the test
     // concrete's box holds the ratio itself.
@@ -135,17 +144,17 @@ Outcome admixture(const Record& r)
         o.values.insert(QStringLiteral("k1"), QString(5, u' '));
         k1 = f("GS2");
     }
-    if (f("GS1") != 0 || f("GS2") != 0) p[0] = k1 >= lim.water_reduction ? w.pass : w.fail;
+    if (f("GS1") != 0 || f("GS2") != 0) put(0, k1 >= lim.water_reduction);
 
     // Bleeding ratio: from the two amounts, else the typed ratio; neither: not judged.
     if (f("BL1") != 0 && f("BL2") != 0) {
         const QString t = ratio_text(f("BL2") / f("BL1") * 100);
         o.values.insert(QStringLiteral("k2"), t);
-        p[1] = text_value(t) > lim.bleeding ? w.fail : w.pass;
+        put(1, !(text_value(t) > lim.bleeding));
     } else if (f("BL3") != 0) {
         const QString t = ratio_text(f("BL3"));
         o.values.insert(QStringLiteral("k2"), t);
-        p[1] = text_value(t) > lim.bleeding ? w.fail : w.pass;
+        put(1, !(text_value(t) > lim.bleeding));
     } else {
         o.values.insert(QStringLiteral("k2"), QString(5, u' '));
         if (f("BL1") != 0 || f("BL2") != 0)
@@ -169,10 +178,11 @@ Outcome admixture(const Record& r)
     o.values.insert(QStringLiteral("ch2t"), typed_time("CH2", "CHSEC2"));
     o.values.insert(QStringLiteral("jh1t"), typed_time("JH1", "JHSEC1"));
     o.values.insert(QStringLiteral("jh2t"), typed_time("JH2", "JHSEC2"));
-    o.values.insert(QStringLiteral("k3"), minutes_seconds(d1));
-    o.values.insert(QStringLiteral("k4"), minutes_seconds(d2));
-    if (ci1 != 0 && ci2 != 0) p[2] = initial_set_passes(kind, type, d1) ? w.pass : w.fail;
-    if (cf1 != 0 && cf2 != 0) p[3] = final_set_passes(kind, type, d2) ? w.pass : w.fail;
+    // A difference needs both times.
+    o.values.insert(QStringLiteral("k3"), ci1 != 0 && ci2 != 0 ? minutes_seconds(d1) : QString());
+    o.values.insert(QStringLiteral("k4"), cf1 != 0 && cf2 != 0 ? minutes_seconds(d2) : QString());
+    if (ci1 != 0 && ci2 != 0) put(2, initial_set_passes(kind, type, d1));
+    if (cf1 != 0 && cf2 != 0) put(3, final_set_passes(kind, type, d2));
     if ((p[2] == w.blank && (ci1 != 0 || ci2 != 0)) || (p[3] == w.blank && (cf1 != 0 || cf2 != 0)))
         o.notes << QStringLiteral("기준/시험 콘크리트의 응결시간이 없어 응결시간 차를 판정하지 않았습니다");
 
@@ -183,24 +193,29 @@ Outcome admixture(const Record& r)
     for (int i = 0; i < 3; ++i) {
         const QString name = QStringLiteral("k%1").arg(5 + i);
         if (f(refs[i]) == 0) {
+            // No reference strength: the age is not judged and excused from the overall.
+            o.values.insert(name, QString());
+            items[4 + i] = {f(tests[i]) == 0 ? Judged::NoReading : Judged::NoReference, false};
+            continue;
+        }
+        if (f(tests[i]) == 0) {
             o.values.insert(name, QString());
             continue;
         }
         const QString t = ratio_text(f(tests[i]) / f(refs[i]) * 100);
         o.values.insert(name, t);
-        p[4 + i] = text_value(t) < limits[i] ? w.fail : w.pass;
+        put(4 + i, !(text_value(t) < limits[i]));
     }
 
     const double a12 = std::fabs(f("A1") - f("A2"));
-    o.values.insert(QStringLiteral("a12"), num_to_text(a12, 3, 1));
+    o.values.insert(QStringLiteral("a12"), f("A1") != 0 || f("A2") != 0 ? num_to_text(a12, 3, 1) : QString());
     if (f("A1") != 0 || f("A2") != 0) {
         const double a = text_value(num_to_text(a12, 3, 1));
-        p[8] = (a < 2.5 || a > 3.5) ? w.fail : w.pass;
+        put(8, !(a < 2.5 || a > 3.5));
     }
 
-    QStringList items = p.mid(0, 7);
-    items << p[8];
-    QString jp = overall(items, w);
+    items.removeAt(7);  // there is no item 8
+    QString jp = word(overall(items), w);
     // Waiting for the 28-day strength of the test concrete.
     if (f("BS28") == 0) {
         p[6] = w.blank;
@@ -230,7 +245,8 @@ Outcome admixture(const Record& r)
                 o.values.insert(QString::fromLatin1(sa), num_to_text(vs / (vs + vg) * 100, 4, 1));
             }
         }
-        o.values.insert(QString::fromLatin1(mass), num_to_text(wat + c + m + j, 4, 0));
+        const double unit_mass = wat + c + m + j;
+        o.values.insert(QString::fromLatin1(mass), unit_mass != 0 ? num_to_text(unit_mass, 4, 0) : QString());
     };
     mix(f("WAT1"), f("C1"), f("M1"), f("J1"), "a5", "a6", "f1", "시험");
     mix(f("WAT2"), f("C2"), f("M2"), f("J2"), "b5", "b6", "f2", "기준");

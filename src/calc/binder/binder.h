@@ -15,8 +15,10 @@
 //   - a division whose divisor is 0, or a spread of two determinations where only one was
 //     made, gives an empty result and a note, never a number;
 //   - an item without its reading has a blank verdict, never a pass;
-//   - the overall verdict fails when an item fails, is blank while no item was judged, and
-//     passes otherwise (a blank item does not count).
+//   - the overall verdict is blank for an empty document (no reading at all), fails when an
+//     item fails or when an item the kind requires has no reading (a partly filled report
+//     is never passed), and passes otherwise; an item a report may leave out (not
+//     required) does not count while it is blank.
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -24,6 +26,7 @@
 #include <optional>
 
 #include "base/value.h"
+#include "calc/common/verdict.h"
 
 namespace kv::binder {
 
@@ -38,6 +41,11 @@ struct Outcome {
 
 // A reading of the record: the number at the start of a text, the number of a number.
 double reading(const Record& r, const QString& field);
+// A reading that may be missing: none for a field never typed (an empty number, a blank
+// text), the number otherwise, a typed 0 included. For a field where a real 0 can be read.
+std::optional<double> typed(const Record& r, const QString& field);
+// A reading where 0 is no measurement (a mass, a strength, a time): none for 0 or empty.
+std::optional<double> made(const Record& r, const QString& field);
 
 // --- verdict rows: a value against a limit ---
 enum class Sense { AtLeast, AtMost };
@@ -56,9 +64,9 @@ Words cement_words();         // "합  격", "불합격", six blanks
 Words slag_cement_overall();  // "합    격", "불 합 격", six blanks
 Words good_words();           // "적  합", "부적합", six blanks
 
-// The overall verdict over item verdicts (words of `w`): fail when one failed, blank while
-// none was judged, pass otherwise.
-QString overall(const QStringList& items, const Words& w);
+// The word of one item and of the overall verdict, in the words of `w`.
+QString word(Judged j, const Words& w);
+QString word(Overall o, const Words& w);
 
 // Mean of the specimens that were made (readings above 0); 0 when none.
 double mean_present(const QList<double>& xs);

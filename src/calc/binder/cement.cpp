@@ -5,26 +5,41 @@ namespace kv::binder {
 
 namespace {
 
+// One item: its reading (none: not tested), its limit, and whether the report's kind asks
+// for it.
 struct Item {
-    double value;
+    std::optional<double> value;
     Limit limit;
-    bool zero_is_judged = false;  // a 0 is a reading (the slag content), not a missing one
+    bool required = false;
 };
 
-QString judge(const Item& it, const Words& w)
+Judged judge_item(const Item& it)
 {
-    if (it.value == 0 && !it.zero_is_judged) return w.blank;
-    return meets(it.value, it.limit) ? w.pass : w.fail;
+    if (!it.value) return Judged::NoReading;
+    return meets(*it.value, it.limit) ? Judged::Pass : Judged::Fail;
 }
 
-// The rounded strength mean of one age over the specimens made, as text of `width`.
-double strength_mean(const Record& r, const QString& age, int width, QString& text)
+// The rounded strength mean of one age over the specimens made, as text of `width`; none,
+// and blanks, while no specimen of the age was made.
+std::optional<double> strength_mean(const Record& r, const QString& age, int width, QString& text)
 {
     const QString stem = QStringLiteral("STR") + age;
     const double m =
         mean_present({reading(r, stem + u'1'), reading(r, stem + u'2'), reading(r, stem + u'3')});
+    if (m == 0) {
+        text = QString(width, u' ');
+        return std::nullopt;
+    }
     text = num_to_text(m, width, 1);
     return text_value(text);
+}
+
+// A final set of hours and minutes; none when not typed.
+std::optional<double> final_set(const Record& r)
+{
+    const double h = set_hours(r.value(QStringLiteral("JONG")).to_text());
+    if (h == 0) return std::nullopt;
+    return h;
 }
 
 QString freshness_words(double hn)
@@ -40,32 +55,37 @@ Outcome cement_acceptance(const Record& r)
     Outcome o;
     const Words w = cement_words();
     QString s3, s7, s28;
-    const double m3 = strength_mean(r, QStringLiteral("3"), 4, s3);
-    const double m7 = strength_mean(r, QStringLiteral("7"), 4, s7);
-    const double m28 = strength_mean(r, QStringLiteral("28"), 4, s28);
+    const auto m3 = strength_mean(r, QStringLiteral("3"), 4, s3);
+    const auto m7 = strength_mean(r, QStringLiteral("7"), 4, s7);
+    const auto m28 = strength_mean(r, QStringLiteral("28"), 4, s28);
     const double hn = reading(r, QStringLiteral("HN"));
+    // 0 is "not tested" on this report. The physical items are what the report's overall
+    // verdict rests on, so a report missing one of them is not passed; the chemical items
+    // and the freshness count when they were tested.
     const QList<Item> items = {
-        {reading(r, QStringLiteral("CHO")), {60, Sense::AtLeast}},
-        {set_hours(r.value(QStringLiteral("JONG")).to_text()), {10, Sense::AtMost}},
-        {m3, {12.5, Sense::AtLeast}},
-        {m7, {22.5, Sense::AtLeast}},
-        {m28, {42.5, Sense::AtLeast}},
-        {reading(r, QStringLiteral("BIPYO")), {2800, Sense::AtLeast}},
-        {reading(r, QStringLiteral("OT")), {0.8, Sense::AtMost}},
-        {reading(r, QStringLiteral("M")), {5.0, Sense::AtMost}},
-        {reading(r, QStringLiteral("C")), {3.0, Sense::AtMost}},
-        {reading(r, QStringLiteral("A")), {3.5, Sense::AtMost}},
-        {reading(r, QStringLiteral("K")), {3.0, Sense::AtMost}},
-        {hn, {1, Sense::AtLeast}},
+        {made(r, QStringLiteral("CHO")), {60, Sense::AtLeast}, true},
+        {final_set(r), {10, Sense::AtMost}, true},
+        {m3, {12.5, Sense::AtLeast}, true},
+        {m7, {22.5, Sense::AtLeast}, true},
+        {m28, {42.5, Sense::AtLeast}, true},
+        {made(r, QStringLiteral("BIPYO")), {2800, Sense::AtLeast}, true},
+        {made(r, QStringLiteral("OT")), {0.8, Sense::AtMost}, true},
+        {made(r, QStringLiteral("M")), {5.0, Sense::AtMost}},
+        {made(r, QStringLiteral("C")), {3.0, Sense::AtMost}},
+        {made(r, QStringLiteral("A")), {3.5, Sense::AtMost}},
+        {made(r, QStringLiteral("K")), {3.0, Sense::AtMost}},
+        {made(r, QStringLiteral("HN")), {1, Sense::AtLeast}},
     };
-    QStringList p;
-    for (const Item& it : items) p << judge(it, w);
-    for (int i = 0; i < p.size(); ++i) o.values.insert(QStringLiteral("p%1").arg(i + 1), p[i]);
+    QList<ItemVerdict> judged;
+    for (int i = 0; i < items.size(); ++i) {
+        judged << ItemVerdict{judge_item(items[i]), items[i].required};
+        o.values.insert(QStringLiteral("p%1").arg(i + 1), word(judged.last().state, w));
+    }
     o.values.insert(QStringLiteral("str3"), s3);
     o.values.insert(QStringLiteral("str7"), s7);
     // The overall verdict waits for the 28-day strength.
-    o.values.insert(QStringLiteral("str28"), m28 == 0 ? QString(3, u' ') : s28);
-    o.values.insert(QStringLiteral("jp"), m28 == 0 ? w.blank : overall(p, w));
+    o.values.insert(QStringLiteral("str28"), m28 ? s28 : QString(3, u' '));
+    o.values.insert(QStringLiteral("jp"), m28 ? word(overall(judged), w) : w.blank);
     o.values.insert(QStringLiteral("h"), freshness_words(hn));
     o.values.insert(QStringLiteral("JONG_T"), set_time_text(r.value(QStringLiteral("JONG")).to_text()));
     return o;
@@ -91,37 +111,43 @@ Outcome slag_cement(const Record& r)
                     num_to_text(kSlagAutoclaveLimit, 4, 1).trimmed() + QStringLiteral(" 이하"));
 
     QString s3, s7, s28;
-    const double m3 = strength_mean(r, QStringLiteral("3"), 5, s3);
-    const double m7 = strength_mean(r, QStringLiteral("7"), 5, s7);
-    const double m28 = strength_mean(r, QStringLiteral("28"), 5, s28);
+    const auto m3 = strength_mean(r, QStringLiteral("3"), 5, s3);
+    const auto m7 = strength_mean(r, QStringLiteral("7"), 5, s7);
+    const auto m28 = strength_mean(r, QStringLiteral("28"), 5, s28);
     const double hn = reading(r, QStringLiteral("HN"));
-    const double slag = reading(r, QStringLiteral("VGORO"));
+    // The items whose 0 the report judges (soundness, magnesia, sulphur trioxide, ignition
+    // loss, slag content) are the ones it always asks for: a typed 0 is judged as a reading,
+    // a value never typed is not (it was a pass without a reading) and keeps the report from
+    // passing. The others are "not tested" at 0 and count only when tested.
     const QList<Item> items = {
-        {reading(r, QStringLiteral("CHO")), {60, Sense::AtLeast}},
-        {set_hours(r.value(QStringLiteral("JONG")).to_text()), {10, Sense::AtMost}},
+        {made(r, QStringLiteral("CHO")), {60, Sense::AtLeast}},
+        {final_set(r), {10, Sense::AtMost}},
         {m3, {k.s3, Sense::AtLeast}},
         {m7, {k.s7, Sense::AtLeast}},
         {m28, {k.s28, Sense::AtLeast}},
-        {reading(r, QStringLiteral("BIPYO")), {k.surface, Sense::AtLeast}},
-        {reading(r, QStringLiteral("OT")), {kSlagAutoclaveLimit, Sense::AtMost}},
-        {reading(r, QStringLiteral("SUWA7")), {70, Sense::AtMost}},
-        {reading(r, QStringLiteral("SUWA28")), {80, Sense::AtMost}},
-        {reading(r, QStringLiteral("MOLTAL")), {12, Sense::AtMost}},
-        {reading(r, QStringLiteral("M")), {6.0, Sense::AtMost}},
-        {reading(r, QStringLiteral("C")), {k.so3, Sense::AtMost}},
-        {reading(r, QStringLiteral("K")), {3.0, Sense::AtMost}},
-        {hn, {1, Sense::AtLeast}},
+        {made(r, QStringLiteral("BIPYO")), {k.surface, Sense::AtLeast}},
+        {typed(r, QStringLiteral("OT")), {kSlagAutoclaveLimit, Sense::AtMost}, true},
+        {made(r, QStringLiteral("SUWA7")), {70, Sense::AtMost}},
+        {made(r, QStringLiteral("SUWA28")), {80, Sense::AtMost}},
+        {made(r, QStringLiteral("MOLTAL")), {12, Sense::AtMost}},
+        {typed(r, QStringLiteral("M")), {6.0, Sense::AtMost}, true},
+        {typed(r, QStringLiteral("C")), {k.so3, Sense::AtMost}, true},
+        {typed(r, QStringLiteral("K")), {3.0, Sense::AtMost}, true},
+        {made(r, QStringLiteral("HN")), {1, Sense::AtLeast}},
     };
-    QStringList p;
-    for (const Item& it : items) p << judge(it, w);
-    // The slag content: a range, and a missing content fails.
-    p << ((slag >= 30 && slag <= 60) ? w.pass : w.fail);
+    QList<ItemVerdict> judged;
+    for (const Item& it : items) judged << ItemVerdict{judge_item(it), it.required};
+    // The slag content: a range, both ends included.
+    const std::optional<double> slag = typed(r, QStringLiteral("VGORO"));
+    judged << ItemVerdict{
+        slag ? (*slag >= 30 && *slag <= 60 ? Judged::Pass : Judged::Fail) : Judged::NoReading, true};
     const int numbers[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16};
-    for (int i = 0; i < p.size(); ++i) o.values.insert(QStringLiteral("p%1").arg(numbers[i]), p[i]);
+    for (int i = 0; i < judged.size(); ++i)
+        o.values.insert(QStringLiteral("p%1").arg(numbers[i]), word(judged[i].state, w));
     o.values.insert(QStringLiteral("str3"), s3);
     o.values.insert(QStringLiteral("str7"), s7);
     o.values.insert(QStringLiteral("str28"), s28);
-    o.values.insert(QStringLiteral("jp"), overall(p, slag_cement_overall()));
+    o.values.insert(QStringLiteral("jp"), word(overall(judged), slag_cement_overall()));
     o.values.insert(QStringLiteral("h"), freshness_words(hn));
     o.values.insert(QStringLiteral("JONG_T"), set_time_text(r.value(QStringLiteral("JONG")).to_text()));
     return o;

@@ -11,6 +11,24 @@ double reading(const Record& r, const QString& field)
     return it->to_number();
 }
 
+std::optional<double> typed(const Record& r, const QString& field)
+{
+    auto it = r.constFind(field.toUpper());
+    if (it == r.constEnd() || it->is_null()) return std::nullopt;
+    if (it->type() == ValueType::Text || it->type() == ValueType::Memo) {
+        if (it->to_text().trimmed().isEmpty()) return std::nullopt;
+        return text_value(it->to_text());
+    }
+    return it->to_number();
+}
+
+std::optional<double> made(const Record& r, const QString& field)
+{
+    const std::optional<double> v = typed(r, field);
+    if (!v || *v == 0) return std::nullopt;
+    return v;
+}
+
 bool meets(double v, Limit l) { return l.sense == Sense::AtLeast ? v >= l.value : v <= l.value; }
 
 Words cement_words() { return {QStringLiteral("합  격"), QStringLiteral("불합격"), QString(6, u' ')}; }
@@ -20,15 +38,28 @@ Words slag_cement_overall()
 }
 Words good_words() { return {QStringLiteral("적  합"), QStringLiteral("부적합"), QString(6, u' ')}; }
 
-QString overall(const QStringList& items, const Words& w)
+QString word(Judged j, const Words& w)
 {
-    bool judged = false;
-    for (const QString& v : items) {
-        if (v.trimmed().isEmpty()) continue;
-        judged = true;
-        if (v != w.pass && v != cement_words().pass && v != good_words().pass) return w.fail;
+    switch (j) {
+        case Judged::Pass:
+            return w.pass;
+        case Judged::Fail:
+            return w.fail;
+        default:
+            return w.blank;
     }
-    return judged ? w.pass : w.blank;
+}
+
+QString word(Overall o, const Words& w)
+{
+    switch (o) {
+        case Overall::Pass:
+            return w.pass;
+        case Overall::Fail:
+            return w.fail;
+        default:
+            return w.blank;
+    }
 }
 
 double mean_present(const QList<double>& xs)

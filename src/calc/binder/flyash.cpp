@@ -36,7 +36,9 @@ Outcome admixture_strength(const Record& r)
                 const QString suffix =
                     age == 0 ? QString::number(n) : QStringLiteral("%1_%2").arg(age + 1).arg(n);
                 const double load = reading(r, QString::fromLatin1(loads[g]) + suffix);
-                const std::optional<double> s = cylinder_strength(load, d);
+                // A specimen not broken has no strength: stored empty and printed blank.
+                std::optional<double> s;
+                if (load > 0) s = cylinder_strength(load, d);
                 const QString name = QString::fromLatin1(strengths[g]) + suffix;
                 o.store.insert(name, s ? Value(*s) : Value());
                 o.values.insert(name, s ? num_to_text(*s, 4, 1) : QString());
@@ -113,31 +115,35 @@ Outcome flyash(const Record& r)
         o.values.insert(QStringLiteral("JP"), QString());
         return o;
     }
-    QStringList pans;
+    // Every one of the nine properties is asked for: a report with one of them not measured
+    // is not passed (it passed the maxima of an empty report before).
+    QList<ItemVerdict> judged;
     int n = 0;
     for (const Item& it : items) {
         ++n;
         const double m1 = reading(r, QString::fromLatin1(it.f1)), m2 = reading(r, QString::fromLatin1(it.f2));
         const Limit lim{one ? it.k1 : it.k2, it.sense};
         const int decimals = n == 1 ? 2 : 1;
-        QString pan = w.blank, mean;
+        std::optional<bool> passes;
+        QString mean;
         if (m2 == 0) {
             if (m1 != 0) {
-                pan = meets(m1, lim) ? w.pass : w.fail;
+                passes = meets(m1, lim);
                 mean = num_to_text(m1, 10, decimals).trimmed();
             }
         } else {
             const double m = round_half_away((m1 + m2) / 2, decimals);
             mean = num_to_text(m, 10, decimals).trimmed();
-            pan = meets(m, lim) && meets(m1, lim) && meets(m2, lim) ? w.pass : w.fail;
+            passes = meets(m, lim) && meets(m1, lim) && meets(m2, lim);
         }
-        pans << pan;
+        judged << ItemVerdict{kv::judged(passes), true};
+        const QString pan = word(judged.last().state, w);
         o.values.insert(QStringLiteral("PAN%1").arg(n), pan);
         o.values.insert(QStringLiteral("M%1").arg(n), mean);
         o.values.insert(QStringLiteral("T%1").arg(n), QString::fromUtf8(one ? it.text1 : it.text2));
         if (it.limit_name) o.values.insert(QString::fromLatin1(it.limit_name), num_plain(lim.value));
     }
-    o.values.insert(QStringLiteral("JP"), overall(pans, w));
+    o.values.insert(QStringLiteral("JP"), word(overall(judged), w));
     return o;
 }
 

@@ -54,23 +54,23 @@ Outcome slag_powder(const Record& r)
         {"MGO", 2, -1, 10.0},    {"SO3", 2, -1, 4.0},
         {"GAM", 2, -1, 3.0},     {"YUM", 4, -1, 0.02},
     };
-    QStringList pans;
+    // All ten items are asked for: a report missing one is not passed (an empty item passed
+    // the maxima before), and an empty report has no verdict.
+    QList<ItemVerdict> judged;
     int n = 0;
     for (const Item& it : items) {
         ++n;
         const QString stem = QString::fromLatin1(it.stem);
         const double m =
             mean_trailing(reading(r, stem + u'1'), reading(r, stem + u'2'), reading(r, stem + u'3'));
-        QString pan = w.blank;
-        if (m != 0) {
-            const bool ok = (it.lo < 0 || m >= it.lo) && (it.hi < 0 || m <= it.hi);
-            pan = ok ? w.pass : w.fail;
-        }
-        pans << pan;
+        std::optional<bool> passes;
+        if (m != 0) passes = (it.lo < 0 || m >= it.lo) && (it.hi < 0 || m <= it.hi);
+        judged << ItemVerdict{kv::judged(passes), true};
+        const QString pan = word(judged.last().state, w);
         o.values.insert(QStringLiteral("P%1").arg(n), m == 0 ? QString() : mean_text(m, it.decimals));
         o.values.insert(QStringLiteral("PAN%1").arg(n), pan);
     }
-    o.values.insert(QStringLiteral("JP"), overall(pans, w));
+    o.values.insert(QStringLiteral("JP"), word(overall(judged), w));
     o.values.insert(QStringLiteral("g_pyom"),
                     QStringLiteral("%1-%2").arg(num_plain(k.surface_lo), num_plain(k.surface_hi)));
     o.values.insert(QStringLiteral("g_st7"), at_least_text(k.st7));
@@ -134,15 +134,17 @@ Outcome slag_powder_raw(const Record& r)
     const Judged judged[] = {{4, 2.80, Sense::AtLeast},    {7, k.st7, Sense::AtLeast},
                              {10, k.st28, Sense::AtLeast}, {13, k.st91, Sense::AtLeast},
                              {16, 95, Sense::AtLeast},     {19, 3.0, Sense::AtMost}};
-    QStringList pans;
+    // An item without a mean is not judged and the report may leave it out; a report
+    // without a single reading has no verdict.
+    QList<ItemVerdict> items;
     for (int i = 0; i < 6; ++i) {
         const double m = means[judged[i].mean - 1];
-        const QString pan =
-            m == 0 ? w.blank : (meets(m, {judged[i].limit, judged[i].sense}) ? w.pass : w.fail);
-        pans << pan;
-        o.values.insert(QStringLiteral("PAN%1").arg(i + 1), pan);
+        std::optional<bool> passes;
+        if (m != 0) passes = meets(m, {judged[i].limit, judged[i].sense});
+        items << ItemVerdict{kv::judged(passes), false};
+        o.values.insert(QStringLiteral("PAN%1").arg(i + 1), word(items.last().state, w));
     }
-    o.values.insert(QStringLiteral("JP"), overall(pans, w));
+    o.values.insert(QStringLiteral("JP"), word(overall(items), w));
     o.values.insert(QStringLiteral("g_st7"), at_least_text(k.st7));
     o.values.insert(QStringLiteral("g_st28"), at_least_text(k.st28));
     o.values.insert(QStringLiteral("g_st91"), at_least_text(k.st91));

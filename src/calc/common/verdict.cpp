@@ -27,4 +27,32 @@ bool meets(const VerdictRow& row, const std::function<double(const QString&)>& f
     return meets(row, field(row.field), field(row.limit), row.upper.isEmpty() ? 0.0 : field(row.upper));
 }
 
+Judged judge(const VerdictRow& row, std::optional<double> value, std::optional<double> limit,
+             std::optional<double> upper)
+{
+    if (!value) return Judged::NoReading;
+    if (!limit || (row.bound == Side::Within && !upper)) return Judged::NoReference;
+    return meets(row, *value, *limit, upper.value_or(0)) ? Judged::Pass : Judged::Fail;
+}
+
+Judged judged(std::optional<bool> passes)
+{
+    if (!passes) return Judged::NoReading;
+    return *passes ? Judged::Pass : Judged::Fail;
+}
+
+Overall overall(const QList<ItemVerdict>& items)
+{
+    bool read = false, failed = false, missing = false, passed = false;
+    for (const ItemVerdict& i : items) {
+        read = read || i.state != Judged::NoReading;
+        failed = failed || i.state == Judged::Fail;
+        missing = missing || (i.required && i.state == Judged::NoReading);
+        passed = passed || i.state == Judged::Pass;
+    }
+    if (!read) return Overall::None;
+    if (failed || missing) return Overall::Fail;
+    return passed ? Overall::Pass : Overall::None;
+}
+
 }  // namespace kv

@@ -27,8 +27,8 @@ Held none() { return {}; }
 
 double f(const Record& r, const char* name) { return reading(r, QString::fromLatin1(name)); }
 
-// A slump of 0 is one not measured: a numeric field holds no blank.
-bool missing(const Record& r, const QString& field) { return reading(r, field) == 0; }
+// A slump never typed is one not measured; a typed 0 (a stiff mix) is a reading.
+bool missing(const Record& r, const QString& field) { return !binder::typed(r, field); }
 
 QString f_or_blank(const Record& r, const char* name)
 {

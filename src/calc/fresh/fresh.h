@@ -10,7 +10,7 @@
 // text reading counts as the number at its start, blank as 0) and, where a test compares with
 // the specified mix, that mix as read from its specification row.
 // What a caller does with the Outcome: writes `store` into the record (null: an empty
-// result, which a numeric field holds as 0; the values show it blank), hands `values` to the screen labels
+// result, which a numeric field keeps empty; the values show it blank), hands `values` to the screen labels
 // and the printed layout by name, shows `notes` and commits.
 //
 // Results are held as fixed-width texts rounded half away from zero, and each later step
@@ -41,7 +41,8 @@ Outcome mixing_performance(const Record& r);
 
 // --- truck mixer (MTRUCK) ---
 // OCH = |S1 - S2| (4 characters), PAN "합      격" up to 30 mm, "불  합  격" beyond; a row
-// without both slumps (a slump of 0 is one not measured) has no difference and no verdict.
+// without both slumps (a slump never typed; a typed 0 is a reading) has no difference and no
+// verdict.
 // Values O1 and Z.
 QString truck_pass();
 QString truck_fail();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "calc/grading/exact.h"
+#include "base/numtext.h"
 
 namespace kv::grading {
 
@@ -43,18 +43,18 @@ BackCalcResult retained_from_passing(const Series& series, const BackCalcInput& 
     for (int i = 0; i < n; ++i) {
         if (!(out.upper[i] + out.lower[i] > 0)) continue;
         const double cum_pct = 100.0 - at(input.typed_passing, i);
-        const double mass = detail::round_exact(input.total * cum_pct / 100.0 - cumulative, 0);
+        const double mass = round_half_away(input.total * cum_pct / 100.0 - cumulative, 0);
         out.retained[i] = mass;
         cumulative += mass;
     }
-    out.retained[n] = detail::settle(input.total - cumulative);
+    out.retained[n] = decimal_value(input.total - cumulative);
     return out;
 }
 
 bool passing_entry_changed(const std::vector<double>& shown_passing, double shown_total,
                            const std::vector<double>& typed_passing, double typed_total)
 {
-    const auto tenth = [](double v) { return detail::round_exact(v, 1); };
+    const auto tenth = [](double v) { return round_half_away(v, 1); };
     if (tenth(shown_total) != tenth(typed_total)) return true;
     const size_t n = std::max(shown_passing.size(), typed_passing.size());
     for (size_t i = 0; i < n; ++i) {

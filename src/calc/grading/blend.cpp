@@ -1,13 +1,8 @@
 #include "calc/grading/blend.h"
 
 #include "base/numtext.h"
-#include "calc/grading/exact.h"
 
 namespace kv::grading {
-
-using detail::round_exact;
-using detail::settle;
-using detail::text_exact;
 
 namespace {
 
@@ -73,7 +68,7 @@ QString blend_fm(const BlendRules& rules, const std::vector<bool>& in_use,
             break;
         }
     }
-    return text_exact((settle(sum) + addend) / 100.0, 4, 2);
+    return num_to_text((round_half_away(sum, 1) + addend) / 100.0, 4, 2);
 }
 
 std::vector<bool> rows_in_use(const BlendRules& rules, const BlendInput& input)
@@ -139,8 +134,8 @@ Blend compute_blend(const BlendRules& rules, const BlendInput& input)
         if (r.in_use) {
             const double j1 = b.first.grading.rows[i].passing;
             const double j2 = b.second.grading.rows[i].passing;
-            r.passing = round_exact(j1 * input.first_share / 100.0 + j2 * input.second_share / 100.0, 1);
-            r.retained_cum = settle(100.0 - r.passing);
+            r.passing = round_half_away(j1 * input.first_share / 100.0 + j2 * input.second_share / 100.0, 1);
+            r.retained_cum = round_half_away(100.0 - r.passing, 1);
             const double upper = at(input.upper, i);
             const double lower = at(input.lower, i);
             r.within_limits = r.passing <= upper && r.passing >= lower;
@@ -155,7 +150,7 @@ Blend compute_blend(const BlendRules& rules, const BlendInput& input)
     b.fm_in_range = b.fm >= rules.fm_range.low && b.fm <= rules.fm_range.high;
     b.within_limits = all_within;
     b.passes = b.fm_in_range && b.within_limits;
-    b.verdict = grading_verdict(b.passes);
+    b.verdict = b.passes ? QStringLiteral("합  격") : QStringLiteral("불합격");
     return b;
 }
 

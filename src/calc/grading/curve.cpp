@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "base/numtext.h"
-#include "calc/grading/exact.h"
 
 namespace kv::grading {
 
@@ -14,9 +13,9 @@ QString chart_text(const std::vector<CurveRow>& rows)
     const QChar tab(u'\t');
     for (const CurveRow& r : rows) {
         sizes += tab + num_to_text(std::log10(r.size_mm), 4, 1);
-        uppers += tab + detail::text_exact(r.upper, 5, 1);
-        lowers += tab + detail::text_exact(r.lower, 5, 1);
-        passings += tab + detail::text_exact(r.passing, 5, 1);
+        uppers += tab + num_to_text(r.upper, 5, 1);
+        lowers += tab + num_to_text(r.lower, 5, 1);
+        passings += tab + num_to_text(r.passing, 5, 1);
     }
     const QString eol = QStringLiteral("\r\n");
     return sizes + eol + uppers + eol + lowers + eol + passings + eol;
@@ -91,7 +90,7 @@ std::optional<double> readout_value(const CurveGeometry& geometry, double y)
 
 QString readout_text(double value)
 {
-    return QStringLiteral("통과율:") + detail::text_exact(value, 5, 1) + QStringLiteral("%");
+    return QStringLiteral("통과율:") + num_to_text(value, 5, 1) + QStringLiteral("%");
 }
 
 }  // namespace kv::grading

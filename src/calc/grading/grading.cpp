@@ -1,13 +1,8 @@
 #include "calc/grading/grading.h"
 
 #include "base/numtext.h"
-#include "calc/grading/exact.h"
 
 namespace kv::grading {
-
-using detail::round_exact;
-using detail::settle;
-using detail::text_exact;
 
 namespace {
 
@@ -83,7 +78,25 @@ QString axis_label(const Series& series, int row, const QString& agg)
     return r.axis_label;
 }
 
-QString grading_verdict(bool passes) { return passes ? QStringLiteral("합  격") : QStringLiteral("불합격"); }
+QString grading_verdict(const Grading& g)
+{
+    switch (g.state) {
+        case Judged::Pass:
+            return QStringLiteral("합  격");
+        case Judged::Fail:
+            return QStringLiteral("불합격");
+        default:
+            return QString();
+    }
+}
+
+QString grading_note(const Grading& g)
+{
+    if (!g.measured || g.has_limits) return QString();
+    if (g.fm_text.trimmed().isEmpty())
+        return QStringLiteral("규격에 입도 기준이 없어 조립율과 판정을 내지 않습니다.");
+    return QStringLiteral("규격에 입도 기준이 없어 입도를 판정하지 않습니다.");
+}
 
 QString overall_verdict(int failures)
 {
@@ -97,7 +110,8 @@ Grading compute(const Series& series, const GradingInput& input)
 
     double total = 0;
     for (int i = 0; i < series.mass_count(); ++i) total += at(input.retained, i);
-    g.total = settle(total);
+    g.total = decimal_value(total);
+    g.measured = g.total > 0;
 
     // Each passing mass is held as its printed text (0.1 g) and the next sieve starts
     // from that text, so the percentages agree with the masses on the form.
@@ -109,11 +123,12 @@ Grading compute(const Series& series, const GradingInput& input)
         r.upper = at(input.upper, i);
         r.lower = at(input.lower, i);
         r.in_use = series.every_row_in_use || r.upper + r.lower > 0;
-        r.passing_mass_text = text_exact(previous - at(input.retained, i), 7, 1);
+        g.has_limits = g.has_limits || r.upper + r.lower > 0;
+        r.passing_mass_text = num_to_text(previous - at(input.retained, i), 7, 1);
         r.passing_mass = text_value(r.passing_mass_text);
         previous = r.passing_mass;
-        r.passing = g.total == 0 ? 0.0 : round_exact(r.passing_mass / g.total * 100.0, 1);
-        r.retained_cum = settle(100.0 - r.passing);
+        r.passing = g.total == 0 ? 0.0 : round_half_away(r.passing_mass / g.total * 100.0, 1);
+        r.retained_cum = round_half_away(100.0 - r.passing, 1);
         r.stored_passing = r.in_use ? r.passing : 0.0;
         r.within_limits = !r.in_use || (r.stored_passing <= r.upper && r.stored_passing >= r.lower);
         g.rows.push_back(r);
@@ -142,15 +157,27 @@ Grading compute(const Series& series, const GradingInput& input)
             addend += 100;
         }
     }
-    g.fm_sum = settle(sum);
+    g.fm_sum = round_half_away(sum, 1);
     g.fm_addend = addend;
-    g.fm_text = text_exact((g.fm_sum + g.fm_addend) / 100.0, 4, 2);
-    g.fm = text_value(g.fm_text);
     g.fm_range = is_crushed(input.agg) ? series.fm_crushed : series.fm_natural;
+    // A fineness modulus needs a weighed sample, and on a series whose sieves count only
+    // when the kind sets limits on them, those limits (without any, every sieve would count
+    // as fully retained and give 6.00 whatever the masses).
+    if (g.measured && (series.every_row_in_use || g.has_limits)) {
+        g.fm_text = num_to_text((g.fm_sum + g.fm_addend) / 100.0, 4, 2);
+        g.fm = text_value(g.fm_text);
+    } else {
+        g.fm_text = QString(4, u' ');
+    }
     g.fm_in_range = g.fm >= g.fm_range.low && g.fm <= g.fm_range.high;
-    // A kind without limits judges nothing, and a grading judged on nothing fails.
     g.within_limits = any_judged && all_within;
-    g.passes = g.fm_in_range && g.within_limits;
+    if (!g.measured)
+        g.state = Judged::NoReading;
+    else if (!g.has_limits)
+        g.state = Judged::NoReference;
+    else
+        g.state = g.fm_in_range && g.within_limits ? Judged::Pass : Judged::Fail;
+    g.passes = g.state == Judged::Pass;
     g.caption = kind_caption(input.kind_name);
     return g;
 }

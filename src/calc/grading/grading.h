@@ -2,6 +2,8 @@
 #include <QString>
 #include <vector>
 
+#include "calc/common/verdict.h"
+
 // Sieve analysis of an aggregate sample: passing masses and percentages, fineness
 // modulus and the verdict against the grading limits of the sample's kind. Coarse
 // aggregate and sand share this one computation; what differs between them is the
@@ -78,15 +80,23 @@ struct SieveResult {
 
 struct Grading {
     double total = 0;  // 시료량, the pan included
+    // A sample was weighed (a total above 0): without one there is no passing, no fineness
+    // modulus and no verdict to show.
+    bool measured = false;
+    // The kind names grading limits (a sieve with an upper or lower limit above 0): a kind
+    // typed rather than chosen from the list names none, and the grading is not judged.
+    bool has_limits = false;
+    // What the grading came to: no reading, no reference (no limits), pass or fail.
+    Judged state = Judged::NoReading;
     std::vector<SieveResult> rows;
     double fm_sum = 0;     // cumulative retained percentages of the counted sieves
     double fm_addend = 0;  // 조립율가산수: the sieves taken as fully retained
-    QString fm_text;       // fm: width 4, two decimals
+    QString fm_text;       // fm: width 4, two decimals; blanks while there is none
     double fm = 0;         // the value of fm_text, which is what is judged
     FmRange fm_range;
     bool fm_in_range = false;
     bool within_limits = false;  // every judged sieve inside its limits, and at least one judged
-    bool passes = false;         // fm_in_range && within_limits
+    bool passes = false;         // judged, fm_in_range && within_limits
     QString caption;             // jjong
 };
 
@@ -102,8 +112,11 @@ QString kind_caption(const QString& kind_name);
 // The label under the curve of a row, "15" in place of "13" for a crushed kind.
 QString axis_label(const Series& series, int row, const QString& agg);
 
-// Grading verdict of the grading-test documents ("합  격" / "불합격").
-QString grading_verdict(bool passes);
+// Grading verdict of the grading-test documents ("합  격" / "불합격"); empty while the
+// grading is not judged (no sample weighed, a kind without limits).
+QString grading_verdict(const Grading& g);
+// The note a screen shows for a grading that cannot be judged; empty otherwise.
+QString grading_note(const Grading& g);
 // Overall verdict of an acceptance report from its number of failed judgements
 // ("합    격" / "불 합 격").
 QString overall_verdict(int failures);

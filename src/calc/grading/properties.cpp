@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "calc/grading/exact.h"
+#include "base/numtext.h"
 #include "calc/grading/grading.h"
 
 namespace kv::grading {
@@ -24,13 +24,21 @@ PropertySpec make_spec(const char* stem, const char* standard, Side bound, int w
 PropertyResult judge_property(const PropertySpec& spec, const PropertyReading& reading)
 {
     PropertyResult r;
+    if (reading.first == 0 && reading.second == 0) {
+        r.average = QString(spec.average_width, u' ');
+        return r;
+    }
     const double average =
         reading.first > 0 && reading.second > 0 ? (reading.first + reading.second) / 2.0 : reading.first;
-    r.average = detail::text_exact(average, spec.average_width, spec.average_decimals);
-    if (reading.standard == 0) return r;
+    r.average = num_to_text(average, spec.average_width, spec.average_decimals);
+    if (reading.standard == 0) {
+        r.state = Judged::NoReference;
+        return r;
+    }
     r.judged = true;
     r.passes = meets(spec.row(1), reading.first, reading.standard) &&
                (reading.second == 0 || meets(spec.row(2), reading.second, reading.standard));
+    r.state = r.passes ? Judged::Pass : Judged::Fail;
     r.verdict = r.passes ? kPass : kFail;
     return r;
 }
@@ -79,15 +87,18 @@ const std::vector<PropertySpec>& coarse_properties()
 
 OrganicResult judge_organic(int colour_code)
 {
-    if (colour_code == 6) return {true, QString()};
-    if (colour_code < 3) return {false, kFail};
-    return {true, kPass};
+    if (colour_code == 6) return {Judged::NoReference, true, QString()};
+    if (colour_code <= 0) return {Judged::NoReading, false, QString()};
+    if (colour_code < 3) return {Judged::Fail, false, kFail};
+    return {Judged::Pass, true, kPass};
 }
 
 namespace {
 
+// The properties judged, with the items of the overall verdict: a property is asked for
+// when the report holds its standard.
 AcceptanceResult judge_all(const std::vector<PropertySpec>& specs,
-                           const std::vector<PropertyReading>& readings)
+                           const std::vector<PropertyReading>& readings, QList<ItemVerdict>& items)
 {
     AcceptanceResult out;
     for (size_t i = 0; i < specs.size(); ++i) {
@@ -97,31 +108,44 @@ AcceptanceResult judge_all(const std::vector<PropertySpec>& specs,
         out.flags.push_back(r.judged && !r.passes ? 1 : 0);
         out.judged += r.judged ? 1 : 0;
         out.failures += out.flags.back();
+        items << ItemVerdict{r.state, reading.standard != 0};
     }
     return out;
 }
 
+QString overall_words(Overall o)
+{
+    if (o == Overall::None) return QString();
+    return overall_verdict(o == Overall::Pass ? 0 : 1);
+}
+
 }  // namespace
 
-AcceptanceResult judge_sand_acceptance(const std::vector<PropertyReading>& readings, int colour_code)
+AcceptanceResult judge_sand_acceptance(const std::vector<PropertyReading>& readings, int colour_code,
+                                       bool weighed)
 {
-    AcceptanceResult out = judge_all(sand_properties(), readings);
+    QList<ItemVerdict> items;
+    AcceptanceResult out = judge_all(sand_properties(), readings, items);
     out.organic = judge_organic(colour_code);
-    if (!out.organic.passes) ++out.failures;
+    if (out.organic.state == Judged::Fail) ++out.failures;
     // The colour is judged against the standard colour, when it was tested.
     if (!out.organic.verdict.isEmpty()) ++out.judged;
-    out.overall = out.failures == 0 && out.judged == 0 ? QString() : overall_verdict(out.failures);
+    items << ItemVerdict{out.organic.state, true};
+    if (weighed) items << ItemVerdict{Judged::NoReference, false};
+    out.overall = overall_words(overall(items));
     return out;
 }
 
-AcceptanceResult judge_coarse_acceptance(const std::vector<PropertyReading>& readings, bool grading_passes)
+AcceptanceResult judge_coarse_acceptance(const std::vector<PropertyReading>& readings, Judged grading)
 {
-    AcceptanceResult out = judge_all(coarse_properties(), readings);
-    out.organic = {true, QString()};
+    QList<ItemVerdict> items;
+    AcceptanceResult out = judge_all(coarse_properties(), readings, items);
+    out.organic = {Judged::NoReference, true, QString()};
     // The grading is always judged, against the kind's limits.
-    if (!grading_passes) ++out.failures;
-    ++out.judged;
-    out.overall = overall_verdict(out.failures);
+    if (grading == Judged::Fail) ++out.failures;
+    if (grading == Judged::Pass || grading == Judged::Fail) ++out.judged;
+    items << ItemVerdict{grading, true};
+    out.overall = grading == Judged::NoReference ? QString() : overall_words(overall(items));
     return out;
 }
 

@@ -6,9 +6,9 @@ namespace kv {
 
 namespace {
 
-double R(double v, int d) { return settled_round(v, d); }
+double R(double v, int d) { return round_half_away(v, d); }
 // Whole part of the decimal value as written (14 % of 300 is 42, not 41.999…).
-double cut(double v) { return std::trunc(round_half_away(v, 9)); }
+double cut(double v) { return std::trunc(decimal_value(v)); }
 
 }  // namespace
 

@@ -6,11 +6,6 @@
 
 namespace kv {
 
-// Inputs carry a few decimals, so a sum or quotient of them that lands on a rounding half
-// is a true half: the binary noise is settled first (to nine places, far below any figure
-// kept), so 175 + 6.3 - 23.6 + 0.8 rounds as the 158.5 it is.
-inline double settled_round(double v, int d) { return round_half_away(round_half_away(v, 9), d); }
-
 // The base values and coefficients of the MIXDATA row found.
 void take_base(const BaseRow& b, MixWorking& w);
 // The DEAIRON row found: BB for the volume balance, AA filed by gravel-size class.

@@ -11,7 +11,7 @@ namespace kv {
 
 namespace {
 
-double R(double v, int d) { return settled_round(v, d); }
+double R(double v, int d) { return round_half_away(v, d); }
 
 // The lookup of the per-number files: a missing row is made from the table's first row of
 // size 25 (else its first row, else a blank one) with the gravel size and the band 0..50;

@@ -12,7 +12,7 @@ namespace kv {
 
 namespace {
 
-double R(double v, int d) { return settled_round(v, d); }
+double R(double v, int d) { return round_half_away(v, d); }
 
 // "(25- 24.0- 80)": the tail of every missing-row line.
 QString spec_tail(const SpecInput& in)

@@ -38,7 +38,9 @@ SlotJudgement judge_slot(const QString& set_text, const QString& weighed_text, d
     const bool measured = !weighed_text.trimmed().isEmpty();
     const double w = text_value(weighed_text);
     SlotJudgement j;
-    if (s == 0) {
+    // Without a set value or without anything weighed there is nothing to judge: no error
+    // and no verdict, not a -100 that reads as a weighing of nothing.
+    if (s == 0 || !measured) {
         j.PA = kNoVerdict;
         return j;
     }
@@ -46,11 +48,6 @@ SlotJudgement judge_slot(const QString& set_text, const QString& weighed_text, d
     j.OC = num_to_text(e, 4, 0);
     if (s < 0) {
         j.PA = kNoVerdict;
-        return j;
-    }
-    // A set weight that nothing was weighed against is no passed check.
-    if (!measured) {
-        j.PA = kBad;
         return j;
     }
     const bool ok = e > 0 ? meets(kUpper, e, upper) : meets(kLower, -e, lower);

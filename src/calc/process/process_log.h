@@ -23,9 +23,9 @@
 //   error       s ≠ 0: (w − s) / s × 100 as a whole number (halves away from zero), right-aligned
 //               in 4 characters; s = 0: empty
 //   verdict     s > 0: a positive error above the upper tolerance, or a zero or negative one
-//               whose size is above the lower tolerance, is "불량", else "양호"; a slot with a
-//               set value and no measurement (an empty weighed text) is "불량" whatever its
-//               tolerances, with the error −100; s ≤ 0: two spaces
+//               whose size is above the lower tolerance, is "불량", else "양호"; s ≤ 0: two
+//               spaces. A slot with a set value and no measurement (an empty weighed text)
+//               has no error and no verdict (two spaces): nothing was weighed to judge
 //   durations   SEC9 = seconds(SEC1) − seconds(TI5) in 4 characters, TI17 = minutes(TI13) −
 //               minutes(TI9) in 5; no wrap past midnight, a negative difference keeps its sign;
 //               empty when either time is empty

@@ -28,7 +28,7 @@ std::optional<double> leading_number(const QString& part)
 
 }  // namespace
 
-TypeValues from_type(const QString& type)
+TypeValues from_type(const QString& type, StrengthPart part)
 {
     TypeValues v;
     v.AGG = type.left(2);
@@ -36,28 +36,34 @@ TypeValues from_type(const QString& type)
     if (parts.has_slump) {
         v.GI_K = leading_number(parts.strength);
         v.GI_SL = leading_number(parts.slump);
+    } else if (part == StrengthPart::AfterFirstHyphen && type.contains(u'-')) {
+        v.GI_K = leading_number(parts.strength);
     }
     return v;
 }
 
-CertificateVerdict judge_certificate(const CertificateRow& r)
+CertificateVerdict judge_certificate(const CertificateRow& r, StrengthPart part)
 {
     CertificateVerdict out;
-    out.type = from_type(r.TYPE);
-    out.mean7 = (r.S7[0] + r.S7[1] + r.S7[2]) / 3;
-    out.mean28 = (r.S28[0] + r.S28[1] + r.S28[2]) / 3;
+    out.type = from_type(r.TYPE, part);
+    out.mean7 = mean_of_made(r.S7);
+    out.mean28 = mean_of_made(r.S28);
+    if (!r.SL) out.untested << QStringLiteral("슬럼프");
+    if (!r.AIR) out.untested << QStringLiteral("공기량");
+    if (!r.YUM) out.untested << QStringLiteral("염화물량");
+    if (!out.mean7 && !out.mean28) out.untested << QStringLiteral("압축강도");
     if (!out.type.GI_K) {
-        out.notes << QStringLiteral("규격(TYPE)에 강도가 없어 판정하지 않습니다.");
+        out.notes << QStringLiteral("규격에 강도가 없어 판정하지 않습니다.");
         return out;
     }
+    if (!out.mean7 && !out.mean28) return out;
     const double k = *out.type.GI_K;
-    const double sl = out.type.GI_SL.value_or(0);
-    bool pass = within(r.AIR, r.GI_A - r.GI_A1, r.GI_A + r.GI_A1) &&
-                within(r.SL, sl - r.GI_SL1, sl + r.GI_SL1) && at_most(r.YUM, r.GI_Y);
-    if (r.S28[0] == 0)
-        pass = pass && at_least(out.mean7, 0.7 * k);
-    else
-        pass = pass && at_least(out.mean28, k);
+    bool pass = out.mean28 ? at_least(*out.mean28, k) : at_least(*out.mean7, 0.7 * k);
+    if (r.AIR && (r.GI_A != 0 || r.GI_A1 != 0))
+        pass = pass && within(*r.AIR, r.GI_A - r.GI_A1, r.GI_A + r.GI_A1);
+    if (r.SL && out.type.GI_SL)
+        pass = pass && within(*r.SL, *out.type.GI_SL - r.GI_SL1, *out.type.GI_SL + r.GI_SL1);
+    if (r.YUM && r.GI_Y != 0) pass = pass && at_most(*r.YUM, r.GI_Y);
     out.word = pass ? QStringLiteral("합격") : QStringLiteral("불합격");
     out.short_word = pass ? QStringLiteral("합격") : QStringLiteral("불합");
     return out;

@@ -5,9 +5,12 @@
 //
 // Certificates (STREP, STREP2, KANGDO), per row:
 //   supply   TYPE (type text), AIR, GI_A, GI_A1, SL, GI_SL1, YUM, GI_Y, S71..S73, S21..S23
+//            (a reading not made: none, a specimen not made: 0), and which reading of the
+//            type text the certificate takes
 //   write    AGG, GI_K, GI_SL (from_type); PPA := verdict.word (empty: not judged);
 //            BDATE := issue_date() where the certificate computes it
-//   report   pan := verdict.word, tp := verdict.short_word, notes shown on the screen
+//   report   pan := verdict.word, tp := verdict.short_word, the untested items on the row's
+//            print, notes shown on the screen
 // Mortar record (CMPT): supply H1..H9 (N); write K1..K9 := strength (MPa, unrounded).
 // Cylinder record (CPKT): supply H1..H6 (N), GGUY1 (diameter, cm), the air texts K1..K6;
 //   nothing is written: every result is a report value.
@@ -25,35 +28,49 @@ namespace kv::product {
 
 // --- type text ---
 // "25-  24-150": the gravel size is the text before the first hyphen (its first two
-// characters), the strength the number of the part between the first and second hyphen and
-// the slump the number of the part after the second; a missing part gives none.
+// characters) and the slump the number of the part after the second hyphen; a missing part
+// gives none. The strength is read one of two ways:
+//   BetweenHyphens    the number of the part between the first and the second hyphen; a
+//                     text without a second hyphen ("25-24") has none (the first
+//                     certificate, STREP);
+//   AfterFirstHyphen  the number that follows the first hyphen, up to the second hyphen
+//                     where there is one: "25-24" gives 24, as the characters 4 to 6 the
+//                     second and the flexural certificates read give it, and "25-  24-150"
+//                     gives 24, where those characters would give 2 (STREP2, KANGDO).
+enum class StrengthPart { BetweenHyphens, AfterFirstHyphen };
 struct TypeValues {
     QString AGG;
     std::optional<double> GI_K;
     std::optional<double> GI_SL;
 };
-TypeValues from_type(const QString& type);
+TypeValues from_type(const QString& type, StrengthPart part = StrengthPart::BetweenHyphens);
 
 // --- certificate row ---
 struct CertificateRow {
     QString TYPE;
-    double AIR = 0, GI_A = 0, GI_A1 = 0;
-    double SL = 0, GI_SL1 = 0;
-    double YUM = 0, GI_Y = 0;
-    std::array<double, 3> S7{}, S28{};
+    std::optional<double> AIR, SL, YUM;  // none: not measured (a slump of 0 is a reading)
+    double GI_A = 0, GI_A1 = 0;          // air standard and tolerance; both 0: none given
+    double GI_SL1 = 0;
+    double GI_Y = 0;                    // chloride limit; 0: none given
+    std::array<double, 3> S7{}, S28{};  // 0: specimen not made
 };
 struct CertificateVerdict {
     TypeValues type;
-    double mean7 = 0, mean28 = 0;  // over three specimens, an empty one counted as 0
-    QString word;                  // "합격", "불합격"; empty when the row cannot be judged
-    QString short_word;            // "합격", "불합"; empty likewise
+    std::optional<double> mean7, mean28;  // over the specimens made; none without one
+    QString word;                         // "합격", "불합격"; empty when the row cannot be judged
+    QString short_word;                   // "합격", "불합"; empty likewise
+    QStringList untested;                 // of 슬럼프, 공기량, 염화물량, 압축강도: not measured
     QStringList notes;
 };
-// The row fails when air, slump or chloride lies outside its bounds (a value on a bound
-// passes) or the strength is short: with no first 28-day specimen the 7-day mean against
-// 0.7 × GI_K, otherwise the 28-day mean against GI_K. Without a required strength in the type
-// text the row is not judged.
-CertificateVerdict judge_certificate(const CertificateRow& r);
+// The row rests on the readings made. It fails when a measured air, slump or chloride lies
+// outside its bounds (a value on a bound passes) or the strength is short: with a 28-day
+// specimen the 28-day mean against GI_K, otherwise the 7-day mean against 0.7 × GI_K, each
+// mean over the specimens made (a missing specimen is not a strength of 0). An item not
+// measured is not judged and is listed in `untested`; one without its standard (air with no
+// standard, slump with none in the type text, chloride with no limit) is not judged either.
+// Without a required strength in the type text, or without any specimen, the row has no
+// verdict.
+CertificateVerdict judge_certificate(const CertificateRow& r, StrengthPart part);
 // The issue date: 28 days after the test with a first 28-day specimen, else 7 days after it
 // with a first 7-day specimen, else the test date.
 QDate issue_date(QDate tdate, double s21, double s71);

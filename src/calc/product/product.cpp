@@ -1,6 +1,7 @@
 #include "calc/product/product.h"
 
 #include <cmath>
+#include <functional>
 
 #include "base/numtext.h"
 #include "calc/common/verdict.h"
@@ -89,44 +90,79 @@ double air_sheet_slump(const QString& type_text)
 
 QString strength_mean(double a, double b, double c) { return num_to_text((a + b + c) / 3, 5, 1); }
 
+std::optional<double> mean_of_made(const std::array<double, 3>& specimens)
+{
+    double sum = 0;
+    int n = 0;
+    for (double x : specimens)
+        if (x != 0) {
+            sum += x;
+            ++n;
+        }
+    if (n == 0) return std::nullopt;
+    return sum / n;
+}
+
+namespace {
+
+// The mean of the specimens made, as the sheets store it in (5.1); blanks without one.
+QString made_mean(const std::array<double, 3>& s)
+{
+    const std::optional<double> m = mean_of_made(s);
+    return m ? num_to_text(*m, 5, 1) : QString(5, u' ');
+}
+
+}  // namespace
+
 SampleResult inspect_sample(const Sample& in)
 {
     SampleResult r;
     r.G = normalised_type(in.TYPE);
     r.Z1 = normalised_slump(in.TYPE);
-    r.AV7 = strength_mean(in.S7[0], in.S7[1], in.S7[2]);
-    r.AV28 = strength_mean(in.S28[0], in.S28[1], in.S28[2]);
+    r.AV7 = made_mean(in.S7);
+    r.AV28 = made_mean(in.S28);
     if (in.CDATE.isValid()) {
         r.DATE7 = in.CDATE.addDays(7);
         r.DATE28 = in.CDATE.addDays(28);
     }
 
     const double nominal = nominal_strength(in.TYPE);
+    const bool has28 = !r.AV28.trimmed().isEmpty(), has7 = !r.AV7.trimmed().isEmpty();
     const double av28 = text_value(r.AV28), av7 = text_value(r.AV7);
     std::optional<bool> strength, slump, air, chloride, temperature;
+    // An item is judged on its reading against its standard; a reading not made is listed
+    // and neither passes nor fails the row; a reading without its standard leaves the row
+    // unjudged, and says so.
+    auto item = [&](const std::optional<double>& v, bool standard, const char* what,
+                    const std::function<bool(double)>& passes) -> std::optional<bool> {
+        if (!v) {
+            r.untested << QString::fromUtf8(what);
+            return true;
+        }
+        if (!standard) {
+            r.notes << kNoStandard.arg(QString::fromUtf8(what));
+            return std::nullopt;
+        }
+        return passes(*v);
+    };
+    slump =
+        item(in.SL, r.Z1 > 0, "슬럼프", [&](double v) { return within(v, r.Z1 - in.SH1, r.Z1 + in.SH1, 1); });
+    air = item(in.AIR, in.Z2 > 0, "공기량",
+               [&](double v) { return within(v, in.Z2 - in.SH2, in.Z2 + in.SH2, 1); });
+    chloride = item(in.YUM, in.Z3 > 0, "염화물량", [&](double v) { return at_most(v, in.Z3, 4); });
+    temperature =
+        item(in.ONDO, in.Z4 > 0, "콘크리트온도", [&](double v) { return within(v, in.SH4, in.Z4, 1); });
+    if (!has28 && !has7) r.untested << QStringLiteral("압축강도");
     if (nominal > 0) {
         // The strengths are shown with one decimal; 0.7 × nominal is compared in hundredths
         // so that 0.7 × 24 is 16.80, not a binary neighbour of it.
-        strength = av28 != 0 ? at_least(av28, nominal, 2) : at_least(av7, nominal * 0.7, 2);
+        if (has28)
+            strength = at_least(av28, nominal, 2);
+        else if (has7)
+            strength = at_least(av7, nominal * 0.7, 2);
     } else {
         r.notes << kNoStandard.arg(QStringLiteral("압축강도(호칭강도)"));
     }
-    if (r.Z1 > 0)
-        slump = within(in.SL, r.Z1 - in.SH1, r.Z1 + in.SH1, 1);
-    else
-        r.notes << kNoStandard.arg(QStringLiteral("슬럼프"));
-    if (in.Z2 > 0)
-        air = within(in.AIR, in.Z2 - in.SH2, in.Z2 + in.SH2, 1);
-    else
-        r.notes << kNoStandard.arg(QStringLiteral("공기량"));
-    if (in.Z3 > 0)
-        chloride = at_most(in.YUM, in.Z3, 4);
-    else
-        r.notes << kNoStandard.arg(QStringLiteral("염화물량"));
-    if (in.Z4 > 0)
-        temperature = within(in.ONDO, in.SH4, in.Z4, 1);
-    else
-        r.notes << kNoStandard.arg(QStringLiteral("콘크리트온도"));
     r.pass = joint({strength, slump, air, chloride, temperature});
     return r;
 }

@@ -61,28 +61,35 @@ double air_sheet_slump(const QString& type_text);
 // The mean of three specimens as the sheets store it: (a + b + c) / 3 in (5.1), the divisor
 // 3 whatever number of strengths is entered.
 QString strength_mean(double a, double b, double c);
+// The mean of the specimens made (a strength above or below 0; 0 is a specimen not made);
+// none without one.
+std::optional<double> mean_of_made(const std::array<double, 3>& specimens);
 
 // --- RCHK, RCHK2: one sample of delivered concrete ---
 
 struct Sample {
     QString TYPE;
-    double SL = 0, AIR = 0, YUM = 0, ONDO = 0;
+    std::optional<double> SL, AIR, YUM, ONDO;  // none: not measured (a slump of 0 is a reading)
     double SH1 = 0, Z2 = 0, SH2 = 0, Z3 = 0, SH4 = 0, Z4 = 0;
-    std::array<double, 3> S7{}, S28{};
+    std::array<double, 3> S7{}, S28{};  // 0: specimen not made
     QDate CDATE;
 };
 struct SampleResult {
     QString G;
     double Z1 = 0;
-    QString AV7, AV28;
-    std::optional<bool> pass;  // none: a standard is missing, see notes
+    QString AV7, AV28;         // means over the specimens made; blanks without one
+    std::optional<bool> pass;  // none: a standard is missing (see notes) or no strength yet
     QDate DATE7, DATE28;
+    QStringList untested;  // of 슬럼프, 공기량, 염화물량, 콘크리트온도, 압축강도: not measured
     QStringList notes;
 };
-// The row fails when the 28-day mean (or, without one, the 7-day mean against 0.7 × the
-// nominal strength) is below the nominal strength, or a reading lies outside its standard;
-// every bound passes when equalled. Without the nominal strength, the nominal slump, the
-// air standard, the chloride limit or the upper temperature limit the row is not judged.
+// The row rests on the readings made. It fails when the 28-day mean (or, without a 28-day
+// specimen, the 7-day mean against 0.7 × the nominal strength) is below the nominal
+// strength, or a measured reading lies outside its standard; every bound passes when
+// equalled. A mean is over the specimens made (a missing specimen is no strength of 0). A
+// reading not made is not judged and is listed in `untested`; without any strength the row
+// has no verdict yet. Without the nominal strength, the nominal slump, the air standard,
+// the chloride limit or the upper temperature limit the row is not judged.
 SampleResult inspect_sample(const Sample& in);
 
 // --- RCHK3: one load leaving the plant ---

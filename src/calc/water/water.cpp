@@ -36,8 +36,6 @@ QString fixed(std::optional<double> v, int width, int decimals)
 
 bool is_marker(double v, double marker) { return std::abs(v - marker) < 1e-9; }
 
-QString word(bool passes, const binder::Words& w) { return passes ? w.pass : w.fail; }
-
 }  // namespace
 
 // --- SUTEST ---
@@ -46,21 +44,30 @@ Outcome mixing_water(const Record& r)
 {
     Outcome o;
     auto f = [&](const char* name) { return reading(r, QString::fromLatin1(name)); };
-    const double p1 = round_half_away((f("B") - f("A")) * 5, 3);
-    const double p2 = round_half_away((f("D") - f("C")) * 10, 3);
-    const double p3 = std::abs(f("E") - f("F"));
-    const double p4 = std::abs(f("G") - f("H"));
-    // Every specimen counts, one left at 0 as 0: the report's own rule for its means.
-    auto mean3 = [&](const char* a, const char* b, const char* c) { return (f(a) + f(b) + f(c)) / 3; };
-    const double gi7 = mean3("I", "I1", "I2"), si7 = mean3("J", "J1", "J2");
-    const double gi28 = mean3("K", "K1", "K2"), si28 = mean3("L", "L1", "L2");
-    auto ratio = [&](double test, double ref, const char* age) -> std::optional<double> {
-        if (ref == 0) {
-            if (test != 0)
+    auto m = [&](const char* name) { return binder::made(r, QString::fromLatin1(name)).has_value(); };
+    // A comparison needs both of its readings; without them it has no figure and no verdict.
+    std::optional<double> p1, p2, p3, p4;
+    if (m("A") && m("B")) p1 = round_half_away((f("B") - f("A")) * 5, 3);
+    if (m("C") && m("D")) p2 = round_half_away((f("D") - f("C")) * 10, 3);
+    if (m("E") && m("F")) p3 = std::abs(f("E") - f("F"));
+    if (m("G") && m("H")) p4 = std::abs(f("G") - f("H"));
+    // Every specimen counts, one left at 0 as 0: the report's own rule for its means; an age
+    // without any specimen has no mean.
+    auto mean3 = [&](const char* a, const char* b, const char* c) -> std::optional<double> {
+        if (!m(a) && !m(b) && !m(c)) return std::nullopt;
+        return (f(a) + f(b) + f(c)) / 3;
+    };
+    const auto gi7 = mean3("I", "I1", "I2"), si7 = mean3("J", "J1", "J2");
+    const auto gi28 = mean3("K", "K1", "K2"), si28 = mean3("L", "L1", "L2");
+    auto ratio = [&](std::optional<double> test, std::optional<double> ref,
+                     const char* age) -> std::optional<double> {
+        if (!ref) {
+            if (test)
                 o.notes << QStringLiteral("%1일 압축강도비: 기준수의 강도가 없어 구할 수 없습니다.").arg(age);
             return std::nullopt;
         }
-        return round_half_away(test / ref * 100, 2);
+        if (!test) return std::nullopt;
+        return round_half_away(*test / *ref * 100, 2);
     };
     const std::optional<double> p5 = ratio(si7, gi7, "7"), p6 = ratio(si28, gi28, "28");
     std::optional<double> p7;
@@ -69,24 +76,25 @@ Outcome mixing_water(const Record& r)
     else if (f("SL1") != 0)
         o.notes << QStringLiteral("슬러지수의 농도: 슬러지수의 질량이 없어 구할 수 없습니다.");
 
-    // A ratio that could not be formed fails the water, as a reading not taken does.
-    const bool passes = meets({"P1", {}, Side::AtMost, 3}, p1, 2) &&
-                        meets({"P2", {}, Side::AtMost, 3}, p2, 1) &&
-                        meets({"P3", {}, Side::AtMost}, p3, 30) && meets({"P4", {}, Side::AtMost}, p4, 60) &&
-                        p5 && meets({"P5", {}, Side::AtLeast, 2}, *p5, 90) && p6 &&
-                        meets({"P6", {}, Side::Within, 2}, *p6, 90, 150);
-    o.values = {{"P1", num_to_text(p1, 6, 3)},
-                {"P2", num_to_text(p2, 6, 3)},
-                {"P3", num_to_text(p3, 3, 0)},
-                {"P4", num_to_text(p4, 3, 0)},
-                {"P5", fixed(p5, 6, 2)},
-                {"P6", fixed(p6, 6, 2)},
-                {"P7", fixed(p7, 5, 3)},
-                {"GI_7", num_to_text(gi7, 6, 2)},
-                {"SI_7", num_to_text(si7, 6, 2)},
-                {"GI_28", num_to_text(gi28, 6, 2)},
-                {"SI_28", num_to_text(si28, 6, 2)},
-                {"T", word(passes, report_words())}};
+    // Every one of the six comparisons is asked for: a report missing one fails, as a ratio
+    // whose reference strengths are 0 does; a report without a single reading has no verdict.
+    const QList<ItemVerdict> items = {
+        {judge({"P1", {}, Side::AtMost, 3}, p1, 2)},   {judge({"P2", {}, Side::AtMost, 3}, p2, 1)},
+        {judge({"P3", {}, Side::AtMost}, p3, 30)},     {judge({"P4", {}, Side::AtMost}, p4, 60)},
+        {judge({"P5", {}, Side::AtLeast, 2}, p5, 90)}, {judge({"P6", {}, Side::Within, 2}, p6, 90, 150)},
+    };
+    QList<ItemVerdict> all = items;
+    // Readings that formed no comparison yet still make the report one that was begun.
+    for (const char* name : {"A",  "B", "C",  "D",  "E", "F",  "G",  "H", "I",  "I1",
+                             "I2", "J", "J1", "J2", "K", "K1", "K2", "L", "L1", "L2"})
+        if (m(name)) all << ItemVerdict{Judged::NoReference, false};
+    const auto mean_text = [](std::optional<double> v) { return fixed(v, 6, 2); };
+    o.values = {{"P1", fixed(p1, 6, 3)},    {"P2", fixed(p2, 6, 3)},
+                {"P3", fixed(p3, 3, 0)},    {"P4", fixed(p4, 3, 0)},
+                {"P5", fixed(p5, 6, 2)},    {"P6", fixed(p6, 6, 2)},
+                {"P7", fixed(p7, 5, 3)},    {"GI_7", mean_text(gi7)},
+                {"SI_7", mean_text(si7)},   {"GI_28", mean_text(gi28)},
+                {"SI_28", mean_text(si28)}, {"T", binder::word(overall(all), report_words())}};
     put_date(o, QStringLiteral("CAL"), date_of(r, QStringLiteral("TDATE")));
     put_date(o, QStringLiteral("CBL"), date_of(r, QStringLiteral("CDATE")));
     return o;
@@ -99,7 +107,11 @@ Outcome water_acceptance(const Record& r)
     Outcome o;
     const binder::Words w = water_words();
     auto f = [&](const char* name) { return reading(r, QString::fromLatin1(name)); };
-    QStringList verdicts;
+    QList<ItemVerdict> items, unused;
+    // A report that holds readings the items could not use yet is still one that was begun.
+    auto begun = [&](double v) {
+        if (v != 0) unused << ItemVerdict{Judged::NoReference, false};
+    };
 
     // Setting times: the difference in whole minutes, judged as shown. A time of 0 is one not
     // measured; without both times there is no difference and no verdict.
@@ -108,39 +120,50 @@ Outcome water_acceptance(const Record& r)
         if (a == 0 || b == 0) {
             if (a != 0 || b != 0)
                 o.notes << QStringLiteral("%1: 증류수와 사용수의 시간이 모두 있어야 판정합니다.").arg(what);
-            verdicts << w.blank;
+            items << ItemVerdict{};
+            begun(a + b);
             return QString();
         }
         const QString g = num_to_text(round_half_away(std::abs(b - a), 0), 4, 0);
-        verdicts << word(meets({"G", {}, Side::AtMost}, text_value(g), limit), w);
+        items << ItemVerdict{meets({"G", {}, Side::AtMost}, text_value(g), limit) ? Judged::Pass
+                                                                                  : Judged::Fail};
         return g;
     };
     o.values.insert("G1", setting("C1", "C2", 30, "초결"));
     o.values.insert("G2", setting("C3", "C4", 60, "종결"));
 
-    // Strength ratios: empty without the distilled-water strength, and an empty ratio reads
-    // as 0 and fails.
+    // Strength ratios: empty, and not judged, without both strengths.
     auto strength = [&](const char* distilled, const char* used) {
-        const double a = f(distilled);
-        const QString g = a == 0 ? QString() : num_to_text(round_half_away(f(used) / a * 100, 1), 5, 1);
-        verdicts << word(meets({"G", {}, Side::AtLeast, 1}, text_value(g), 90), w);
+        const double a = f(distilled), b = f(used);
+        if (a == 0 || b == 0) {
+            items << ItemVerdict{};
+            begun(a + b);
+            return QString();
+        }
+        const QString g = num_to_text(round_half_away(b / a * 100, 1), 5, 1);
+        items << ItemVerdict{meets({"G", {}, Side::AtLeast, 1}, text_value(g), 90) ? Judged::Pass
+                                                                                   : Judged::Fail};
         return g;
     };
     o.values.insert("G3", strength("K1", "K2"));
     o.values.insert("G4", strength("K3", "K4"));
 
-    // Typed results; the marker value of an item not tested leaves it without a verdict.
+    // Typed results, where 0 is a real result: one never typed has no verdict and keeps the
+    // report from passing; the marker value of an item not tested leaves it out.
     auto typed = [&](const char* field, double limit, double marker) {
-        const double v = f(field);
-        verdicts << (is_marker(v, marker) ? w.blank : word(meets({field, {}, Side::AtMost}, v, limit), w));
+        const std::optional<double> v = binder::typed(r, QString::fromLatin1(field));
+        if (v && is_marker(*v, marker))
+            items << ItemVerdict{Judged::NoReading, false};
+        else
+            items << ItemVerdict{judge({field, {}, Side::AtMost}, v, limit)};
     };
     typed("PI", 2, kNotTestedSolids);
     typed("CL", 150, kNotTestedChloride);
     typed("YO", 1, kNotTestedResidue);
 
-    for (int i = 0; i < verdicts.size(); ++i) o.values.insert(QStringLiteral("P%1").arg(i + 1), verdicts[i]);
-    // Items without a verdict (not tested, or setting times not measured) stay out.
-    o.values.insert("JP", binder::overall(verdicts, w));
+    for (int i = 0; i < 7; ++i)
+        o.values.insert(QStringLiteral("P%1").arg(i + 1), binder::word(items[i].state, w));
+    o.values.insert("JP", binder::word(overall(items + unused), w));
     put_date(o, QStringLiteral("CAL"), date_of(r, QStringLiteral("TDATE")));
     return o;
 }
@@ -170,8 +193,10 @@ Outcome ground_water_strength(const Record& r)
             const QString n = QString::number(g.first + i);
             const double load = reading(r, QString::fromLatin1(g.load) + n);
             const double k = cube_strength(load);
-            o.store.insert(QString::fromLatin1(g.strength) + n, k);
-            o.values.insert(QString::fromUtf8(g.label) + QString::number(i + 1), num_to_text(k, 4, 1));
+            // A cube not tested has no strength: stored empty and printed blank.
+            o.store.insert(QString::fromLatin1(g.strength) + n, load > 0 ? Value(k) : Value());
+            o.values.insert(QString::fromUtf8(g.label) + QString::number(i + 1),
+                            load > 0 ? num_to_text(k, 4, 1) : QString());
             if (load > 0) {
                 loads << load;
                 strengths << k;

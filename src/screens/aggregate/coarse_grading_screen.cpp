@@ -70,20 +70,10 @@ void CoarseGradingScreen::골재그래프표시()
 
     write_gr_curve(grading_);
 
-    GradingSheet::set_number(sheet_->시료량, grading_.total);
-    set_value(QStringLiteral("SIRYO"), Value(grading_.total));
-    for (int i = 0; i < int(grading_.rows.size()); ++i) {
-        const grading::SieveResult& r = grading_.rows[size_t(i)];
-        GradingSheet::set_number(sheet_->통과율(i + 1), r.stored_passing);
-        set_value(QStringLiteral("t%1").arg(i + 1), r.passing_mass_text);
-        set_value(QStringLiteral("j%1").arg(i + 1), r.passing);
-        set_value(QStringLiteral("p%1").arg(i + 1), r.retained_cum);
-    }
+    show_grading(true);
     for (const char* k : {"t10", "j10", "p10"}) set_value(QString::fromLatin1(k), Value(0));
     set_value(QStringLiteral("t10"), QString());
     fill_rows(grading_);
-    sheet_->조립율->setText(grading_.fm_text.trimmed());
-    set_value(QStringLiteral("fm"), grading_.fm_text);
     set_value(QStringLiteral("jjong"), grading_.caption);
     set_value(QStringLiteral("AAGG"), aagg_);
     set_value(QStringLiteral("체개수"), Value(9));

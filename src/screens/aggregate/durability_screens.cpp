@@ -242,12 +242,11 @@ std::optional<Record> document_or_pick(const Record& r, const QString& table, in
         QList<int> recnos;
         for (c->go_top(); !c->eof(); c->skip()) {
             const QDate d = c->get("TDATE").to_date(), nd = c->get("NDATE").to_date();
-            req.rows.append({c->get("DOCUNO").to_text().trimmed(), c->get("TNO").to_text().trimmed(),
-                             d.isValid() ? d.toString("yyyy.MM.dd") : QString(),
-                             QString::number(c->get(listed[0]).to_number(), 'f', 2),
-                             QString::number(c->get(listed[1]).to_number(), 'f', 2),
-                             nd.isValid() ? nd.toString("yyyy.MM.dd") : QString(),
-                             c->get("NAP").to_text().trimmed()});
+            req.rows.append(
+                {c->get("DOCUNO").to_text().trimmed(), c->get("TNO").to_text().trimmed(),
+                 d.isValid() ? d.toString("yyyy.MM.dd") : QString(),
+                 num_fixed(c->get(listed[0]).to_number(), 2), num_fixed(c->get(listed[1]).to_number(), 2),
+                 nd.isValid() ? nd.toString("yyyy.MM.dd") : QString(), c->get("NAP").to_text().trimmed()});
             recnos << c->recno();
         }
         if (req.rows.isEmpty()) return std::nullopt;

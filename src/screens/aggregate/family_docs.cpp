@@ -3,11 +3,38 @@
 #include <QPointer>
 
 #include "base/numtext.h"
+#include "framework/commits.h"
 #include "framework/field_edit.h"
 #include "framework/input_box.h"
+#include "shell/messages.h"
 #include "shell/shell.h"
 
 namespace kv::aggregate_family {
+
+bool take_property(Cursor& report, Cursor* test, const char* first, const char* second, const char* standard,
+                   const QString& first_field, const QString& second_field,
+                   const QStringList& standard_fields)
+{
+    auto read = [test](const char* f) { return test && *f ? test->get(QString::fromLatin1(f)) : Value(); };
+    const Value g = read(standard);
+    if (!g.is_null() && g.to_number() != 0)
+        for (const QString& f : standard_fields) set_field(report, f, Value(g.to_number()));
+    const Value v1 = read(first);
+    if (v1.is_null() || v1.to_number() == 0) return false;
+    set_field(report, first_field, Value(v1.to_number()));
+    const Value v2 = read(second);
+    set_field(report, second_field, v2.is_null() ? Value() : Value(v2.to_number()));
+    return true;
+}
+
+void tell_not_taken(const QStringList& captions)
+{
+    if (captions.isEmpty()) return;
+    messages().info(
+        QStringLiteral("같은 서류번호의 시험 성적서에 값이 없어 가져오지 않은 항목이 있습니다 (입력된 "
+                       "값은 그대로 둡니다):\n%1")
+            .arg(captions.join(QStringLiteral(", "))));
+}
 
 Cursor* test_document(const QString& table, int n, double docuno)
 {

@@ -20,6 +20,19 @@ namespace aggregate_family {
 // numbered like `docuno` (read as a number); null when it has none.
 Cursor* test_document(const QString& table, int n, double docuno);
 
+// Takes one property of an acceptance report over from its test document `test` (null:
+// none of the report's number): the first and second value into `first_field` and
+// `second_field`, the standard into each of `standard_fields`. An import never replaces a
+// reading with nothing: from no document, or from one that holds no first value, no reading
+// is taken and the report keeps what it holds (false); the document's standard is taken
+// when it holds one, and one it does not hold leaves the report's standard as it is. Empty
+// source names read nothing.
+bool take_property(Cursor& report, Cursor* test, const char* first, const char* second, const char* standard,
+                   const QString& first_field, const QString& second_field,
+                   const QStringList& standard_fields);
+// Tells the user which properties were not taken over (nothing when all were).
+void tell_not_taken(const QStringList& captions);
+
 // Serves the screen values of `owner` by name from `values` (no indexed names) while the
 // owner lives.
 void install_named_values(QObject* owner, const QHash<QString, Value>* values);

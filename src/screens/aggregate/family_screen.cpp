@@ -42,6 +42,11 @@ void AggregateGradingScreen::build_surface(const QString& heading, const SheetVa
     heading_->setFont(hf);
     heading_->setAlignment(Qt::AlignCenter);
     heading_->setGeometry(300, 36, 450, 30);
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("입도판정안내"));
+    note_->setWordWrap(true);
+    note_->setStyleSheet(QStringLiteral("QLabel { color: #c00000; }"));
+    note_->setGeometry(752, 36, 294, 30);
 
     search_ = new SearchBox(this);
     search_->setGeometry(4, 36, 296, 30);  // room for the hint beside the box
@@ -60,6 +65,37 @@ void AggregateGradingScreen::build_surface(const QString& heading, const SheetVa
     bar_ = new ActionBar(this);
     bar_->setGeometry(4, 646, 1042, 50);
     resize(1050, 700);
+}
+
+void AggregateGradingScreen::show_grading(bool judged_here)
+{
+    const bool shown = grading_.measured;
+    if (shown)
+        GradingSheet::set_number(sheet_->시료량, grading_.total);
+    else
+        sheet_->시료량->clear();
+    for (int i = 0; i < int(grading_.rows.size()); ++i) {
+        const grading::SieveResult& r = grading_.rows[size_t(i)];
+        if (shown)
+            GradingSheet::set_number(sheet_->통과율(i + 1), r.stored_passing);
+        else if (QLineEdit* cell = sheet_->통과율(i + 1))
+            cell->clear();
+        set_value(QStringLiteral("t%1").arg(i + 1), shown ? Value(r.passing_mass_text) : Value(QString()));
+        set_value(QStringLiteral("j%1").arg(i + 1), shown ? Value(r.passing) : Value());
+        set_value(QStringLiteral("p%1").arg(i + 1), shown ? Value(r.retained_cum) : Value());
+    }
+    set_value(QStringLiteral("SIRYO"), shown ? Value(grading_.total) : Value());
+    sheet_->조립율->setText(grading_.fm_text.trimmed());
+    set_value(QStringLiteral("fm"), grading_.fm_text);
+    note_->setText(judged_here ? grading::grading_note(grading_) : QString());
+}
+
+bool AggregateGradingScreen::clear_unweighed_row(int row)
+{
+    if (grading_.measured) return false;
+    for (QLineEdit* cell : {sheet_->잔류율(row), sheet_->통과량(row)})
+        if (cell) cell->clear();
+    return true;
 }
 
 void AggregateGradingScreen::install_values()

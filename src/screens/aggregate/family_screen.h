@@ -34,6 +34,8 @@ public:
 
     // The last computation.
     const grading::Grading& grading() const { return grading_; }
+    // What the screen says of the grading it cannot judge; empty while it judges it.
+    QString grading_note() const { return note_ ? note_->text() : QString(); }
     QString ptot() const { return values_.value(QStringLiteral("PTOT")).to_text(); }
     // A report value by name (t1, j3, fm, ptot, PAN_JGUN ...); empty when there is none.
     Value report_value(const QString& name) const;
@@ -71,6 +73,13 @@ protected:
 
     void set_value(const QString& name, const Value& v) { values_.insert(name.toUpper(), v); }
     void install_values();
+    // The passings, masses and fineness modulus of the last grading on the sheet and for the
+    // printed form; blank while no sample was weighed. A screen that judges the grading
+    // (`judged_here`) says why it does not.
+    void show_grading(bool judged_here);
+    // While no sample was weighed, empties the retained and passing-mass cells of sieve
+    // `row` (1-based) and returns true; false when there is a grading to show.
+    bool clear_unweighed_row(int row);
 
     void mousePressEvent(QMouseEvent* e) override;
 
@@ -81,6 +90,7 @@ protected:
     SearchBox* search_ = nullptr;
     ActionBar* bar_ = nullptr;
     QLabel* heading_ = nullptr;
+    QLabel* note_ = nullptr;  // why the grading is not judged, when it is not
 
     grading::Grading grading_;
     std::vector<double> upp_, low_;  // UPP and LOW, 20 each

@@ -42,6 +42,8 @@ const Source kSources[] = {
     {"IPTEST", 27, "IPAN1", "IPAN2", "IP", "SILJUK"},
 };
 
+using aggregate_family::take_property;
+using aggregate_family::tell_not_taken;
 using aggregate_family::test_document;
 
 }  // namespace
@@ -112,17 +114,16 @@ void Grade25Screen::judge_properties()
 QString Grade25Screen::verdict(const grading::Grading& g)
 {
     if (flags_.empty()) judge_properties();
-    int failures = 0;
-    for (int f : flags_) failures += f;
-    if (!g.passes) ++failures;
-    const QString v = grading::overall_verdict(failures);
+    const QString v = grading::judge_coarse_acceptance(readings(), g.state).overall;
     if (합부판정) {
         합부판정->setText(v);
+        const bool passes = v == grading::overall_verdict(0);
         합부판정->setStyleSheet(
-            failures ? QStringLiteral("QLabel { border: 2px solid #6070a0; background: #fff0f0; "
-                                      "color: #c00000; }")
-                     : QStringLiteral("QLabel { border: 2px solid #6070a0; background: #f0fff0; "
-                                      "color: #006000; }"));
+            v.isEmpty() ? QStringLiteral("QLabel { border: 2px solid #6070a0; background: #ffffff; }")
+            : passes    ? QStringLiteral("QLabel { border: 2px solid #6070a0; background: #f0fff0; "
+                                            "color: #006000; }")
+                        : QStringLiteral("QLabel { border: 2px solid #6070a0; background: #fff0f0; "
+                                            "color: #c00000; }"));
     }
     return v;
 }
@@ -144,17 +145,19 @@ void Grade25Screen::data_load()
     const double number = text_value(s.g.ddocuno.to_text());
     Cursor& c = locate_document();
     const int recno = c.recno();
+    QStringList not_taken;
     for (const Source& src : kSources) {
         Cursor* t = test_document(QString::fromLatin1(src.table), src.area, number);
-        auto read = [t](const char* f) { return t && *f ? t->get(QString::fromLatin1(f)).to_number() : 0.0; };
-        const double v1 = read(src.first), v2 = read(src.second), g = read(src.standard);
         Cursor& d = doc();
         d.go_to(recno);
         const QString stem = QString::fromLatin1(src.stem);
-        set_field(d, stem + u'1', v1);
-        set_field(d, stem + u'2', v2);
+        QStringList standards;
         for (const grading::PropertySpec& p : grading::coarse_properties())
-            if (p.stem == stem) set_field(d, p.standard, g);
+            if (p.stem == stem) standards << p.standard;
+        if (!take_property(d, t, src.first, src.second, src.standard, stem + u'1', stem + u'2', standards))
+            for (const SheetProperty& sp : sheet_->variant().properties)
+                if (sp.first_field.compare(stem + u'1', Qt::CaseInsensitive) == 0)
+                    not_taken << sp.caption.simplified().remove(u' ');
     }
 
     // The retained masses of the grading test of the same number, or of the one the user
@@ -194,6 +197,7 @@ void Grade25Screen::data_load()
     show_current();
     화면계산표시();
     불러오기->setChecked(false);
+    tell_not_taken(not_taken);
 }
 
 }  // namespace kv

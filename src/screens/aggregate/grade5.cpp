@@ -152,7 +152,7 @@ void Grade5Screen::judge_properties()
         in.push_back({c.get(p.stem + u'1').to_number(), c.get(p.stem + u'2').to_number(),
                       c.get(p.standard).to_number()});
     const int colour = int(c.get(QStringLiteral("YU_CODE")).to_number());
-    const grading::AcceptanceResult r = grading::judge_sand_acceptance(in, colour);
+    const grading::AcceptanceResult r = grading::judge_sand_acceptance(in, colour, grading_.measured);
     for (size_t i = 0; i < specs.size(); ++i) {
         const grading::PropertyResult& p = r.properties[i];
         set_value(specs[i].verdict_name, p.verdict);
@@ -166,7 +166,7 @@ void Grade5Screen::judge_properties()
     }
     set_value(QStringLiteral("PAN_yugi"), r.organic.verdict);
     유기판->setText(r.organic.verdict);
-    유기판->setStyleSheet(r.organic.passes ? kCellStyle : kFailStyle);
+    유기판->setStyleSheet(r.organic.state == Judged::Fail ? kFailStyle : kCellStyle);
     set_value(QStringLiteral("PTOT"), r.overall);
 }
 
@@ -187,16 +187,19 @@ void Grade5Screen::data_load()
     const double number = text_value(s.g.ddocuno.to_text());
     Cursor& c = locate_document();
     const int recno = c.recno();
+    QStringList not_taken;
     for (const Source& src : sources()) {
         Cursor* t = test_document(QString::fromLatin1(src.table), src.area, number);
-        auto read = [t](const char* f) { return t && *f ? t->get(QString::fromLatin1(f)).to_number() : 0.0; };
-        const double v1 = read(src.first), v2 = read(src.second), g = read(src.standard);
         Cursor& d = doc();
         d.go_to(recno);
         const QString stem = QString::fromLatin1(src.stem);
-        set_field(d, stem + u'1', v1);
-        set_field(d, stem + u'2', v2);
-        for (const char* f : src.standards) set_field(d, QString::fromLatin1(f), g);
+        QStringList standards;
+        for (const char* f : src.standards) standards << QString::fromLatin1(f);
+        if (!aggregate_family::take_property(d, t, src.first, src.second, src.standard, stem + u'1',
+                                             stem + u'2', standards))
+            for (const SheetProperty& sp : sheet_->variant().properties)
+                if (sp.first_field.compare(stem + u'1', Qt::CaseInsensitive) == 0)
+                    not_taken << sp.caption.simplified().remove(u' ');
     }
 
     // The retained masses of the grading test of the same number, or of the one the user
@@ -241,6 +244,7 @@ void Grade5Screen::data_load()
     화면계산표시();
     골재그래프표시();
     불러오기->setChecked(false);
+    aggregate_family::tell_not_taken(not_taken);
 }
 
 }  // namespace kv

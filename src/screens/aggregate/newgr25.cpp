@@ -13,12 +13,14 @@ Newgr25Screen::Newgr25Screen(QWidget* parent)
     init();
 }
 
-QString Newgr25Screen::verdict(const grading::Grading& g) { return grading::grading_verdict(g.passes); }
+QString Newgr25Screen::verdict(const grading::Grading& g) { return grading::grading_verdict(g); }
 
 void Newgr25Screen::fill_rows(const grading::Grading& g)
 {
     for (int i = 0; i < int(g.rows.size()); ++i) {
         const grading::SieveResult& r = g.rows[size_t(i)];
+        // Without a weighed sample there is nothing to show.
+        if (clear_unweighed_row(i + 1)) continue;
         GradingSheet::set_number(sheet_->잔류율(i + 1), r.in_use ? r.retained_cum : 0);
         if (QLineEdit* pm = sheet_->통과량(i + 1))
             pm->setText(r.in_use ? r.passing_mass_text.trimmed() : QStringLiteral("0"));

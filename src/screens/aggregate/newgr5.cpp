@@ -78,13 +78,17 @@ void Newgr5Screen::choose_kind(bool crushed)
 
 QString Newgr5Screen::grading_verdict(const grading::Grading& g)
 {
-    return grading::grading_verdict(g.passes);
+    // Empty while the grading is not judged, but a value the printed form can read.
+    const QString v = grading::grading_verdict(g);
+    return v.isEmpty() ? QStringLiteral("") : v;
 }
 
 void Newgr5Screen::fill_rows(const grading::Grading& g)
 {
     for (int i = 0; i < int(g.rows.size()); ++i) {
         const grading::SieveResult& r = g.rows[size_t(i)];
+        // Without a weighed sample there is nothing to show (every sieve read 100.0 retained).
+        if (clear_unweighed_row(i + 1)) continue;
         GradingSheet::set_number(sheet_->잔류율(i + 1), r.retained_cum);
         if (QLineEdit* pm = sheet_->통과량(i + 1)) pm->setText(r.passing_mass_text.trimmed());
     }

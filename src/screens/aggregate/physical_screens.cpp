@@ -130,7 +130,7 @@ BinderSpec density_spec(bool coarse)
         for (const char* k : {"1", "2"}) {
             const QString f = QStringLiteral("WMIL") + QString::fromLatin1(k);
             const Value v = o.store.contains(f) ? o.store.value(f) : r.value(f);
-            o.values.insert(f + QStringLiteral("_TEXT"), QString::number(v.to_number(), 'f', 4));
+            o.values.insert(f + QStringLiteral("_TEXT"), num_fixed(v.to_number(), 4));
         }
         return o;
     };
@@ -267,8 +267,8 @@ std::optional<binder::Record> densities_of(const binder::Record& r, const QStrin
             req.rows.append({c->get(QStringLiteral("DOCUNO")).to_text().trimmed(),
                              c->get(QStringLiteral("TNO")).to_text().trimmed(),
                              d.isValid() ? d.toString(QStringLiteral("yyyy.MM.dd")) : QString(),
-                             QString::number(c->get(listed[0]).to_number(), 'f', 2),
-                             QString::number(c->get(listed[1]).to_number(), 'f', 2),
+                             num_fixed(c->get(listed[0]).to_number(), 2),
+                             num_fixed(c->get(listed[1]).to_number(), 2),
                              c->get(QStringLiteral("NAP")).to_text().trimmed()});
             recnos << c->recno();
         }

@@ -70,20 +70,11 @@ void SandGradingScreen::compute_grading()
     // recomputes gets its own chart from 그래프인쇄.
     write_sa_curve(grading_);
 
-    GradingSheet::set_number(sheet_->시료량, grading_.total);
-    set_value(QStringLiteral("SIRYO"), Value(grading_.total));
-    for (int i = 0; i < int(grading_.rows.size()); ++i) {
-        const grading::SieveResult& r = grading_.rows[size_t(i)];
-        GradingSheet::set_number(sheet_->통과율(i + 1), r.stored_passing);
-        set_value(QStringLiteral("t%1").arg(i + 1), r.passing_mass_text);
-        set_value(QStringLiteral("j%1").arg(i + 1), r.passing);
-        set_value(QStringLiteral("p%1").arg(i + 1), r.retained_cum);
-    }
+    // The sand acceptance report shows the grading without judging it.
+    show_grading(screen_name() != QLatin1String("GRADE5"));
     // The pan's passing cell is not filled.
     if (QLineEdit* pan = sheet_->통과율(series.mass_count())) pan->clear();
     fill_rows(grading_);
-    sheet_->조립율->setText(grading_.fm_text.trimmed());
-    set_value(QStringLiteral("fm"), grading_.fm_text);
     set_value(QStringLiteral("jjong"), grading_.caption);
     set_value(QStringLiteral("AAGG"), agg_);
     // The range the grading test holds the modulus against, for the printed form.

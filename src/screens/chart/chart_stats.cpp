@@ -30,10 +30,7 @@ std::function<void(QDialog&, AreaGrid&)>& browse_hook()
 const QColor kWhite(255, 255, 255), kRed(255, 0, 0), kLimit(128, 255, 255), kBlue(0, 0, 255),
     kRange(0, 64, 0), kBar(0, 255, 255);
 
-QString fixed(std::optional<double> v, int decimals)
-{
-    return v ? QString::number(*v, 'f', decimals) : QString();
-}
+QString fixed(std::optional<double> v, int decimals) { return v ? num_fixed(*v, decimals) : QString(); }
 
 }  // namespace
 

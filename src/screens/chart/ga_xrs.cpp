@@ -87,10 +87,7 @@ void in_one_write(Cursor& c, F&& f)
     t.commit();
 }
 
-QString fixed(std::optional<double> v, int decimals)
-{
-    return v ? QString::number(*v, 'f', decimals) : QString();
-}
+QString fixed(std::optional<double> v, int decimals) { return v ? num_fixed(*v, decimals) : QString(); }
 
 const QString kSheet = QStringLiteral("sheet1");
 // Where a workbook of generated values says so, beside the values (column A) and the
@@ -576,8 +573,7 @@ bool GeneratorScreen::chart_step()
             const double top = 300 + 15 * q;
             const int count = h.counts[size_t(q - 1)];
             d.labels.push_back({QPointF(565, top), QStringLiteral("(%1)").arg(count), red});
-            d.labels.push_back({QPointF(530, top),
-                                QString::number(h.mid(q), 'f', spc::class_decimals(st_.NUM)),
+            d.labels.push_back({QPointF(530, top), num_fixed(h.mid(q), spc::class_decimals(st_.NUM)),
                                 QColor(255, 255, 128)});
             if (count > 0 && h.total > 1)
                 d.bars.push_back({QRectF(600, top, count * 700.0 / (h.total - 1) + 5, 10), bar});

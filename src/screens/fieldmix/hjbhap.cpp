@@ -57,7 +57,7 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& at, Qt::Alignme
     return l;
 }
 
-double round2(double v) { return std::round(v * 100.0) / 100.0; }
+double round2(double v) { return round_half_away(v, 2); }
 
 // The specified and field texts of slot i, as the sheet shows them.
 QString specified_text(const FieldMixState& st, int i)

@@ -33,6 +33,10 @@ struct Variant {
     const char* name;
     const char* caption;
     const char* heading;
+    // How the strength is read from the type text: STREP between the first and the second
+    // hyphen (a text without a slump part has none), STREP2 and KANGDO the number after the
+    // first hyphen ("25-24" gives 24).
+    product::StrengthPart strength_part;
     bool dates;          // the recompute sets BDATE and an empty CDATE
     const char* import;  // the product inspection rows come from; none: no import
     const char* admixture;
@@ -41,12 +45,12 @@ struct Variant {
 };
 
 const Variant kVariants[] = {
-    {"STREP", "성적서1", "압축강도 시험 성적서", true, "RCHK", "혼화제명1", "양 생 조 건", "시 험 장 소",
-     "공시체 크기", "비     고", " kg/㎥ 이하"},
-    {"STREP2", "성적서1", "압축강도 시험 성적서", true, "RCHK2", "혼화제명", "양 생 조 건", "시 험 장 소",
-     "공시체 크기", "비     고", " kg/㎥ 이하"},
-    {"KANGDO", "휨성적서", "휨 강도 시험 성적서", false, nullptr, nullptr, "양생 조건", "시험 장소",
-     "공시체크기", "비   고", " kg/㎥이하"},
+    {"STREP", "성적서1", "압축강도 시험 성적서", product::StrengthPart::BetweenHyphens, true, "RCHK",
+     "혼화제명1", "양 생 조 건", "시 험 장 소", "공시체 크기", "비     고", " kg/㎥ 이하"},
+    {"STREP2", "성적서1", "압축강도 시험 성적서", product::StrengthPart::AfterFirstHyphen, true, "RCHK2",
+     "혼화제명", "양 생 조 건", "시 험 장 소", "공시체 크기", "비     고", " kg/㎥ 이하"},
+    {"KANGDO", "휨성적서", "휨 강도 시험 성적서", product::StrengthPart::AfterFirstHyphen, false, nullptr,
+     nullptr, "양생 조건", "시험 장소", "공시체크기", "비   고", " kg/㎥이하"},
 };
 
 const Variant* variant(const QString& name)
@@ -72,22 +76,23 @@ void paint_imported(BinderScreen& s)
 
 }  // namespace
 
-Outcome certificate(const Record& r, bool dates)
+Outcome certificate(const Record& r, bool dates, product::StrengthPart part)
 {
     product::CertificateRow row;
     row.TYPE = r.value(QStringLiteral("TYPE")).to_text().trimmed();
-    row.AIR = reading(r, QStringLiteral("AIR"));
+    // A slump of 0 is a reading; an air content or a chloride of 0 is one never measured.
+    row.AIR = binder::made(r, QStringLiteral("AIR"));
     row.GI_A = reading(r, QStringLiteral("GI_A"));
     row.GI_A1 = reading(r, QStringLiteral("GI_A1"));
-    row.SL = reading(r, QStringLiteral("SL"));
+    row.SL = binder::typed(r, QStringLiteral("SL"));
     row.GI_SL1 = reading(r, QStringLiteral("GI_SL1"));
-    row.YUM = reading(r, QStringLiteral("YUM"));
+    row.YUM = binder::made(r, QStringLiteral("YUM"));
     row.GI_Y = reading(r, QStringLiteral("GI_Y"));
     for (int i = 0; i < 3; ++i) {
         row.S7[i] = reading(r, QStringLiteral("S7%1").arg(i + 1));
         row.S28[i] = reading(r, QStringLiteral("S2%1").arg(i + 1));
     }
-    const product::CertificateVerdict v = product::judge_certificate(row);
+    const product::CertificateVerdict v = product::judge_certificate(row, part);
     Outcome o;
     if (dates) {
         const QDate t = r.value(QStringLiteral("TDATE")).to_date();
@@ -104,9 +109,27 @@ Outcome certificate(const Record& r, bool dates)
     o.values.insert(QStringLiteral("PPA"), v.word);  // each printed row's own verdict
     o.values.insert(QStringLiteral("pan"), v.word);
     o.values.insert(QStringLiteral("tp"), v.short_word);
-    o.values.insert(QStringLiteral("ave7"), num_to_text(v.mean7, 6, 1));
-    o.values.insert(QStringLiteral("ave28"), num_to_text(v.mean28, 6, 1));
+    o.values.insert(QStringLiteral("ave7"), v.mean7 ? num_to_text(*v.mean7, 6, 1) : QString());
+    o.values.insert(QStringLiteral("ave28"), v.mean28 ? num_to_text(*v.mean28, 6, 1) : QString());
+    // The printed row's readings: what was measured, "미시험" for an item of a sample not
+    // measured, and blank for a specimen not made (never a 0.0 MPa or a 0.0000 chloride).
+    const bool sample = row.SL || row.AIR || row.YUM || v.mean7 || v.mean28;
+    auto reading_text = [&](const std::optional<double>& x, int width, int decimals) {
+        if (x) return num_to_text(*x, width, decimals).trimmed();
+        return sample ? QStringLiteral("미시험") : QString();
+    };
+    o.values.insert(QStringLiteral("SL"), reading_text(row.SL, 3, 0));
+    o.values.insert(QStringLiteral("AIR"), reading_text(row.AIR, 5, 1));
+    o.values.insert(QStringLiteral("YUM"), reading_text(row.YUM, 7, 4));
+    for (int i = 0; i < 3; ++i) {
+        o.values.insert(QStringLiteral("S7%1").arg(i + 1),
+                        row.S7[i] != 0 ? num_to_text(row.S7[i], 6, 1).trimmed() : QString());
+        o.values.insert(QStringLiteral("S2%1").arg(i + 1),
+                        row.S28[i] != 0 ? num_to_text(row.S28[i], 6, 1).trimmed() : QString());
+    }
     o.notes = v.notes;
+    if (!v.untested.isEmpty() && sample)
+        o.notes << QStringLiteral("미시험: ") + v.untested.join(QStringLiteral(", "));
     return o;
 }
 
@@ -171,13 +194,33 @@ void import_product_row(BinderScreen& s, const QString& table, QDate date)
         Cursor& c = s.doc();
         if (!c.eof()) {
             set_field(c, QStringLiteral("GUGYK"), got.value(QStringLiteral("G")));
-            for (const char* f : {"SL", "AIR", "NAP", "NAP_CODE", "YUM", "CDATE", "TNO", "S71", "S72", "S73",
-                                  "SNO", "TYPE", "MSX"})
+            for (const char* f : {"NAP", "NAP_CODE", "CDATE", "TNO", "SNO", "TYPE", "MSX"})
                 if (got.contains(QString::fromLatin1(f)))
                     set_field(c, QString::fromLatin1(f), got.value(QString::fromLatin1(f)));
-            for (int i = 1; i <= 3; ++i)
-                if (got.contains(QStringLiteral("S28%1").arg(i)))
-                    set_field(c, QStringLiteral("S2%1").arg(i), got.value(QStringLiteral("S28%1").arg(i)));
+            // The readings only where the product inspection holds them: one it does not hold
+            // (empty, or 0 where 0 is no measurement) never replaces the certificate's.
+            const struct {
+                const char *from, *to, *caption;
+            } readings[] = {
+                {"SL", "SL", "슬럼프"},       {"AIR", "AIR", "공기량"},     {"YUM", "YUM", "염화물량"},
+                {"S71", "S71", "7일강도1"},   {"S72", "S72", "7일강도2"},   {"S73", "S73", "7일강도3"},
+                {"S281", "S21", "28일강도1"}, {"S282", "S22", "28일강도2"}, {"S283", "S23", "28일강도3"}};
+            QStringList kept;
+            for (const auto& m : readings) {
+                const std::optional<double> v = QLatin1String(m.from) == QLatin1String("SL")
+                                                    ? binder::typed(got, QString::fromLatin1(m.from))
+                                                    : binder::made(got, QString::fromLatin1(m.from));
+                if (v)
+                    set_field(c, QString::fromLatin1(m.to), *v);
+                else
+                    kept << QString::fromUtf8(m.caption);
+            }
+            if (!kept.isEmpty())
+                messages().info(
+                    QStringLiteral(
+                        "제품검사 성적서에 값이 없어 가져오지 않은 항목이 있습니다 (입력된 값은 그대로 "
+                        "둡니다): %1")
+                        .arg(kept.join(QStringLiteral(", "))));
         }
     }
     src.reset();
@@ -205,7 +248,8 @@ BinderSpec certificate_spec(const QString& name)
                     "HMAN", "H_CODE", "SANJI",    "SA_CODE", "MSX",   "SNO",   "TYPE", "GONGNO", "SL",
                     "AIR",  "YUM",    "S71",      "S72",     "S73",   "S21",   "S22",  "S23",    "ONDO"};
     const bool dates = v->dates;
-    s.compute = [dates](const Record& r) { return certificate(r, dates); };
+    const product::StrengthPart part = v->strength_part;
+    s.compute = [dates, part](const Record& r) { return certificate(r, dates, part); };
     s.header = {{"서류번호", "로트번호", "시료번호", "시험일자"},
                 {"현장명", "시험자", "확인자"},
                 {"채취장소", "작성일자", "발급일자"},

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "calc/binder/binder.h"
+#include "calc/product/certificate.h"
 #include "screens/binder/binder_screen.h"
 
 namespace kv {
@@ -15,8 +16,8 @@ QStringList certificate_screen_names();
 BinderSpec certificate_spec(const QString& name);
 
 // The recompute of a certificate row; `dates`: the issue date follows the strengths and an
-// empty sampling date takes the test date.
-binder::Outcome certificate(const binder::Record& r, bool dates);
+// empty sampling date takes the test date; `part`: how the type text gives the strength.
+binder::Outcome certificate(const binder::Record& r, bool dates, product::StrengthPart part);
 
 // The import of a product-inspection row (RCHK or RCHK2) sampled on `date` into the current
 // row of `screen`: the rows offered from the first of that date, one picked, a Yes to the

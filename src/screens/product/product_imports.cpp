@@ -101,6 +101,27 @@ QString date_text(const QDate& d)
     return d.isValid() ? d.toString(QStringLiteral("yyyy.MM.dd")) : QString();
 }
 
+// What an import found of one reading: the value, or none where the source holds no
+// measurement (an empty field, a 0 where 0 is none, a blank text).
+std::optional<double> held(const Cursor& c, const char* field, bool zero_is_reading = false)
+{
+    const Value v = c.get(QString::fromLatin1(field));
+    if (v.is_null()) return std::nullopt;
+    if (v.type() == ValueType::Text && v.to_text().trimmed().isEmpty()) return std::nullopt;
+    const double x = v.type() == ValueType::Text ? text_value(v.to_text()) : v.to_number();
+    if (x == 0 && !zero_is_reading) return std::nullopt;
+    return x;
+}
+
+// Tells which readings an import did not take (the row keeps what it holds for them).
+void tell_kept(const QStringList& captions, const QString& source)
+{
+    if (captions.isEmpty()) return;
+    messages().info(
+        QStringLiteral("%1에 값이 없어 가져오지 않은 항목이 있습니다 (입력된 값은 그대로 둡니다): %2")
+            .arg(source, captions.join(QStringLiteral(", "))));
+}
+
 }  // namespace
 
 void open_product_areas()
@@ -149,17 +170,44 @@ binder::Record import_chart_row(ChartImport which, const binder::Record& row)
         recnos.append(x->recno());
     }
     if (!pick_row(*x, r, recnos, QStringLiteral("가져올 관리도 데이타가 없습니다."))) return {};
-    const double a = x->get(QString::fromLatin1(cols.fields[0])).to_number();
-    const double b = x->get(QString::fromLatin1(cols.fields[1])).to_number();
-    const double c = x->get(QString::fromLatin1(cols.fields[2])).to_number();
+    std::optional<double> v[3];
+    for (int i = 0; i < 3; ++i) v[i] = held(*x, cols.fields[i], which == ChartImport::Slump);
+    const QString source = QStringLiteral("관리도 데이타");
+    // A slump or air content is the mean of the readings the chart row holds (a missing one is
+    // no reading of 0); none held leaves the row's reading as it is.
+    auto mean_into = [&](const QString& field, const QString& caption) -> binder::Record {
+        double sum = 0;
+        int n = 0;
+        for (const auto& x3 : v)
+            if (x3) {
+                sum += *x3;
+                ++n;
+            }
+        if (n == 0) {
+            tell_kept({caption}, source);
+            return {};
+        }
+        return {{field, round_half_away(sum / n, 1)}};
+    };
     switch (which) {
         case ChartImport::Slump:
-            return {{QStringLiteral("SL"), round_half_away((a + b + c) / 3, 1)}};
+            return mean_into(QStringLiteral("SL"), QStringLiteral("슬럼프"));
         case ChartImport::Air:
-            return {{QStringLiteral("AIR"), round_half_away((a + b + c) / 3, 1)}};
+            return mean_into(QStringLiteral("AIR"), QStringLiteral("공기량"));
         case ChartImport::Strengths:
-        case ChartImport::PlottedValues:
-            return {{QStringLiteral("S281"), a}, {QStringLiteral("S282"), b}, {QStringLiteral("S283"), c}};
+        case ChartImport::PlottedValues: {
+            binder::Record out;
+            QStringList kept;
+            for (int i = 0; i < 3; ++i) {
+                const QString f = QStringLiteral("S28%1").arg(i + 1);
+                if (v[i])
+                    out.insert(f, *v[i]);
+                else
+                    kept << QStringLiteral("28일강도%1").arg(i + 1);
+            }
+            tell_kept(kept, source);
+            return out;
+        }
     }
     return {};
 }
@@ -196,10 +244,26 @@ binder::Record import_intermediate(const binder::Record& row)
         }
         if (!pick_row(*u, r, recnos, QStringLiteral("중간 검사 성적서가 없습니다."))) return {};
     }
-    return {{QStringLiteral("SL"), text_value(u->get(QStringLiteral("SL")).to_text())},
-            {QStringLiteral("AIR"), u->get(QStringLiteral("AIR")).to_number()},
-            {QStringLiteral("YUM"), u->get(QStringLiteral("AVE")).to_number()},
-            {QStringLiteral("ONDO"), u->get(QStringLiteral("ON")).to_number()}};
+    // Only what the intermediate inspection holds is taken: its chloride (AVE) is written by
+    // no screen of this system, and an empty or 0 reading there must not turn a chloride
+    // typed on the sheet into nothing (a 0.45 against 0.3 became 0 and passed).
+    binder::Record out;
+    QStringList kept;
+    const struct {
+        const char *from, *to, *caption;
+        bool zero_is_reading;
+    } readings[] = {{"SL", "SL", "슬럼프", true},
+                    {"AIR", "AIR", "공기량", false},
+                    {"AVE", "YUM", "염화물량", false},
+                    {"ON", "ONDO", "온도", false}};
+    for (const auto& m : readings) {
+        if (const auto v = held(*u, m.from, m.zero_is_reading))
+            out.insert(QString::fromLatin1(m.to), *v);
+        else
+            kept << QString::fromUtf8(m.caption);
+    }
+    tell_kept(kept, QStringLiteral("중간 검사 성적서"));
+    return out;
 }
 
 }  // namespace kv

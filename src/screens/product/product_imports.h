@@ -27,12 +27,16 @@ void open_product_areas();
 // The chart rows the import offers: never a row the chart-data generator made, and for the
 // strengths only the rows of strength charts (for the plotted values, of strength charts
 // that plot the strengths themselves, not their percentage of the nominal strength). The
-// list starts on the first such row dated `sampled`. The fields to write; empty when the
-// list was closed without a pick or had no rows (told).
+// list starts on the first such row dated `sampled`. The fields to write: the mean of the
+// slump or air readings the row holds, the strengths it holds; empty when the list was
+// closed without a pick or had no rows (told). A reading the chart row does not hold never
+// replaces the sheet's (told).
 binder::Record import_chart_row(ChartImport which, const binder::Record& row);
 
 // The intermediate inspection of the sheet's number, or the one picked from the list of all
-// of them: SL, AIR, YUM and ONDO. Empty when there is none or none was picked.
+// of them: SL, AIR, YUM (from its AVE) and ONDO, each only when the inspection holds it; a
+// reading it does not hold is left as the sheet holds it, and the user is told which. Empty
+// when there is none or none was picked.
 binder::Record import_intermediate(const binder::Record& row);
 
 }  // namespace kv

@@ -203,10 +203,12 @@ Outcome sample_outcome(const Record& r)
 {
     product::Sample x;
     x.TYPE = text(r, "TYPE");
-    x.SL = num(r, "SL");
-    x.AIR = num(r, "AIR");
-    x.YUM = num(r, "YUM");
-    x.ONDO = num(r, "ONDO");
+    // A slump of 0 is a reading; an air content, chloride or temperature of 0 is one never
+    // measured.
+    x.SL = binder::typed(r, QStringLiteral("SL"));
+    x.AIR = binder::made(r, QStringLiteral("AIR"));
+    x.YUM = binder::made(r, QStringLiteral("YUM"));
+    x.ONDO = binder::made(r, QStringLiteral("ONDO"));
     x.SH1 = num(r, "SH1");
     x.Z2 = num(r, "Z2");
     x.SH2 = num(r, "SH2");
@@ -235,23 +237,34 @@ Outcome sample_outcome(const Record& r)
     put_columns(o, r,
                 {{"CTIME", -1},
                  {"CNO", -1},
-                 {"SL", 0},
-                 {"AIR", 1},
-                 {"YUM", 3},
-                 {"ONDO", 1},
                  {"S71", 1},
                  {"S72", 1},
                  {"S73", 1},
                  {"S281", 1},
                  {"S282", 1},
                  {"S283", 1}});
+    // The fresh-concrete readings as the row prints them: what was measured (a slump of 0
+    // too), "미시험" for what a sample taken was not measured for, blank on a row with no
+    // reading at all.
+    const bool sample =
+        x.SL || x.AIR || x.YUM || x.ONDO || !s.AV7.trimmed().isEmpty() || !s.AV28.trimmed().isEmpty();
+    auto reading_text = [&](const std::optional<double>& v, int decimals) {
+        if (v) return num_to_text(*v, 12, decimals).trimmed();
+        return sample ? QStringLiteral("미시험") : QString();
+    };
+    o.values.insert(QStringLiteral("SL"), reading_text(x.SL, 0));
+    o.values.insert(QStringLiteral("AIR"), reading_text(x.AIR, 1));
+    o.values.insert(QStringLiteral("YUM"), reading_text(x.YUM, 3));
+    o.values.insert(QStringLiteral("ONDO"), reading_text(x.ONDO, 1));
+    if (sample && !s.untested.isEmpty())
+        o.notes << QStringLiteral("미시험: ") + s.untested.join(QStringLiteral(", "));
     // The standards of the row, for the head of the printed form.
     o.values.insert(
         QStringLiteral("기준"),
         QStringLiteral("슬럼프 %1 ± %2 mm,  공기량 %3 ± %4 %,  염화물량 %5 ㎏/㎥ 이하,  온도 %6 ~ %7 ℃")
             .arg(num_plain(s.Z1), num_plain(x.SH1), num_plain(x.Z2), num_plain(x.SH2), num_plain(x.Z3),
                  num_plain(x.SH4), num_plain(x.Z4)));
-    o.notes = s.notes;
+    o.notes = s.notes + o.notes;
     return o;
 }
 

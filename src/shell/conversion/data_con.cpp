@@ -14,6 +14,7 @@
 #include "base/error.h"
 #include "base/numtext.h"
 #include "base/paths.h"
+#include "calc/common/generated.h"
 #include "calc/conversion/conversion.h"
 #include "dbf/dbf_file.h"
 #include "shell/conversion/structure_tools.h"
@@ -171,7 +172,14 @@ private:
             return;
         }
         back_up(db);
-        replace_rows(db, table, [&](Cursor& c) { c.append_from(*source); });
+        replace_rows(db, table, [&](Cursor& c) {
+            c.append_from(*source);
+            // An older table has no generation mark: its rows are measured, and say so where
+            // stored rather than leave the mark empty.
+            const QString& mark = generated::kChartMark;
+            if (c.structure().position(mark) > 0 && source->structure().position(mark) == 0)
+                for (c.go_top(); !c.eof(); c.skip()) c.set(mark, 0.0);
+        });
     }
 
     // Empties `table` and fills it through `fill`, all or nothing: a value that does not

@@ -77,7 +77,8 @@ TEST(Abrasion, FillDrawsOnlyUnweighedMasses)
 
 struct LossCase {
     const char* name;
-    double before, after, limit;
+    double before, after;
+    Value limit;  // empty: never typed
     QString loss, verdict;
 };
 class AbrasionLoss : public ::testing::TestWithParam<LossCase> {};
@@ -90,12 +91,14 @@ TEST_P(AbrasionLoss, LossAndVerdict)
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, AbrasionLoss,
-    ::testing::Values(LossCase{"Twenty", 5000, 4000, 40, "20.0", kGood},       // 1000/5000
-                      LossCase{"EqualPasses", 5000, 4000, 20, "20.0", kGood},  // 20.0 = 20
-                      LossCase{"Over", 5000, 3990, 20, "20.2", kNoGood},       // 1010/5000
-                      LossCase{"NoRetained", 5000, 0, 40, "100", kNoGood},     // until weighed
-                      LossCase{"NoLimit", 5000, 4000, 0, "20.0", kBlank},      // no reference
-                      LossCase{"NoSample", 0, 0, 40, "", kBlank}),             // nothing to divide
+    ::testing::Values(LossCase{"Twenty", 5000, 4000, 40, "20.0", kGood},         // 1000/5000
+                      LossCase{"EqualPasses", 5000, 4000, 20, "20.0", kGood},    // 20.0 = 20
+                      LossCase{"Over", 5000, 3990, 20, "20.2", kNoGood},         // 1010/5000
+                      LossCase{"NoRetained", 5000, 0, 40, "100", kNoGood},       // until weighed
+                      LossCase{"NoLimit", 5000, 4000, Value(), "20.0", kBlank},  // no reference
+                      // a limit typed as 0 is a limit: every positive loss fails
+                      LossCase{"ZeroLimit", 5000, 4000, 0.0, "20.0", kNoGood},
+                      LossCase{"NoSample", 0, 0, 40, "", kBlank}),  // nothing to divide
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST(Abrasion, ReverseEntry)
@@ -127,7 +130,9 @@ TEST(SoftParticles, UnderTenPercentTakesTheFinerRate)
     EXPECT_DOUBLE_EQ(o.store.value("YUNSUK").to_number(), 1.7);
     EXPECT_EQ(o.value("PF"), kGood);                                            // 1.7 < 1.8
     EXPECT_EQ(soft_particles(with(r, {{"GIJUN", 1.7}})).value("PF"), kNoGood);  // equal fails here
-    EXPECT_EQ(soft_particles(with(r, {{"GIJUN", 0}})).value("PF"), kBlank);
+    // A limit of 0 fails every content; a limit never typed judges nothing.
+    EXPECT_EQ(soft_particles(with(r, {{"GIJUN", 0}})).value("PF"), kNoGood);
+    EXPECT_EQ(soft_particles(with(r, {{"GIJUN", Value()}})).value("PF"), kBlank);
     // Shares 20, 8, 6, 30, 36: fractions 2 and 3 take fraction 4's rate, 1 keeps its own.
     const Outcome p = soft_particles({{"N40", 200},
                                       {"N25", 80},
@@ -202,7 +207,25 @@ TEST(Sieve5, PercentagesMeanAndOneReading)
     EXPECT_TRUE(sieve5_backfill(r, 4, 1.2).isEmpty());  // no sample mass
 }
 
+TEST(Sieve5, AHalfOfTheQuotientRoundsUp)
+{
+    // 37 / 2000 x 100 = 1.85 (the double 1.8499...): 1.9, and so is the one-reading mean.
+    const Outcome o = sieve5({{"GSWT1", 2000}, {"GCSW1", 37}});
+    EXPECT_EQ(o.value("G1"), " 1.9");
+    EXPECT_EQ(o.value("KK").trimmed(), "1.9");
+}
+
 // --- clay lumps and 0.08 mm ---
+
+TEST(ClayLumps, AHalfOfTheMeanRoundsUpAndFailsTheLimitBelowIt)
+{
+    // 7.5 / 1000 = 0.75 %, 8.4 / 1000 = 0.84 %; mean 0.795 (the double 0.79499...) shows as
+    // 0.80, which is above a limit of 0.79.
+    const Outcome o =
+        clay_lumps({{"GSWT1", 1000}, {"GCSW1", 992.5}, {"GSWT2", 1000}, {"GCSW2", 991.6}, {"JBI", 0.79}});
+    EXPECT_EQ(o.value("P3"), "0.80");
+    EXPECT_EQ(o.value("PAN"), kNoGood);
+}
 
 TEST(ClayLumps, ContentsStoredAndJudgedAsShown)
 {
@@ -217,7 +240,10 @@ TEST(ClayLumps, ContentsStoredAndJudgedAsShown)
     EXPECT_DOUBLE_EQ(t.store.value("JUMTO1").to_number(), 10.0);
     EXPECT_EQ(t.value("PAN"), kGood);
     EXPECT_TRUE(t.store.value("JUMTO2").is_null());  // one portion
-    EXPECT_EQ(clay_lumps(with(r, {{"JBI", 0}})).value("PAN"), kBlank);
+    // A limit of 0 is a limit: 0.95 fails it, no clay at all passes it; never typed: none.
+    EXPECT_EQ(clay_lumps(with(r, {{"JBI", 0}})).value("PAN"), kNoGood);
+    EXPECT_EQ(clay_lumps({{"GSWT1", 500}, {"GCSW1", 500}, {"JBI", 0}}).value("PAN"), kGood);
+    EXPECT_EQ(clay_lumps(with(r, {{"JBI", Value()}})).value("PAN"), kBlank);
     // 2.00 typed for portion 1: 500 − 10 = 490; portion 2 untouched.
     const Record b = clay_lumps_backfill(with(r, o.store), 1, 2.0);
     EXPECT_EQ(b.size(), 1);
@@ -306,6 +332,13 @@ TEST(Chloride, ContentsAndMean)
     const Outcome z = chloride(with(r, {{"DTEST1", 0}}));
     EXPECT_TRUE(z.store.value("YUMAVE1").is_null());
     EXPECT_FALSE(z.notes.isEmpty());
+    // A limit of 0 fails every content (a mean equal to the limit fails here).
+    EXPECT_EQ(chloride(with(r, {{"KIJUN", 0}})).value("HAPBU"), kNoGood);
+    // Both samples untested: no content and no verdict, whatever the limit (it passed a limit
+    // above 0 on a mean of nothing).
+    const Outcome none = chloride(with(r, {{"WTEST1", 0}, {"WTEST2", 0}}));
+    EXPECT_EQ(none.value("HAPBU"), kBlank);
+    EXPECT_EQ(none.value("p6").trimmed(), "");
 }
 
 // --- correction factor ---
@@ -351,6 +384,14 @@ TEST(SurfaceLog, PairsSingleReadingsAndSignedMeter)
     EXPECT_EQ(o.value("CRR2").trimmed(), "");
     EXPECT_EQ(o.value("CLX1").trimmed(), "0.80");
     EXPECT_EQ(o.value("CMX1").trimmed(), "-0.10");  // signed
+    // A typed 0.00 on the rapid meter is a reading: 0.00 and 0.40 differ by 0.40, mean 0.20;
+    // the second pair was never read and shows nothing.
+    const Outcome m = surface_log(with(r, {{"EX1", 0.0}, {"EX2", 0.4}}));
+    EXPECT_EQ(m.value("CLX1").trimmed(), "0.40");
+    EXPECT_EQ(m.value("CMX1").trimmed(), "0.20");
+    EXPECT_EQ(m.value("CLX2").trimmed(), "");
+    EXPECT_EQ(m.value("CMX2").trimmed(), "");
+    EXPECT_EQ(m.value("SS2").trimmed(), "");  // a density never typed
     // No density: no E, no P1, a note.
     const Outcome z = surface_log(with(r, {{"GS1", 0}}));
     EXPECT_EQ(z.value("CFX1").trimmed(), "");

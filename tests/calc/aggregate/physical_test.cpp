@@ -591,8 +591,14 @@ TEST(CrushedSandShape, OneMeasurementMeans)
     EXPECT_EQ(o.value("G7").trimmed(), "64.1");
     EXPECT_EQ(o.value("p4").trimmed(), "20.5");
     EXPECT_EQ(o.value("p10").trimmed(), "64.1");
-    EXPECT_EQ(num(o.store.value("W_ON2")), 20);
+    EXPECT_FALSE(o.store.contains("W_ON2"));  // no second container, no temperature typed: none
     EXPECT_TRUE(o.value("G8").trimmed().isEmpty());
+    // An empty document: no temperature of 20.0 from nothing, no means.
+    const Outcome empty = crushed_sand_shape({}, at20(0.998));
+    EXPECT_FALSE(empty.store.contains("W_ON1"));
+    for (const char* p : {"p1", "p2", "p4", "p5", "p9", "p10"})
+        EXPECT_TRUE(empty.value(p).trimmed().isEmpty()) << p;
+    EXPECT_EQ(unit_mass({}, at20(0.998)).value("P4").trimmed(), "");
     // no density: no solid volume and a note
     EXPECT_FALSE(crushed_sand_shape(with(r, {{"AA2", 0}}), at20(0.998)).notes.isEmpty());
     // a second measurement without its density: the density mean is the first's alone

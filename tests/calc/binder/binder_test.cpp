@@ -363,15 +363,14 @@ TEST(Cement, TheOverallVerdictFollowsTheItems)
     EXPECT_EQ(o.value("jp"), kFail);
     o = cement_acceptance({{"STR281", "43"}, {"M", 5.5}});  // magnesia fails alone
     EXPECT_EQ(o.value("jp"), kFail);
-    o = cement_acceptance({{"STR281", "43"}, {"CHO", "90"}});
-    EXPECT_EQ(o.value("jp"), kPass);
-    // No 28-day specimen: blank 28-day verdict, mean and overall verdict; the others judged.
+    // No 28-day specimen: blank 28-day verdict, mean and overall verdict; the others judged,
+    // and the means of ages without a specimen are blank, not 0.0.
     o = cement_acceptance({{"CHO", "59"}});
     EXPECT_EQ(o.value("p1"), kFail);
     EXPECT_EQ(o.value("p5"), kBlank);
     EXPECT_EQ(o.value("str28"), "   ");
     EXPECT_EQ(o.value("jp"), kBlank);
-    EXPECT_EQ(o.value("str3"), " 0.0");
+    EXPECT_EQ(o.value("str3"), "    ");
     EXPECT_EQ(o.value("h"), QString(12, u' '));
 }
 
@@ -387,21 +386,118 @@ TEST(SlagCement, KindLimitsAndTheOverallVerdict)
     EXPECT_EQ(o.value("t_str28"), QStringLiteral("28.0 이상"));
     EXPECT_EQ(o.value("jp"), QStringLiteral("불 합 격"));
     EXPECT_EQ(o.value("t_ot"), QStringLiteral("0.8 이하"));
-    // Only the slag content missing: it fails, and so does the whole.
-    o = slag_cement({{"GORO", 1.0}, {"CHO", "90"}});
-    EXPECT_EQ(o.value("p16"), kFail);
+    // Only the slag content missing: not judged, and the whole is not passed without it.
+    o = slag_cement({{"GORO", 1.0}, {"CHO", "90"}, {"OT", "0.1"}, {"M", 1.0}, {"C", 1.0}, {"K", 1.0}});
+    EXPECT_EQ(o.value("p16"), kBlank);
     EXPECT_EQ(o.value("jp"), QStringLiteral("불 합 격"));
-    // Empty soundness, magnesia, sulphur trioxide and ignition loss are not judged.
+    // Soundness, magnesia, sulphur trioxide and ignition loss never typed are not judged (they
+    // passed before); typed as 0 they are readings, and pass.
+    o = slag_cement({{"GORO", 1.0}});
     for (const char* p : {"p7", "p11", "p12", "p14"}) EXPECT_EQ(o.value(QString::fromLatin1(p)), kBlank) << p;
+    o = slag_cement({{"GORO", 1.0}, {"OT", "0"}, {"M", 0.0}, {"C", 0.0}, {"K", 0.0}});
+    for (const char* p : {"p7", "p11", "p12", "p14"}) EXPECT_EQ(o.value(QString::fromLatin1(p)), kPass) << p;
     // Slag content 30 and 60 pass, 29.9 fails; SO3 3.5 passes for kind 2 only.
     EXPECT_EQ(slag_cement({{"VGORO", 30.0}}).value("p16"), kPass);
     EXPECT_EQ(slag_cement({{"VGORO", 60.0}}).value("p16"), kPass);
     EXPECT_EQ(slag_cement({{"VGORO", 29.9}}).value("p16"), kFail);
     EXPECT_EQ(slag_cement({{"GORO", 2.0}, {"C", 3.5}}).value("p12"), kPass);
     EXPECT_EQ(slag_cement({{"GORO", 1.0}, {"C", 3.5}}).value("p12"), kFail);
-    EXPECT_EQ(slag_cement({{"GORO", 3.0}, {"VGORO", 40.0}}).value("jp"), QStringLiteral("합    격"));
-    EXPECT_EQ(slag_cement({}).value("str3"), "  0.0");
+    EXPECT_EQ(slag_cement({{"GORO", 3.0}, {"VGORO", 40.0}, {"OT", "0.1"}, {"M", 1.0}, {"C", 1.0}, {"K", 1.0}})
+                  .value("jp"),
+              QStringLiteral("합    격"));
+    EXPECT_EQ(slag_cement({}).value("str3"), "     ");
 }
+
+// --- partly filled reports: which items are judged and the overall verdict ---
+
+struct PartlyFilled {
+    const char* name;
+    Outcome (*compute)(const Record&);
+    Record r;
+    std::vector<std::pair<const char*, QString>> want;  // report values and their words
+};
+
+class PartlyFilledReport : public ::testing::TestWithParam<PartlyFilled> {};
+
+TEST_P(PartlyFilledReport, ItemsJudgedAndOverallVerdict)
+{
+    const PartlyFilled& c = GetParam();
+    const Outcome o = c.compute(c.r);
+    for (const auto& [name, word] : c.want) EXPECT_EQ(o.value(QString::fromLatin1(name)), word) << name;
+}
+
+// A cement report whose physical items all pass.
+Record cement_physical()
+{
+    return {{"CHO", "90"},    {"JONG", "0630"},  {"STR31", "13"}, {"STR32", "13"},  {"STR33", "13"},
+            {"STR71", "23"},  {"STR72", "23"},   {"STR73", "23"}, {"STR281", "43"}, {"STR282", "43"},
+            {"STR283", "43"}, {"BIPYO", "3000"}, {"OT", "0.5"}};
+}
+
+const QString kSlagPass = QStringLiteral("합    격"), kSlagFail = QStringLiteral("불 합 격");
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, PartlyFilledReport,
+    ::testing::Values(
+        // Cement with only the 28-day strengths: they pass, the rest were not tested, and the
+        // report is not passed (it printed 합격 on the 28-day strength alone).
+        PartlyFilled{"cement_only_28_days",
+                     cement_acceptance,
+                     {{"STR281", "43"}, {"STR282", "43"}, {"STR283", "43"}},
+                     {{"p5", kPass}, {"p1", kBlank}, {"p6", kBlank}, {"str3", "    "}, {"jp", kFail}}},
+        // Every physical item: passed, the chemical items and freshness left out.
+        PartlyFilled{"cement_physical_items",
+                     cement_acceptance,
+                     cement_physical(),
+                     {{"p7", kPass}, {"p8", kBlank}, {"p12", kBlank}, {"jp", kPass}}},
+        PartlyFilled{"cement_empty", cement_acceptance, {}, {{"p1", kBlank}, {"p5", kBlank}, {"jp", kBlank}}},
+        // Slag cement with only the slag content: the items it always asks for are missing.
+        PartlyFilled{"slag_cement_only_slag_content",
+                     slag_cement,
+                     {{"VGORO", 40.0}},
+                     {{"p16", kPass}, {"p7", kBlank}, {"p11", kBlank}, {"jp", kSlagFail}}},
+        // An empty slag cement report: no verdict (it failed on the slag content of 0).
+        PartlyFilled{"slag_cement_empty", slag_cement, {}, {{"p16", kBlank}, {"p7", kBlank}, {"jp", kBlank}}},
+        // Slag powder with only the density (it passed on the maxima of the empty items).
+        PartlyFilled{"slag_powder_only_density",
+                     slag_powder,
+                     {{"GUBUN", 1.0}, {"BIJ1", 2.90}},
+                     {{"PAN1", kGood}, {"PAN2", kBlank}, {"PAN7", kBlank}, {"JP", kNoGood}}},
+        PartlyFilled{"slag_powder_empty", slag_powder, {{"GUBUN", 1.0}}, {{"PAN1", kBlank}, {"JP", kBlank}}},
+        // Raw slag readings: an item without readings stays out, so the ignition loss alone
+        // (1.2 %) decides; an empty report has no verdict (it passed).
+        PartlyFilled{"slag_raw_only_ignition",
+                     slag_powder_raw,
+                     {{"GUBUN", 1.0}, {"S121", "1.0000"}, {"S131", "0.0120"}},
+                     {{"PAN6", kGood}, {"PAN1", kBlank}, {"JP", kGood}}},
+        PartlyFilled{"slag_raw_empty", slag_powder_raw, {{"GUBUN", 1.0}}, {{"PAN6", kBlank}, {"JP", kBlank}}},
+        // Fly ash of kind 1 with only the density; and with nothing measured, which passed
+        // items 2, 8 and 9 on their maxima.
+        PartlyFilled{"flyash_only_density",
+                     flyash,
+                     {{"GUBUN", 1.0}, {"BIJ1", 2.20}},
+                     {{"PAN1", kGood}, {"PAN2", kBlank}, {"PAN9", kBlank}, {"JP", kNoGood}}},
+        PartlyFilled{"flyash_empty",
+                     flyash,
+                     {{"GUBUN", 1.0}},
+                     {{"PAN2", kBlank}, {"PAN8", kBlank}, {"PAN9", kBlank}, {"JP", kBlank}}},
+        // An admixture with only the 28-day strengths (115 % of the reference): the water,
+        // bleeding, setting and air comparisons are missing.
+        PartlyFilled{"admixture_only_28_days",
+                     admixture,
+                     {{"JO", "1"}, {"JO1", "1"}, {"AS28", "40"}, {"BS28", "46"}},
+                     {{"p7", kGood}, {"p1", kBlank}, {"p9", kBlank}, {"p5", kBlank}, {"jp", kNoGood}}},
+        // A reference strength at 3 days without the test concrete's: the age is asked for.
+        PartlyFilled{"admixture_3_day_test_missing",
+                     admixture,
+                     with(base_admix(), {{"BS3", ""}}),
+                     {{"p5", kBlank}, {"k5", ""}, {"jp", kNoGood}}},
+        // Without the reference strength at 3 days the age is excused, as before.
+        PartlyFilled{"admixture_3_day_no_reference",
+                     admixture,
+                     with(base_admix(), {{"AS3", ""}}),
+                     {{"p5", kBlank}, {"jp", kGood}}}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 // --- slag powder ---
 
@@ -506,7 +602,7 @@ TEST(FlyAsh, MeasurementsMeansAndKinds)
     EXPECT_EQ(o.value("M3"), "4750.0");
     EXPECT_EQ(o.value("PAN2"), kBlank);  // nothing measured: not passed
     EXPECT_EQ(o.value("gi_bra"), "4500");
-    EXPECT_EQ(o.value("JP"), kGood);
+    EXPECT_EQ(o.value("JP"), kNoGood);  // seven properties not measured
     // 2.20 and 1.94: mean 2.07 but the second measurement is below 1.95.
     o = flyash({{"GUBUN", 1.0}, {"BIJ1", 2.20}, {"BIJ2", 1.94}});
     EXPECT_EQ(o.value("M1"), "2.07");

@@ -51,3 +51,45 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+ItemVerdict req(Judged j) { return {j, true}; }
+ItemVerdict opt(Judged j) { return {j, false}; }
+
+TEST(OverallVerdict, NoPassWithoutTheReadingsTheKindAsksFor)
+{
+    using J = Judged;
+    const struct {
+        const char* what;
+        QList<ItemVerdict> items;
+        Overall want;
+    } cases[] = {
+        {"empty document", {req(J::NoReading), req(J::NoReading), opt(J::NoReading)}, Overall::None},
+        {"every item passes", {req(J::Pass), req(J::Pass), opt(J::NoReading)}, Overall::Pass},
+        {"a required item not measured", {req(J::Pass), req(J::NoReading)}, Overall::Fail},
+        {"an optional item not measured", {req(J::Pass), opt(J::NoReading)}, Overall::Pass},
+        {"an item fails", {req(J::Pass), opt(J::Fail)}, Overall::Fail},
+        {"read but nothing to judge against", {req(J::NoReference)}, Overall::None},
+        {"no reference beside a pass", {req(J::NoReference), req(J::Pass)}, Overall::Pass},
+        {"a reading without its limit still begins the document",
+         {req(J::NoReference), req(J::NoReading)},
+         Overall::Fail},
+    };
+    for (const auto& c : cases) EXPECT_EQ(overall(c.items), c.want) << c.what;
+}
+
+TEST(OverallVerdict, AnItemIsJudgedOnlyWithItsReadingAndItsLimit)
+{
+    const VerdictRow at_most{{}, {}, Side::AtMost, 1};
+    EXPECT_EQ(judge(at_most, std::nullopt, 3.0), Judged::NoReading);
+    EXPECT_EQ(judge(at_most, 2.0, std::nullopt), Judged::NoReference);
+    EXPECT_EQ(judge(at_most, 0.0, 0.0), Judged::Pass);  // a limit of 0 is a limit
+    EXPECT_EQ(judge(at_most, 0.1, 0.0), Judged::Fail);
+    const VerdictRow within{{}, {}, Side::Within, 0};
+    EXPECT_EQ(judge(within, 5.0, 1.0, std::nullopt), Judged::NoReference);
+}
+
+}  // namespace
+}  // namespace kv

@@ -31,6 +31,8 @@ const StepCase steps[] = {
     {"just past it below", 500, 479.9, 4, "-4.02", false},
     // (520.02 - 500) / 500 x 100 = 4.004 -> 4.00, passes 4
     {"rounded onto the tolerance", 500, 520.02, 4, " 4.00", true},
+    // (208.01 - 200) / 200 x 100 = 4.005 (the double 4.00499...) -> 4.01 > 4: fails
+    {"a half past the tolerance", 200, 208.01, 4, " 4.01", false},
     // (10.4 - 10) / 10 x 100 = 4.00 (admixture scale 2 of the two-screen check)
     {"small scale at the tolerance", 10, 10.4, 4, " 4.00", true},
     // (10.41 - 10) / 10 x 100 = 4.10 > 4

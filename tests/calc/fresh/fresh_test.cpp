@@ -163,7 +163,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Truck,
                                            TruckCase{180, 149, "  31", "불  합  격"},
                                            TruckCase{150, 180, "  30", "합      격"},  // symmetric
                                            // One slump alone is no difference: not judged.
-                                           TruckCase{20, Value(), "", ""}, TruckCase{0, 25, "", ""},
+                                           TruckCase{20, Value(), "", ""}, TruckCase{Value(), 25, "", ""},
+                                           // A typed 0 is a slump (a stiff mix): |0 - 25| = 25.
+                                           TruckCase{0, 25, "  25", "합      격"},
                                            TruckCase{Value(), Value(), "", ""}));
 
 // --- bleeding ---

@@ -38,6 +38,7 @@ struct CoarseCase {
     QString fm_text;
     bool within_limits;
     bool passes;
+    bool judged = true;  // limits and a weighed sample to judge against
 };
 
 // Hand working, per case: T is the running passing mass, J = T / total x 100 to one
@@ -84,12 +85,14 @@ const std::vector<CoarseCase> coarse_cases = {
     {"20 mm kind fails on the 2.5 mm sieve", "20mm", "20mm", V{0, 0, 0, 400, 2000, 2200, 2800, 100, 100, 400},
      k20_upper, k20_lower, V{100, 100, 100, 95, 70, 42.5, 7.5, 6.3, 5},
      V{0, 0, 100, 95, 0, 42.5, 7.5, 6.3, 0}, 248.7, 400, "6.49", false, false},
-    // No kind row: every limit 0, no sieve in use, nothing judged; S 0, addend 600.
-    {"kind without limits fails", "", "25mm", V{0, 0, 300, 2000, 3200, 2100, 1900, 300, 100, 100}, V{}, V{},
-     V{100, 100, 97, 77, 45, 24, 5, 2, 1}, V(9, 0.0), 0, 600, "6.00", false, false},
-    // No masses: every J 0, every P 100. S = 100 x 5 (40, 25 for 20, 13 for 10, 5, 2.5), fm 9.00.
+    // No kind row (a kind typed rather than chosen): every limit 0, no sieve in use. Without
+    // limits every sieve would count as fully retained (S 0, addend 600, 6.00 whatever the
+    // masses): no fineness modulus and no verdict.
+    {"kind without limits is not judged", "", "25mm", V{0, 0, 300, 2000, 3200, 2100, 1900, 300, 100, 100},
+     V{}, V{}, V{100, 100, 97, 77, 45, 24, 5, 2, 1}, V(9, 0.0), 0, 600, "    ", false, false, false},
+    // No masses: nothing weighed, no fineness modulus (it read 9.00) and no verdict.
     {"document without masses", "25mm", "25mm", V(10, 0.0), k25_upper, k25_lower, V(9, 0.0), V(9, 0.0), 500,
-     400, "9.00", false, false},
+     400, "    ", false, false, false},
 };
 
 class CoarseGrading : public ::testing::TestWithParam<CoarseCase> {};
@@ -109,7 +112,10 @@ TEST_P(CoarseGrading, ComputesPercentagesFinenessAndVerdict)
     EXPECT_EQ(g.fm_text, c.fm_text);
     EXPECT_EQ(g.within_limits, c.within_limits);
     EXPECT_EQ(g.passes, c.passes);
-    EXPECT_EQ(grading_verdict(g.passes), c.passes ? QStringLiteral("합  격") : QStringLiteral("불합격"));
+    EXPECT_EQ(grading_verdict(g), !c.judged  ? QString()
+                                  : c.passes ? QStringLiteral("합  격")
+                                             : QStringLiteral("불합격"));
+    EXPECT_EQ(grading_note(g).isEmpty(), c.judged || !g.measured);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CoarseGrading, ::testing::ValuesIn(coarse_cases), [](const auto& param_info) {
@@ -214,8 +220,8 @@ const std::vector<SandCase> sand_cases = {
     // P 0 4 16 34 58 79.7 92.7 = 284.4; fm 2.844 -> 2.84.
     {"halves of a percent round away", V{0, 16, 48, 72, 96, 87, 52, 29}, V{100, 96, 84, 66, 42, 20.3, 7.3},
      "2.84", true, true, true},
-    // Nothing weighed: every J 0, every P 100, fm 7.00; 0 is below the lower limits.
-    {"empty sheet", V(8, 0.0), V(7, 0.0), "7.00", false, false, false},
+    // Nothing weighed: no fineness modulus (it read 7.00) and no verdict.
+    {"empty sheet", V(8, 0.0), V(7, 0.0), "    ", false, false, false},
     // Everything in the pan: every J 100, every P 0, fm 0.00; 100 exceeds the fine limits.
     {"all in the pan", V{0, 0, 0, 0, 0, 0, 0, 500}, V(7, 100.0), "0.00", false, false, false},
 };

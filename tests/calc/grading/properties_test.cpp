@@ -41,14 +41,15 @@ const std::vector<PropertyCase> property_cases = {
     // Unit mass: (1.601 + 1.604) / 2 = 1.6025 -> " 1.603" (width 6, three decimals).
     {"unit mass average", DANWI, {1.601, 1.604, 1.5}, true, " 1.603"},
     // No standard (0): nothing to hold the values against, so no verdict either way; the
-    // average is still shown.
-    {"all zero at least", SILJUK, {0, 0, 0}, false, " 0.00", false},
-    {"all zero at most", ANJUNG, {0, 0, 0}, false, " 0.00", false},
+    // average is still shown, where there is a value to average.
+    {"all zero at least", SILJUK, {0, 0, 0}, false, "     ", false},
+    {"all zero at most", ANJUNG, {0, 0, 0}, false, "     ", false},
     {"measured without a standard", JULGUN, {2.61, 2.63, 0}, false, " 2.62", false},
     {"above a maximum of 0 is not judged", HUBSU, {1.5, 0, 0}, false, " 1.50", false},
-    // Never measured against a positive minimum fails; against a positive maximum passes.
-    {"unmeasured against a minimum", GUDBOGI, {0, 0, 2.5}, false, " 0.00"},
-    {"unmeasured against a maximum", TONG, {0, 0, 3.0}, true, " 0.00"},
+    // Never measured: not judged, neither against a minimum nor against a maximum (which it
+    // passed), and no average.
+    {"unmeasured against a minimum", GUDBOGI, {0, 0, 2.5}, false, "     ", false},
+    {"unmeasured against a maximum", TONG, {0, 0, 3.0}, false, "     ", false},
 };
 
 TEST(Properties, JudgeEachProperty)
@@ -68,8 +69,8 @@ TEST(Properties, OrganicImpurities)
         int code;
         bool passes;
         QString verdict;
-    } cases[] = {{0, false, kFail}, {1, false, kFail}, {2, false, kFail},
-                 {3, true, kPass},  {5, true, kPass},  {6, true, QString()}};
+    } cases[] = {{0, false, QString()}, {1, false, kFail}, {2, false, kFail},
+                 {3, true, kPass},      {5, true, kPass},  {6, true, QString()}};
     for (const auto& c : cases) {
         const OrganicResult r = judge_organic(c.code);
         EXPECT_EQ(r.passes, c.passes) << c.code;
@@ -111,14 +112,16 @@ TEST(SandAcceptance, OneFailingPropertyFailsTheReport)
 
 TEST(SandAcceptance, NothingLoadedDependsOnTheColourAlone)
 {
-    // Every value and standard 0: no two-value property is judged; colour never chosen
-    // (code 0) fails the report, a paler colour passes it, and with the colour not tested
-    // nothing at all was judged: no verdict.
+    // Every value and standard 0: no two-value property is judged; a colour never chosen
+    // (code 0) is an empty report with no verdict (it failed), a paler colour passes it, and
+    // with the colour not tested nothing at all was judged: no verdict.
     const AcceptanceResult none = judge_sand_acceptance({}, 0);
     EXPECT_EQ(none.properties.size(), 10u);
-    EXPECT_EQ(none.judged, 1);  // the colour alone
-    EXPECT_EQ(none.failures, 1);
-    EXPECT_EQ(none.overall, QStringLiteral("불 합 격"));
+    EXPECT_EQ(none.judged, 0);
+    EXPECT_EQ(none.failures, 0);
+    EXPECT_EQ(none.overall, QString());
+    // Properties loaded but the colour never chosen: the report is not passed.
+    EXPECT_EQ(judge_sand_acceptance(good_sand(), 0).overall, QStringLiteral("불 합 격"));
     EXPECT_EQ(judge_sand_acceptance({}, 4).overall, QStringLiteral("합    격"));
     EXPECT_EQ(judge_sand_acceptance({}, 6).overall, QString());
     EXPECT_EQ(judge_sand_acceptance({}, 6).flags, std::vector<int>(10, 0));
@@ -128,24 +131,34 @@ TEST(CoarseAcceptance, GradingCountsAsOneMoreJudgement)
 {
     // Eleven properties with standards they meet.
     std::vector<PropertyReading> good(11, PropertyReading{1, 0, 1});
-    const AcceptanceResult pass = judge_coarse_acceptance(good, true);
+    const AcceptanceResult pass = judge_coarse_acceptance(good, kv::Judged::Pass);
     EXPECT_EQ(pass.overall, QStringLiteral("합    격"));
     // All properties passing but the grading failing (fineness modulus 8.20, say).
-    const AcceptanceResult fail = judge_coarse_acceptance(good, false);
+    const AcceptanceResult fail = judge_coarse_acceptance(good, kv::Judged::Fail);
     EXPECT_EQ(fail.failures, 1);
     EXPECT_EQ(fail.overall, QStringLiteral("불 합 격"));
     // Abrasion (flag 10) above its maximum.
     good[9] = {32, 0, 30};
-    const AcceptanceResult abrasion = judge_coarse_acceptance(good, true);
+    const AcceptanceResult abrasion = judge_coarse_acceptance(good, kv::Judged::Pass);
     EXPECT_EQ(abrasion.flags[9], 1);
     EXPECT_EQ(abrasion.overall, QStringLiteral("불 합 격"));
     EXPECT_EQ(coarse_properties()[9].stem, QStringLiteral("MAMO"));
     // No standards at all: the properties give no verdict and no failure; the grading alone
     // decides.
     const std::vector<PropertyReading> bare(11, PropertyReading{});
-    EXPECT_EQ(judge_coarse_acceptance(bare, true).flags, std::vector<int>(11, 0));
-    EXPECT_EQ(judge_coarse_acceptance(bare, true).overall, QStringLiteral("합    격"));
-    EXPECT_EQ(judge_coarse_acceptance(bare, false).overall, QStringLiteral("불 합 격"));
+    EXPECT_EQ(judge_coarse_acceptance(bare, kv::Judged::Pass).flags, std::vector<int>(11, 0));
+    EXPECT_EQ(judge_coarse_acceptance(bare, kv::Judged::Pass).overall, QStringLiteral("합    격"));
+    EXPECT_EQ(judge_coarse_acceptance(bare, kv::Judged::Fail).overall, QStringLiteral("불 합 격"));
+    // A kind without grading limits leaves the report without a verdict; an empty report
+    // has none either.
+    EXPECT_EQ(judge_coarse_acceptance(good, kv::Judged::NoReference).overall, QString());
+    EXPECT_EQ(judge_coarse_acceptance(bare, kv::Judged::NoReading).overall, QString());
+    // No sample weighed, or a property held against its standard but never measured: the
+    // report is not passed.
+    EXPECT_EQ(judge_coarse_acceptance(good, kv::Judged::NoReading).overall, QStringLiteral("불 합 격"));
+    std::vector<PropertyReading> missing(11, PropertyReading{1, 0, 1});
+    missing[5] = {0, 0, 1.0};  // 0.08 mm passing: an at-most standard it passed unmeasured
+    EXPECT_EQ(judge_coarse_acceptance(missing, kv::Judged::Pass).overall, QStringLiteral("불 합 격"));
 }
 
 }  // namespace

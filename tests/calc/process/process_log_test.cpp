@@ -50,8 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
         SlotCase{"FractionalTolerance", "   100", "102", 0, 1.5, "   2", "불량"},
         // No set value: no error and two spaces.
         SlotCase{"NoSetValue", "     0", "500", 3, 3, "", "  "},
-        // A set weight with nothing weighed: -100, never passing even with a tolerance of 100.
-        SlotCase{"NotMeasured", "   320", "", 100, 100, "-100", "불량"},
+        // A set weight with nothing weighed: no error and no verdict, neither pass nor fail.
+        SlotCase{"NotMeasured", "   320", "", 100, 100, "", "  "},
+        SlotCase{"NotMeasuredBlank", "   320", "   ", 0, 0, "", "  "},
         // A typed weight of 0 is a measurement: -100 judged against the lower tolerance.
         SlotCase{"WeighedZero", "   320", "0", 100, 0, "-100", "양호"},
         // Admixture 3.20 against 3.25: 1.5625 → 2.

@@ -12,15 +12,19 @@ struct TypeCase {
     const char* type;
     const char* agg;
     std::optional<double> k, sl;
+    std::optional<double> k_after_first = k;  // the strength as STREP2 and KANGDO read it
 };
 class TypeText : public ::testing::TestWithParam<TypeCase> {};
 TEST_P(TypeText, PartsBetweenHyphens)
 {
     const TypeCase& c = GetParam();
-    const TypeValues v = from_type(QString::fromUtf8(c.type));
+    const TypeValues v = from_type(QString::fromUtf8(c.type), StrengthPart::BetweenHyphens);
     EXPECT_EQ(v.AGG, QString::fromUtf8(c.agg));
     EXPECT_EQ(v.GI_K, c.k);
     EXPECT_EQ(v.GI_SL, c.sl);
+    const TypeValues after = from_type(QString::fromUtf8(c.type), StrengthPart::AfterFirstHyphen);
+    EXPECT_EQ(after.GI_K, c.k_after_first) << c.type;
+    EXPECT_EQ(after.GI_SL, c.sl);
 }
 INSTANTIATE_TEST_SUITE_P(
     Product, TypeText,
@@ -29,7 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCase{"25-25.5-180", "25", 25.5, 180},
                       TypeCase{"25-  24- 80", "25", 24, 80},  // a short slump is not "- 80"
                       TypeCase{"40-  18-80", "40", 18, 80},   // nor the last three characters
-                      TypeCase{"25-24", "25", std::nullopt, std::nullopt},
+                      // no slump part: STREP reads no strength, STREP2 and KANGDO read 24 (the
+                      // characters 4 to 6 they take), and neither a slump
+                      TypeCase{"25-24", "25", std::nullopt, std::nullopt, 24},
                       TypeCase{"", "", std::nullopt, std::nullopt}));
 
 // --- certificate verdict ---
@@ -52,7 +58,7 @@ class CertificateVerdictTable : public ::testing::TestWithParam<VerdictCase> {};
 TEST_P(CertificateVerdictTable, Judges)
 {
     const VerdictCase& c = GetParam();
-    const CertificateVerdict v = judge_certificate(c.row);
+    const CertificateVerdict v = judge_certificate(c.row, StrengthPart::BetweenHyphens);
     EXPECT_EQ(v.word, QString::fromUtf8(c.word)) << c.what;
     EXPECT_EQ(v.short_word.isEmpty(), v.word.isEmpty());
 }
@@ -69,10 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
                                       r.S28 = {24, 24, 23.9};
                                   }),
                                   "불합격"},
-                      VerdictCase{"(24+24+0)/3 = 16.0: the empty specimen counts", with([](auto& r) {
+                      // a specimen not made is no strength of 0: (24+24)/2 = 24.0 (it read 16.0)
+                      VerdictCase{"the mean of the specimens made", with([](auto& r) {
                                       r.S28 = {24, 24, 0};
                                   }),
-                                  "불합격"},
+                                  "합격"},
                       VerdictCase{"GI_K 30, no 28-day: 7-day (21+21+21)/3 = 21.0 = 0.7 × 30",
                                   with([](auto& r) {
                                       r.TYPE = QStringLiteral("25-  30-150");
@@ -86,21 +93,32 @@ INSTANTIATE_TEST_SUITE_P(
                                       r.S7 = {20.9, 20.9, 20.9};
                                   }),
                                   "불합격"},
-                      VerdictCase{"S21 0 with S22, S23: the 7-day rule, 21 ≥ 16.8", with([](auto& r) {
+                      // 28-day specimens 2 and 3 made: the 28-day rule on them, 10 < 24 (the
+                      // first specimen alone decided the age before)
+                      VerdictCase{"28-day specimens without the first", with([](auto& r) {
                                       r.S28 = {0, 10, 10};
                                       r.S7 = {21, 21, 21};
                                   }),
-                                  "합격"},
+                                  "불합격"},
+                      VerdictCase{"no specimen made: no verdict", with([](auto& r) {
+                                      r.S28 = {0, 0, 0};
+                                  }),
+                                  ""},
                       VerdictCase{"air 3.0 = 4.5 − 1.5", with([](auto& r) { r.AIR = 3.0; }), "합격"},
                       VerdictCase{"air 6.0 = 4.5 + 1.5", with([](auto& r) { r.AIR = 6.0; }), "합격"},
                       VerdictCase{"air 2.9", with([](auto& r) { r.AIR = 2.9; }), "불합격"},
                       VerdictCase{"air 6.1", with([](auto& r) { r.AIR = 6.1; }), "불합격"},
-                      VerdictCase{"air empty (0)", with([](auto& r) { r.AIR = 0; }), "불합격"},
+                      // not measured: not judged, the rest decides (it failed as an air of 0)
+                      VerdictCase{"air not measured", with([](auto& r) { r.AIR.reset(); }), "합격"},
+                      VerdictCase{"no air standard: air not judged",
+                                  with([](auto& r) { r.GI_A = 0, r.GI_A1 = 0; }), "합격"},
+                      VerdictCase{"slump 0 is a reading", with([](auto& r) { r.SL = 0; }), "불합격"},
                       VerdictCase{"slump 175 = 150 + 25", with([](auto& r) { r.SL = 175; }), "합격"},
                       VerdictCase{"slump 176", with([](auto& r) { r.SL = 176; }), "불합격"},
                       VerdictCase{"slump 125 = 150 − 25", with([](auto& r) { r.SL = 125; }), "합격"},
                       VerdictCase{"chloride 0.3 = GI_Y", with([](auto& r) { r.YUM = 0.3; }), "합격"},
                       VerdictCase{"chloride 0.3001", with([](auto& r) { r.YUM = 0.3001; }), "불합격"},
+                      VerdictCase{"chloride not measured", with([](auto& r) { r.YUM.reset(); }), "합격"},
                       VerdictCase{"slump 80 of \"40-  18-80\"", with([](auto& r) {
                                       r.TYPE = QStringLiteral("40-  18-80");
                                       r.SL = 80;
@@ -114,10 +132,36 @@ TEST(CertificateVerdictNotes, NoStrengthSaysWhy)
 {
     CertificateRow r = base_row();
     r.TYPE.clear();
-    const CertificateVerdict v = judge_certificate(r);
+    const CertificateVerdict v = judge_certificate(r, StrengthPart::BetweenHyphens);
     EXPECT_TRUE(v.word.isEmpty());
-    EXPECT_EQ(v.notes.size(), 1);
+    EXPECT_EQ(v.notes,
+              QStringList{QStringLiteral("규격에 강도가 없어 판정하지 않습니다.")});  // no field name
     EXPECT_EQ(v.type.AGG, QString());
+}
+
+TEST(CertificateVerdictNotes, EachCertificateReadsTheStrengthItsWay)
+{
+    // "25-24": STREP has no strength and no verdict; STREP2 and KANGDO judge against 24.
+    CertificateRow r = base_row();
+    r.TYPE = QStringLiteral("25-24");
+    r.S28 = {23, 23, 23};
+    EXPECT_EQ(judge_certificate(r, StrengthPart::BetweenHyphens).word, QString());
+    const CertificateVerdict v = judge_certificate(r, StrengthPart::AfterFirstHyphen);
+    EXPECT_EQ(v.type.GI_K, 24);
+    EXPECT_EQ(v.word, QStringLiteral("불합격"));  // 23 < 24; no slump standard: slump not judged
+    r.S28 = {24, 24, 24};
+    EXPECT_EQ(judge_certificate(r, StrengthPart::AfterFirstHyphen).word, QStringLiteral("합격"));
+}
+
+TEST(CertificateVerdictNotes, TheItemsNotMeasuredAreListed)
+{
+    CertificateRow r = base_row();
+    r.YUM.reset();
+    r.S28 = {24, 0, 24};
+    const CertificateVerdict v = judge_certificate(r, StrengthPart::BetweenHyphens);
+    EXPECT_EQ(v.untested, QStringList{QStringLiteral("염화물량")});
+    EXPECT_EQ(v.mean28, 24.0);
+    EXPECT_FALSE(v.mean7.has_value());
 }
 
 TEST(IssueDate, FirstSpecimenOfEachAgeDecides)

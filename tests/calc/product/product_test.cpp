@@ -177,6 +177,18 @@ std::vector<SampleCase> sample_cases()
         x.S28 = {20, 20, 20};
         v.push_back({"no air standard but a low strength fails", x, false});
     }
+    // Readings not made are not judged: the row rests on what was measured (a chloride never
+    // measured failed as 0 against... nothing: it passed as 0 before).
+    {
+        Sample x = sample({25, 25, 25});
+        x.YUM.reset();
+        x.AIR.reset();
+        v.push_back({"chloride and air not measured", x, true});
+        x.SL = 0;  // a slump of 0 is a reading, and outside 150 ± 25
+        v.push_back({"a slump of 0 is judged", x, false});
+    }
+    // No specimen broken yet: no verdict (the row failed before on a strength of 0).
+    v.push_back({"no strength yet", sample({0, 0, 0}), std::nullopt});
     return v;
 }
 
@@ -187,7 +199,9 @@ TEST_P(Samples, AreJudgedAgainstEveryStandardWithTheBoundsIncluded)
     const SampleCase& c = GetParam();
     const SampleResult r = inspect_sample(c.in);
     EXPECT_EQ(r.pass, c.pass) << c.name;
-    EXPECT_EQ(r.pass.has_value(), r.notes.isEmpty() || (r.pass == false)) << c.name;
+    EXPECT_EQ(r.pass.has_value(),
+              (r.notes.isEmpty() && !r.untested.contains(QStringLiteral("압축강도"))) || (r.pass == false))
+        << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Product, Samples, ::testing::ValuesIn(sample_cases()));
@@ -199,11 +213,15 @@ TEST(ProductSample, WritesTheNormalisedTypeTheNominalSlumpTheMeansAndTheTestDate
     const SampleResult r = inspect_sample(x);
     EXPECT_EQ(s(r.G), "25- 24-150");
     EXPECT_EQ(r.Z1, 150);
-    EXPECT_EQ(s(r.AV28), " 20.0");            // 60 / 3
+    EXPECT_EQ(s(r.AV28), " 30.0");            // 60 / 2: the specimen not made is no 0 (it read 20.0)
     EXPECT_EQ(s(r.AV7), " 21.0");             // 63 / 3
     EXPECT_EQ(r.DATE7, QDate(2024, 3, 8));    // 1 March + 7
     EXPECT_EQ(r.DATE28, QDate(2024, 3, 29));  // 1 March + 28
-    EXPECT_EQ(r.pass, false);                 // 20.0 < 24
+    EXPECT_EQ(r.pass, true);                  // 30.0 >= 24
+    EXPECT_TRUE(r.untested.isEmpty());
+    x.YUM.reset();
+    EXPECT_EQ(inspect_sample(x).untested, QStringList{QStringLiteral("염화물량")});
+    EXPECT_EQ(s(inspect_sample(sample({0, 0, 0})).AV28), "     ");  // no specimen: blank
     x.CDATE = QDate();
     EXPECT_FALSE(inspect_sample(x).DATE7.isValid());
 }

@@ -86,6 +86,20 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"DrySludgeZero", {{"SL1", 0}}, "P7", "-0.20", true}),
     [](const auto& i) { return std::string(i.param.name); });
 
+TEST(MixingWaterReport, AnEmptyReportHasNoVerdictAndAPartlyFilledOneFails)
+{
+    // Nothing typed: no figure derived from readings, no verdict (it failed before).
+    const Outcome empty = mixing_water({});
+    EXPECT_EQ(empty.value("T"), report_words().blank) << show(empty);
+    for (const char* v : {"P1", "P2", "P3", "P4", "P5", "P6", "GI_7", "SI_28"})
+        EXPECT_EQ(empty.value(v), "") << v;
+    // Only the solids masses: P1 is judged and passes, the rest were not measured.
+    const Outcome part = mixing_water(record({{"A", 10.0}, {"B", 10.2}}, {}));
+    EXPECT_EQ(part.value("P1"), " 1.000");
+    EXPECT_EQ(part.value("P3"), "");
+    EXPECT_EQ(part.value("T"), report_words().fail) << show(part);
+}
+
 TEST(MixingWaterReport, StrengthMeansAndDates)
 {
     Record r = record(kGoodWater, {{"L2", 0}});
@@ -113,15 +127,14 @@ TEST(MixingWaterReport, StrengthMeansAndDates)
 //   PI 1 (≤ 2), CL 100 (≤ 150), YO 0.5 (≤ 1).
 const Changes kGoodLog = {{"C1", 120}, {"C2", 150}, {"C3", 200}, {"C4", 260}, {"K1", 40}, {"K2", 36},
                           {"K3", 50},  {"K4", 50},  {"PI", 1},   {"CL", 100}, {"YO", 0.5}};
-const Changes kEmptyLog = {{"C1", 0}, {"C2", 0}, {"C3", 0}, {"C4", 0}, {"K1", 0}, {"K2", 0},
-                           {"K3", 0}, {"K4", 0}, {"PI", 0}, {"CL", 0}, {"YO", 0}};
+const Changes kEmptyLog = {};  // nothing typed: every field empty
 const Changes kNotTested = {{"PI", 9.9}, {"CL", 999}, {"YO", 9.9}};
 
 struct LogCase {
     const char* name;
     Changes base, changes;
     const char* verdicts;  // P1..P7: g good, n nogood, - blank
-    bool passes;
+    char overall;          // likewise
 };
 
 class WaterLog : public ::testing::TestWithParam<LogCase> {};
@@ -136,40 +149,40 @@ TEST_P(WaterLog, ItemAndOverallVerdicts)
         const QString want = k == 'g' ? w.pass : k == 'n' ? w.fail : w.blank;
         EXPECT_EQ(o.value(QStringLiteral("P%1").arg(i + 1)), want) << "item " << i + 1 << ": " << show(o);
     }
-    EXPECT_EQ(o.value("JP"), c.passes ? w.pass : w.fail) << show(o);
+    const QString want = c.overall == 'g' ? w.pass : c.overall == 'n' ? w.fail : w.blank;
+    EXPECT_EQ(o.value("JP"), want) << show(o);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WaterLog,
     ::testing::Values(
-        LogCase{"AllPass", kGoodLog, {}, "ggggggg", true},
-        // an empty document: no setting times to compare, empty ratios read 0 and fail
-        LogCase{"EmptyDocument", kEmptyLog, {}, "--nnggg", false},
+        LogCase{"AllPass", kGoodLog, {}, "ggggggg", 'g'},
+        // an empty document: no verdict at all (it failed items 3 and 4 and passed 5 to 7)
+        LogCase{"EmptyDocument", kEmptyLog, {}, "-------", '-'},
+        // a typed 0 is a result of the chemical items; the rest not yet measured keeps the
+        // log from passing
+        LogCase{"ZeroResultsOnly", kEmptyLog, {{"PI", 0}, {"CL", 0}, {"YO", 0}}, "----ggg", 'n'},
         // all three markers: the chemical items are blank and stay out
-        LogCase{"AllNotTested", kGoodLog, kNotTested, "gggg---", true},
+        LogCase{"AllNotTested", kGoodLog, kNotTested, "gggg---", 'g'},
         // one chemical item tested among the markers: the markers still stay out
-        LogCase{"OneChemicalTested", kGoodLog, {{"PI", 9.9}, {"CL", 120}, {"YO", 9.9}}, "gggg-g-", true},
-        LogCase{"MarkerBesideFailure", kGoodLog, {{"PI", 9.9}, {"CL", 151}}, "gggg-ng", false},
+        LogCase{"OneChemicalTested", kGoodLog, {{"PI", 9.9}, {"CL", 120}, {"YO", 9.9}}, "gggg-g-", 'g'},
+        LogCase{"MarkerBesideFailure", kGoodLog, {{"PI", 9.9}, {"CL", 151}}, "gggg-ng", 'n'},
         // 42.5 / 50 × 100 = 85.0 < 90
-        LogCase{"Ratio28At85", kGoodLog, {{"K4", 42.5}}, "gggnggg", false},
+        LogCase{"Ratio28At85", kGoodLog, {{"K4", 42.5}}, "gggnggg", 'n'},
         // 35.99 / 40 × 100 = 89.975, rounded 90.0: passes
-        LogCase{"RatioRoundsUp", kGoodLog, {{"K2", 35.99}}, "ggggggg", true},
-        // no distilled-water strength: empty ratio, fails
-        LogCase{"NoDistilledStrength",
-                kGoodLog,
-                {{"K1", 0}},
-                "ggnggg"
-                "g",
-                false},
+        LogCase{"RatioRoundsUp", kGoodLog, {{"K2", 35.99}}, "ggggggg", 'g'},
+        // no distilled-water strength: no ratio and no verdict, and the log is not passed
+        LogCase{"NoDistilledStrength", kGoodLog, {{"K1", 0}}, "gg-gggg", 'n'},
         // 2 passes, 2.01 fails; 150 passes; 1 passes, 1.001 fails
-        LogCase{"SolidsAtLimit", kGoodLog, {{"PI", 2}, {"CL", 150}, {"YO", 1}}, "ggggggg", true},
-        LogCase{"SolidsAbove", kGoodLog, {{"PI", 2.01}}, "ggggngg", false},
-        LogCase{"ResidueAbove", kGoodLog, {{"YO", 1.001}}, "ggggggn", false},
+        LogCase{"SolidsAtLimit", kGoodLog, {{"PI", 2}, {"CL", 150}, {"YO", 1}}, "ggggggg", 'g'},
+        LogCase{"SolidsAbove", kGoodLog, {{"PI", 2.01}}, "ggggngg", 'n'},
+        LogCase{"ResidueAbove", kGoodLog, {{"YO", 1.001}}, "ggggggn", 'n'},
         // |150.4 - 120| = 30.4, whole minutes 30: passes; 30.5 is 31: fails
-        LogCase{"SetRoundsDown", kGoodLog, {{"C2", 150.4}}, "ggggggg", true},
-        LogCase{"SetRoundsUp", kGoodLog, {{"C2", 150.5}}, "ngggggg", false},
-        // a final set measured with one water only has no difference and no verdict
-        LogCase{"OneFinalSetOnly", kGoodLog, {{"C4", 0}}, "g-ggggg", true}),
+        LogCase{"SetRoundsDown", kGoodLog, {{"C2", 150.4}}, "ggggggg", 'g'},
+        LogCase{"SetRoundsUp", kGoodLog, {{"C2", 150.5}}, "ngggggg", 'n'},
+        // a final set measured with one water only has no difference and no verdict, and the
+        // log is not passed without it
+        LogCase{"OneFinalSetOnly", kGoodLog, {{"C4", 0}}, "g-ggggg", 'n'}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST(WaterAcceptanceLog, ResultTexts)

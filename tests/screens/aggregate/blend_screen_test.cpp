@@ -138,11 +138,11 @@ TEST_F(BlendScreenTest, NoSampleMassShowsBlanksAndNoVerdict)
     // The first material is whole.
     EXPECT_EQ(s->first_panel()->조립율->text(), QStringLiteral("3.22"));
 
-    // A document without a kind shows limits of 0, and typing into a limit box changes no kind.
+    // A document without a kind shows no limits, and typing into a limit box changes no kind.
     add_blend(QStringLiteral("HAPSUNG"), QStringLiteral("2024031502"), "", "", kSandA, kSandB, 70, 30);
     s->record_list()->initialise();
     choose(s, QStringLiteral("2024031502"));
-    EXPECT_EQ(s->상한(2)->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(s->상한(2)->text(), QString());
     type(s->상한(2), QStringLiteral("50"));
     EXPECT_EQ(s->ptot(), kFail);  // judged against limits of 0
     auto db = Database::open(shell->sdbf->path());

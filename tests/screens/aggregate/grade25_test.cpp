@@ -8,6 +8,7 @@
 #include "chart/chart.h"
 #include "coarse_fixture.h"
 #include "framework/lot_header.h"
+#include "framework/record_list.h"
 #include "pdf_text.h"
 #include "screens/aggregate/gr_curve.h"
 #include "screens/aggregate/grading_curve_view.h"
@@ -53,6 +54,41 @@ TEST_F(Grade25Test, TypedMassesGivePassingFinenessModulusVerdictAndStoredRow)
     EXPECT_EQ(sh->property_label(QStringLiteral("흡평"))->text(), QStringLiteral("1.00"));
     EXPECT_EQ(s->합부판정->text(), QStringLiteral("불 합 격"));
     EXPECT_EQ(stored("GRADE25", "2024031501", "G_HUB").to_number(), 1.0);
+}
+
+TEST_F(Grade25Test, AKindTypedRatherThanChosenNamesNoLimitsAndIsNotJudged)
+{
+    // A 규격 typed into the header names no kind of the list: no limits on any sieve. The
+    // masses give their passings, but no fineness modulus (every sieve counted as fully
+    // retained gave 6.00 whatever the masses) and no verdict; the screen says why.
+    add_doc(QStringLiteral("GRADE25"), QStringLiteral("2024031501"), "", "25mm 부순 굵은골재", kExample);
+    auto* s = open<Grade25Screen>();
+    EXPECT_EQ(s->sheet()->통과율(3)->text(), QStringLiteral("0.0"));  // no sieve in use
+    EXPECT_EQ(s->report_value("j3").to_number(), 97.0);
+    EXPECT_EQ(s->sheet()->조립율->text(), QString());
+    EXPECT_EQ(s->합부판정->text(), QString());
+    EXPECT_EQ(s->report_value("ptot").to_text(), QString());
+    EXPECT_EQ(s->grading_note(), QStringLiteral("규격에 입도 기준이 없어 조립율과 판정을 내지 않습니다."));
+    keep_screen(s, QStringLiteral("coarse-look"), QStringLiteral("GRADE25-typed-kind"));
+    // The same masses with the kind chosen: 6.51 and a pass, and nothing to say.
+    add_doc(QStringLiteral("GRADE25"), QStringLiteral("2024031502"), "0001", "25mm 부순 굵은골재", kExample);
+    s->record_list()->initialise();
+    shell->g.ddocuno = QStringLiteral("2024031502");
+    s->recompute();
+    EXPECT_EQ(s->sheet()->조립율->text(), QStringLiteral("6.51"));
+    EXPECT_EQ(s->합부판정->text(), QStringLiteral("합    격"));
+    EXPECT_EQ(s->grading_note(), QString());
+}
+
+TEST_F(Grade25Test, AnEmptyDocumentShowsNoVerdictAndNoFinenessModulus)
+{
+    add_doc(QStringLiteral("GRADE25"), QStringLiteral("2024031501"), "0001", "25mm 부순 굵은골재");
+    auto* s = open<Grade25Screen>();
+    EXPECT_EQ(s->sheet()->조립율->text(), QString());  // it read 6.00
+    EXPECT_EQ(s->sheet()->통과율(2)->text(), QString());
+    EXPECT_EQ(s->sheet()->시료량->text(), QString());
+    EXPECT_EQ(s->합부판정->text(), QString());  // it read 불 합 격
+    EXPECT_EQ(s->grading_note(), QString());
 }
 
 TEST_F(Grade25Test, TwentyMillimetreKindFailingOneSieve)
@@ -181,11 +217,18 @@ TEST_F(Grade25Test, LoadsResultsFromTheTestsOfTheSameNumber)
     EXPECT_EQ(stored("GRADE25", "2024031501", "PYOGUN1").to_number(), 2.62);
     EXPECT_EQ(stored("GRADE25", "2024031501", "JULGUN1").to_number(), 2.58);
     EXPECT_EQ(stored("GRADE25", "2024031501", "G_PGUN").to_number(), 2.5);
-    EXPECT_EQ(stored("GRADE25", "2024031501", "MAMO1").to_number(), 0);  // no abrasion test
+    // No abrasion test of the number: the typed loss is kept (the load wrote 0 over it), and
+    // the user is told which properties were not taken.
+    EXPECT_EQ(stored("GRADE25", "2024031501", "MAMO1").to_number(), 18);
+    ASSERT_FALSE(msgs->shown.isEmpty());
+    EXPECT_TRUE(msgs->shown.last().text.contains(QStringLiteral("마모율")))
+        << msgs->shown.last().text.toStdString();
+    EXPECT_FALSE(msgs->shown.last().text.contains(QStringLiteral("표면건조")));
     EXPECT_EQ(stored("GRADE25", "2024031501", "JR4").to_number(), 2000);
     EXPECT_EQ(s->sheet()->조립율->text(), QStringLiteral("6.51"));
-    // The apparent density was not measured: 0 against at least 2.5 fails the lot.
-    EXPECT_EQ(s->sheet()->property_label(QStringLiteral("겉판"))->text(), QStringLiteral("불합격"));
+    // The apparent density was not measured: not judged (it failed on a 0), and a report
+    // without a property it holds the standard of is not passed.
+    EXPECT_EQ(s->sheet()->property_label(QStringLiteral("겉판"))->text(), QString());
     EXPECT_EQ(s->sheet()->property_label(QStringLiteral("표판"))->text(), QStringLiteral("합   격"));
     EXPECT_EQ(s->합부판정->text(), QStringLiteral("불 합 격"));
     EXPECT_TRUE(browsed.isEmpty());

@@ -60,11 +60,13 @@ TEST_F(Newgr25Test, EmptyDocumentAndFortyMillimetreKind)
     add_doc(QStringLiteral("NEWGR25"), QStringLiteral("2024031501"), "0002", "40mm 굵은골재");
     auto* s = open<Newgr25Screen>();
     GradingSheet* sh = s->sheet();
-    // No masses: passing 0 and retained 100 on every sieve in use, 0 elsewhere; no curve.
-    EXPECT_EQ(sh->통과율(2)->text(), QStringLiteral("0.0"));
-    EXPECT_EQ(sh->잔류율(2)->text(), QStringLiteral("100.0"));
-    EXPECT_EQ(sh->잔류율(3)->text(), QStringLiteral("0.0"));
-    EXPECT_EQ(s->ptot(), QStringLiteral("불합격"));
+    // No masses: nothing derived is shown (passing 0 and retained 100 before), no fineness
+    // modulus, no verdict, no curve.
+    EXPECT_EQ(sh->통과율(2)->text(), QString());
+    EXPECT_EQ(sh->잔류율(2)->text(), QString());
+    EXPECT_EQ(sh->잔류율(3)->text(), QString());
+    EXPECT_EQ(sh->조립율->text(), QString());
+    EXPECT_EQ(s->ptot(), QString());
     // A 40 mm kind: 50, 40, 20, 10, 5 mm. The 2.5 and 1.25 mm sieves, not measured, retain
     // the whole sample like the finer standard sieves.
     type(sh->남은량(1), "0");

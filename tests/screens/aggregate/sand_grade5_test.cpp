@@ -22,6 +22,19 @@ void type_masses(GradingSheet* sheet, const std::vector<double>& m)
     for (size_t i = 0; i < m.size(); ++i) type(sheet->남은량(int(i) + 1), QString::number(m[i]));
 }
 
+TEST_F(Grade5Test, AnEmptyDocumentShowsNoVerdictAndNoFinenessModulus)
+{
+    // Nothing weighed, no colour chosen: it read a fineness modulus of 7.00 and failed on the
+    // organic impurity.
+    add_doc(QStringLiteral("GRADE5"), QStringLiteral("2024031501"), "0101", "잔골재");
+    auto* s = open<Grade5Screen>();
+    GradingSheet* sh = s->sheet();
+    EXPECT_EQ(sh->조립율->text(), QString());
+    EXPECT_EQ(sh->통과율(1)->text(), QString());
+    EXPECT_EQ(s->유기판->text(), QString());
+    EXPECT_EQ(s->ptot(), QString());
+}
+
 TEST_F(Grade5Test, TypedMassesGiveStoredRowPassingAndFinenessModulus)
 {
     add_doc(QStringLiteral("GRADE5"), QStringLiteral("2024031501"), "0101", "잔골재");
@@ -66,11 +79,12 @@ TEST_F(Grade5Test, PropertyVerdictsAndOverallVerdict)
     GradingSheet* sh = s->sheet();
     auto verdict = [&](const char* label) { return sh->property_label(QString::fromUtf8(label))->text(); };
 
-    // Nothing loaded or typed: no two-value property has a standard, so none is judged;
-    // the colour was never chosen (code 0), which alone fails the report.
+    // Nothing loaded or typed but the masses: no two-value property has a standard, so none
+    // is judged; the colour was never chosen (code 0): not judged, and the report, begun,
+    // is not passed without it.
     EXPECT_EQ(verdict("절판"), QString());
     EXPECT_EQ(verdict("염분판"), QString());
-    EXPECT_EQ(s->유기판->text(), kFail);
+    EXPECT_EQ(s->유기판->text(), QString());
     EXPECT_EQ(s->ptot(), QStringLiteral("불 합 격"));
 
     ListBox* colour = s->유기불순물1->유기불순물;
@@ -152,7 +166,7 @@ TEST_F(Grade5Test, LoadsThePropertyResultsOfTheSameNumber)
     auto* s = open<Grade5Screen>();
     GradingSheet* sh = s->sheet();
     s->유기불순물1->유기불순물->choose(3);                    // 연하다
-    type(sh->property_cell(QStringLiteral("단위1")), "1.7");  // typed, then overwritten by 0
+    type(sh->property_cell(QStringLiteral("단위1")), "1.7");  // typed: no unit-mass test of the number
     type(sh->property_cell(QStringLiteral("안정2")), "3.0");
 
     for (int pass = 0; pass < 2; ++pass) {  // loading twice gives the same document
@@ -171,8 +185,9 @@ TEST_F(Grade5Test, LoadsThePropertyResultsOfTheSameNumber)
         EXPECT_EQ(stored("GRADE5", no, "YUM2").to_number(), 0.0131);
         EXPECT_EQ(stored("GRADE5", no, "G_IP").to_number(), 53);
         EXPECT_EQ(stored("GRADE5", no, "SILJUK1").to_number(), 55.1);
-        EXPECT_EQ(stored("GRADE5", no, "DANWI1").to_number(), 0);
+        EXPECT_EQ(stored("GRADE5", no, "DANWI1").to_number(), 1.7);  // kept (the load wrote 0 over it)
         EXPECT_EQ(stored("GRADE5", no, "G_DAN").to_number(), 0);
+        EXPECT_TRUE(msgs->shown.last().text.contains(QStringLiteral("단위질량")));
         EXPECT_EQ(stored("GRADE5", no, "JR3").to_number(), 75);
         EXPECT_EQ(sh->조립율->text(), QStringLiteral("3.10"));
         EXPECT_EQ(sh->property_label(QStringLiteral("안정판"))->text(), kPass);
@@ -198,8 +213,9 @@ TEST_F(Grade5Test, WithoutAGradingTestTheUserPicksOne)
     EXPECT_EQ(browsed[0].rows.size(), 2);
     EXPECT_EQ(stored("GRADE5", "2024031509", "JR5").to_number(), 125);  // the first one picked
     EXPECT_EQ(s->sheet()->조립율->text(), QStringLiteral("2.40"));
-    // No test documents at all: every value and standard 0.
-    EXPECT_EQ(stored("GRADE5", "2024031509", "G_JGUN").to_number(), 0);
+    // No test documents at all: nothing is taken, the typed standard stays, the user is told.
+    EXPECT_EQ(stored("GRADE5", "2024031509", "G_JGUN").to_number(), 2.5);
+    EXPECT_FALSE(msgs->shown.isEmpty());
 }
 
 TEST_F(Grade5Test, BackCalculationFromTypedPassingPercentages)

@@ -70,10 +70,12 @@ TEST_F(Newgr5Test, EmptySheetAndAllOnThePan)
     add_doc(QStringLiteral("NEWGR5"), QStringLiteral("2024031502"), "0101", "잔골재");
     auto* s = open<Newgr5Screen>();
     GradingSheet* sh = s->sheet();
-    // The newest: nothing weighed.
-    EXPECT_EQ(sh->통과율(1)->text(), QStringLiteral("0.0"));
-    EXPECT_EQ(sh->잔류율(1)->text(), QStringLiteral("100.0"));
-    EXPECT_EQ(sh->조립율->text(), QStringLiteral("7.00"));
+    // The newest: nothing weighed, nothing derived shown (it read 100.0 retained on every
+    // sieve and 7.00), no verdict.
+    EXPECT_EQ(sh->통과율(1)->text(), QString());
+    EXPECT_EQ(sh->잔류율(1)->text(), QString());
+    EXPECT_EQ(sh->조립율->text(), QString());
+    EXPECT_EQ(s->ptot(), QString());
     shell->g.ddocuno = QStringLiteral("2024031501");
     s->recompute();
     EXPECT_EQ(sh->통과율(7)->text(), QStringLiteral("100.0"));

@@ -12,7 +12,9 @@ namespace {
 struct PrintCase {
     const char* screen;
     Fields values;
-    int rows = 1;  // many-row documents: the number of rows
+    int rows = 1;                  // many-row documents: the number of rows
+    const char* golden = nullptr;  // the golden file and test name, when not the screen's
+    QString name() const { return QString::fromLatin1(golden ? golden : screen); }
 };
 
 // Worked documents, one per layout.
@@ -225,6 +227,15 @@ const std::vector<PrintCase>& print_cases()
         {"GANG",
          {{"WEI1", 10.0}, {"CWEI1", 9.95}, {"GWEI1", 1.0}, {"BWEI1", 0.972}, {"GI1", 1.0}, {"GI2", 2.5}},
          3},
+        // Partly filled reports: what was measured is judged, what was not prints blank, and
+        // the overall verdict is not a pass.
+        {"CEREPORT", {{"STR281", "45.2"}, {"STR282", "44.8"}, {"STR283", "46.0"}}, 1, "CEREPORT_partly"},
+        {"SLAG", {{"GUBUN", 1}, {"BIJ1", 2.90}, {"BIJ2", 2.91}}, 1, "SLAG_partly"},
+        {"FLYAS", {{"GUBUN", 1}, {"BIJ1", 2.20}, {"BIJ2", 2.22}}, 1, "FLYAS_partly"},
+        {"ADREP",
+         {{"TYPE", "25-  24-150"}, {"MSX", "1"}, {"JO", "1"}, {"JO1", "1"}, {"AS28", "40"}, {"BS28", "46"}},
+         1,
+         "ADREP_partly"},
     };
     return cases;
 }
@@ -244,12 +255,12 @@ TEST_P(BinderPrint, PageTextMatchesItsGoldenFile)
     }
     BinderScreen* s = open(name);
     ASSERT_NE(s, nullptr);
-    const QString text = print_text(s, docuno, name);
-    expect_golden(text, QStringLiteral(KV_SOURCE_DIR "/tests/screens/binder/golden/%1.txt").arg(name));
+    const QString text = print_text(s, docuno, c.name());
+    expect_golden(text, QStringLiteral(KV_SOURCE_DIR "/tests/screens/binder/golden/%1.txt").arg(c.name()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BinderPrint, ::testing::ValuesIn(print_cases()),
-                         [](const auto& i) { return std::string(i.param.screen); });
+                         [](const auto& i) { return i.param.name().toStdString(); });
 
 }  // namespace
 

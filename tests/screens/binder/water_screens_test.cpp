@@ -13,6 +13,12 @@ TEST_F(BinderTest, MixingWaterReadingsRecomputeAndTheVolumeOnlyRecords)
 {
     seed(QStringLiteral("SUTEST"), kDoc,
          {{"A", 10.0},
+          {"C", 50.0},
+          {"D", 50.05},
+          {"E", 100.0},
+          {"F", 130.0},
+          {"G", 200.0},
+          {"H", 250.0},
           {"I", 40.0},
           {"I1", 40.0},
           {"I2", 40.0},

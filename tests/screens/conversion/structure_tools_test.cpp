@@ -90,7 +90,7 @@ TEST_F(StructureTools, DataConvRebuildsTheListedTablesKeepingTheirRows)
     auto pdbf = Database::open(QDir(program).filePath("PDBF/BAEHAPSU" + kTableFileExt));
     EXPECT_EQ(layout(pdbf, "BAEHAPSU"), (QStringList{"DOCUNO C(10,0)", "SANGCE1 N(3,0)", "SANGWC1 N(4,1)",
                                                      "SANGWC_1 N(4,1)", "SANGWC_2 N(4,1)"}));
-    EXPECT_EQ(rows(pdbf, "BAEHAPSU"), QStringList{"2024031501|0|0|0|0"});
+    EXPECT_EQ(rows(pdbf, "BAEHAPSU"), QStringList{"2024031501||||"});
     // The database was backed up before the table was dropped.
     EXPECT_FALSE(QDir(QDir(data).filePath("BACKUP")).entryList({"KVQC_KDBF-*"}, QDir::Files).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(QDir(program).filePath("CONV/TESTTAB" + kTableFileExt)));

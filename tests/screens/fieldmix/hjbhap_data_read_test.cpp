@@ -108,7 +108,7 @@ TEST_F(OlderInstallation, RefillsTheTablesBothHaveAndKeepsABackup)
     EXPECT_EQ(r.read, (QStringList{QStringLiteral("TDBF\\ALPHA"), QStringLiteral("SDBF\\EMPTIED")}));
     // Fields by name: NEWF empty in every row read, OLDF dropped.
     EXPECT_EQ(rows(QStringLiteral("TDBF/ALPHA"), {"CODE", "NAME", "NEWF"}),
-              (QList<QStringList>{{"0001", "한빛 현장", "0"}, {"0002", "두번째", "0"}}));
+              (QList<QStringList>{{"0001", "한빛 현장", ""}, {"0002", "두번째", ""}}));
     EXPECT_EQ(rows(QStringLiteral("TDBF/MINE"), {"CODE"}), (QList<QStringList>{{"0001"}}));
     EXPECT_EQ(rows(QStringLiteral("TDBF/FOXUSER"), {"CODE"}), (QList<QStringList>{{"0001"}}));
     EXPECT_TRUE(rows(QStringLiteral("SDBF/EMPTIED"), {"CODE"}).isEmpty());

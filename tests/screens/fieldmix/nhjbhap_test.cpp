@@ -188,7 +188,7 @@ TEST_F(Nhjbhap, PanelsShowTheCurrentRow)
     EXPECT_EQ(s->입도율1->box(QStringLiteral("G1표면수"))->text(), QStringLiteral("1.00"));
     EXPECT_EQ(s->입도율1->box(QStringLiteral("s1g1"))->text(), QStringLiteral("6.0"));  // G1S1
     EXPECT_EQ(s->입도율1->box(QStringLiteral("G1S1"))->text(), QStringLiteral("7.0"));  // S1G1
-    EXPECT_EQ(s->Nhj_ad1->box(QStringLiteral("오차19"))->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(s->Nhj_ad1->box(QStringLiteral("오차19"))->text(), QString());            // never worked out
 
     // Typing under G3 in row S2속 edits G3S2 only, and the recompute follows.
     type(s->입도율1->box(QStringLiteral("s2g3")), QStringLiteral("4.5"));

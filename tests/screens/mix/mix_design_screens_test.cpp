@@ -54,7 +54,7 @@ TEST_F(DesignScreens, ConditionsOpenOnTheCurrentNumberAndCommitOnClose)
     look(s, "MDA");
     s->choose("5");
     EXPECT_EQ(shell->g.msx1, "5");
-    EXPECT_TRUE(s->box("VV")->text() == "0.0");
+    EXPECT_TRUE(s->box("VV")->text().isEmpty());  // never typed for this number
     type(s->box("SFM"), "2.90");
     s->choose("7");  // no row: empty boxes, nothing stored
     EXPECT_TRUE(s->box("VV")->text().isEmpty());

@@ -38,9 +38,9 @@ TEST_F(GongjungTest, ARowsSetValuesErrorsVerdictsAndDurations)
     // (1600 − 1664) ÷ 1664 × 100 = −3.85 → −4, above the lower tolerance 3.
     EXPECT_EQ(stored(no, "OC5").to_text(), QStringLiteral("  -4"));
     EXPECT_EQ(stored(no, "PA5").to_text(), QStringLiteral("불량"));
-    // The cement was set and not weighed: −100 and never passing, whatever the tolerance.
-    EXPECT_EQ(stored(no, "OC8").to_text(), QStringLiteral("-100"));
-    EXPECT_EQ(stored(no, "PA8").to_text(), QStringLiteral("불량"));
+    // The cement was set and not weighed: no error and no verdict, whatever the tolerance.
+    EXPECT_TRUE(stored(no, "OC8").to_text().trimmed().isEmpty());
+    EXPECT_TRUE(stored(no, "PA8").to_text().trimmed().isEmpty());
     // No set value: no error and no verdict.
     EXPECT_TRUE(stored(no, "OC3").to_text().trimmed().isEmpty());
     EXPECT_TRUE(stored(no, "PA3").to_text().trimmed().isEmpty());

@@ -11,6 +11,9 @@ struct PrintCase {
     const char* screen;
     Fields values;
     int rows = 1;
+    Fields first_row = {};         // what the first row alone holds besides
+    const char* golden = nullptr;  // the golden file and test name, when not the screen's
+    QString name() const { return QString::fromLatin1(golden ? golden : screen); }
 };
 
 const std::vector<PrintCase>& print_cases()
@@ -83,6 +86,10 @@ const std::vector<PrintCase>& print_cases()
           {"S23", 4.5},
           {"GI_Y", 0.3}},
          1},
+        // A sample whose third 28-day specimen was not made and whose chloride was never
+        // measured: blanks and "미시험" where nothing was measured, the mean of the two
+        // specimens made, and a verdict on the readings made.
+        {"STREP", {}, 2, {{"S23", Value()}, {"YUM", Value()}}, "STREP_partly"},
     };
     return cases;
 }
@@ -99,6 +106,7 @@ TEST_P(CertificatePrint, PageTextMatchesItsGoldenFile)
     for (int i = 0; i < c.rows; ++i) {
         Fields values = certificate ? certificate_row() : Fields{};
         values << c.values;
+        if (i == 0) values << c.first_row;
         if (certificate) {
             // Each sample of the certificate is its own truck: its number and a little more strength.
             values << qMakePair(QStringLiteral("GONGNO"), Value(QString::number(i + 1)))
@@ -116,14 +124,14 @@ TEST_P(CertificatePrint, PageTextMatchesItsGoldenFile)
     set_print_observer([&](const ReportDocument& doc) {
         for (const ReportWarning& w : doc.warnings) warnings << w.text();
     });
-    const QString text = print_text(s, docuno, name);
+    const QString text = print_text(s, docuno, c.name());
     set_print_observer({});
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
-    expect_golden(text, QStringLiteral(KV_SOURCE_DIR "/tests/screens/product/golden/%1.txt").arg(name));
+    expect_golden(text, QStringLiteral(KV_SOURCE_DIR "/tests/screens/product/golden/%1.txt").arg(c.name()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, CertificatePrint, ::testing::ValuesIn(print_cases()),
-                         [](const auto& i) { return std::string(i.param.screen); });
+                         [](const auto& i) { return i.param.name().toStdString(); });
 
 }  // namespace
 

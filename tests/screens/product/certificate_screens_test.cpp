@@ -49,6 +49,28 @@ TEST_F(CertificateTest, CertificateWithoutStrengthInTheTypeIsNotJudged)
     EXPECT_EQ(stored("STREP2", kDoc, "CDATE").to_date(), QDate(2024, 3, 15));
 }
 
+TEST_F(CertificateTest, EachCertificateReadsTheStrengthOfATypeWithoutSlumpItsOwnWay)
+{
+    // "25-24" has no slump part. The second certificate reads the strength after the first
+    // hyphen (its characters 4 to 6) and judges the row against 24; the first certificate
+    // reads the part between the hyphens, finds none and leaves the row unjudged with a note
+    // that names no field.
+    Fields row = certificate_row();
+    row << qMakePair(QStringLiteral("TYPE"), Value(QStringLiteral("25-24")));
+    seed(QStringLiteral("STREP2"), kDoc, row);
+    seed(QStringLiteral("STREP"), kDoc, row);
+    BinderScreen* s2 = open(QStringLiteral("STREP2"));
+    ASSERT_NE(s2, nullptr);
+    EXPECT_EQ(stored("STREP2", kDoc, "GI_K").to_number(), 24);
+    EXPECT_EQ(stored("STREP2", kDoc, "PPA").to_text().trimmed(), QStringLiteral("합격"));  // (24.5+25+24)/3
+    BinderScreen* s1 = open(QStringLiteral("STREP"));
+    ASSERT_NE(s1, nullptr);
+    EXPECT_TRUE(stored("STREP", kDoc, "GI_K").is_null());
+    EXPECT_TRUE(stored("STREP", kDoc, "PPA").to_text().trimmed().isEmpty());
+    EXPECT_TRUE(s1->note().contains(QStringLiteral("규격에 강도가 없어"))) << s1->note().toStdString();
+    EXPECT_FALSE(s1->note().contains(QStringLiteral("TYPE")));
+}
+
 TEST_F(CertificateTest, FlexuralCertificateKeepsItsTypedDates)
 {
     Fields row = certificate_row();

@@ -244,6 +244,35 @@ TEST_F(ProductTest, IntermediateImportTakesTheSheetsOwnNumberOrAPickAndNothingWi
     EXPECT_EQ(stored(QStringLiteral("RCHK"), kDoc, QStringLiteral("ONDO")).to_number(), 19.5);
 }
 
+TEST_F(ProductTest, IntermediateImportNeverOverwritesATypedChlorideWithNothing)
+{
+    // A chloride of 0.45 typed on the sheet against a limit of 0.3: the row fails.
+    Fields typed = passing_sample();
+    typed << qMakePair(QStringLiteral("YUM"), Value(0.45));
+    seed(QStringLiteral("RCHK"), kDoc, typed);
+    // The intermediate inspection of the number: air, slump and temperature, and no chloride
+    // (its AVE, which no screen writes, empty).
+    add(QStringLiteral("CUNIT"), {{"DOCUNO", kDoc}, {"AIR", 4.2}, {"SL", "155"}, {"ON", 19.0}});
+    BinderScreen* s = open(QStringLiteral("RCHK"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(stored(QStringLiteral("RCHK"), kDoc, QStringLiteral("PAN")).to_text(),
+              QStringLiteral("부적합"));
+    msgs->shown.clear();
+    s->findChild<QCheckBox*>(QStringLiteral("data_load"))->click();
+    // The readings it holds are taken; the chloride stays as typed (it became 0 and passed),
+    // and the user is told it was not taken.
+    EXPECT_EQ(stored(QStringLiteral("RCHK"), kDoc, QStringLiteral("AIR")).to_number(), 4.2);
+    EXPECT_EQ(stored(QStringLiteral("RCHK"), kDoc, QStringLiteral("SL")).to_number(), 155);
+    EXPECT_EQ(stored(QStringLiteral("RCHK"), kDoc, QStringLiteral("ONDO")).to_number(), 19.0);
+    EXPECT_DOUBLE_EQ(stored(QStringLiteral("RCHK"), kDoc, QStringLiteral("YUM")).to_number(), 0.45);
+    EXPECT_EQ(stored(QStringLiteral("RCHK"), kDoc, QStringLiteral("PAN")).to_text(),
+              QStringLiteral("부적합"));
+    ASSERT_FALSE(msgs->shown.isEmpty());
+    EXPECT_TRUE(msgs->shown.last().text.contains(QStringLiteral("염화물량")))
+        << msgs->shown.last().text.toStdString();
+    EXPECT_FALSE(msgs->shown.last().text.contains(QStringLiteral("공기량")));
+}
+
 TEST_F(ProductTest, LoadWithoutAStandardMassHasNoVerdictAndTheUploadWaits)
 {
     seed(QStringLiteral("RCHK3"), kDoc, {{"TYPE", "25-  24-8"}, {"C_JIL", 234}, {"S_JIL", 0}, {"EE", "2"}});
@@ -324,6 +353,8 @@ TEST_F(ProductTest, AProductLotFillsTheReadingsItsPartNamesAndNothingElse)
 struct PrintCase {
     const char* screen;
     QList<Fields> rows;
+    const char* golden = nullptr;  // the golden file and test name, when not the screen's
+    QString name() const { return QString::fromLatin1(golden ? golden : screen); }
 };
 
 std::vector<PrintCase> print_cases()
@@ -333,6 +364,8 @@ std::vector<PrintCase> print_cases()
     failing << qMakePair(QStringLiteral("CTIME"), Value("1015"))
             << qMakePair(QStringLiteral("CNO"), Value("5678")) << qMakePair(QStringLiteral("SL"), Value(185))
             << qMakePair(QStringLiteral("PAN"), Value("적  합"));
+    Fields partly = passing_sample();
+    partly << qMakePair(QStringLiteral("YUM"), Value()) << qMakePair(QStringLiteral("S283"), Value());
     Fields early = passing_sample();
     early << qMakePair(QStringLiteral("CTIME"), Value("0810"));
     const Fields air = {{"TIME", "09:30"}, {"CNO", "1234"}, {"BP", 1},       {"TYPE", "25-  24-150"},
@@ -377,6 +410,9 @@ std::vector<PrintCase> print_cases()
         {"RCHK", {failing, passing_sample(), early}},
         {"RCHK2", {failing, passing_sample(), early}},
         {"RCHK3", {load2, load}},
+        // A sample whose chloride was never measured and whose third 28-day specimen was not
+        // made: "미시험" and blanks, the mean of the two specimens made.
+        {"RCHK", {partly}, "RCHK_partly"},
     };
 }
 
@@ -389,12 +425,12 @@ TEST_P(ProductPrint, PageTextMatchesItsGoldenFile)
     for (const Fields& r : c.rows) seed(name, kDoc, r);
     BinderScreen* s = open(name);
     ASSERT_NE(s, nullptr);
-    const QString text = print_text(s, kDoc, name);
-    expect_golden(text, QStringLiteral(KV_SOURCE_DIR "/tests/screens/product/golden/%1.txt").arg(name));
+    const QString text = print_text(s, kDoc, c.name());
+    expect_golden(text, QStringLiteral(KV_SOURCE_DIR "/tests/screens/product/golden/%1.txt").arg(c.name()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ProductPrint, ::testing::ValuesIn(print_cases()),
-                         [](const auto& i) { return std::string(i.param.screen); });
+                         [](const auto& i) { return i.param.name().toStdString(); });
 
 }  // namespace
 

@@ -301,8 +301,8 @@ TEST_F(Wcon, SetWeightsErrorsTotalsAndVerdicts)
     type(s->matrix_box(QStringLiteral("계량1")), QStringLiteral("1530"));  // 0.99 % → 1
     // Weighed quantities in the scales' decimals: aggregates whole, binders 0.1, admixtures 0.01.
     EXPECT_EQ(s->matrix_box(QStringLiteral("계량1"))->text(), QStringLiteral("1530"));
-    EXPECT_EQ(s->matrix_box(QStringLiteral("계량8"))->text(), QStringLiteral("0.0"));
-    EXPECT_EQ(s->matrix_box(QStringLiteral("계량13"))->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(s->matrix_box(QStringLiteral("계량8"))->text(), QString());  // not weighed
+    EXPECT_EQ(s->matrix_box(QStringLiteral("계량13"))->text(), QString());
     EXPECT_EQ(stored(kWcon, "EE1").toDouble(), 1);
     EXPECT_EQ(stored(kWcon, "PAN1").trimmed(), QStringLiteral("적합"));
     type(s->matrix_box(QStringLiteral("계량5")), QStringLiteral("2160"));  // 3.85 % → 4 > 3
