@@ -100,10 +100,11 @@ TEST_F(DesignWorkbookTest, FillsAFreshCopyOfTheTemplateAndOpensIt)
     EXPECT_EQ(got["H130"].toDouble(), 10);
     EXPECT_EQ(got["G160"].toDouble(), 160);
     EXPECT_EQ(got["F236"].toDouble(), 165);
-    // Slump and air of batch 1 were generated: so is the S/A adjustment made from that air.
+    // Slump and air of batch 1 are marked generated, but only the slump holds a value: the
+    // air was never made, so neither it nor the S/A adjustment made from it has a mark.
     EXPECT_EQ(got["H160"], QStringLiteral("'모의 데이터'"));
-    EXPECT_EQ(got["N160"], QStringLiteral("'모의 데이터'"));
-    EXPECT_EQ(got["AM160"], QStringLiteral("'모의 데이터'"));
+    EXPECT_EQ(got["N160"], QStringLiteral("None"));
+    EXPECT_EQ(got["AM160"], QStringLiteral("None"));
     EXPECT_EQ(got["G236"], QStringLiteral("None"));
     // S11 = 36 MPa at d 100: 36 × 7.8539816325 kN; S23 (generated) = 33 MPa.
     EXPECT_NEAR(got["Y359"].toDouble(), 282.74333877, 1e-8);
