@@ -117,6 +117,9 @@ public:
 
 protected:
     void build_trial_controls();
+    // The W/C and target boxes, captioned, in a grid of their own (the boxes given to
+    // `parent`), as both screens place them.
+    QGridLayout* target_boxes(QWidget* parent);
     // The table of the trial batches `from`..`to` (1-based), with its captions when `header`.
     QWidget* trial_rows(int from, int to, bool header, QWidget* parent);
     // The specimen strengths, spinners and marks of the three batches.

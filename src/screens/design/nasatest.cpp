@@ -144,24 +144,7 @@ QWidget* NasatestScreen::page1()
     left->addStretch();
 
     // The W/C and target boxes.
-    auto* boxes = new QGridLayout;
-    boxes->setVerticalSpacing(2);
-    int r = 0;
-    auto add = [&](const char* caption, QWidget* box, const char* unit = nullptr) {
-        boxes->addWidget(design_caption(QString::fromUtf8(caption), p, Qt::AlignRight), r, 0);
-        box->setParent(p);
-        boxes->addWidget(box, r, 1);
-        if (unit) boxes->addWidget(design_caption(QString::fromUtf8(unit), p, Qt::AlignLeft), r, 2);
-        ++r;
-    };
-    add("목표강도", Text18, "Mpa");
-    add("W/C(목표)=", Text30);
-    add("W/C(조정)=", Text32);
-    add("W/C(실제)=", wc);
-    add("W/C오차범위=", Text33);
-    add("1배치 슬럼프오차범위", Text31);
-    add("3배치 슬럼프오차범위", Text34);
-    boxes->setRowStretch(r, 1);
+    QGridLayout* boxes = target_boxes(p);
     row->addLayout(boxes);
 
     auto* right = new QVBoxLayout;

@@ -252,23 +252,7 @@ void Nasatest1Screen::build()
     left->addStretch();
     lower->addLayout(left);
 
-    auto* boxes = new QGridLayout;
-    boxes->setVerticalSpacing(2);
-    int r = 0;
-    auto add = [&](const char* caption, QWidget* box, const char* unit = nullptr) {
-        boxes->addWidget(design_caption(QString::fromUtf8(caption), this, Qt::AlignRight), r, 0);
-        boxes->addWidget(box, r, 1);
-        if (unit) boxes->addWidget(design_caption(QString::fromUtf8(unit), this, Qt::AlignLeft), r, 2);
-        ++r;
-    };
-    add("목표강도", Text18, "Mpa");
-    add("W/C(목표)=", Text30);
-    add("W/C(조정)=", Text32);
-    add("W/C(실제)=", wc);
-    add("W/C오차범위=", Text33);
-    add("1배치 슬럼프오차범위", Text31);
-    add("3배치 슬럼프오차범위", Text34);
-    boxes->setRowStretch(r, 1);
+    QGridLayout* boxes = target_boxes(this);
     lower->addLayout(boxes);
     chart->setMinimumSize(180, 150);
     lower->addWidget(chart, 1);
