@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <array>
+#include <functional>
 
 #include "framework/generated_mark.h"
 #include "screens/design/new_nasatest.h"
@@ -199,13 +201,14 @@ void NewNasatestScreen::build_frame()
     pages_->setGeometry(4, 156, 952, 500);
     const char* captions[] = {"설계적용기준",       "배합강도결정",     "잔골재율및단위수량결정",
                               "시험배치산출및시험", "시방배합산출근거", "그래프작성"};
-    void (NewNasatestScreen::*builders[])(QWidget*) = {
-        &NewNasatestScreen::build_page1, &NewNasatestScreen::build_page2, &NewNasatestScreen::build_page3,
-        &NewNasatestScreen::build_page4, &NewNasatestScreen::build_page5, &NewNasatestScreen::build_page6};
+    const std::array<std::function<void(QWidget*)>, 6> builders = {
+        [this](QWidget* p) { build_page1(p); }, [this](QWidget* p) { build_page2(p); },
+        [this](QWidget* p) { build_page3(p); }, [this](QWidget* p) { build_page4(p); },
+        [this](QWidget* p) { build_page5(p); }, [this](QWidget* p) { build_page6(p); }};
     for (int i = 0; i < 6; ++i) {
         auto* p = new Page([this, i] { page_clicked(i + 1); }, pages_);
         p->setObjectName(QStringLiteral("Page%1").arg(i + 1));
-        (this->*builders[i])(p);
+        builders[std::size_t(i)](p);
         pages_->addTab(p, QString::fromUtf8(captions[i]));
     }
     // A mouse click on a tab runs the page's calculations; a keyboard change runs nothing.
