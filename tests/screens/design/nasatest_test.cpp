@@ -135,6 +135,17 @@ TEST_F(FirstScreen, PrintOpensTheReportSetOnThisScreensDesign)
     for (const ReportDocument& doc : sink.docs) all += doc.texts().join(QLatin1Char('\n'));
     EXPECT_TRUE(all.contains(QStringLiteral("27.4"))) << all.left(3000).toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("59.5")));
+
+    // The same set as the user prints it to a file, kept to look at.
+    const QString pdf = QDir(tmp.path()).filePath(QStringLiteral("nasatest-report.pdf"));
+    framework_services().인쇄_nasa(s);
+    NasaPrintDialog* again = s->findChildren<NasaPrintDialog*>().value(1);
+    ASSERT_NE(again, nullptr);
+    PrintRequest to_file;
+    to_file.pdf_path = pdf;
+    again->print_all(to_file);
+    EXPECT_EQ(pdf_pages(pdf).size(), int(sink.docs.size()));
+    keep_pdf(pdf, QStringLiteral("design"), QStringLiteral("nasatest-report"));
 }
 
 }  // namespace
