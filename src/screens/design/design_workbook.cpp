@@ -1,16 +1,7 @@
 #include "screens/design/design_workbook.h"
 
-#include <QDesktopServices>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
-#include <QUrl>
-
-#include "base/error.h"
 #include "calc/design/wc_ab.h"
 #include "sheet/workbook.h"
-#include "shell/shell.h"
 
 namespace kv {
 

@@ -16,7 +16,6 @@
 #include "shell/design/design_workbook.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
-#include "shell/screen_registry.h"
 #include "shell/shell.h"
 
 namespace kv {
