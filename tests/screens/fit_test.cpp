@@ -121,6 +121,9 @@ TEST_F(ScreenFit, EveryRegisteredScreenFitsTheMainWindowAndOpensQuietly)
     // Procedures that leave the program (the conversion and the daily close end it, the home
     // page opens the browser) show no screen to check.
     const QStringList leaves = {kDataConversion.toUpper(), QStringLiteral("FINSH"), kHomePage.toUpper()};
+    // Screens that reach the head office's server as they open say that it cannot be reached
+    // (there is none here); the rest of their check stands.
+    const QStringList reach_server = {QStringLiteral("PMDES")};
     int checked = 0;
     // The screen `name`, and the windows of its own it shows, inside the main window.
     auto check_open = [&](const QString& name) {
@@ -174,7 +177,8 @@ TEST_F(ScreenFit, EveryRegisteredScreenFitsTheMainWindowAndOpensQuietly)
                                 .arg(texts.join(QStringLiteral(" / ")));
         }
         for (const MessageRequest& m : msgs->shown)
-            if (m.kind == BoxKind::Error || m.title == QStringLiteral("에러 발생"))
+            if ((m.kind == BoxKind::Error && !reach_server.contains(name)) ||
+                m.title == QStringLiteral("에러 발생"))
                 faults[name] << QStringLiteral("error message: ") + m.text;
         close_all();
     }
