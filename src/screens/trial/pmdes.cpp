@@ -211,8 +211,8 @@ QLineEdit* PmdesScreen::box(const QString& column) const { return boxes_.value(c
 
 QComboBox* PmdesScreen::list(const QString& name) const
 {
-    if (name == QLatin1String("혼화제1")) return hon1_;
-    if (name == QLatin1String("혼화제2")) return hon2_;
+    if (name == QStringLiteral("혼화제1")) return hon1_;
+    if (name == QStringLiteral("혼화제2")) return hon2_;
     if (name == QLatin1String("KS")) return ks_;
     return nullptr;
 }
