@@ -1,6 +1,7 @@
 #include "screens/trial/trial_screens.h"
 
 #include "screens/fresh/fresh_tables.h"
+#include "screens/trial/b_code.h"
 #include "screens/trial/ymda.h"
 #include "screens/trial/ymdesign.h"
 #include "screens/trial/ymdesign1.h"
@@ -73,6 +74,8 @@ void register_trial_screens()
                         [](QWidget* parent) -> QWidget* { return new YmdesignScreen(parent); });
     ScreenRegistry::add(QStringLiteral("YMDESIGN1"),
                         [](QWidget* parent) -> QWidget* { return new Ymdesign1Screen(parent); });
+    ScreenRegistry::add(QStringLiteral("B_CODE"),
+                        [](QWidget* parent) -> QWidget* { return new BCodeScreen(parent); });
 }
 
 }  // namespace kv
