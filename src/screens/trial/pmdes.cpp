@@ -99,7 +99,6 @@ void PmdesScreen::build()
     auto* find = new QPushButton(QStringLiteral("조회"), this);
     find->setObjectName(QStringLiteral("Command1"));
     connect(find, &QPushButton::clicked, this, [this] { getmixratio(code_->text()); });
-    connect(code_, &QLineEdit::returnPressed, this, [this] { getmixratio(code_->text()); });
     search->addWidget(find);
     search->addStretch(1);
     top->addLayout(search);
