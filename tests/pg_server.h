@@ -16,10 +16,15 @@
 //   pg.stop(); pg.start();                         // a server lost in the middle, and back
 //
 // Data sources written to odbc.ini: Valmere and Valmere1 (the server, database headoffice),
-// and KvRefused (a loopback port nobody listens on). ODBCSYSINI and ODBCINI point at them.
+// and KvRefused (a loopback port nobody listens on). ODBCSYSINI and ODBCINI point at them
+// from before main on, in every program that includes this header, so the driver manager
+// never reads another odbc.ini (it keeps the first it reads).
 // Further tables: call admin() with CREATE TABLE in a test's set-up, or add them to
 // head_office_schema() below.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -27,7 +32,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -81,7 +85,12 @@ public:
         return {dsn, QString::fromLatin1(user), QString::fromLatin1(password)};
     }
     quint16 port() const { return port_; }
-    QString ini_folder() const { return dir_ ? dir_->path() + QStringLiteral("/odbc") : QString(); }
+    QString ini_folder() const { return ini_ ? ini_->path() : QString(); }
+
+    // Writes the data sources and points unixODBC at them. Called before main (by the global
+    // environment's registration): the driver manager keeps the first odbc.ini it reads for
+    // the life of the process, so it must never see another one, whichever test asks first.
+    static void prepare_data_sources() { instance().write_odbc_ini(); }
 
     // Runs SQL as the server's superuser in the head-office database; false (and a test
     // failure) when psql reports an error.
@@ -133,6 +142,7 @@ public:
     {
         if (running_) stop();
         dir_.reset();
+        ini_.reset();
     }
 
 private:
@@ -149,11 +159,22 @@ private:
     QString data() const { return dir_->path() + QStringLiteral("/data"); }
     static bool as_root() { return ::geteuid() == 0; }
 
+    // A loopback port nobody listens on now (plain sockets: this runs before Qt is up).
     static quint16 free_port()
     {
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
-        return probe.serverPort();
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (fd < 0) return 0;
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = 0;
+        socklen_t len = sizeof a;
+        quint16 port = 0;
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+            port = ntohs(a.sin_port);
+        ::close(fd);
+        return port;
     }
 
     bool run_server_program(const QString& program, const QStringList& args, QString* out = nullptr,
@@ -202,8 +223,10 @@ private:
 
     void write_odbc_ini()
     {
+        if (!ini_)
+            ini_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kvodbc-XXXXXX"));
+        if (port_ == 0) port_ = free_port();
         const QString folder = ini_folder();
-        QDir().mkpath(folder);
         QFile inst(folder + QStringLiteral("/odbcinst.ini"));
         inst.open(QIODevice::WriteOnly);
         inst.write(
@@ -256,8 +279,12 @@ private:
             failure_ = QStringLiteral("initdb failed: ") + last_output_;
             return;
         }
+        write_odbc_ini();  // when no environment was registered before main
         for (int attempt = 0; attempt < 3 && !running_; ++attempt) {
-            port_ = free_port();
+            if (attempt > 0) {
+                port_ = free_port();  // taken meanwhile: the data sources follow
+                write_odbc_ini();
+            }
             start();
         }
         if (!running_) {
@@ -288,7 +315,6 @@ private:
             failure_ = QStringLiteral("cannot make the head-office tables");
             return;
         }
-        write_odbc_ini();
         start_watchdog();
     }
 
@@ -300,9 +326,9 @@ private:
                             bin(QStringLiteral("pg_ctl"));
         const QString script = QStringLiteral(
                                    "while kill -0 %1 2>/dev/null; do sleep 1; done; "
-                                   "%2 -D '%3' -m immediate stop >/dev/null 2>&1; rm -rf '%4'")
+                                   "%2 -D '%3' -m immediate stop >/dev/null 2>&1; rm -rf '%4' '%5'")
                                    .arg(QCoreApplication::applicationPid())
-                                   .arg(ctl, data(), dir_->path());
+                                   .arg(ctl, data(), dir_->path(), ini_folder());
         QProcess watcher;
         watcher.setProgram(QStringLiteral("sh"));
         watcher.setArguments({QStringLiteral("-c"), script});
@@ -311,7 +337,8 @@ private:
         watcher.startDetached();
     }
 
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<QTemporaryDir> dir_;  // the server's folder
+    std::unique_ptr<QTemporaryDir> ini_;  // odbcinst.ini and odbc.ini
     quint16 port_ = 0;
     bool started_ = false;
     bool running_ = false;
@@ -322,6 +349,7 @@ private:
 // Stops and removes the program's server after its last test.
 class PgEnvironment : public ::testing::Environment {
 public:
+    PgEnvironment() { PgServer::prepare_data_sources(); }
     void TearDown() override { PgServer::shut_down_instance(); }
 };
 

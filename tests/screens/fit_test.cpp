@@ -121,9 +121,6 @@ TEST_F(ScreenFit, EveryRegisteredScreenFitsTheMainWindowAndOpensQuietly)
     // Procedures that leave the program (the conversion and the daily close end it, the home
     // page opens the browser) show no screen to check.
     const QStringList leaves = {kDataConversion.toUpper(), QStringLiteral("FINSH"), kHomePage.toUpper()};
-    // Screens that reach the head office's server as they open say that it cannot be reached
-    // (there is none here); the rest of their check stands.
-    const QStringList reach_server = {QStringLiteral("PMDES")};
     int checked = 0;
     // The screen `name`, and the windows of its own it shows, inside the main window.
     auto check_open = [&](const QString& name) {
@@ -177,7 +174,9 @@ TEST_F(ScreenFit, EveryRegisteredScreenFitsTheMainWindowAndOpensQuietly)
                                 .arg(texts.join(QStringLiteral(" / ")));
         }
         for (const MessageRequest& m : msgs->shown)
-            if ((m.kind == BoxKind::Error && !reach_server.contains(name)) ||
+            // The material-code choice connects to the head office as it opens; this test
+            // has none to reach, so its connection box is the one error expected.
+            if ((m.kind == BoxKind::Error && m.title != QStringLiteral("MQC Connect Error")) ||
                 m.title == QStringLiteral("에러 발생"))
                 faults[name] << QStringLiteral("error message: ") + m.text;
         close_all();

@@ -324,7 +324,7 @@ TEST_F(BomUpload, NewMixCodesAreSentAndHeldOnesNeverChanged)
     EXPECT_EQ(headers(), lines({
                              "P1|0007|R25024150|M-A2|25-24-15|고성능감수제|남궁길|H1|1|Y|Y",
                              "P1|0012|R40018080||40-18-08||남궁길||1|Y|Y",  // empty texts, not nulls
-                             "P1|0015|OLD|<null>||<null>|||||",            // kept as it was
+                             "P1|0015|OLD|<null>||<null>|||||",             // kept as it was
                          }));
     EXPECT_EQ(details(), lines({
                              "0007|M-A2|20260102|2.50|99991231|남궁길",
