@@ -100,7 +100,7 @@ QWidget* YnasatestScreen::header_boxes()
         if (!h.recompute) box->set_after(nullptr);
         if (field == QLatin1String("PJPC"))
             box->setToolTip(QStringLiteral("토목공식이 입력 되어 있어야 합니다!!!"));
-        const int row = k / 5, col = (k % 5) * 2;
+        const int row = k / 4, col = (k % 4) * 2;
         g->addWidget(design_caption(QString::fromUtf8(h.caption), w, Qt::AlignRight), row, col);
         g->addWidget(box, row, col + 1);
         ++k;
@@ -108,15 +108,15 @@ QWidget* YnasatestScreen::header_boxes()
     auto* nwc = new DesignBox(QStringLiteral("NWC"), w);
     nwc->setObjectName(QStringLiteral("NWC"));
     compact(nwc, 50);
-    g->addWidget(design_caption(QStringLiteral("내구성에 소요되는W/C비"), w, Qt::AlignRight), 4, 0, 1, 3);
-    g->addWidget(nwc, 4, 3);
+    g->addWidget(design_caption(QStringLiteral("내구성에 소요되는W/C비"), w, Qt::AlignRight), 5, 0, 1, 3);
+    g->addWidget(nwc, 5, 3);
     하한 = new ShownBox(QStringLiteral("하한"), w, 50);
     상한 = new ShownBox(QStringLiteral("상한"), w, 50);
     for (ShownBox* b : {하한, 상한}) b->setFixedHeight(kH);
-    g->addWidget(design_caption(QStringLiteral("WC하한"), w, Qt::AlignRight), 4, 4);
-    g->addWidget(하한, 4, 5);
-    g->addWidget(design_caption(QStringLiteral("WC상한"), w, Qt::AlignRight), 4, 6);
-    g->addWidget(상한, 4, 7);
+    g->addWidget(design_caption(QStringLiteral("WC하한"), w, Qt::AlignRight), 5, 4);
+    g->addWidget(하한, 5, 5);
+    g->addWidget(design_caption(QStringLiteral("WC상한"), w, Qt::AlignRight), 5, 6);
+    g->addWidget(상한, 5, 7);
     g->setColumnStretch(10, 1);
     return w;
 }
@@ -348,7 +348,10 @@ void YnasatestScreen::build()
     auto* lower = new QHBoxLayout;
     lower->setSpacing(8);
     lower->addWidget(batch_table(), 0, Qt::AlignTop);
-    lower->addWidget(strength_block(), 0, Qt::AlignTop);
+    auto* centre = new QVBoxLayout;
+    centre->setSpacing(4);
+    centre->addWidget(strength_block());
+    lower->addLayout(centre);
 
     // The W/C and target boxes.
     auto* boxes = new QGridLayout;
@@ -385,11 +388,12 @@ void YnasatestScreen::build()
     add("W/C(실제)=", wc);
     add("W/C오차범위=", gv);
     add("1배치 슬럼프오차범위", bo);
-    boxes->setRowStretch(r, 1);
-    lower->addLayout(boxes);
+    boxes->setColumnStretch(3, 1);
+    centre->addLayout(boxes);
+    centre->addStretch();
 
     chart = new DesignChartBox(QStringLiteral("chart"), this);
-    chart->setMinimumSize(180, 180);
+    chart->setMinimumSize(200, 200);
     lower->addWidget(chart, 1);
     top->addLayout(lower, 1);
 
