@@ -60,6 +60,12 @@ YnasatestScreen::YnasatestScreen(QWidget* parent) : BaseForm(kFourBatchTable, pa
     }
 }
 
+YnasatestScreen::~YnasatestScreen()
+{
+    // The layouts must not ask a screen that is gone for its values.
+    if (has_shell()) shell().names.clear_screen_values();
+}
+
 QStringList YnasatestScreen::computed_fields() const { return four_batch_recomputed_fields(); }
 
 double YnasatestScreen::draw() { return random ? random() : QRandomGenerator::global()->generateDouble(); }
@@ -422,6 +428,7 @@ void YnasatestScreen::run(FourRequest request)
     doc();
     if (!request.random) request.random = [this] { return draw(); };
     outcome_ = process_.화면계산표시(request);
+    shell().names.set_screen_values(process_.resolver());
     show_outcome();
     show_all();
     // Another PC's values were brought in: the derived values follow them once more.
@@ -575,6 +582,7 @@ void YnasatestScreen::unload()
 {
     // What is pending is stored, and the document is no longer in use.
     form_unload();
+    shell().names.clear_screen_values();
 }
 
 }  // namespace kv

@@ -148,17 +148,15 @@ TableDef ynasatest_table()
     return with_document_indexes({kFourBatchTable, f});
 }
 
-FreeTableDef chart3_table()
+// The chart tables only the four-batch screen holds: four rows, as GRAPHWC.
+FreeTableDef side_chart_table(const QString& path, const QString& name)
 {
-    const TableDef def{QStringLiteral("GRAPHWC2"), {N("WC", 7, 2), N("RR", 7, 2), {"GEN1", 'G', 10, 0}}};
-    return {kChart3TablePath, def, QList<QList<Value>>(4, {Value(0), Value(0)})};
+    const TableDef def{name, {N("WC", 7, 2), N("RR", 7, 2), {"GEN1", 'G', 10, 0}}};
+    return {path, def, QList<QList<Value>>(4, {Value(0), Value(0)})};
 }
 
-FreeTableDef chart4_table()
-{
-    const TableDef def{QStringLiteral("GRAPHWC3"), {N("WC", 7, 2), N("RR", 7, 2), {"GEN1", 'G', 10, 0}}};
-    return {kChart4TablePath, def, QList<QList<Value>>(4, {Value(0), Value(0)})};
-}
+FreeTableDef chart3_table() { return side_chart_table(kChart3TablePath, QStringLiteral("GRAPHWC2")); }
+FreeTableDef chart4_table() { return side_chart_table(kChart4TablePath, QStringLiteral("GRAPHWC3")); }
 
 void declare_design_tables(Schemas& s)
 {

@@ -240,5 +240,21 @@ TEST_F(FourBatchScreen, SpinnersDrawMarkedStrengthsAndTheLineFollows)
     EXPECT_FALSE(s->wc->text().isEmpty());
 }
 
+// The design-data form opened from this screen edits this screen's document.
+TEST_F(FourBatchScreen, DesignDataFormEditsTheDocument)
+{
+    YnasatestScreen* s = start();
+    ASSERT_NE(s, nullptr);
+    shell->g.form_name = s;
+    auto* d = dynamic_cast<NasaDataScreen*>(open(kDesignDataScreen));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->box(QStringLiteral("Text2"))->text(), QStringLiteral("25-  24-150"));
+    EXPECT_FALSE(d->box(QStringLiteral("Text10"))->isReadOnly());
+    type_box(d->box(QStringLiteral("Text10")), QStringLiteral("44"));
+    d->close();
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(stored("GISA").to_number(), 44);
+}
+
 }  // namespace
 }  // namespace kv::test
