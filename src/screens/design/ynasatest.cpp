@@ -5,7 +5,6 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "base/numtext.h"
 #include "framework/action_bar.h"
@@ -317,7 +316,7 @@ void YnasatestScreen::build()
     top->setSpacing(2);
 
     auto* banner = new HeaderBanner(this);
-    banner->setFixedHeight(30);
+    banner->setFixedHeight(34);
     top->addWidget(banner);
 
     auto* heading_row = new QHBoxLayout;
@@ -572,9 +571,20 @@ void YnasatestScreen::open_design_data(int which)
     // What they change counts from the next recompute.
     guarded(QStringLiteral("DO FORM"), [&] {
         doc();
-        const QString names[] = {kConditionsScreen, kBaseValuesScreen, kDesignTablesScreen,
-                                 kDesignDataScreen};
-        open_screen(names[std::clamp(which, 0, 3)], Window::Modal);
+        switch (which) {
+            case 0:
+                open_screen(kConditionsScreen, Window::Modal);
+                break;
+            case 1:
+                open_screen(kBaseValuesScreen, Window::Modal);
+                break;
+            case 2:
+                open_screen(kDesignTablesScreen, Window::Modal);
+                break;
+            default:
+                open_screen(kDesignDataScreen, Window::Modal);
+                break;
+        }
     });
 }
 

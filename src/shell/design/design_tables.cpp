@@ -115,7 +115,7 @@ TableDef ynasatest_table()
     f << N("PJPC", 6, 2) << N("SHUB", 5, 2) << N("GHUB", 5, 2) << N("SPYO", 5, 2) << N("GPYO", 5, 2)
       << N("PYAR", 5, 2) << N("FLOW", 5, 1) << N("MOSLMP", 5, 1) << N("WCSA", 5, 2) << N("PYOWA", 5, 1)
       << N("GIWA", 5, 1) << N("PYOSA", 4, 1) << N("GISA", 4, 1) << N("CHWC", 4, 1) << N("GIWC", 4, 1)
-      << N("ONDO", 5, 1) << N("NWC", 5, 1) << N("MOSTR", 5, 1) << N("BO", 5, 1) << N("GV", 4, 1)
+      << N("ONDO", 5, 1) << N("NWC", 5, 1) << N("MOSTR", 6, 2) << N("BO", 5, 1) << N("GV", 4, 1)
       << N("TE1", 1) << N("TSL", 5, 1);
     // The four trial batches.
     batch_fields(f, "WC", 5, 1, 4);
