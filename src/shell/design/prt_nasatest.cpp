@@ -37,8 +37,10 @@ NamedValues::Resolver page_values(const DesignProcess* process, const QString& d
     };
 }
 
+}  // namespace
+
 // The settings the page's print row keeps for its layout, on the working copy.
-void apply_row_settings(Layout& lay, const QString& key)
+void apply_page_row_settings(Layout& lay, const QString& key)
 {
     if (find_print_row(key)) {
         Cursor& seo = seo_area();
@@ -52,18 +54,16 @@ void apply_row_settings(Layout& lay, const QString& key)
     if (!printer.isEmpty()) lay.set_device(printer);
 }
 
-QString working_copy(const QString& folder, int page)
+QString page_working_copy(const QString& folder, int page)
 {
     return QDir(folder).filePath(QStringLiteral("PRT_DOCU%1.layout").arg(page));
 }
 
-void remove_working_copy(const QString& folder, int page)
+void remove_page_working_copy(const QString& folder, int page)
 {
     const QString found = Layout::find(folder, QStringLiteral("PRT_DOCU%1").arg(page));
     if (!found.isEmpty()) QFile::remove(found);
 }
-
-}  // namespace
 
 QString nasa_page_key(int page) { return kKind + QString::number(page); }
 
@@ -124,11 +124,11 @@ void prt_nasatest(int mode, int page, const DesignProcess* process, const PrintR
     for (int n = first; n <= last; ++n) {
         const QString key = nasa_page_key(n);
         g.finame = Value(key);
-        remove_working_copy(folder, n);
-        const QString copy = working_copy(folder, n);
+        remove_page_working_copy(folder, n);
+        const QString copy = page_working_copy(folder, n);
         Layout::copy_file(nasa_layout(form, n), copy);
         Layout lay = Layout::load(copy);
-        apply_row_settings(lay, key);
+        apply_page_row_settings(lay, key);
         lay.shift(int(g.top_margin.to_number()), 0);
         lay.save(copy);
 
@@ -146,7 +146,7 @@ void prt_nasatest(int mode, int page, const DesignProcess* process, const PrintR
         out.put(compose(lay, src));
     }
     out.finish();
-    remove_working_copy(folder, last);
+    remove_page_working_copy(folder, last);
     s.areas.select(design_area::DOCUMENT);
 }
 

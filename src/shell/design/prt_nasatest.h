@@ -16,6 +16,14 @@
 namespace kv {
 
 class DesignProcess;
+class Layout;
+
+// The settings a report page's print row keeps for its layout (footer height, printer text)
+// and the printer lq1551, applied to the page's working copy.
+void apply_page_row_settings(Layout& lay, const QString& key);
+// The working copy PRT_DOCU<page> of a page in `folder`, and its removal.
+QString page_working_copy(const QString& folder, int page);
+void remove_page_working_copy(const QString& folder, int page);
 
 constexpr int kNasaPages = 11;
 
