@@ -11,6 +11,7 @@
 
 #include "base/numtext.h"
 #include "framework/services.h"
+#include "screens/design/ynasatest.h"
 #include "shell/design/design_tables.h"
 #include "shell/design/prt_ynasa.h"
 #include "shell/error_handler.h"
@@ -60,10 +61,14 @@ bool confirm(const QString& text, const QString& title)
     return messages().show(q) == Answer::Yes;
 }
 
-const YnasaReport* report_of(QWidget* screen)
+YnasaReportSource report_of(QWidget* screen)
 {
-    const auto* y = dynamic_cast<const YnasaScreen*>(screen);
-    return y ? &y->ynasa_report() : nullptr;
+    if (auto* four = dynamic_cast<YnasatestScreen*>(screen)) {
+        const QPointer<YnasatestScreen> p(four);
+        return [p] { return p ? ynasa_report(p->process().state()) : YnasaReport(); };
+    }
+    if (const auto* y = dynamic_cast<const YnasaScreen*>(screen)) return [y] { return y->ynasa_report(); };
+    return {};
 }
 
 void select_document()
@@ -75,7 +80,8 @@ void select_document()
 
 // ---- ynasa_set ----
 
-YnasaSetDialog::YnasaSetDialog(const YnasaReport* report, QWidget* parent) : QDialog(parent), report_(report)
+YnasaSetDialog::YnasaSetDialog(YnasaReportSource report, QWidget* parent)
+    : QDialog(parent), report_(std::move(report))
 {
     setWindowTitle(QStringLiteral("인쇄"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -142,7 +148,7 @@ void YnasaSetDialog::print(int mode, const PrintRequest& request)
             close_after = false;
             return;
         }
-        prt_ynasa(mode == 2 ? 2 : 1, page_, report_, req);
+        print_ynasa(mode == 2 ? 2 : 1, page_, report_, req);
     });
     if (close_after) accept();
 }
@@ -201,8 +207,8 @@ void YnasaSetDialog::mouseDoubleClickEvent(QMouseEvent* e)
 
 // ---- 인쇄_ynasa ----
 
-YnasaPrintDialog::YnasaPrintDialog(const YnasaReport* report, QWidget* parent)
-    : QDialog(parent), report_(report)
+YnasaPrintDialog::YnasaPrintDialog(YnasaReportSource report, QWidget* parent)
+    : QDialog(parent), report_(std::move(report))
 {
     setWindowTitle(QStringLiteral("설계인쇄"));
     setObjectName(QStringLiteral("인쇄매수"));
@@ -288,7 +294,7 @@ void YnasaPrintDialog::print_all(const PrintRequest& request)
             close_after = false;
             return;
         }
-        prt_ynasa(nprt_view_, 0, report_, req);
+        print_ynasa(nprt_view_, 0, report_, req);
     });
     if (close_after) accept();
 }
@@ -370,8 +376,8 @@ int ynasa_reduced_page(const QString& key)
     return n >= 1 && n <= kYnasaPages ? n : 0;
 }
 
-YnasaReducedSetDialog::YnasaReducedSetDialog(const YnasaReport* report, QWidget* parent)
-    : QDialog(parent), report_(report)
+YnasaReducedSetDialog::YnasaReducedSetDialog(YnasaReportSource report, QWidget* parent)
+    : QDialog(parent), report_(std::move(report))
 {
     setWindowTitle(QStringLiteral("Form1"));
     setObjectName(QStringLiteral("인쇄매수"));
@@ -427,7 +433,7 @@ void YnasaReducedSetDialog::print(int mode, const PrintRequest& request)
             close_after = false;
             return;
         }
-        prt_ynasa(mode == 2 ? 2 : 1, page_, report_, req);
+        print_ynasa(mode == 2 ? 2 : 1, page_, report_, req);
     });
     if (close_after) accept();
 }
@@ -442,6 +448,13 @@ void YnasaReducedSetDialog::contextMenuEvent(QContextMenuEvent* e)
 {
     e->accept();
     guarded(QStringLiteral("인쇄 양식 보기"), [&] { show_layout_records(ynasa_layout(page_), this); });
+}
+
+void print_ynasa(int mode, int page, const YnasaReportSource& report, const PrintRequest& req)
+{
+    if (!report) return prt_ynasa(mode, page, nullptr, req);
+    const YnasaReport r = report();
+    prt_ynasa(mode, page, &r, req);
 }
 
 YnasaPrintDialog* 인쇄_ynasa(QWidget* screen)

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -22,12 +23,16 @@ class PrintSettingsPanel;
 class YnasaReport;
 struct PrintRequest;
 
+// The report of the calling screen's last recompute, taken when a page prints (none: the
+// pages print the program's named values as they stand).
+using YnasaReportSource = std::function<YnasaReport()>;
+
 // ynasa_set: the page whose key is in finame when it opens.
 class YnasaSetDialog : public QDialog {
     Q_OBJECT
 public:
     // Reads (and where missing makes) the page's print row. Throws kv::Error.
-    YnasaSetDialog(const YnasaReport* report, QWidget* parent);
+    YnasaSetDialog(YnasaReportSource report, QWidget* parent);
 
     PrintSettingsPanel* panel() const { return panel_; }
     int page() const { return page_; }
@@ -47,7 +52,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
-    const YnasaReport* report_;
+    YnasaReportSource report_;
     QString key_;
     int page_ = 0;
     PrintSettingsPanel* panel_ = nullptr;
@@ -57,7 +62,7 @@ private:
 class YnasaPrintDialog : public QDialog {
     Q_OBJECT
 public:
-    YnasaPrintDialog(const YnasaReport* report, QWidget* parent);
+    YnasaPrintDialog(YnasaReportSource report, QWidget* parent);
 
     int view_mode() const { return nprt_view_; }  // NPRT_VIEW: 1 print, 2 preview
     void set_view_mode(int mode);
@@ -76,7 +81,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    const YnasaReport* report_;
+    YnasaReportSource report_;
     QString caller_finame_;
     int nprt_view_ = 1;
     QPushButton* print_mode_ = nullptr;
@@ -90,7 +95,7 @@ private:
 class YnasaReducedSetDialog : public QDialog {
     Q_OBJECT
 public:
-    YnasaReducedSetDialog(const YnasaReport* report, QWidget* parent);
+    YnasaReducedSetDialog(YnasaReportSource report, QWidget* parent);
 
     PrintSettingsPanel* panel() const { return panel_; }
     int page() const { return page_; }
@@ -102,7 +107,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
-    const YnasaReport* report_;
+    YnasaReportSource report_;
     QString key_;
     int page_ = 0;
     PrintSettingsPanel* panel_ = nullptr;
@@ -112,7 +117,11 @@ private:
 // The page of a reduced key: the last character of YNASA1 … YNASA9, the last two of YNASA10.
 int ynasa_reduced_page(const QString& key);
 
-// Opens 인쇄_ynasa on a screen (its report is the screen's when it is a YnasaScreen).
+// prt_ynasa with the source's report.
+void print_ynasa(int mode, int page, const YnasaReportSource& report, const PrintRequest& req);
+
+// Opens 인쇄_ynasa on a screen: the four-batch screen's recompute, or the report of a
+// YnasaScreen; any other screen prints its named values.
 YnasaPrintDialog* 인쇄_ynasa(QWidget* screen);
 
 // Makes 인쇄_ynasa what the action bars' "인쇄" opens for the four-batch document.

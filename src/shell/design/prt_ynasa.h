@@ -7,6 +7,7 @@
 // The narrative prints as the last recompute of this document left it. A document whose last
 // recompute failed is not printed (the engine's message says why); a page never shows the
 // narrative of another document: its names print blank then.
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,8 @@ class YnasaReport {
 public:
     // A successful recompute of `docuno`.
     void set(const QString& docuno, const design::ynasa::Output& out);
+    // The W/C–strength chart of that run (the chart object the pages draw as WC_CHART).
+    void set_chart(const QByteArray& chart_object);
     // A failed one: nothing of an earlier run stays.
     void fail(const QString& docuno, const QString& message);
 
@@ -48,6 +51,14 @@ private:
     QString docuno_, failure_;
     QHash<QString, Value> values_;
 };
+
+struct FourState;
+
+// The narrative's inputs from what the four-batch recompute left.
+design::ynasa::Input ynasa_input(const FourState& st);
+// The report of the last recompute: its narrative when it succeeded, the engine's message
+// when it failed, nothing before the first run.
+YnasaReport ynasa_report(const FourState& st);
 
 // A screen whose report is printed through 인쇄_ynasa.
 class YnasaScreen {

@@ -239,7 +239,7 @@ TEST_F(YnasaPrintTest, TheReducedSetUpPrintsThePageOfItsKey)
     EXPECT_EQ(ynasa_reduced_page(QStringLiteral("YNASA7")), 7);
     EXPECT_EQ(ynasa_reduced_page(QStringLiteral("YNASA10")), 10);
     shell->g.finame = Value(QStringLiteral("YNASA10"));
-    auto* r = new YnasaReducedSetDialog(&host.report, &host);
+    auto* r = new YnasaReducedSetDialog([this] { return host.report; }, &host);
     EXPECT_EQ(r->page(), 10);
     Collect c;
     PrintRequest req;
