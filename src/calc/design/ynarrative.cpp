@@ -71,8 +71,11 @@ void page1(Page& p)
         t["PRT105"] = b(20) + "배합강도 결정   위 값중 큰 값 적용: Fcr =" + s(Fmax, 5, 2) + "N/㎟ ";
     }
     p.out.HJS = sd == 0 ? Num(e.hjs) : p.out.Fmax / e.Fck;
-    if (sd != 0 && e.Fck == 0)
-        p.out.notes << QStringLiteral("설계강도가 0이어서 할증계수(배합강도/설계강도)를 구할 수 없습니다");
+    t["HJS"] = s(p.out.HJS, 5, 3);
+    if (sd != 0 && e.Fck == 0) {
+        t["HJS_NOTE"] = QStringLiteral("설계강도가 0이어서 할증계수(배합강도/설계강도)를 구할 수 없습니다");
+        p.out.notes << t["HJS_NOTE"];
+    }
 
     t["PRT106"] = b(8) + "1)   굵은골재 최대치수    :        " + e.G + " ㎜ ";
     t["PRT107"] = b(8) + "2)   슬        럼        프    :        " + s(in.Ts, 3) + " mm ";
@@ -461,6 +464,8 @@ QStringList variable_names()
             for (int k = 1; k <= 4; ++k) n << name(g, q, k);
     for (int q = 1; q <= 20; ++q) n << name(5, q);
     n << "PRT5141"
+      << "HJS"
+      << "HJS_NOTE"
       << "기준설명"
       << "NN";
     for (int k = 1; k <= 4; ++k) n << QStringLiteral("GEN_T_BATCH%1").arg(k);

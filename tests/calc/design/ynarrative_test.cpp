@@ -146,10 +146,13 @@ TEST(FourBatchNarrative, PremiumFactorOfFmaxAndOfAZeroFck)
     ASSERT_TRUE(o.HJS.ok());
     EXPECT_NEAR(o.HJS.value(), 28.02 / 24, 1e-12);
     EXPECT_DOUBLE_EQ(o.Fmax.value(), 28.02);
+    EXPECT_EQ(o.texts.value("HJS"), "1.168");
     y::Input in = fixture();
     in.e.Fck = 0;
     o = y::build(in);
     EXPECT_FALSE(o.HJS.ok());
+    EXPECT_EQ(o.texts.value("HJS"), sp(5));
+    EXPECT_FALSE(o.texts.value("HJS_NOTE").isEmpty());
     EXPECT_EQ(o.notes.size(), 1);
 }
 

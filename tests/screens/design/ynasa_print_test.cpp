@@ -200,6 +200,39 @@ TEST_F(YnasaPrintTest, LeavingAnUnchangedMarginBoxWritesNothing)
     EXPECT_EQ(seo_area().get(QStringLiteral("T1_MARGIN")).to_number(), 6000);
 }
 
+// A printer-type click shifts the footer of the working copy only on a real change of type,
+// never below 0; the shipped layout stays as it is and the row holds what is ticked.
+TEST_F(YnasaPrintTest, APrinterTypeClickShiftsTheFooterOnlyOnARealChange)
+{
+    QFile shipped(ynasa_layout(5));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray before = shipped.readAll();
+    shipped.close();
+    Cursor& row = print_row(ynasa_page_key(5));
+    row.set(QStringLiteral("PRT_TYPE"), 0);
+    row.set(QStringLiteral("T1_MARGIN"), 8000);
+    row.set(QStringLiteral("T2_MARGIN"), 2000);
+    YnasaSetDialog* s = 인쇄_ynasa(&host)->set_up(5);
+    ASSERT_NE(s, nullptr);
+    PrintSettingsPanel* p = s->panel();
+    EXPECT_EQ(p->footer_text(), QStringLiteral("12000"));
+    const std::pair<bool, const char*> steps[] = {
+        {true, "18000"}, {true, "18000"}, {false, "12000"}, {false, "12000"}};
+    for (const auto& [dot, footer] : steps) {
+        dot ? p->click_dot() : p->click_ink();
+        EXPECT_EQ(p->footer_text(), QString::fromLatin1(footer));
+        ASSERT_TRUE(find_print_row(ynasa_page_key(5)));
+        EXPECT_EQ(seo_area().get(QStringLiteral("PRT_TYPE")).to_number(), dot ? 1 : 0);
+        EXPECT_EQ(p->dot_checked(), dot);
+    }
+    ASSERT_TRUE(find_print_row(ynasa_page_key(5)));
+    seo_area().set(QStringLiteral("T2_MARGIN"), 30000);
+    p->click_dot();
+    EXPECT_EQ(p->footer_text(), QStringLiteral("0"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    EXPECT_EQ(shipped.readAll(), before);
+}
+
 // The default positions: the page dialog keeps pages 1–6, a set-up its own page, as whole
 // layouts under PRINT\FRX, and restores them from there.
 TEST_F(YnasaPrintTest, DefaultPositionsAreSavedAndRestored)
