@@ -2,6 +2,7 @@
 
 #include "base/dates.h"
 #include "calc/design/design.h"
+#include "calc/design/wc_line.h"
 
 namespace kv::design::ynasa {
 
@@ -431,26 +432,8 @@ void regression(Page& p)
 
 }  // namespace
 
-QString 기준설명()
-{
-    static const char* lines[] = {
-        "각각 3배치의 W/C비와 F(28일압축강도)와의 회귀분석을 통하여",
-        "W/C비와 F(28일압축강도)와의 관계식을 구한다",
-        "즉, C/W가 a1,a2,a3일때의F가 M1,M2,M3라고 하면",
-        "F= A + BxC/W 에서 A,B를 구하여 목표강도에 대응하는 W/C비를 구한다.",
-        "                              ",
-        " 1) A= [aa][M] - [a][aM] / 3[aa] -[a]x[a] ",
-        " 2) B= 3[aM] - [a][M] / 3[aa] -[a]x[a] ",
-        " 여기서",
-        " [aa] = a1 x a1 + a2 x a2 + a3 x a3 ",
-        " [a] = a1 + a2 + a3 ",
-        " [aM]= a1xM1 + a2xM2 + a3xM3 ",
-        " [M] = M1 + M2 + M3 ",
-    };
-    QString t;
-    for (const char* l : lines) t += QString::fromUtf8(l) + QChar(13);
-    return t;
-}
+// The same explanation as the three-batch report's, its formulas read as computed.
+QString 기준설명() { return design::기준설명(); }
 
 QStringList variable_names()
 {

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "base/numtext.h"
-#include "framework/services.h"
+#include "screens/design/nasa_print.h"
 #include "screens/design/ynasatest.h"
 #include "shell/design/design_tables.h"
 #include "shell/design/prt_ynasa.h"
@@ -18,35 +18,16 @@
 #include "shell/messages.h"
 #include "shell/print/gul.h"
 #include "shell/print/layout_records_view.h"
-#include "shell/print/print_dialog.h"
 #include "shell/print/print_output.h"
 #include "shell/print/print_settings_panel.h"
 #include "shell/screen_registry.h"
 #include "shell/shell.h"
-#include "table/table.h"
 
 namespace kv {
 
 namespace {
 
 const QString kKind = QStringLiteral("YNASATEST");
-
-QPushButton* button(const QString& caption, const QString& tip, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setAutoDefault(false);
-    if (!tip.isEmpty()) b->setToolTip(tip);
-    return b;
-}
-
-// A print to the PDF entry asks where the file goes; false when the user cancelled.
-bool complete_request(PrintRequest& req, int mode, QWidget* parent, const QString& kind)
-{
-    const PubVar& g = globals();
-    if (mode == 2 || !req.pdf_path.isEmpty() || req.sink || !is_pdf_printer(g.lq1551)) return true;
-    req.pdf_path = ask_pdf_path(parent, default_pdf_path(kind, g.ddocuno.to_text()));
-    return !req.pdf_path.isEmpty();
-}
 
 // The questions of the default positions: Yes, No and Cancel, No by default.
 bool confirm(const QString& text, const QString& title)
@@ -107,11 +88,11 @@ YnasaSetDialog::YnasaSetDialog(YnasaReportSource report, QWidget* parent)
     panel_ = new PrintSettingsPanel(this);
     top->addWidget(panel_);
     auto* buttons = new QHBoxLayout;
-    QPushButton* save_btn = button(QStringLiteral("인쇄위치 기본값 저장"), {}, this);
-    QPushButton* restore_btn = button(QStringLiteral("인쇄위치 기본값 복원"), {}, this);
-    QPushButton* print_btn = button(QStringLiteral("인 쇄"), {}, this);
-    QPushButton* preview_btn = button(QStringLiteral("미리보기"), {}, this);
-    QPushButton* cancel_btn = button(QStringLiteral("취  소"), {}, this);
+    QPushButton* save_btn = design_print_button(QStringLiteral("인쇄위치 기본값 저장"), {}, this);
+    QPushButton* restore_btn = design_print_button(QStringLiteral("인쇄위치 기본값 복원"), {}, this);
+    QPushButton* print_btn = design_print_button(QStringLiteral("인 쇄"), {}, this);
+    QPushButton* preview_btn = design_print_button(QStringLiteral("미리보기"), {}, this);
+    QPushButton* cancel_btn = design_print_button(QStringLiteral("취  소"), {}, this);
     buttons->addWidget(save_btn);
     buttons->addWidget(restore_btn);
     buttons->addStretch();
@@ -144,7 +125,7 @@ void YnasaSetDialog::print(int mode, const PrintRequest& request)
         gul();
         g.finame = Value(key_);
         PrintRequest req = request;
-        if (!complete_request(req, mode, this, key_)) {
+        if (!complete_design_print(req, mode, this, key_)) {
             close_after = false;
             return;
         }
@@ -188,21 +169,7 @@ void YnasaSetDialog::contextMenuEvent(QContextMenuEvent* e)
 void YnasaSetDialog::mouseDoubleClickEvent(QMouseEvent* e)
 {
     e->accept();
-    guarded(QStringLiteral("그래프 자료"), [&] {
-        Cursor* c = shell().areas.area(design_area::CHART);
-        if (!c) return;
-        BrowseRequest req;
-        req.title = QStringLiteral("GRAPHWC");
-        req.headers = {QStringLiteral("WC"), QStringLiteral("RR")};
-        req.widths = {10, 10};
-        req.parent = this;
-        const int here = c->recno();
-        for (c->go_top(); !c->eof(); c->skip(1))
-            req.rows << QStringList{num_plain(c->get(QStringLiteral("WC")).to_number()),
-                                    num_plain(c->get(QStringLiteral("RR")).to_number())};
-        c->go_to_or_last(here);
-        if (framework_services().browse) framework_services().browse(req);
-    });
+    browse_design_chart_rows(this);
 }
 
 // ---- 인쇄_ynasa ----
@@ -216,14 +183,15 @@ YnasaPrintDialog::YnasaPrintDialog(YnasaReportSource report, QWidget* parent)
     caller_finame_ = globals().finame.to_text();
     auto* top = new QVBoxLayout(this);
     auto* modes = new QHBoxLayout;
-    QPushButton* all =
-        button(QStringLiteral("모두인쇄"),
-               QStringLiteral("1페이지 부터 6페이지까지 모두 인쇄 됩니다(프린터에 따라 일시 인쇄가 "
-                              "안될 경우는 낱장으로 하세요)!!!"),
-               this);
-    print_mode_ = button(QStringLiteral("인   쇄"), QStringLiteral("여기를 클릭하면 인쇄가 됩니다!!!"), this);
-    preview_mode_ =
-        button(QStringLiteral("미리보기"), QStringLiteral("여기를 클릭하면 미리보기가 됩니다!!!"), this);
+    QPushButton* all = design_print_button(
+        QStringLiteral("모두인쇄"),
+        QStringLiteral("1페이지 부터 6페이지까지 모두 인쇄 됩니다(프린터에 따라 일시 인쇄가 "
+                       "안될 경우는 낱장으로 하세요)!!!"),
+        this);
+    print_mode_ = design_print_button(QStringLiteral("인   쇄"),
+                                      QStringLiteral("여기를 클릭하면 인쇄가 됩니다!!!"), this);
+    preview_mode_ = design_print_button(QStringLiteral("미리보기"),
+                                        QStringLiteral("여기를 클릭하면 미리보기가 됩니다!!!"), this);
     for (QPushButton* b : {print_mode_, preview_mode_}) b->setCheckable(true);
     modes->addWidget(all);
     modes->addWidget(print_mode_);
@@ -232,8 +200,8 @@ YnasaPrintDialog::YnasaPrintDialog(YnasaReportSource report, QWidget* parent)
 
     auto* grid = new QGridLayout;
     for (int page = 1; page <= kYnasaPages; ++page) {
-        QPushButton* b = button(QStringLiteral("%1페이지 인쇄").arg(page),
-                                QStringLiteral("1페이지 인쇄 위치가 조정 됩니다!!!"), this);
+        QPushButton* b = design_print_button(QStringLiteral("%1페이지 인쇄").arg(page),
+                                             QStringLiteral("1페이지 인쇄 위치가 조정 됩니다!!!"), this);
         b->setObjectName(QStringLiteral("page%1").arg(page));
         b->installEventFilter(this);
         grid->addWidget(b, (page - 1) / 5, (page - 1) % 5);
@@ -242,9 +210,10 @@ YnasaPrintDialog::YnasaPrintDialog(YnasaReportSource report, QWidget* parent)
     }
     top->addLayout(grid);
     auto* end = new QHBoxLayout;
-    QPushButton* save_btn = button(QStringLiteral("인쇄위치 기본값 저장"), {}, this);
-    QPushButton* restore_btn = button(QStringLiteral("인쇄위치 기본값 복원"), {}, this);
-    QPushButton* finish_btn = button(QStringLiteral("종  료"), QStringLiteral("인쇄를 종료 합니다!!!"), this);
+    QPushButton* save_btn = design_print_button(QStringLiteral("인쇄위치 기본값 저장"), {}, this);
+    QPushButton* restore_btn = design_print_button(QStringLiteral("인쇄위치 기본값 복원"), {}, this);
+    QPushButton* finish_btn =
+        design_print_button(QStringLiteral("종  료"), QStringLiteral("인쇄를 종료 합니다!!!"), this);
     end->addWidget(save_btn);
     end->addWidget(restore_btn);
     end->addStretch();
@@ -261,14 +230,7 @@ YnasaPrintDialog::YnasaPrintDialog(YnasaReportSource report, QWidget* parent)
     set_view_mode(1);
     // The all-pages print starts from the first page's row: its dot margin when one is set,
     // else its ink-jet margin; none without the row.
-    PubVar& g = globals();
-    g.top_margin = 0;
-    guarded(QStringLiteral("인쇄 여백"), [&] {
-        if (!find_print_row(ynasa_page_key(1))) return;
-        const Cursor& seo = seo_area();
-        const double t1 = seo.get(QStringLiteral("T1_MARGIN")).to_number();
-        g.top_margin = t1 != 0 ? t1 : seo.get(QStringLiteral("T2_MARGIN")).to_number();
-    });
+    first_page_top_margin(ynasa_page_key(1));
     select_document();
 }
 
@@ -290,7 +252,7 @@ void YnasaPrintDialog::print_all(const PrintRequest& request)
         gul();
         select_document();
         PrintRequest req = request;
-        if (!complete_request(req, nprt_view_, this, kKind)) {
+        if (!complete_design_print(req, nprt_view_, this, kKind)) {
             close_after = false;
             return;
         }
@@ -402,9 +364,9 @@ YnasaReducedSetDialog::YnasaReducedSetDialog(YnasaReportSource report, QWidget* 
     panel_ = new PrintSettingsPanel(this);
     top->addWidget(panel_);
     auto* buttons = new QHBoxLayout;
-    QPushButton* print_btn = button(QStringLiteral("인 쇄"), {}, this);
-    QPushButton* preview_btn = button(QStringLiteral("미리보기"), {}, this);
-    QPushButton* cancel_btn = button(QStringLiteral("취  소"), {}, this);
+    QPushButton* print_btn = design_print_button(QStringLiteral("인 쇄"), {}, this);
+    QPushButton* preview_btn = design_print_button(QStringLiteral("미리보기"), {}, this);
+    QPushButton* cancel_btn = design_print_button(QStringLiteral("취  소"), {}, this);
     buttons->addStretch();
     buttons->addWidget(print_btn);
     buttons->addWidget(preview_btn);
@@ -429,7 +391,7 @@ void YnasaReducedSetDialog::print(int mode, const PrintRequest& request)
         g.finame = Value(key_);
         gul();
         PrintRequest req = request;
-        if (!complete_request(req, mode, this, key_)) {
+        if (!complete_design_print(req, mode, this, key_)) {
             close_after = false;
             return;
         }

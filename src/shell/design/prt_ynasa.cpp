@@ -183,65 +183,20 @@ YnasaReport ynasa_report(const FourState& st)
 
 void prt_ynasa(int mode, int page, const YnasaReport* report, const PrintRequest& req)
 {
-    Shell& s = shell();
-    PubVar& g = s.g;
-    g.빈양식인쇄매수 = 0;
-    const QString folder = ynasa_folder();
-    const int first = page == 0 ? 1 : page, last = page == 0 ? kYnasaPages : page;
-    if (first < 1 || last > kYnasaPages)
-        throw Error(QStringLiteral("설계서에 %1페이지는 없습니다").arg(page));
-    for (int n = first; n <= last; ++n)
-        if (ynasa_layout(n).isEmpty())
-            throw Error(QStringLiteral("인쇄 양식 %1 이(가) 없습니다 (%2)").arg(ynasa_page_key(n), folder));
-
-    Cursor* doc = s.areas.area(design_area::DOCUMENT);
-    const QString docuno = g.ddocuno.to_text().trimmed();
-    if (!doc || docuno.isEmpty() || !locate_design_document(*doc, docuno))
-        throw Error(QStringLiteral("인쇄할 설계서(%1)가 없습니다").arg(docuno));
     // A document whose calculation failed has no report of its own to print.
     if (report) {
-        const QString failed = report->failure(docuno);
+        const QString failed = report->failure(globals().ddocuno.to_text());
         if (!failed.isEmpty())
             throw Error(QStringLiteral("설계 계산이 되지 않아 인쇄할 수 없습니다: ") + failed);
     }
-
-    struct Restore {
-        PubVar& g;
-        ~Restore()
-        {
-            g.finame = Value(kKind);
-            clear_picture_cache();
-        }
-    } restore{g};
-
-    PrintOutput out(mode, req, g.form_name.data());
-    for (int n = first; n <= last; ++n) {
-        const QString key = ynasa_page_key(n);
-        g.finame = Value(key);
-        remove_page_working_copy(folder, n);
-        const QString copy = page_working_copy(folder, n);
-        Layout::copy_file(ynasa_layout(n), copy);
-        Layout lay = Layout::load(copy);
-        apply_page_row_settings(lay, key);
-        lay.shift(int(g.top_margin.to_number()), 0);
-        lay.save(copy);
-
-        s.areas.select(design_area::DOCUMENT);
-        locate_design_document(*doc, docuno);
-        g.현레코드위치 = doc->recno();
-        CursorRows rows(*doc, doc->alias());
-        ReportSource src;
-        src.rows = &rows;
-        src.condition = [docuno](const RowSource& r) {
-            const std::optional<Value> v = r.field(QStringLiteral("DOCUNO"));
-            return v && v->to_text().trimmed() == docuno;
-        };
-        src.values = page_values(report, docuno);
-        out.put(compose(lay, src));
-    }
-    out.finish();
-    remove_page_working_copy(folder, last);
-    s.areas.select(design_area::DOCUMENT);
+    DesignPages set;
+    set.kind = kKind;
+    set.folder = ynasa_folder();
+    set.pages = kYnasaPages;
+    set.key = ynasa_page_key;
+    set.layout = ynasa_layout;
+    print_design_pages(
+        mode, page, set, [report](const QString& docuno) { return page_values(report, docuno); }, req);
 }
 
 void ynasa_copy_defaults(bool save, int first, int last)

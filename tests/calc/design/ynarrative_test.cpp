@@ -167,7 +167,7 @@ TEST(FourBatchNarrative, RegressionStatesItsOwnWcAndTheCorrectedFormula)
     EXPECT_NEAR(o.final_wc.value(), 100 / 2.105, 1e-12);
     const QString k = o.texts.value("기준설명");
     EXPECT_TRUE(k.contains("F= A + BxC/W 에서"));
-    EXPECT_TRUE(k.contains(" 2) B= 3[aM] - [a][M]"));
+    EXPECT_TRUE(k.contains(" 2) B=( 3[aM] - [a][M] )"));
     EXPECT_FALSE(k.contains("BxW/C"));
     EXPECT_EQ(k.count(QChar(13)), 12);
 }
