@@ -5,7 +5,6 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "base/numtext.h"
 #include "framework/action_bar.h"
@@ -58,6 +57,12 @@ YnasatestScreen::YnasatestScreen(QWidget* parent) : BaseForm(kFourBatchTable, pa
         평균[size_t(i - 1)]->setDecimals(0);
         평균[size_t(i - 1)]->show_mean(mean.or_0(), true);
     }
+}
+
+YnasatestScreen::~YnasatestScreen()
+{
+    // The layouts must not ask a screen that is gone for its values.
+    if (has_shell()) shell().names.clear_screen_values();
 }
 
 QStringList YnasatestScreen::computed_fields() const { return four_batch_recomputed_fields(); }
@@ -311,7 +316,7 @@ void YnasatestScreen::build()
     top->setSpacing(2);
 
     auto* banner = new HeaderBanner(this);
-    banner->setFixedHeight(30);
+    banner->setFixedHeight(34);
     top->addWidget(banner);
 
     auto* heading_row = new QHBoxLayout;
@@ -422,6 +427,7 @@ void YnasatestScreen::run(FourRequest request)
     doc();
     if (!request.random) request.random = [this] { return draw(); };
     outcome_ = process_.화면계산표시(request);
+    shell().names.set_screen_values(process_.resolver());
     show_outcome();
     show_all();
     // Another PC's values were brought in: the derived values follow them once more.
@@ -565,9 +571,20 @@ void YnasatestScreen::open_design_data(int which)
     // What they change counts from the next recompute.
     guarded(QStringLiteral("DO FORM"), [&] {
         doc();
-        const QString names[] = {kConditionsScreen, kBaseValuesScreen, kDesignTablesScreen,
-                                 kDesignDataScreen};
-        open_screen(names[std::clamp(which, 0, 3)], Window::Modal);
+        switch (which) {
+            case 0:
+                open_screen(kConditionsScreen, Window::Modal);
+                break;
+            case 1:
+                open_screen(kBaseValuesScreen, Window::Modal);
+                break;
+            case 2:
+                open_screen(kDesignTablesScreen, Window::Modal);
+                break;
+            default:
+                open_screen(kDesignDataScreen, Window::Modal);
+                break;
+        }
     });
 }
 
@@ -575,6 +592,7 @@ void YnasatestScreen::unload()
 {
     // What is pending is stored, and the document is no longer in use.
     form_unload();
+    shell().names.clear_screen_values();
 }
 
 }  // namespace kv

@@ -29,6 +29,7 @@ class YnasatestScreen : public BaseForm {
     Q_OBJECT
 public:
     explicit YnasatestScreen(QWidget* parent = nullptr);
+    ~YnasatestScreen() override;
 
     FourBatchProcess& process() { return process_; }
     const FourOutcome& last_outcome() const { return outcome_; }

@@ -115,7 +115,7 @@ TableDef ynasatest_table()
     f << N("PJPC", 6, 2) << N("SHUB", 5, 2) << N("GHUB", 5, 2) << N("SPYO", 5, 2) << N("GPYO", 5, 2)
       << N("PYAR", 5, 2) << N("FLOW", 5, 1) << N("MOSLMP", 5, 1) << N("WCSA", 5, 2) << N("PYOWA", 5, 1)
       << N("GIWA", 5, 1) << N("PYOSA", 4, 1) << N("GISA", 4, 1) << N("CHWC", 4, 1) << N("GIWC", 4, 1)
-      << N("ONDO", 5, 1) << N("NWC", 5, 1) << N("MOSTR", 5, 1) << N("BO", 5, 1) << N("GV", 4, 1)
+      << N("ONDO", 5, 1) << N("NWC", 5, 1) << N("MOSTR", 6, 2) << N("BO", 5, 1) << N("GV", 4, 1)
       << N("TE1", 1) << N("TSL", 5, 1);
     // The four trial batches.
     batch_fields(f, "WC", 5, 1, 4);
@@ -148,17 +148,15 @@ TableDef ynasatest_table()
     return with_document_indexes({kFourBatchTable, f});
 }
 
-FreeTableDef chart3_table()
+// The chart tables only the four-batch screen holds: four rows, as GRAPHWC.
+FreeTableDef side_chart_table(const QString& path, const QString& name)
 {
-    const TableDef def{QStringLiteral("GRAPHWC2"), {N("WC", 7, 2), N("RR", 7, 2), {"GEN1", 'G', 10, 0}}};
-    return {kChart3TablePath, def, QList<QList<Value>>(4, {Value(0), Value(0)})};
+    const TableDef def{name, {N("WC", 7, 2), N("RR", 7, 2), {"GEN1", 'G', 10, 0}}};
+    return {path, def, QList<QList<Value>>(4, {Value(0), Value(0)})};
 }
 
-FreeTableDef chart4_table()
-{
-    const TableDef def{QStringLiteral("GRAPHWC3"), {N("WC", 7, 2), N("RR", 7, 2), {"GEN1", 'G', 10, 0}}};
-    return {kChart4TablePath, def, QList<QList<Value>>(4, {Value(0), Value(0)})};
-}
+FreeTableDef chart3_table() { return side_chart_table(kChart3TablePath, QStringLiteral("GRAPHWC2")); }
+FreeTableDef chart4_table() { return side_chart_table(kChart4TablePath, QStringLiteral("GRAPHWC3")); }
 
 void declare_design_tables(Schemas& s)
 {

@@ -23,19 +23,7 @@ namespace {
 QString n(const char* stem, int i) { return QString::fromLatin1(stem) + QString::number(i); }
 double plain(const Cursor& c, const QString& field) { return design_num(c, field).or_0(); }
 
-class Writer {
-public:
-    explicit Writer(Cursor& c) : c_(c) {}
-    void put(const QString& field, const Value& v)
-    {
-        if (c_.structure().position(field)) set_field(c_, field, v);
-    }
-    void num(const QString& field, Num v) { put(field, v.ok() ? Value(v.value()) : Value()); }
-    void text(const QString& field, const QString& v) { put(field, Value(v)); }
-
-private:
-    Cursor& c_;
-};
+using Writer = DesignWriter;
 
 void write_chart_rows(Cursor& g, const design::FourChart& chart)
 {
@@ -300,6 +288,44 @@ void FourBatchProcess::그래프화면표시()
     const design::FourRecord r = read_four_record(*doc);
     write_chart_rows(*g, design::four_chart(r.GUWC, r.S, r.CHWC, r.MOSTR));
     shell_.areas.select(design_area::DOCUMENT);
+}
+
+NamedValues::Resolver FourBatchProcess::resolver() const
+{
+    return [this](const QString& name, const QList<int>& indices) -> std::optional<Value> {
+        if (!indices.isEmpty()) return std::nullopt;
+        const QString key = name.toUpper();
+        const FourState& st = state_;
+        const auto of = [&](Num v) { return st.valid && v.ok() ? Value(v.value()) : Value(); };
+        if (key == QLatin1String("GGU")) return Value(st.valid ? st.key.GGU : QString());
+        if (key == QLatin1String("GGM")) return Value(st.valid ? st.key.GGM : QString());
+        const design::FourFinal& f = st.final_mix;
+        const std::pair<const char*, Num> values[] = {{"HC", st.key.HC},
+                                                      {"SSLMP", st.key.SSLMP},
+                                                      {"BGADO", st.strength.Fcr},
+                                                      {"HHSY1", st.engine.hhsy1},
+                                                      {"HHSY2", st.engine.hhsy2},
+                                                      {"INW1", f.W1},
+                                                      {"INW2", f.W2},
+                                                      {"FCEM", f.C1},
+                                                      {"FLY1", f.C2},
+                                                      {"FLY2", f.C3},
+                                                      {"INS1", f.S[0]},
+                                                      {"INS2", f.S[1]},
+                                                      {"INS3", f.S[2]},
+                                                      {"ING1", f.G[0]},
+                                                      {"ING2", f.G[1]},
+                                                      {"ING3", f.G[2]},
+                                                      {"ING4", f.G[3]},
+                                                      {"INA1", f.A[0]},
+                                                      {"INA2", f.A[1]},
+                                                      {"INA3", f.A[2]},
+                                                      {"INA4", f.A[3]},
+                                                      {"UTW", f.UTW}};
+        for (const auto& [n, v] : values)
+            if (key == QLatin1String(n)) return of(v);
+        return std::nullopt;
+    };
 }
 
 bool FourBatchProcess::choose_formula(const QString& msx, bool building)

@@ -15,6 +15,7 @@
 #include "calc/design/four_batch.h"
 #include "calc/mix/specified_mix.h"
 #include "shell/commits.h"
+#include "shell/named_values.h"
 
 namespace kv {
 
@@ -75,6 +76,10 @@ public:
     bool choose_formula(const QString& msx, bool building);
 
     const FourState& state() const { return state_; }
+    // The working values of the last run by the names the design-data form and the layouts
+    // read (GGU, GGM, HC, SSLMP, BGADO, HHSY1, HHSY2, the final mix INW1 … UTW); blank
+    // while the last run failed, so nothing of another document shows.
+    NamedValues::Resolver resolver() const;
     // TDBF\YGAESAN.TXT of the program folder: the engine's failure of the last run.
     QString log_path() const;
 

@@ -132,6 +132,24 @@ TEST_F(FourBatchScreen, GeneratesOnTheExplicitActionAndKeepsTheSpecimensApart)
     for (const char* f : {"WC1", "WC2", "WC3"}) EXPECT_DOUBLE_EQ(stored(f).to_number(), 59.5) << f;
 }
 
+// With a standard deviation the document has one required strength, Fmax, and the W/C of the
+// formula at it: the target strength and every batch use them.
+TEST_F(FourBatchScreen, OneRequiredStrengthWithAStandardDeviation)
+{
+    YnasatestScreen* s = start();
+    ASSERT_NE(s, nullptr);
+    type(s, QStringLiteral("PJPC"), QStringLiteral("3"));
+    draws = {0.9, 0.0002, 0.5};
+    s->generate_trials();
+    ASSERT_TRUE(s->process().state().valid);
+    // F1 = 24 + 1.34 × 3 = 28.02, F2 = 20.5 + 2.33 × 3 = 27.49: Fcr 28.02 (the engine's F0 is
+    // 27.4); W/C = 0.61 / (28.02 / 40 + 0.34) × 100 = 58.63 → 58.6.
+    EXPECT_DOUBLE_EQ(stored("MOSTR").to_number(), 28.02);
+    for (const char* f : {"WC1", "WC4"}) EXPECT_DOUBLE_EQ(stored(f).to_number(), 58.6) << f;
+    EXPECT_DOUBLE_EQ(stored("GUWC3").to_number(), 58.6);
+    EXPECT_DOUBLE_EQ(s->process().state().strength.HJS.value(), 28.02 / 24);
+}
+
 TEST_F(FourBatchScreen, TheFormulaChoiceStoresTheFlagsButGeneratesNothing)
 {
     YnasatestScreen* s = start();
@@ -238,6 +256,24 @@ TEST_F(FourBatchScreen, SpinnersDrawMarkedStrengthsAndTheLineFollows)
     EXPECT_DOUBLE_EQ(l.a[2].value(), 1.7);
     EXPECT_EQ(s->wc->text(), l.WC_text.trimmed());
     EXPECT_FALSE(s->wc->text().isEmpty());
+    s->resize(970, 680);
+    keep_screen(s, QStringLiteral("ynasatest"), QStringLiteral("line"));
+}
+
+// The design-data form opened from this screen edits this screen's document.
+TEST_F(FourBatchScreen, DesignDataFormEditsTheDocument)
+{
+    YnasatestScreen* s = start();
+    ASSERT_NE(s, nullptr);
+    shell->g.form_name = s;
+    auto* d = dynamic_cast<NasaDataScreen*>(open(kDesignDataScreen));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->box(QStringLiteral("Text2"))->text(), QStringLiteral("25-  24-150"));
+    EXPECT_FALSE(d->box(QStringLiteral("Text10"))->isReadOnly());
+    type_box(d->box(QStringLiteral("Text10")), QStringLiteral("44"));
+    d->close();
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(stored("GISA").to_number(), 44);
 }
 
 }  // namespace
