@@ -8,6 +8,7 @@
 #include "screens/design/design_screens.h"
 #include "screens/design/nasa_print.h"
 #include "screens/design/new_nasatest.h"
+#include "screens/design/ynasa_print.h"
 #include "screens/equipment/cunit_screen.h"
 #include "screens/equipment/jung_screen.h"
 #include "screens/fieldmix/data_read.h"
@@ -34,6 +35,7 @@ void register_screens()
     register_trial_screens();
     register_design_screens();
     register_nasa_print();
+    register_ynasa_print();
     register_fieldmix_screens();
     register_hjbhap_screens();
     register_data_read_screen();

@@ -29,7 +29,15 @@ namespace {
 
 const QString kKind = QStringLiteral("NASATEST");
 
-QPushButton* button(const QString& caption, const QString& tip, QWidget* parent)
+const DesignProcess* process_of(QWidget* screen)
+{
+    const auto* d = dynamic_cast<const DesignScreen*>(screen);
+    return d ? &d->design_process() : nullptr;
+}
+
+}  // namespace
+
+QPushButton* design_print_button(const QString& caption, const QString& tip, QWidget* parent)
 {
     auto* b = new QPushButton(caption, parent);
     b->setAutoDefault(false);
@@ -38,7 +46,7 @@ QPushButton* button(const QString& caption, const QString& tip, QWidget* parent)
 }
 
 // A print to the PDF entry asks where the file goes; false when the user cancelled.
-bool complete_request(PrintRequest& req, int mode, QWidget* parent, const QString& kind)
+bool complete_design_print(PrintRequest& req, int mode, QWidget* parent, const QString& kind)
 {
     const PubVar& g = globals();
     if (mode == 2 || !req.pdf_path.isEmpty() || req.sink || !is_pdf_printer(g.lq1551)) return true;
@@ -46,13 +54,36 @@ bool complete_request(PrintRequest& req, int mode, QWidget* parent, const QStrin
     return !req.pdf_path.isEmpty();
 }
 
-const DesignProcess* process_of(QWidget* screen)
+void browse_design_chart_rows(QWidget* parent)
 {
-    const auto* d = dynamic_cast<const DesignScreen*>(screen);
-    return d ? &d->design_process() : nullptr;
+    guarded(QStringLiteral("그래프 자료"), [&] {
+        Cursor* c = shell().areas.area(design_area::CHART);
+        if (!c) return;
+        BrowseRequest req;
+        req.title = QStringLiteral("GRAPHWC");
+        req.headers = {QStringLiteral("WC"), QStringLiteral("RR")};
+        req.widths = {10, 10};
+        req.parent = parent;
+        const int here = c->recno();
+        for (c->go_top(); !c->eof(); c->skip(1))
+            req.rows << QStringList{num_plain(c->get(QStringLiteral("WC")).to_number()),
+                                    num_plain(c->get(QStringLiteral("RR")).to_number())};
+        c->go_to_or_last(here);
+        if (framework_services().browse) framework_services().browse(req);
+    });
 }
 
-}  // namespace
+void first_page_top_margin(const QString& key)
+{
+    PubVar& g = globals();
+    g.top_margin = 0;
+    guarded(QStringLiteral("인쇄 여백"), [&] {
+        if (!find_print_row(key)) return;
+        const Cursor& seo = seo_area();
+        const double t1 = seo.get(QStringLiteral("T1_MARGIN")).to_number();
+        g.top_margin = t1 != 0 ? t1 : seo.get(QStringLiteral("T2_MARGIN")).to_number();
+    });
+}
 
 // ---- nasa_set ----
 
@@ -85,9 +116,9 @@ NasaSetDialog::NasaSetDialog(const DesignProcess* process, QWidget* parent)
     panel_ = new PrintSettingsPanel(this);
     top->addWidget(panel_);
     auto* buttons = new QHBoxLayout;
-    QPushButton* print_btn = button(QStringLiteral("인 쇄"), {}, this);
-    QPushButton* preview_btn = button(QStringLiteral("미리보기"), {}, this);
-    QPushButton* cancel_btn = button(QStringLiteral("취  소"), {}, this);
+    QPushButton* print_btn = design_print_button(QStringLiteral("인 쇄"), {}, this);
+    QPushButton* preview_btn = design_print_button(QStringLiteral("미리보기"), {}, this);
+    QPushButton* cancel_btn = design_print_button(QStringLiteral("취  소"), {}, this);
     buttons->addStretch();
     buttons->addWidget(print_btn);
     buttons->addWidget(preview_btn);
@@ -117,7 +148,7 @@ void NasaSetDialog::print(int mode, const PrintRequest& request)
         gul();
         g.finame = Value(key_);
         PrintRequest req = request;
-        if (!complete_request(req, mode, this, key_)) {
+        if (!complete_design_print(req, mode, this, key_)) {
             close_after = false;
             return;
         }
@@ -153,21 +184,7 @@ void NasaSetDialog::contextMenuEvent(QContextMenuEvent* e)
 void NasaSetDialog::mouseDoubleClickEvent(QMouseEvent* e)
 {
     e->accept();
-    guarded(QStringLiteral("그래프 자료"), [&] {
-        Cursor* c = shell().areas.area(design_area::CHART);
-        if (!c) return;
-        BrowseRequest req;
-        req.title = QStringLiteral("GRAPHWC");
-        req.headers = {QStringLiteral("WC"), QStringLiteral("RR")};
-        req.widths = {10, 10};
-        req.parent = this;
-        const int here = c->recno();
-        for (c->go_top(); !c->eof(); c->skip(1))
-            req.rows << QStringList{num_plain(c->get(QStringLiteral("WC")).to_number()),
-                                    num_plain(c->get(QStringLiteral("RR")).to_number())};
-        c->go_to_or_last(here);
-        if (framework_services().browse) framework_services().browse(req);
-    });
+    browse_design_chart_rows(this);
 }
 
 // ---- 인쇄_nasa ----
@@ -179,10 +196,11 @@ NasaPrintDialog::NasaPrintDialog(const DesignProcess* process, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     auto* top = new QVBoxLayout(this);
     auto* modes = new QHBoxLayout;
-    QPushButton* all = button(QStringLiteral("모두인쇄"), {}, this);
-    print_mode_ = button(QStringLiteral("인   쇄"), QStringLiteral("여기를 클릭하면 인쇄가 됩니다!!!"), this);
-    preview_mode_ =
-        button(QStringLiteral("미리보기"), QStringLiteral("여기를 클릭하면 미리보기가 됩니다!!!"), this);
+    QPushButton* all = design_print_button(QStringLiteral("모두인쇄"), {}, this);
+    print_mode_ = design_print_button(QStringLiteral("인   쇄"),
+                                      QStringLiteral("여기를 클릭하면 인쇄가 됩니다!!!"), this);
+    preview_mode_ = design_print_button(QStringLiteral("미리보기"),
+                                        QStringLiteral("여기를 클릭하면 미리보기가 됩니다!!!"), this);
     for (QPushButton* b : {print_mode_, preview_mode_}) b->setCheckable(true);
     modes->addWidget(all);
     modes->addWidget(print_mode_);
@@ -191,9 +209,9 @@ NasaPrintDialog::NasaPrintDialog(const DesignProcess* process, QWidget* parent)
 
     auto* grid = new QGridLayout;
     for (int page = 1; page <= kNasaPages; ++page) {
-        QPushButton* b =
-            button(QStringLiteral("%1페이지 인쇄").arg(page),
-                   page == 1 ? QStringLiteral("1페이지 인쇄 위치가 조정 됩니다!!!") : QString(), this);
+        QPushButton* b = design_print_button(
+            QStringLiteral("%1페이지 인쇄").arg(page),
+            page == 1 ? QStringLiteral("1페이지 인쇄 위치가 조정 됩니다!!!") : QString(), this);
         b->setObjectName(QStringLiteral("page%1").arg(page));
         b->installEventFilter(this);
         grid->addWidget(b, (page - 1) / 4, (page - 1) % 4);
@@ -202,7 +220,8 @@ NasaPrintDialog::NasaPrintDialog(const DesignProcess* process, QWidget* parent)
     }
     top->addLayout(grid);
     auto* end = new QHBoxLayout;
-    QPushButton* finish_btn = button(QStringLiteral("종  료"), QStringLiteral("인쇄를 종료 합니다!!!"), this);
+    QPushButton* finish_btn =
+        design_print_button(QStringLiteral("종  료"), QStringLiteral("인쇄를 종료 합니다!!!"), this);
     end->addStretch();
     end->addWidget(finish_btn);
     top->addLayout(end);
@@ -215,14 +234,7 @@ NasaPrintDialog::NasaPrintDialog(const DesignProcess* process, QWidget* parent)
     set_view_mode(1);
     // The all-pages print starts from the top margin of the first page's row: its dot margin
     // when one is set, else its ink-jet margin; none without the row.
-    PubVar& g = globals();
-    g.top_margin = 0;
-    guarded(QStringLiteral("인쇄 여백"), [&] {
-        if (!find_print_row(nasa_page_key(1))) return;
-        const Cursor& seo = seo_area();
-        const double t1 = seo.get(QStringLiteral("T1_MARGIN")).to_number();
-        g.top_margin = t1 != 0 ? t1 : seo.get(QStringLiteral("T2_MARGIN")).to_number();
-    });
+    first_page_top_margin(nasa_page_key(1));
     shell().areas.select(design_area::DOCUMENT);
 }
 
@@ -246,7 +258,7 @@ void NasaPrintDialog::print_all(const PrintRequest& request)
         gul();
         shell().areas.select(design_area::DOCUMENT);
         PrintRequest req = request;
-        if (!complete_request(req, nprt_view_, this, kKind)) {
+        if (!complete_design_print(req, nprt_view_, this, kKind)) {
             close_after = false;
             return;
         }

@@ -81,6 +81,14 @@ private:
     QPointer<NasaSetDialog> set_;
 };
 
+// What the design reports' dialogs share: a button that is never a default, the PDF file
+// asked for a print to the PDF entry (false: the user cancelled), the chart rows to look at
+// (a double click), and the top margin of the all-pages print from the first page's row.
+QPushButton* design_print_button(const QString& caption, const QString& tip, QWidget* parent);
+bool complete_design_print(PrintRequest& req, int mode, QWidget* parent, const QString& kind);
+void browse_design_chart_rows(QWidget* parent);
+void first_page_top_margin(const QString& key);
+
 // Opens 인쇄_nasa on a design-process screen (its recompute is the screen's, when the
 // screen is one); returns it, or null when it could not open (the error handler said why).
 NasaPrintDialog* 인쇄_nasa(QWidget* screen);

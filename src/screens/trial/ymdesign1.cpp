@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "base/numtext.h"
+#include "framework/services.h"
 #include "screens/mix/mixbrow.h"
 #include "screens/mix/print_sibang.h"
 #include "screens/trial/bom_upload.h"
@@ -249,8 +250,6 @@ void Ymdesign1Screen::build()
         buttons->addWidget(b, i / 2, i % 2);
         buttons_.insert(b->objectName(), b);
     }
-    // The design-basis report's page dialog is not part of this program yet.
-    buttons_.value(QStringLiteral("Command2"))->setEnabled(false);
     auto on = [this](const char* name, void (Ymdesign1Screen::*fn)()) {
         connect(buttons_.value(QString::fromUtf8(name)), &QPushButton::clicked, this, [this, name, fn] {
             guarded(QString::fromUtf8(name) + QStringLiteral(".Click"), [&] { (this->*fn)(); });
@@ -260,6 +259,13 @@ void Ymdesign1Screen::build()
     on("계산", &Ymdesign1Screen::click_계산);
     on("인쇄", &Ymdesign1Screen::click_인쇄);
     on("Command3", &Ymdesign1Screen::click_규격별인쇄);
+    // "근거인쇄": the design-basis report's page dialog, once the report values are filled.
+    connect(buttons_.value(QStringLiteral("Command2")), &QPushButton::clicked, this, [this] {
+        guarded(QStringLiteral("Command2.Click"), [&] {
+            prbogo();
+            if (framework_services().인쇄_ynasa) framework_services().인쇄_ynasa(this);
+        });
+    });
     on("Command7", &Ymdesign1Screen::click_배합정리);
     on("Command6", &Ymdesign1Screen::click_동하중용배합전송);
     on("조회", &Ymdesign1Screen::click_조회);

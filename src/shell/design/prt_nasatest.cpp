@@ -37,8 +37,10 @@ NamedValues::Resolver page_values(const DesignProcess* process, const QString& d
     };
 }
 
+}  // namespace
+
 // The settings the page's print row keeps for its layout, on the working copy.
-void apply_row_settings(Layout& lay, const QString& key)
+void apply_page_row_settings(Layout& lay, const QString& key)
 {
     if (find_print_row(key)) {
         Cursor& seo = seo_area();
@@ -52,18 +54,16 @@ void apply_row_settings(Layout& lay, const QString& key)
     if (!printer.isEmpty()) lay.set_device(printer);
 }
 
-QString working_copy(const QString& folder, int page)
+QString page_working_copy(const QString& folder, int page)
 {
     return QDir(folder).filePath(QStringLiteral("PRT_DOCU%1.layout").arg(page));
 }
 
-void remove_working_copy(const QString& folder, int page)
+void remove_page_working_copy(const QString& folder, int page)
 {
     const QString found = Layout::find(folder, QStringLiteral("PRT_DOCU%1").arg(page));
     if (!found.isEmpty()) QFile::remove(found);
 }
-
-}  // namespace
 
 QString nasa_page_key(int page) { return kKind + QString::number(page); }
 
@@ -92,43 +92,45 @@ QString nasa_folder(int form) { return shell().resolve(nasa_folder_name(form)); 
 
 QString nasa_layout(int form, int page) { return Layout::find(nasa_folder(form), nasa_page_key(page)); }
 
-void prt_nasatest(int mode, int page, const DesignProcess* process, const PrintRequest& req)
+void print_design_pages(int mode, int page, const DesignPages& set,
+                        const std::function<NamedValues::Resolver(const QString&)>& values,
+                        const PrintRequest& req)
 {
     Shell& s = shell();
     PubVar& g = s.g;
     g.빈양식인쇄매수 = 0;
-    const int form = int(g.인쇄양식);
-    const QString folder = nasa_folder(form);
-    const int first = page == 0 ? 1 : page, last = page == 0 ? kNasaPages : page;
-    if (first < 1 || last > kNasaPages) throw Error(QStringLiteral("설계서에 %1페이지는 없습니다").arg(page));
+    const int first = page == 0 ? 1 : page, last = page == 0 ? set.pages : page;
+    if (first < 1 || last > set.pages) throw Error(QStringLiteral("설계서에 %1페이지는 없습니다").arg(page));
     // Every page is there before the first prints: a set is never printed in part.
     for (int n = first; n <= last; ++n)
-        if (nasa_layout(form, n).isEmpty())
-            throw Error(QStringLiteral("인쇄 양식 %1 이(가) 없습니다 (%2)").arg(nasa_page_key(n), folder));
+        if (set.layout(n).isEmpty())
+            throw Error(QStringLiteral("인쇄 양식 %1 이(가) 없습니다 (%2)").arg(set.key(n), set.folder));
 
     Cursor* doc = s.areas.area(design_area::DOCUMENT);
     const QString docuno = g.ddocuno.to_text().trimmed();
     if (!doc || docuno.isEmpty() || !locate_design_document(*doc, docuno))
         throw Error(QStringLiteral("인쇄할 설계서(%1)가 없습니다").arg(docuno));
+    const NamedValues::Resolver page_names = values(docuno);
 
     struct Restore {
         PubVar& g;
+        QString kind;
         ~Restore()
         {
-            g.finame = Value(kKind);
+            g.finame = Value(kind);
             clear_picture_cache();
         }
-    } restore{g};
+    } restore{g, set.kind};
 
     PrintOutput out(mode, req, g.form_name.data());
     for (int n = first; n <= last; ++n) {
-        const QString key = nasa_page_key(n);
+        const QString key = set.key(n);
         g.finame = Value(key);
-        remove_working_copy(folder, n);
-        const QString copy = working_copy(folder, n);
-        Layout::copy_file(nasa_layout(form, n), copy);
+        remove_page_working_copy(set.folder, n);
+        const QString copy = page_working_copy(set.folder, n);
+        Layout::copy_file(set.layout(n), copy);
         Layout lay = Layout::load(copy);
-        apply_row_settings(lay, key);
+        apply_page_row_settings(lay, key);
         lay.shift(int(g.top_margin.to_number()), 0);
         lay.save(copy);
 
@@ -142,12 +144,25 @@ void prt_nasatest(int mode, int page, const DesignProcess* process, const PrintR
             const std::optional<Value> v = r.field(QStringLiteral("DOCUNO"));
             return v && v->to_text().trimmed() == docuno;
         };
-        src.values = page_values(process, docuno);
+        src.values = page_names;
         out.put(compose(lay, src));
     }
     out.finish();
-    remove_working_copy(folder, last);
+    remove_page_working_copy(set.folder, last);
     s.areas.select(design_area::DOCUMENT);
+}
+
+void prt_nasatest(int mode, int page, const DesignProcess* process, const PrintRequest& req)
+{
+    const int form = int(globals().인쇄양식);
+    DesignPages set;
+    set.kind = kKind;
+    set.folder = nasa_folder(form);
+    set.pages = kNasaPages;
+    set.key = nasa_page_key;
+    set.layout = [form](int n) { return nasa_layout(form, n); };
+    print_design_pages(
+        mode, page, set, [process](const QString& docuno) { return page_values(process, docuno); }, req);
 }
 
 }  // namespace kv

@@ -10,12 +10,39 @@
 // that recompute was of this document; otherwise every one of them prints blank, so a page
 // never shows another document's figures.
 #include <QString>
+#include <functional>
 
+#include "shell/named_values.h"
 #include "shell/print/print_output.h"
 
 namespace kv {
 
 class DesignProcess;
+class Layout;
+
+// A design report's pages: the kind finame returns to, the layouts' folder, how many pages,
+// a page's key and its layout file (empty when it has none).
+struct DesignPages {
+    QString kind, folder;
+    int pages = 0;
+    std::function<QString(int)> key, layout;
+};
+// Prints page `page` of the set (0: every page in order) for the current document (ddocuno)
+// alone, once, each from a working copy of its layout moved up by top_margin and given its
+// print row's settings; `values` gives the names the pages print for the document. Sets finame
+// to each page's key while it prints and to the kind at the end, 현레코드위치 to the document's
+// record and 빈양식인쇄매수 to 0. Throws kv::Error, with nothing printed, when a page's layout
+// is missing or no record carries ddocuno.
+void print_design_pages(int mode, int page, const DesignPages& set,
+                        const std::function<NamedValues::Resolver(const QString&)>& values,
+                        const PrintRequest& req);
+
+// The settings a report page's print row keeps for its layout (footer height, printer text)
+// and the printer lq1551, applied to the page's working copy.
+void apply_page_row_settings(Layout& lay, const QString& key);
+// The working copy PRT_DOCU<page> of a page in `folder`, and its removal.
+QString page_working_copy(const QString& folder, int page);
+void remove_page_working_copy(const QString& folder, int page);
 
 constexpr int kNasaPages = 11;
 

@@ -95,19 +95,24 @@ PrintSettingsPanel::PrintSettingsPanel(QWidget* parent) : QWidget(parent)
     env_->installEventFilter(this);
     top->addWidget(env_);
 
+    // A box left as it was shown writes nothing: tabbing through the margins keeps them.
     auto guard = [this](const QString& step, auto fn) {
         return [this, step, fn] { guarded(step, [&] { fn(); }); };
     };
     connect(dot_, &QCheckBox::clicked, this, guard(QStringLiteral("도 트"), [this] { click_dot(); }));
     connect(ink_, &QCheckBox::clicked, this, guard(QStringLiteral("잉크젯"), [this] { click_ink(); }));
-    connect(text1_, &QLineEdit::editingFinished, this,
-            guard(QStringLiteral("도트 윗여백"), [this] { leave_dot_margin(text1_->text()); }));
-    connect(text2_, &QLineEdit::editingFinished, this,
-            guard(QStringLiteral("잉크젯 윗여백"), [this] { leave_ink_margin(text2_->text()); }));
-    connect(text3_, &QLineEdit::editingFinished, this,
-            guard(QStringLiteral("좌측여백"), [this] { leave_left_margin(text3_->text()); }));
-    connect(text4_, &QLineEdit::editingFinished, this,
-            guard(QStringLiteral("하단여백"), [this] { leave_footer(text4_->text()); }));
+    connect(text1_, &QLineEdit::editingFinished, this, guard(QStringLiteral("도트 윗여백"), [this] {
+                if (text1_->isModified()) leave_dot_margin(text1_->text());
+            }));
+    connect(text2_, &QLineEdit::editingFinished, this, guard(QStringLiteral("잉크젯 윗여백"), [this] {
+                if (text2_->isModified()) leave_ink_margin(text2_->text());
+            }));
+    connect(text3_, &QLineEdit::editingFinished, this, guard(QStringLiteral("좌측여백"), [this] {
+                if (text3_->isModified()) leave_left_margin(text3_->text());
+            }));
+    connect(text4_, &QLineEdit::editingFinished, this, guard(QStringLiteral("하단여백"), [this] {
+                if (text4_->isModified()) leave_footer(text4_->text());
+            }));
     connect(printer_, &QComboBox::activated, this,
             guard(QStringLiteral("프린터선택"), [this] { choose_printer(printer_->currentText()); }));
     connect(setup, &QPushButton::clicked, this, [this] { printer_setup(window()); });

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "screens/design/ynasa_print.h"
 #include "screens/mix/print_sibang.h"
 #include "screens/trial/trial_screens_fixture.h"
 #include "screens/trial/ymdesign1.h"
@@ -262,8 +263,8 @@ TEST_F(SpecifiedScreen, TheDesignBasisReportAndItsCharts)
     seed_with_trials();
     auto* s = open<Ymdesign1Screen>("YMDESIGN1");
     ASSERT_NE(s, nullptr);
-    // Its page dialog is not in this program yet: the button is there, disabled.
-    EXPECT_FALSE(s->button("Command2")->isEnabled());
+    EXPECT_TRUE(s->button("Command2")->isEnabled());
+    EXPECT_TRUE(s->button("Command5")->isEnabled());
     type_series(s);
     s->prbogo();
     ValueMap& v = sibang_values();
@@ -276,6 +277,9 @@ TEST_F(SpecifiedScreen, TheDesignBasisReportAndItsCharts)
     EXPECT_DOUBLE_EQ(gwc2.get("RR").to_number(), 18);
     EXPECT_DOUBLE_EQ(gwc2.get("WC").to_number(), 66.7);
     EXPECT_EQ(gwc2.reccount(), 4);
+    // "근거인쇄" fills the report values and opens the design report's page dialog.
+    s->button("Command2")->click();
+    EXPECT_NE(s->findChild<YnasaPrintDialog*>(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,435 @@
+#include "screens/design/ynasa_print.h"
+
+#include <QContextMenuEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "base/numtext.h"
+#include "screens/design/nasa_print.h"
+#include "screens/design/ynasatest.h"
+#include "shell/design/design_tables.h"
+#include "shell/design/prt_ynasa.h"
+#include "shell/error_handler.h"
+#include "shell/messages.h"
+#include "shell/print/gul.h"
+#include "shell/print/layout_records_view.h"
+#include "shell/print/print_output.h"
+#include "shell/print/print_settings_panel.h"
+#include "shell/screen_registry.h"
+#include "shell/shell.h"
+
+namespace kv {
+
+namespace {
+
+const QString kKind = QStringLiteral("YNASATEST");
+
+// The questions of the default positions: Yes, No and Cancel, No by default.
+bool confirm(const QString& text, const QString& title)
+{
+    MessageRequest q;
+    q.kind = BoxKind::Question;
+    q.title = title;
+    q.text = text;
+    q.yes_no = true;
+    q.cancel = true;
+    q.default_answer = Answer::No;
+    return messages().show(q) == Answer::Yes;
+}
+
+YnasaReportSource report_of(QWidget* screen)
+{
+    if (auto* four = dynamic_cast<YnasatestScreen*>(screen)) {
+        const QPointer<YnasatestScreen> p(four);
+        return [p] { return p ? ynasa_report(p->process().state()) : YnasaReport(); };
+    }
+    if (const auto* y = dynamic_cast<const YnasaScreen*>(screen)) return [y] { return y->ynasa_report(); };
+    return {};
+}
+
+void select_document()
+{
+    if (has_shell()) shell().areas.select(design_area::DOCUMENT);
+}
+
+}  // namespace
+
+// ---- ynasa_set ----
+
+YnasaSetDialog::YnasaSetDialog(YnasaReportSource report, QWidget* parent)
+    : QDialog(parent), report_(std::move(report))
+{
+    setWindowTitle(QStringLiteral("인쇄"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    PubVar& g = globals();
+    key_ = g.finame.to_text().trimmed();
+    page_ = ynasa_page_of(key_);
+    if (page_ == 0) throw Error(QStringLiteral("설계서의 페이지가 아닙니다: ") + key_);
+    const QString layout = ynasa_layout(page_);
+    if (layout.isEmpty())
+        throw Error(QStringLiteral("인쇄 양식 %1 이(가) 없습니다 (%2)").arg(key_, ynasa_folder()));
+    g.빈양식인쇄매수 = 0;
+
+    auto* top = new QVBoxLayout(this);
+    auto* head = new QHBoxLayout;
+    head->addWidget(new QLabel(QStringLiteral("인쇄할 서류번호"), this));
+    auto* docuno = new QLabel(g.ddocuno.to_text().trimmed(), this);
+    docuno->setObjectName(QStringLiteral("서류번호"));
+    head->addWidget(docuno);
+    head->addStretch();
+    head->addWidget(new QLabel(QStringLiteral("%1페이지 (print\\%2)").arg(page_).arg(key_), this));
+    top->addLayout(head);
+
+    panel_ = new PrintSettingsPanel(this);
+    top->addWidget(panel_);
+    auto* buttons = new QHBoxLayout;
+    QPushButton* save_btn = design_print_button(QStringLiteral("인쇄위치 기본값 저장"), {}, this);
+    QPushButton* restore_btn = design_print_button(QStringLiteral("인쇄위치 기본값 복원"), {}, this);
+    QPushButton* print_btn = design_print_button(QStringLiteral("인 쇄"), {}, this);
+    QPushButton* preview_btn = design_print_button(QStringLiteral("미리보기"), {}, this);
+    QPushButton* cancel_btn = design_print_button(QStringLiteral("취  소"), {}, this);
+    buttons->addWidget(save_btn);
+    buttons->addWidget(restore_btn);
+    buttons->addStretch();
+    buttons->addWidget(print_btn);
+    buttons->addWidget(preview_btn);
+    buttons->addWidget(cancel_btn);
+    top->addLayout(buttons);
+    connect(save_btn, &QPushButton::clicked, this, [this] { save_default(); });
+    connect(restore_btn, &QPushButton::clicked, this, [this] { restore_default(); });
+    connect(print_btn, &QPushButton::clicked, this, [this] { print(1); });
+    connect(preview_btn, &QPushButton::clicked, this, [this] { print(2); });
+    connect(cancel_btn, &QPushButton::clicked, this, [this] { cancel(); });
+
+    // The page's own row, found by its whole key: YNASATEST1 never takes YNASATEST10's.
+    PrintSettingsPanel::Keeping keeping;
+    keeping.layout_file = layout;
+    keeping.in_row = true;
+    panel_->open(key_, keeping);
+}
+
+void YnasaSetDialog::print(int mode) { print(mode, {}); }
+
+void YnasaSetDialog::print(int mode, const PrintRequest& request)
+{
+    bool close_after = true;
+    guarded(mode == 2 ? QStringLiteral("미리보기") : QStringLiteral("인 쇄"), [&] {
+        PubVar& g = globals();
+        // The page's approval boxes are the document kind's, as every page of the set prints.
+        g.finame = Value(kKind);
+        gul();
+        g.finame = Value(key_);
+        PrintRequest req = request;
+        if (!complete_design_print(req, mode, this, key_)) {
+            close_after = false;
+            return;
+        }
+        print_ynasa(mode == 2 ? 2 : 1, page_, report_, req);
+    });
+    if (close_after) accept();
+}
+
+void YnasaSetDialog::save_default()
+{
+    if (!confirm(QStringLiteral("현재값을 저장 하시겠습니까?"), QStringLiteral("저장"))) return;
+    guarded(QStringLiteral("인쇄위치 기본값 저장"), [&] { ynasa_copy_defaults(true, page_, page_); });
+}
+
+void YnasaSetDialog::restore_default()
+{
+    if (!confirm(QStringLiteral("원래값을 복원 하시겠습니까?"), QStringLiteral("복원"))) return;
+    guarded(QStringLiteral("인쇄위치 기본값 복원"), [&] { ynasa_copy_defaults(false, page_, page_); });
+}
+
+void YnasaSetDialog::cancel()
+{
+    select_document();
+    reject();
+}
+
+void YnasaSetDialog::done(int r)
+{
+    if (has_shell()) shell().g.finame = Value(kKind);
+    select_document();
+    QDialog::done(r);
+}
+
+void YnasaSetDialog::contextMenuEvent(QContextMenuEvent* e)
+{
+    e->accept();
+    guarded(QStringLiteral("인쇄 양식 보기"), [&] { show_layout_records(ynasa_layout(page_), this); });
+}
+
+// The chart table the pages' chart is drawn from, to look at.
+void YnasaSetDialog::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    e->accept();
+    browse_design_chart_rows(this);
+}
+
+// ---- 인쇄_ynasa ----
+
+YnasaPrintDialog::YnasaPrintDialog(YnasaReportSource report, QWidget* parent)
+    : QDialog(parent), report_(std::move(report))
+{
+    setWindowTitle(QStringLiteral("설계인쇄"));
+    setObjectName(QStringLiteral("인쇄매수"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    caller_finame_ = globals().finame.to_text();
+    auto* top = new QVBoxLayout(this);
+    auto* modes = new QHBoxLayout;
+    QPushButton* all = design_print_button(
+        QStringLiteral("모두인쇄"),
+        QStringLiteral("1페이지 부터 6페이지까지 모두 인쇄 됩니다(프린터에 따라 일시 인쇄가 "
+                       "안될 경우는 낱장으로 하세요)!!!"),
+        this);
+    print_mode_ = design_print_button(QStringLiteral("인   쇄"),
+                                      QStringLiteral("여기를 클릭하면 인쇄가 됩니다!!!"), this);
+    preview_mode_ = design_print_button(QStringLiteral("미리보기"),
+                                        QStringLiteral("여기를 클릭하면 미리보기가 됩니다!!!"), this);
+    for (QPushButton* b : {print_mode_, preview_mode_}) b->setCheckable(true);
+    modes->addWidget(all);
+    modes->addWidget(print_mode_);
+    modes->addWidget(preview_mode_);
+    top->addLayout(modes);
+
+    auto* grid = new QGridLayout;
+    for (int page = 1; page <= kYnasaPages; ++page) {
+        QPushButton* b = design_print_button(QStringLiteral("%1페이지 인쇄").arg(page),
+                                             QStringLiteral("1페이지 인쇄 위치가 조정 됩니다!!!"), this);
+        b->setObjectName(QStringLiteral("page%1").arg(page));
+        b->installEventFilter(this);
+        grid->addWidget(b, (page - 1) / 5, (page - 1) % 5);
+        connect(b, &QPushButton::clicked, this, [this, page] { set_up(page); });
+        pages_ << b;
+    }
+    top->addLayout(grid);
+    auto* end = new QHBoxLayout;
+    QPushButton* save_btn = design_print_button(QStringLiteral("인쇄위치 기본값 저장"), {}, this);
+    QPushButton* restore_btn = design_print_button(QStringLiteral("인쇄위치 기본값 복원"), {}, this);
+    QPushButton* finish_btn =
+        design_print_button(QStringLiteral("종  료"), QStringLiteral("인쇄를 종료 합니다!!!"), this);
+    end->addWidget(save_btn);
+    end->addWidget(restore_btn);
+    end->addStretch();
+    end->addWidget(finish_btn);
+    top->addLayout(end);
+
+    connect(all, &QPushButton::clicked, this, [this] { print_all(); });
+    connect(print_mode_, &QPushButton::clicked, this, [this] { set_view_mode(1); });
+    connect(preview_mode_, &QPushButton::clicked, this, [this] { set_view_mode(2); });
+    connect(save_btn, &QPushButton::clicked, this, [this] { save_defaults(); });
+    connect(restore_btn, &QPushButton::clicked, this, [this] { restore_defaults(); });
+    connect(finish_btn, &QPushButton::clicked, this, [this] { finish(); });
+
+    set_view_mode(1);
+    // The all-pages print starts from the first page's row: its dot margin when one is set,
+    // else its ink-jet margin; none without the row.
+    first_page_top_margin(ynasa_page_key(1));
+    select_document();
+}
+
+void YnasaPrintDialog::set_view_mode(int mode)
+{
+    nprt_view_ = mode == 2 ? 2 : 1;
+    print_mode_->setChecked(nprt_view_ == 1);
+    preview_mode_->setChecked(nprt_view_ == 2);
+}
+
+void YnasaPrintDialog::print_all() { print_all({}); }
+
+void YnasaPrintDialog::print_all(const PrintRequest& request)
+{
+    bool close_after = true;
+    guarded(QStringLiteral("모두인쇄"), [&] {
+        PubVar& g = globals();
+        g.finame = Value(kKind);
+        gul();
+        select_document();
+        PrintRequest req = request;
+        if (!complete_design_print(req, nprt_view_, this, kKind)) {
+            close_after = false;
+            return;
+        }
+        print_ynasa(nprt_view_, 0, report_, req);
+    });
+    if (close_after) accept();
+}
+
+YnasaSetDialog* YnasaPrintDialog::set_up(int page)
+{
+    if (set_) set_->close();
+    globals().finame = Value(ynasa_page_key(page));
+    YnasaSetDialog* d = nullptr;
+    if (!guarded(QStringLiteral("%1페이지 인쇄").arg(page), [&] { d = new YnasaSetDialog(report_, this); })) {
+        globals().finame = Value(kKind);
+        return nullptr;
+    }
+    set_ = d;
+    d->show();
+    return d;
+}
+
+void YnasaPrintDialog::show_layout(int page)
+{
+    globals().finame = Value(ynasa_page_key(page));
+    guarded(QStringLiteral("인쇄 양식 보기"), [&] {
+        const QString path = ynasa_layout(page);
+        if (path.isEmpty())
+            throw Error(QStringLiteral("인쇄 양식 %1 이(가) 없습니다 (%2)")
+                            .arg(ynasa_page_key(page), ynasa_folder()));
+        show_layout_records(path, this);
+    });
+}
+
+void YnasaPrintDialog::save_defaults()
+{
+    if (!confirm(QStringLiteral("현재값을 저장 하시겠습니까?"), QStringLiteral("저장"))) return;
+    guarded(QStringLiteral("인쇄위치 기본값 저장"), [&] { ynasa_copy_defaults(true, 1, kYnasaSavedPages); });
+}
+
+void YnasaPrintDialog::restore_defaults()
+{
+    if (!confirm(QStringLiteral("원래값을 복원 하시겠습니까?"), QStringLiteral("복원"))) return;
+    guarded(QStringLiteral("인쇄위치 기본값 복원"), [&] { ynasa_copy_defaults(false, 1, kYnasaSavedPages); });
+}
+
+void YnasaPrintDialog::finish()
+{
+    select_document();
+    reject();
+}
+
+void YnasaPrintDialog::done(int r)
+{
+    if (set_) set_->close();
+    // The calling screen finds its own name again, whichever page was set up or printed.
+    if (has_shell()) shell().g.finame = Value(caller_finame_);
+    QDialog::done(r);
+}
+
+bool YnasaPrintDialog::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::ContextMenu)
+        for (int i = 0; i < pages_.size(); ++i)
+            if (watched == pages_[i]) {
+                show_layout(i + 1);
+                return true;
+            }
+    return QDialog::eventFilter(watched, e);
+}
+
+QPushButton* YnasaPrintDialog::page_button(int page) const
+{
+    return page >= 1 && page <= pages_.size() ? pages_[page - 1] : nullptr;
+}
+
+// ---- ynasaset ----
+
+int ynasa_reduced_page(const QString& key)
+{
+    const QString k = key.trimmed();
+    const int n = int(text_value(k.size() == 6 ? k.right(1) : k.right(2)));
+    return n >= 1 && n <= kYnasaPages ? n : 0;
+}
+
+YnasaReducedSetDialog::YnasaReducedSetDialog(YnasaReportSource report, QWidget* parent)
+    : QDialog(parent), report_(std::move(report))
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("인쇄매수"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    PubVar& g = globals();
+    key_ = g.finame.to_text().trimmed();
+    page_ = ynasa_reduced_page(key_);
+    if (page_ == 0) throw Error(QStringLiteral("설계서의 페이지가 아닙니다: ") + key_);
+    g.빈양식인쇄매수 = 0;
+    auto* top = new QVBoxLayout(this);
+    auto* blank_row = new QHBoxLayout;
+    blank_row->addWidget(new QLabel(QStringLiteral("빈 양식 인쇄 매수"), this));
+    blank_ = new QLineEdit(QStringLiteral("0"), this);
+    blank_->setInputMask(QStringLiteral("99"));
+    blank_->setToolTip(QStringLiteral("빈 양식 인쇄 매수가 1장 이상일 때만 빈양식이 인쇄 됩니다!!"));
+    blank_->setMaximumWidth(40);
+    blank_row->addWidget(blank_);
+    blank_row->addStretch();
+    top->addLayout(blank_row);
+    connect(blank_, &QLineEdit::editingFinished, this,
+            [this] { globals().빈양식인쇄매수 = text_value(blank_->text()); });
+    panel_ = new PrintSettingsPanel(this);
+    top->addWidget(panel_);
+    auto* buttons = new QHBoxLayout;
+    QPushButton* print_btn = design_print_button(QStringLiteral("인 쇄"), {}, this);
+    QPushButton* preview_btn = design_print_button(QStringLiteral("미리보기"), {}, this);
+    QPushButton* cancel_btn = design_print_button(QStringLiteral("취  소"), {}, this);
+    buttons->addStretch();
+    buttons->addWidget(print_btn);
+    buttons->addWidget(preview_btn);
+    buttons->addWidget(cancel_btn);
+    top->addLayout(buttons);
+    connect(print_btn, &QPushButton::clicked, this, [this] { print(1, {}); });
+    connect(preview_btn, &QPushButton::clicked, this, [this] { print(2, {}); });
+    connect(cancel_btn, &QPushButton::clicked, this, [this] { cancel(); });
+    // Its own row and, where one is installed, its own layout; the printed page is the
+    // report's page of the same number.
+    PrintSettingsPanel::Keeping keeping;
+    keeping.layout_file = ynasa_layout(page_);
+    keeping.in_row = true;
+    panel_->open(key_, keeping);
+}
+
+void YnasaReducedSetDialog::print(int mode, const PrintRequest& request)
+{
+    bool close_after = true;
+    guarded(mode == 2 ? QStringLiteral("미리보기") : QStringLiteral("인 쇄"), [&] {
+        PubVar& g = globals();
+        g.finame = Value(key_);
+        gul();
+        PrintRequest req = request;
+        if (!complete_design_print(req, mode, this, key_)) {
+            close_after = false;
+            return;
+        }
+        print_ynasa(mode == 2 ? 2 : 1, page_, report_, req);
+    });
+    if (close_after) accept();
+}
+
+void YnasaReducedSetDialog::cancel()
+{
+    select_document();
+    reject();
+}
+
+void YnasaReducedSetDialog::contextMenuEvent(QContextMenuEvent* e)
+{
+    e->accept();
+    guarded(QStringLiteral("인쇄 양식 보기"), [&] { show_layout_records(ynasa_layout(page_), this); });
+}
+
+void print_ynasa(int mode, int page, const YnasaReportSource& report, const PrintRequest& req)
+{
+    if (!report) return prt_ynasa(mode, page, nullptr, req);
+    const YnasaReport r = report();
+    prt_ynasa(mode, page, &r, req);
+}
+
+YnasaPrintDialog* 인쇄_ynasa(QWidget* screen)
+{
+    auto* d = new YnasaPrintDialog(report_of(screen), screen);
+    d->show();
+    return d;
+}
+
+void register_ynasa_print()
+{
+    ScreenRegistry::add(QStringLiteral("인쇄_ynasa"),
+                        [](QWidget* screen) -> QWidget* { return 인쇄_ynasa(screen); });
+}
+
+}  // namespace kv
