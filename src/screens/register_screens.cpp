@@ -1,5 +1,6 @@
 #include "screens/register_screens.h"
 
+#include "legacy/older_host.h"
 #include "screens/aggregate/aggregate_screens.h"
 #include "screens/aggregate/physical_screens.h"
 #include "screens/basis/basis_screens.h"
@@ -52,6 +53,8 @@ void register_screens()
     register_data_conversion();
     // Opened by no menu item: the six-page concrete mix design.
     register_new_nasatest_screen();
+    // Opened by no menu item: the host of the older copies' classes.
+    older::register_older_host();
 }
 
 }  // namespace kv
