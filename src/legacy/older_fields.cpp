@@ -207,8 +207,13 @@ OlderValueField::OlderValueField(const FieldSpec& spec, QWidget* parent) : QWidg
 void OlderValueField::take_lot()
 {
     // Every click opens the list, the one of incoming lots on an acceptance test.
-    const QString list_name = globals().검사종류.to_number() == 1 ? kIncomingLotList : kProductLotList;
-    open_dialog(this, list_name, [&] { open_screen(list_name, Window::Modal); });
+    const bool incoming = globals().검사종류.to_number() == 1;
+    open_dialog(this, incoming ? kIncomingLotList : kProductLotList, [incoming] {
+        if (incoming)
+            open_screen(kIncomingLotList, Window::Modal);
+        else
+            open_screen(kProductLotList, Window::Modal);
+    });
     run_procedure(this, QStringLiteral("lot_input"), [this] { lot_input(this); });
     refresh_screen(this);
 }
