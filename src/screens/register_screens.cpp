@@ -1,5 +1,6 @@
 #include "screens/register_screens.h"
 
+#include "legacy/older_host.h"
 #include "screens/aggregate/aggregate_screens.h"
 #include "screens/aggregate/physical_screens.h"
 #include "screens/basis/basis_screens.h"
@@ -57,6 +58,8 @@ void register_screens()
     // ratios.
     register_new_nasatest_screen();
     register_pmdes_screen();
+    // Opened by no menu item: the host of the older copies' classes.
+    older::register_older_host();
 }
 
 }  // namespace kv
