@@ -60,7 +60,9 @@ const OriginPanelDef& origin_panel_def(OriginGroup group)
     return defs[int(group)];
 }
 
-OriginPanel::OriginPanel(OriginGroup group, QWidget* parent) : QFrame(parent), def_(origin_panel_def(group))
+OriginPanel::OriginPanel(OriginGroup group, QWidget* parent) : OriginPanel(origin_panel_def(group), parent) {}
+
+OriginPanel::OriginPanel(const OriginPanelDef& def, QWidget* parent) : QFrame(parent), def_(def)
 {
     setFrameShape(QFrame::StyledPanel);
     auto* outer = new QHBoxLayout(this);

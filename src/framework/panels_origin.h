@@ -31,6 +31,7 @@ const OriginPanelDef& origin_panel_def(OriginGroup group);
 class OriginPanel : public QFrame {
 public:
     OriginPanel(OriginGroup group, QWidget* parent = nullptr);
+    OriginPanel(const OriginPanelDef& def, QWidget* parent = nullptr);
     const OriginPanelDef& def() const { return def_; }
     // A box by its field (s_fm3) or by its own name (잔골재제조사명).
     ValueBox* box(const QString& name) const;
