@@ -405,7 +405,8 @@ void CodeBox::name_key(int key)
     }
     if (def_.naming != N::Keys) return;
     if (key == Qt::Key_Delete) {
-        delete_code();
+        // "0000" and "0001" stay, as the name-box handler keeps them: documents fall back to them.
+        if (text_value(own_code()) > 1) delete_code();
         return;
     }
     const int code = key == Qt::Key_Return ? hman_key::Enter : key == Qt::Key_Insert ? hman_key::Insert : 0;

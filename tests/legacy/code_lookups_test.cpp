@@ -221,6 +221,28 @@ TEST_F(LookupHostTest, KindRefusesACodeNoRowHas)
     EXPECT_EQ(shown("해당코드 번호가 없습니다!!!"), 1);
 }
 
+TEST_F(LookupHostTest, KindNameBoxKeysAddRenameAndDeleteTheirOwnRowStoredAtOnce)
+{
+    host({{Copy::Middle, "규격"}});
+    auto* k = placed<OlderCodeLookup>("규격");
+    k->name()->setText("25-27-150");
+    key(k->name(), Qt::Key_Insert);  // a new kind of that name
+    EXPECT_EQ(stored_name("JONG", "0005"), "25-27-150");
+    k->name()->setText("25-27-180");
+    key(k->name(), Qt::Key_Return);
+    EXPECT_EQ(stored_name("JONG", "0005"), "25-27-180");
+    msgs->shown.clear();
+    key(k->name(), Qt::Key_Delete);
+    ASSERT_EQ(msgs->shown.size(), 1);
+    EXPECT_TRUE(msgs->shown[0].text.contains("0005"));
+    EXPECT_EQ(stored_name("JONG", "0005"), "<none>");
+    EXPECT_EQ(stored_rows("JONG"), 2);
+    // The kind 0001 is never deleted.
+    k->code()->pick_row(0);
+    key(k->name(), Qt::Key_Delete);
+    EXPECT_EQ(stored_rows("JONG"), 2);
+}
+
 TEST_F(LookupHostTest, PlaceNameLeftRenamesItsRowAndTheDocumentTakesIt)
 {
     host({{Copy::Middle, "채취장소"}});
