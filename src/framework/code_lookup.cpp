@@ -16,19 +16,25 @@
 
 namespace kv {
 
+namespace {
+
+// The value of a code is its leading digits.
+double code_value(const QString& code)
+{
+    QString digits;
+    for (QChar ch : code.trimmed()) {
+        if (!ch.isDigit()) break;
+        digits += ch;
+    }
+    return digits.isEmpty() ? 0 : digits.toDouble();
+}
+
+}  // namespace
+
 QString next_code(const QStringList& codes)
 {
     double highest = 0;
-    for (const QString& c : codes) {
-        // The value of a code is its leading digits.
-        QString digits;
-        for (QChar ch : c.trimmed()) {
-            if (!ch.isDigit()) break;
-            digits += ch;
-        }
-        const double v = digits.isEmpty() ? 0 : digits.toDouble();
-        if (v > highest) highest = v;
-    }
+    for (const QString& c : codes) highest = std::max(highest, code_value(c));
     const double next = highest + 1;
     if (next > 9999) return {};
     return QStringLiteral("%1").arg(qint64(next), 4, 10, QLatin1Char('0'));
@@ -40,12 +46,7 @@ QString next_code_as_wide(const QStringList& codes, int max_width)
     int width = 4;
     bool any = false;
     for (const QString& c : codes) {
-        QString digits;
-        for (QChar ch : c.trimmed()) {
-            if (!ch.isDigit()) break;
-            digits += ch;
-        }
-        const double v = digits.isEmpty() ? 0 : digits.toDouble();
+        const double v = code_value(c);
         if (!any || v > highest) {
             highest = v;
             width = std::max(1, int(c.trimmed().size()));

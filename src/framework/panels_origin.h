@@ -27,6 +27,11 @@ struct OriginPanelDef {
     QList<OriginRow> rows;
 };
 const OriginPanelDef& origin_panel_def(OriginGroup group);
+// The rows every group starts with (product, kind, country, city, plant) and its last two
+// (chloride, remarks), unmasked.
+QList<OriginRow> origin_first_rows();
+OriginRow origin_chloride_row();
+OriginRow origin_remarks_row();
 
 class OriginPanel : public QFrame {
 public:

@@ -19,17 +19,12 @@ namespace kv::older {
 const OriginPanelDef& older_panel_def(OriginGroup group)
 {
     static const QList<OriginPanelDef> defs = [] {
-        const OriginRow jep{QStringLiteral("제 품 명"), QStringLiteral("jep"), {}};
-        const OriginRow jon{QStringLiteral("종    류"), QStringLiteral("jon"), {}};
-        const OriginRow na{QStringLiteral("제조국명"), QStringLiteral("na"), {}};
-        const OriginRow ci{QStringLiteral("도시명"), QStringLiteral("ci"), {}};
-        const OriginRow fac{QStringLiteral("생산공장명"), QStringLiteral("fac"), {}};
-        const OriginRow yum{QStringLiteral("염화물량"), QStringLiteral("yum"), {}};
-        const OriginRow bi{QStringLiteral("기   타"), QStringLiteral("bi"), {}};
+        const OriginRow yum = origin_chloride_row();
+        const OriginRow bi = origin_remarks_row();
         const OriginRow pm{QStringLiteral("표건"), QStringLiteral("pm"), {}};
         const OriginRow jm{QStringLiteral("절건"), QStringLiteral("jm"), {}};
         auto rows = [&](std::initializer_list<OriginRow> rest) {
-            QList<OriginRow> r{jep, jon, na, ci, fac};
+            QList<OriginRow> r = origin_first_rows();
             r.append(QList<OriginRow>(rest));
             return r;
         };
