@@ -9,28 +9,53 @@
 
 #include "base/numtext.h"
 #include "framework/commits.h"
+#include "framework/hman_input.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
 #include "shell/shell.h"
 
 namespace kv {
 
+namespace {
+
+// The value of a code is its leading digits.
+double code_value(const QString& code)
+{
+    QString digits;
+    for (QChar ch : code.trimmed()) {
+        if (!ch.isDigit()) break;
+        digits += ch;
+    }
+    return digits.isEmpty() ? 0 : digits.toDouble();
+}
+
+}  // namespace
+
 QString next_code(const QStringList& codes)
 {
     double highest = 0;
-    for (const QString& c : codes) {
-        // The value of a code is its leading digits.
-        QString digits;
-        for (QChar ch : c.trimmed()) {
-            if (!ch.isDigit()) break;
-            digits += ch;
-        }
-        const double v = digits.isEmpty() ? 0 : digits.toDouble();
-        if (v > highest) highest = v;
-    }
+    for (const QString& c : codes) highest = std::max(highest, code_value(c));
     const double next = highest + 1;
     if (next > 9999) return {};
     return QStringLiteral("%1").arg(qint64(next), 4, 10, QLatin1Char('0'));
+}
+
+QString next_code_as_wide(const QStringList& codes, int max_width)
+{
+    double highest = 0;
+    int width = 4;
+    bool any = false;
+    for (const QString& c : codes) {
+        const double v = code_value(c);
+        if (!any || v > highest) {
+            highest = v;
+            width = std::max(1, int(c.trimmed().size()));
+            any = true;
+        }
+    }
+    const QString next = QString::number(qint64(highest + 1));
+    if (next.size() > max_width) return {};
+    return next.rightJustified(std::max(width, int(next.size())), QLatin1Char('0'));
 }
 
 const CodeLookupDef& code_lookup_def(LookupKind kind)
@@ -112,10 +137,12 @@ QString rtrim(QString t)
 
 // --- CodeBox ---
 
-CodeBox::CodeBox(LookupKind kind, QWidget* parent) : QComboBox(parent), def_(code_lookup_def(kind))
+CodeBox::CodeBox(LookupKind kind, QWidget* parent) : CodeBox(code_lookup_def(kind), parent) {}
+
+CodeBox::CodeBox(const CodeLookupDef& def, QWidget* parent) : QComboBox(parent), def_(def)
 {
     setObjectName(def_.code_box);
-    setToolTip(kTooltip);
+    setToolTip(def_.tooltip.isEmpty() ? kTooltip : def_.tooltip);
     setEditable(true);
     lineEdit()->setReadOnly(true);
     lineEdit()->installEventFilter(this);
@@ -222,7 +249,7 @@ void CodeBox::start()
     load_list(def_.name_order_first);
     refresh();
     // A name shown at the start is only shown: the document keeps its own copy.
-    if (name_ && (def_.gorae || def_.start_name_as_stored)) {
+    if (name_ && (def_.gorae || def_.start_shows_name || def_.start_name_as_stored)) {
         const QString code = document_field(this, def_.code_field).to_text();
         name_->setText(table_name(code, !def_.start_name_as_stored));
     }
@@ -240,13 +267,21 @@ void CodeBox::choose()
 {
     const QString code = this->code();
     const QString name = table_name(code, true);
+    own_code_ = code;
     show_code(code);
     if (name_) name_->setText(name);
     select_document(this);
     set_document_field(this, def_.name_field, Value(name));
     set_document_field(this, def_.code_field, Value(code));
-    if (def_.gorae) commit_document_now(this);
-    recompute_and_refresh();
+    if (def_.gorae || def_.choose_commits) commit_document_now(this);
+    if (def_.recomputes)
+        recompute_and_refresh();
+    else
+        refresh_screen(this);
+    if (!def_.not_found_message.isEmpty() && !find_row(code)) {
+        messages().warn(def_.not_found_message);
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void CodeBox::pick_row(int row)
@@ -278,10 +313,17 @@ void CodeBox::new_code()
     t->refresh();
     QStringList codes;
     for (t->go_top(); !t->eof(); t->skip()) codes << t->get(QStringLiteral("CODE")).to_text();
-    const QString code = next_code(codes);
+    const Structure& st = t->structure();
+    const int code_pos = st.position(QStringLiteral("CODE"));
+    const int field_width = code_pos ? st.field(code_pos).width : 4;
+    const QString code = def_.width_of_last ? next_code_as_wide(codes, field_width) : next_code(codes);
     if (code.isEmpty()) {
         messages().warn(
-            QStringLiteral("%1 코드가 9999까지 모두 쓰여 새 코드를 만들 수 없습니다.").arg(def_.table));
+            def_.width_of_last
+                ? QStringLiteral("%1 코드가 %2자리를 넘어 새 코드를 만들 수 없습니다.")
+                      .arg(def_.table)
+                      .arg(field_width)
+                : QStringLiteral("%1 코드가 9999까지 모두 쓰여 새 코드를 만들 수 없습니다.").arg(def_.table));
         return;
     }
     t->append_blank();
@@ -295,13 +337,112 @@ void CodeBox::new_code()
                 .arg(def_.table));
         return;
     }
+    // The earlier copies name the added row next; this copy names the code shown.
+    if (def_.naming != CodeLookupDef::Naming::Leave) own_code_ = code;
     load_list(false);
     if (name_) name_->setFocus(Qt::OtherFocusReason);
+}
+
+void CodeBox::delete_code()
+{
+    Cursor* t = table();
+    const QString code = own_code();
+    if (!t || code.isEmpty() || !find_row(code)) return;
+    // The code tables are shared by every station: only the lookup's own row goes, asked
+    // first, and it is stored at once; the table is never compacted under the others.
+    if (!messages().ask(QStringLiteral("%1 코드 %2 (%3)을(를) 지우겠습니까?")
+                            .arg(def_.table, code, t->get(def_.table_name_field).to_text().trimmed())))
+        return;
+    t->delete_row();
+    commit_or_keep(*t);
+    own_code_.clear();
+    load_list(by_name_);
+    select_document(this);
+}
+
+void CodeBox::name_left()
+{
+    using N = CodeLookupDef::Naming;
+    if (!name_) return;
+    switch (def_.naming) {
+        case N::Leave:
+            rename(name_->text());
+            return;
+        case N::Enter:
+        case N::Keys:
+            // The box's binding has stored the document's copy; the row is named by Enter.
+            if (def_.recomputes) recompute_and_refresh();
+            return;
+        case N::LeaveToRow:
+        case N::TableBound: {
+            Cursor* t = table();
+            const QString code = own_code();
+            const bool found = t && !code.isEmpty() && find_row(code);
+            if (found) {
+                t->set(def_.table_name_field, Value(name_->text()));
+                commit_or_keep(*t);
+            }
+            select_document(this);
+            if (def_.naming == N::LeaveToRow && found) {
+                set_document_field(this, def_.code_field, Value(code));
+                set_document_field(this, def_.name_field, Value(name_->text()));
+                show_code(code);
+            } else if (def_.leave_writes_document) {
+                set_document_field(this, def_.name_field, Value(name_->text()));
+            }
+            load_list(by_name_);
+            if (def_.recomputes)
+                recompute_and_refresh();
+            else
+                refresh_screen(this);
+            return;
+        }
+    }
+}
+
+void CodeBox::name_key(int key)
+{
+    using N = CodeLookupDef::Naming;
+    if (def_.naming == N::Enter && key == Qt::Key_Return) {
+        Cursor* t = table();
+        const QString code = own_code();
+        if (t && !code.isEmpty() && find_row(code)) {
+            t->set(def_.table_name_field, Value(name_->text()));
+            commit_or_keep(*t);
+            load_list(by_name_);
+        }
+        select_document(this);
+        return;
+    }
+    if (def_.naming != N::Keys) return;
+    if (key == Qt::Key_Delete) {
+        // "0000" and "0001" stay, as the name-box handler keeps them: documents fall back to them.
+        if (text_value(own_code()) > 1) delete_code();
+        return;
+    }
+    const int code = key == Qt::Key_Return ? hman_key::Enter : key == Qt::Key_Insert ? hman_key::Insert : 0;
+    if (code == 0) return;
+    Cursor* t = table();
+    if (!t) return;
+    // The handler is given this lookup's own row and box, whatever else the screen holds.
+    if (!own_code().isEmpty()) find_row(own_code());
+    shell().areas.select(def_.area);
+    hman_apply(*t, code, name_->text(), def_.table_name_field);
+    {
+        if (code == hman_key::Insert) own_code_ = t->get(QStringLiteral("CODE")).to_text().trimmed();
+        commit_or_keep(*t);
+        load_list(by_name_);
+    }
+    select_document(this);
 }
 
 void CodeBox::toggle_order()
 {
     PubVar& g = globals();
+    if (!def_.double_click_switches) {
+        g.R_마우스 = Value(g.R_마우스.to_number() == 1 ? 0 : 1);
+        return;
+    }
     if (g.R_마우스.to_number() == 1) {
         load_list(false);
         g.R_마우스 = Value(0);
@@ -346,9 +487,12 @@ void CodeBox::keyPressEvent(QKeyEvent* e)
         return;
     }
     e->accept();
+    if (!def_.list_keys) return;
     if (key == Qt::Key_Insert) {
         guarded(QStringLiteral("KEYPRESS ") + def_.code_box, [this] { new_code(); });
-        return;
+        if (def_.naming == CodeLookupDef::Naming::Leave) return;
+    } else if (key == Qt::Key_Delete && def_.delete_key) {
+        guarded(QStringLiteral("KEYPRESS ") + def_.code_box, [this] { delete_code(); });
     }
     // The box takes no typing: codes are picked from the list.
     if (name_) name_->setFocus(Qt::TabFocusReason);
@@ -363,6 +507,14 @@ void CodeBox::focusOutEvent(QFocusEvent* e)
 
 bool CodeBox::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == name_ && e->type() == QEvent::KeyPress && def_.naming != CodeLookupDef::Naming::Leave) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        const int k = key == Qt::Key_Enter ? int(Qt::Key_Return) : key;
+        if (k == Qt::Key_Return || k == Qt::Key_Insert || k == Qt::Key_Delete)
+            guarded(QStringLiteral("KEYPRESS ") + def_.name_box, [this, k] { name_key(k); });
+        // Enter still moves on, and the other keys still type.
+        return false;
+    }
     if (watched == lineEdit()) {
         if (e->type() == QEvent::MouseButtonDblClick) {
             guarded(QStringLiteral("DBLCLICK ") + def_.code_box, [this] { toggle_order(); });
@@ -384,13 +536,19 @@ NameBox::NameBox(CodeBox* code, QWidget* parent) : ValueBox(code->def().name_fie
 {
     setObjectName(code->def().name_box);
     code->set_name_box(this);
-    set_on_leave([this] { code_->rename(text()); });
+    const CodeLookupDef& d = code->def();
+    if (d.naming == CodeLookupDef::Naming::TableBound) set_writes(false);
+    if (!d.name_tooltip.isEmpty()) setToolTip(d.name_tooltip);
+    if (d.naming != CodeLookupDef::Naming::Leave) installEventFilter(code);
+    set_on_leave([this] { code_->name_left(); });
 }
 
 // --- CodeLookup ---
 
-CodeLookup::CodeLookup(LookupKind kind, QWidget* parent)
-    : QFrame(parent), code_(new CodeBox(kind, this)), name_(new NameBox(code_, this))
+CodeLookup::CodeLookup(LookupKind kind, QWidget* parent) : CodeLookup(code_lookup_def(kind), parent) {}
+
+CodeLookup::CodeLookup(const CodeLookupDef& def, QWidget* parent)
+    : QFrame(parent), code_(new CodeBox(def, this)), name_(new NameBox(code_, this))
 {
     const CodeLookupDef& d = code_->def();
     auto* lay = new QHBoxLayout(this);

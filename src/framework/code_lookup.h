@@ -23,6 +23,8 @@ class Cursor;
 // digits ("0007" and "12" give "0013"); a code's value is read from its leading digits, 0
 // without any; no codes give "0001". Empty when the next code would not fit in four digits.
 QString next_code(const QStringList& codes);
+// The same as wide as the highest code (its trimmed text); empty past `max_width` digits.
+QString next_code_as_wide(const QStringList& codes, int max_width);
 
 enum class LookupKind {
     Supplier,        // 납품처
@@ -58,6 +60,28 @@ struct CodeLookupDef {
     bool rename_resets_boxes = false;   // 채취장소
     bool start_name_as_stored = false;  // 규격: the table's name at start, untrimmed
     bool adds_codes = true;             // Insert or a right click adds a code
+
+    // What the earlier copies of the library do otherwise; the defaults are this copy's.
+    enum class Naming {
+        Leave,       // leaving the name box renames the code and the document's copy
+        Enter,       // Enter renames the code row; the box's binding keeps the document's
+        LeaveToRow,  // leaving renames the row, and the document takes its code and name
+        TableBound,  // the box edits the row's name; the document's copy changes on a choice
+        Keys,        // the keys go to the name-box handler hman_input
+    };
+    Naming naming = Naming::Leave;
+    bool recomputes = true;         // a choice or a rename runs the screen's recompute
+    bool choose_commits = false;    // a choice commits the document (the customers always do)
+    bool start_shows_name = false;  // the name box shows the table's name at the start
+    bool rename_commits_document = true;
+    bool leave_writes_document = false;  // TableBound: leaving also writes the document's copy
+    bool double_click_switches = true;   // false: a double-click only flips R_마우스
+    bool delete_key = false;             // Delete removes the lookup's own code, asked first
+    bool width_of_last = false;          // a new code as wide as the highest one ("12" gives "13")
+    bool list_keys = true;               // keys on the list act (Insert, Delete, on to the name box)
+    QString tooltip;                     // empty: the common one
+    QString name_tooltip;
+    QString not_found_message;  // shown when a choice finds no row; the focus stays
 };
 const CodeLookupDef& code_lookup_def(LookupKind kind);
 
@@ -69,6 +93,7 @@ class NameBox;
 class CodeBox : public QComboBox, public Bound {
 public:
     CodeBox(LookupKind kind, QWidget* parent = nullptr);
+    CodeBox(const CodeLookupDef& def, QWidget* parent = nullptr);
 
     const CodeLookupDef& def() const { return def_; }
     void set_name_box(NameBox* name) { name_ = name; }
@@ -85,6 +110,11 @@ public:
     void new_code();                   // Insert or a right click
     void toggle_order();               // a double-click
     void rename(const QString& text);  // the name box left
+    void delete_code();                // Delete, where the lookup has it
+    // The code row the lookup chose or added last: what its name box names and Delete removes.
+    QString own_code() const { return own_code_.isEmpty() ? code() : own_code_; }
+    void name_left();        // the name box left, as its kind of naming has it
+    void name_key(int key);  // a key in the name box (Enter, Insert, Delete)
 
     // The list as loaded: codes in their order, and whether it is by name.
     QStringList list_codes() const;
@@ -113,6 +143,7 @@ private:
     bool by_name_ = false;
     bool started_ = false;
     bool has_columns_view_ = false;
+    QString own_code_;
 };
 
 // The name box: shows the document's copy of the name; leaving it renames the code.
@@ -130,6 +161,7 @@ private:
 class CodeLookup : public QFrame {
 public:
     CodeLookup(LookupKind kind, QWidget* parent = nullptr);
+    CodeLookup(const CodeLookupDef& def, QWidget* parent = nullptr);
     QLabel* label() const { return label_; }  // null for 규격
     CodeBox* code() const { return code_; }
     NameBox* name() const { return name_; }

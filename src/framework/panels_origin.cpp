@@ -9,20 +9,27 @@
 
 namespace kv {
 
+QList<OriginRow> origin_first_rows()
+{
+    return {{QStringLiteral("제 품 명"), QStringLiteral("jep"), {}},
+            {QStringLiteral("종    류"), QStringLiteral("jon"), {}},
+            {QStringLiteral("제조국명"), QStringLiteral("na"), {}},
+            {QStringLiteral("도시명"), QStringLiteral("ci"), {}},
+            {QStringLiteral("생산공장명"), QStringLiteral("fac"), {}}};
+}
+
+OriginRow origin_chloride_row() { return {QStringLiteral("염화물량"), QStringLiteral("yum"), {}}; }
+OriginRow origin_remarks_row() { return {QStringLiteral("기   타"), QStringLiteral("bi"), {}}; }
+
 const OriginPanelDef& origin_panel_def(OriginGroup group)
 {
     static const QList<OriginPanelDef> defs = [] {
-        const OriginRow jep{QStringLiteral("제 품 명"), QStringLiteral("jep"), {}};
-        const OriginRow jon{QStringLiteral("종    류"), QStringLiteral("jon"), {}};
-        const OriginRow na{QStringLiteral("제조국명"), QStringLiteral("na"), {}};
-        const OriginRow ci{QStringLiteral("도시명"), QStringLiteral("ci"), {}};
-        const OriginRow fac{QStringLiteral("생산공장명"), QStringLiteral("fac"), {}};
-        const OriginRow yum{QStringLiteral("염화물량"), QStringLiteral("yum"), {}};
-        const OriginRow bi{QStringLiteral("기   타"), QStringLiteral("bi"), {}};
+        const OriginRow yum = origin_chloride_row();
+        const OriginRow bi = origin_remarks_row();
         const QString density = QStringLiteral("9.99");
         // Every group starts with the product, kind and origin rows.
         auto rows = [&](std::initializer_list<OriginRow> rest) {
-            QList<OriginRow> r{jep, jon, na, ci, fac};
+            QList<OriginRow> r = origin_first_rows();
             r.append(QList<OriginRow>(rest));
             return r;
         };
@@ -60,7 +67,9 @@ const OriginPanelDef& origin_panel_def(OriginGroup group)
     return defs[int(group)];
 }
 
-OriginPanel::OriginPanel(OriginGroup group, QWidget* parent) : QFrame(parent), def_(origin_panel_def(group))
+OriginPanel::OriginPanel(OriginGroup group, QWidget* parent) : OriginPanel(origin_panel_def(group), parent) {}
+
+OriginPanel::OriginPanel(const OriginPanelDef& def, QWidget* parent) : QFrame(parent), def_(def)
 {
     setFrameShape(QFrame::StyledPanel);
     auto* outer = new QHBoxLayout(this);

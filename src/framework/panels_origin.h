@@ -27,10 +27,16 @@ struct OriginPanelDef {
     QList<OriginRow> rows;
 };
 const OriginPanelDef& origin_panel_def(OriginGroup group);
+// The rows every group starts with (product, kind, country, city, plant) and its last two
+// (chloride, remarks), unmasked.
+QList<OriginRow> origin_first_rows();
+OriginRow origin_chloride_row();
+OriginRow origin_remarks_row();
 
 class OriginPanel : public QFrame {
 public:
     OriginPanel(OriginGroup group, QWidget* parent = nullptr);
+    OriginPanel(const OriginPanelDef& def, QWidget* parent = nullptr);
     const OriginPanelDef& def() const { return def_; }
     // A box by its field (s_fm3) or by its own name (잔골재제조사명).
     ValueBox* box(const QString& name) const;
