@@ -21,11 +21,11 @@ void call_screen(QWidget* from, const QString& method)
 {
     ScreenHooks* screen = screen_of(from);
     if (!screen) throw Error(QStringLiteral("%1 을(를) 부를 화면이 없습니다").arg(method));
-    if (method == QLatin1String("화면계산표시"))
+    if (method == QStringLiteral("화면계산표시"))
         screen->화면계산표시();
-    else if (method == QLatin1String("골재그래프표시"))
+    else if (method == QStringLiteral("골재그래프표시"))
         screen->골재그래프표시();
-    else if (method == QLatin1String("골재그래프표시1") || method == QLatin1String("화면계산표시1"))
+    else if (method == QStringLiteral("골재그래프표시1") || method == QStringLiteral("화면계산표시1"))
         screen->화면계산표시1();
     else if (method.compare(QLatin1String("GA_HAP"), Qt::CaseInsensitive) == 0)
         screen->ga_hap();
