@@ -13,7 +13,7 @@ QString copy_name(Copy c)
 // gives the factory of its rows; a row without one is a class not built yet.
 const QList<CatalogueEntry>& catalogue()
 {
-    static const QList<CatalogueEntry> table = {
+    static QList<CatalogueEntry> table = {
         {Copy::Middle,
          QStringLiteral("기초폼"),
          QStringLiteral("기초폼, 배너, 번호 상자, 찾기"),
@@ -462,6 +462,20 @@ const CatalogueEntry* find_class(Copy copy, const QString& name)
     for (const CatalogueEntry& e : catalogue())
         if (e.copy == copy && e.name == name) return &e;
     return nullptr;
+}
+
+void set_factory(Copy copy, const QString& name, const QString& built_from, ClassFactory make)
+{
+    // The table is made once, not constant: the rows of the upper layers' classes get their
+    // factories when those layers register.
+    auto& rows = const_cast<QList<CatalogueEntry>&>(catalogue());
+    for (CatalogueEntry& e : rows) {
+        if (e.copy != copy || e.name != name) continue;
+        e.built_from = built_from;
+        e.make = std::move(make);
+        return;
+    }
+    throw Error(QStringLiteral("%1 에 %2 클래스가 없습니다").arg(copy_name(copy), name));
 }
 
 QWidget* make_class(Copy copy, const QString& name, QWidget* parent)

@@ -16,6 +16,7 @@
 #include "screens/fieldmix/nhjbhap.h"
 #include "screens/fresh/fresh_screens.h"
 #include "screens/mix/mix_screens.h"
+#include "screens/older/sieve_families.h"
 #include "screens/process/process_screens.h"
 #include "screens/product/certificate_screens.h"
 #include "screens/product/product_screens.h"
@@ -55,6 +56,7 @@ void register_screens()
     register_new_nasatest_screen();
     // Opened by no menu item: the host of the older copies' classes.
     older::register_older_host();
+    older::register_sieve_families();
 }
 
 }  // namespace kv
