@@ -120,6 +120,24 @@ const SheetVariant& nipdo25_variant()
     return v;
 }
 
+MaskShownEdit::MaskShownEdit(const QString& field, QWidget* parent, int area, const QString& mask)
+    : FieldEdit(field, parent, area, mask)
+{
+}
+
+void MaskShownEdit::refresh()
+{
+    FieldEdit::refresh();
+    const QString t = text().trimmed();
+    if (t.isEmpty()) return;
+    const int point = mask().indexOf(u'.');
+    const int decimals = point < 0 ? 0 : int(mask().size()) - point - 1;
+    const double v = text_value(t);
+    if (round_half_away(v, decimals) != v) return;
+    setText(num_to_text(v, int(mask().size()) + 1, decimals).trimmed());
+    setModified(false);
+}
+
 GradingSheet::GradingSheet(const SheetVariant& variant, QWidget* parent) : QFrame(parent), v_(variant)
 {
     setObjectName(v_.name);
@@ -266,7 +284,9 @@ void GradingSheet::build()
         if (!v_.limit_columns) continue;
 
         auto limit = [&](const QString& prefix, const QString& field) {
-            auto* e = new FieldEdit(field + QString::number(n), this, 4);
+            FieldEdit* e = v_.limits_shown_to_mask
+                               ? new MaskShownEdit(field + QString::number(n), this, 4, v_.limit_mask)
+                               : new FieldEdit(field + QString::number(n), this, 4);
             e->setObjectName(prefix + QString::number(n));
             apply_input_mask(e, v_.limit_mask);
             e->set_on_valid([] {

@@ -16,9 +16,9 @@
 #include <array>
 #include <functional>
 
-namespace kv {
+#include "framework/field_edit.h"
 
-class FieldEdit;
+namespace kv {
 
 struct SheetProperty {
     QString caption;                  // row caption
@@ -58,6 +58,18 @@ struct SheetVariant {
     // verdict cells; empty heads: the usual order.
     QStringList property_heads;
     std::array<int, 5> property_columns = {1, 2, 3, 4, 5};
+    // The limit cells show a limit with the decimals of their mask when it has no more, so
+    // that leaving one unchanged passes the mask (the kinds table keeps one decimal).
+    bool limits_shown_to_mask = false;
+};
+
+// A bound box that shows its field with the decimals of its mask when the value has no
+// more; a value that needs more is shown as stored, and the mask refuses it on leaving
+// rather than rounding it on the way through.
+class MaskShownEdit : public FieldEdit {
+public:
+    MaskShownEdit(const QString& field, QWidget* parent, int area, const QString& mask);
+    void refresh() override;
 };
 
 // The coarse acceptance sheet ipdo1 and the coarse grading-test sheet nipdo25 (as Nipdo251).

@@ -111,6 +111,7 @@ SheetSpec ipdo1(Copy copy)
     s.series = &grading::coarse_series();
     s.coarse = true;
     SheetVariant& v = s.variant;
+    v.limits_shown_to_mask = true;
     v.name = s.host_member;
     v.title = QStringLiteral("입도시험");
     v.row_captions = kCoarseRows;
@@ -135,6 +136,7 @@ SheetSpec ipdo2(Copy copy)
     s.series = &grading::sand_series();
     s.organic = true;
     SheetVariant& v = s.variant;
+    v.limits_shown_to_mask = true;
     v.name = s.host_member;
     v.title = QStringLiteral("입도시험");
     v.row_captions = kSandAcceptanceRows;
@@ -159,6 +161,7 @@ SheetSpec newgr25(Copy copy)
     s.coarse = true;
     s.tip_head = QStringLiteral("잔류량g");
     SheetVariant& v = s.variant;
+    v.limits_shown_to_mask = true;
     v.name = s.host_member;
     v.title = QStringLiteral("체 가 름 통 과 율 표 ");
     v.row_captions = kCoarseRows;
@@ -186,6 +189,7 @@ SheetSpec newgr5(Copy copy)
     s.series = &grading::sand_series();
     s.tip_head = QStringLiteral("잔류율%");
     SheetVariant& v = s.variant;
+    v.limits_shown_to_mask = true;
     v.name = s.host_member;
     v.title = QStringLiteral("체 가 름 통 과 율 표 ");
     v.row_captions = kSandTestRows;
@@ -245,26 +249,6 @@ void set_blank(QLineEdit* e)
     e->clear();
     e->setModified(false);
 }
-
-// A share box: the mask takes one decimal, and a table may keep the share with two. A
-// stored share that one decimal holds is shown with one, so that leaving the box unchanged
-// passes the mask; one that needs two is shown as stored, and the mask refuses it rather
-// than rounding it on the way through.
-class RateEdit : public FieldEdit {
-public:
-    RateEdit(const QString& field, QWidget* parent) : FieldEdit(field, parent, 1, QStringLiteral("99.9")) {}
-    void refresh() override
-    {
-        FieldEdit::refresh();
-        const QString t = text().trimmed();
-        if (t.isEmpty()) return;
-        const double v = text_value(t);
-        if (round_half_away(v, 1) == v) {
-            setText(num_to_text(v, 4, 1).trimmed());
-            setModified(false);
-        }
-    }
-};
 
 }  // namespace
 
@@ -469,7 +453,8 @@ GradingRatePanel::GradingRatePanel(QWidget* parent) : QWidget(parent)
         g->addWidget(l, r, c, 1, span);
     };
     const auto add = [&](const RateBox& b, int r, int c) {
-        auto* e = new RateEdit(b.field, this);
+        // The mask takes one decimal, and a table may keep the share with two.
+        auto* e = new MaskShownEdit(b.field, this, 1, QStringLiteral("99.9"));
         e->setObjectName(b.member);
         e->setFixedWidth(44);
         e->set_on_valid([this] {

@@ -10,7 +10,9 @@
 #include <QMouseEvent>
 
 #include "framework/field_edit.h"
+#include "framework/library_blocks.h"
 #include "legacy/older_fixture.h"
+#include "pdf_text.h"
 
 namespace kv::test {
 namespace {
@@ -274,7 +276,10 @@ TEST_F(OlderSieveTest, EachEntryCallsWhatItsClassNames)
     for (Copy copy : {Copy::Middle, Copy::Oldest}) {
         for (const EventCase& c : cases) {
             SCOPED_TRACE(std::string(c.cls) + " " + c.member);
-            place(QString::fromLatin1(c.table), QString::fromLatin1(c.cls), copy, "0002");
+            // One placing serves the cases of a class: an entry leaves nothing that changes
+            // what the next one calls.
+            if (!sheet || sheet->spec().cls != QLatin1String(c.cls) || sheet->spec().copy != copy)
+                place(QString::fromLatin1(c.table), QString::fromLatin1(c.cls), copy, "0002");
             auto* w = sheet->member(QString::fromUtf8(c.member));
             ASSERT_NE(w, nullptr);
             screen->log.clear();
@@ -314,7 +319,7 @@ TEST_F(OlderSieveTest, TheAcceptanceSheetShowsAndWorksBackTheHandWorkedCase)
         for (int n = 1; n <= 9; ++n) EXPECT_EQ(s->통과율(n)->text(), passing[n - 1]) << n;
         EXPECT_EQ(s->조립율->text(), QStringLiteral("6.51"));
         EXPECT_EQ(s->row_caption(5)->text(), QStringLiteral("15mm"));
-        EXPECT_EQ(s->상한(5)->text().trimmed(), QStringLiteral("60.0"));
+        EXPECT_EQ(s->상한(5)->text().trimmed(), QStringLiteral("60"));
 
         screen->log.clear();
         type(s->통과율(3), QStringLiteral("96.0"));
@@ -435,6 +440,9 @@ TEST_F(OlderSieveTest, ALimitEditIsStoredWhenMade)
         refresh();
         screen->log.clear();
         FieldEdit* up = sheet->상한(5);
+        msgs->shown.clear();
+        up->leave();
+        EXPECT_TRUE(msgs->shown.isEmpty());
         up->setText(QStringLiteral("65"));
         up->leave();
         EXPECT_DOUBLE_EQ(stored_limit("0001", QStringLiteral("SA5")), 65);
@@ -501,6 +509,79 @@ TEST_F(OlderSieveTest, GradingRateBoxesStoreTheirFieldAndRecompute)
         EXPECT_DOUBLE_EQ(doc().get(QString::fromLatin1(c.field)).to_number(), 12.5);
     }
     EXPECT_EQ(older::GradingRatePanel::boxes().size(), 22);
+}
+
+}  // namespace
+}  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// Every class of these families, in both copies, is built and placed on a screen's table;
+// the grids and the chart frame of the middle copy are the current library's.
+TEST_F(OlderSieveTest, EveryClassOfTheFamiliesIsBuiltAndPlaced)
+{
+    struct Row {
+        Copy copy;
+        const char* cls;
+        const char* table;
+    };
+    const QList<Row> rows = {
+        {Copy::Middle, "ipdo1", "GRADE25"},
+        {Copy::Middle, "ipdo2", "GRADE5"},
+        {Copy::Middle, "newgr25", "NEWGR25"},
+        {Copy::Middle, "newgr5", "NEWGR5"},
+        {Copy::Middle, "hap", "HAPSUNG"},
+        {Copy::Middle, "hap1", "HAPSUNG"},
+        {Copy::Middle, "입도율", "HJBHAP"},
+        {Copy::Middle, "골재입도그래프", "GRADE25"},
+        {Copy::Middle, "mixbrow", "GRADE25"},
+        {Copy::Middle, "sengsan", "GRADE25"},
+        {Copy::Middle, "수입검사로트번호", "GRADE25"},
+        {Copy::Oldest, "ipdo1", "GRADE25"},
+        {Copy::Oldest, "ipdo2", "GRADE5"},
+        {Copy::Oldest, "newgr25", "NEWGR25"},
+        {Copy::Oldest, "newgr5", "NEWGR5"},
+        {Copy::Oldest, "hap", "HAPSUNG"},
+        {Copy::Oldest, "hap1", "HAPSUNG"},
+        {Copy::Oldest, "입도율", "HJBHAP"},
+        {Copy::Oldest, "골재입도그래프", "GRADE25"},
+    };
+    for (const Row& r : rows) {
+        const QString cls = QString::fromUtf8(r.cls);
+        SCOPED_TRACE(older::copy_name(r.copy).toStdString() + " " + r.cls);
+        const older::CatalogueEntry* e = older::find_class(r.copy, cls);
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(bool(e->make));
+        const QString table = QString::fromLatin1(r.table);
+        const V masses = table.contains(QLatin1String("25")) ? V{0, 0, 300, 0, 5200, 0, 4000, 300, 0, 200}
+                         : table == QLatin1String("HJBHAP")  ? V{}
+                                                             : V{0, 20.4, 80.3, 150, 200, 300, 200.2, 49.1};
+        place(table, cls, r.copy, table.contains(QLatin1String("25")) ? "0001" : "0002", masses);
+        QWidget* w = screen->placed(cls);
+        ASSERT_NE(w, nullptr);
+        if (sheet) refresh();
+        keep_screen(screen.data(), QStringLiteral("older-sieve-look"), older::copy_name(r.copy) + u'-' + cls);
+    }
+}
+
+// The middle copy's lot grid lists the document table's rows by lot, kind, customer and
+// first arrival date.
+TEST_F(OlderSieveTest, TheLotGridListsTheDocumentsOfItsTable)
+{
+    place(QStringLiteral("GRADE25"), QStringLiteral("수입검사로트번호"), Copy::Middle);
+    auto* grid = screen->placed_as<LibraryGrid>(QStringLiteral("수입검사로트번호"));
+    ASSERT_NE(grid, nullptr);
+    doc().set(QStringLiteral("TNO"), QStringLiteral("L-0301"));
+    doc().set(QStringLiteral("NAP"), QStringLiteral("가나골재"));
+    grid->grid_model()->reload();
+    const QAbstractItemModel* m = grid->model();
+    EXPECT_EQ(m->columnCount(), 12);
+    EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("로트번호"));
+    EXPECT_EQ(m->headerData(3, Qt::Horizontal).toString(), QStringLiteral("입고일자1"));
+    EXPECT_EQ(m->data(m->index(0, 0)).toString().trimmed(), QStringLiteral("L-0301"));
+    EXPECT_EQ(m->data(m->index(0, 1)).toString().trimmed(), QStringLiteral("25mm 부순"));
+    EXPECT_EQ(m->data(m->index(0, 2)).toString().trimmed(), QStringLiteral("가나골재"));
 }
 
 }  // namespace
