@@ -451,6 +451,32 @@ TEST_F(OlderSieveTest, ALimitEditIsStoredWhenMade)
     }
 }
 
+// A limit edit another PC's lock keeps out stays pending, the user is told, and the next
+// edit stores both.
+TEST_F(OlderSieveTest, ALimitEditAnotherPcKeepsOutIsKeptAndStoredLater)
+{
+    place(QStringLiteral("NEWGR25"), QStringLiteral("newgr25"), Copy::Oldest, "0001",
+          {0, 0, 300, 0, 5200, 0, 4000, 300, 0, 200});
+    refresh();
+    auto other = Database::open(shell->sdbf->path());
+    Cursor holder(other, QStringLiteral("JONG"), QStringLiteral("holder"));
+    Database::set_lock_retries(2);
+    ASSERT_TRUE(holder.lock_table(0));
+    msgs->shown.clear();
+    sheet->상한(5)->setText(QStringLiteral("65.0"));
+    sheet->상한(5)->leave();
+    EXPECT_TRUE(shell->areas.area(4)->has_changes());
+    EXPECT_FALSE(msgs->shown.isEmpty());
+    holder.unlock();
+    EXPECT_DOUBLE_EQ(stored_limit("0001", QStringLiteral("SA5")), 60);
+    sheet->하한(5)->setText(QStringLiteral("30.0"));
+    sheet->하한(5)->leave();
+    Database::set_lock_retries(shell->settings.lock_retries);
+    EXPECT_DOUBLE_EQ(stored_limit("0001", QStringLiteral("SA5")), 65);
+    EXPECT_DOUBLE_EQ(stored_limit("0001", QStringLiteral("HA5")), 30);
+    EXPECT_FALSE(shell->areas.area(4)->has_changes());
+}
+
 // No sample mass: nothing is divided by it, and a back-calculation from it is refused.
 TEST_F(OlderSieveTest, NoSampleMassLeavesBlanksAndRefusesTheBackCalculation)
 {
