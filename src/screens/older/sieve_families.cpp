@@ -103,26 +103,45 @@ void property_layout(SheetVariant& v, Copy copy)
     }
 }
 
-SheetSpec ipdo1(Copy copy)
+// What every sheet of the older copies shares: it asks the back-calculation on every pass
+// through a passing box (which decides itself whether anything changed) and shows its
+// limits to their mask; a coarse sheet relabels its 13 mm row and takes a smaller pan.
+SheetSpec sheet_base(const char* cls, const char* member, Copy copy, bool coarse, const QStringList& rows)
 {
     SheetSpec s;
-    s.cls = s.host_member = QStringLiteral("ipdo1");
+    s.cls = QString::fromLatin1(cls);
+    s.host_member = QString::fromLatin1(member);
     s.copy = copy;
-    s.series = &grading::coarse_series();
-    s.coarse = true;
+    s.coarse = coarse;
+    s.series = coarse ? &grading::coarse_series() : &grading::sand_series();
     SheetVariant& v = s.variant;
-    v.limits_shown_to_mask = true;
     v.name = s.host_member;
+    v.row_captions = rows;
+    v.passing_asks_screen = true;
+    v.limits_shown_to_mask = true;
+    if (coarse) {
+        v.fifth_caption_label = 4;
+        v.fifth_caption_name = QStringLiteral("Label22");
+        v.pan_mass_mask = QStringLiteral("9999.9");
+    }
+    return s;
+}
+
+SheetSpec acceptance(const char* cls, Copy copy, bool coarse)
+{
+    SheetSpec s = sheet_base(cls, cls, copy, coarse, coarse ? kCoarseRows : kSandAcceptanceRows);
+    SheetVariant& v = s.variant;
     v.title = QStringLiteral("입도시험");
-    v.row_captions = kCoarseRows;
-    v.fifth_caption_label = 4;
-    v.fifth_caption_name = QStringLiteral("Label22");
-    v.pan_mass_mask = QStringLiteral("9999.9");
     v.limit_mask = QStringLiteral("999");
     v.heads = kAcceptanceHeads;
-    v.passing_asks_screen = true;
-    v.properties = coarse_properties(copy);
+    v.properties = coarse ? coarse_properties(copy) : sand_properties();
     property_layout(v, copy);
+    return s;
+}
+
+SheetSpec ipdo1(Copy copy)
+{
+    SheetSpec s = acceptance("ipdo1", copy, true);
     s.events.passing_method = QStringLiteral("ga_grade25");
     s.events.no_click = {"석편평", "석편판"};
     return s;
@@ -130,47 +149,27 @@ SheetSpec ipdo1(Copy copy)
 
 SheetSpec ipdo2(Copy copy)
 {
-    SheetSpec s;
-    s.cls = s.host_member = QStringLiteral("ipdo2");
-    s.copy = copy;
-    s.series = &grading::sand_series();
+    SheetSpec s = acceptance("ipdo2", copy, false);
     s.organic = true;
-    SheetVariant& v = s.variant;
-    v.limits_shown_to_mask = true;
-    v.name = s.host_member;
-    v.title = QStringLiteral("입도시험");
-    v.row_captions = kSandAcceptanceRows;
-    v.limit_mask = QStringLiteral("999");
-    v.heads = kAcceptanceHeads;
-    v.mass_alias = QStringLiteral("GRADE5");
-    v.passing_asks_screen = true;
-    v.properties = sand_properties();
-    property_layout(v, copy);
+    s.variant.mass_alias = QStringLiteral("GRADE5");
     s.events.passing_method = QStringLiteral("ga_grade5");
     s.events.no_click = {"기안정", "기염분"};
     return s;
 }
 
+SheetSpec grading_test(const char* cls, const char* member, Copy copy, bool coarse)
+{
+    SheetSpec s = sheet_base(cls, member, copy, coarse, coarse ? kCoarseRows : kSandTestRows);
+    s.tip_head = coarse ? QStringLiteral("잔류량g") : QStringLiteral("잔류율%");
+    s.variant.title = QStringLiteral("체 가 름 통 과 율 표 ");
+    s.variant.limit_mask = QStringLiteral("999.9");
+    s.variant.test_columns = true;
+    return s;
+}
+
 SheetSpec newgr25(Copy copy)
 {
-    SheetSpec s;
-    s.cls = QStringLiteral("newgr25");
-    s.host_member = QStringLiteral("nipdo251");
-    s.copy = copy;
-    s.series = &grading::coarse_series();
-    s.coarse = true;
-    s.tip_head = QStringLiteral("잔류량g");
-    SheetVariant& v = s.variant;
-    v.limits_shown_to_mask = true;
-    v.name = s.host_member;
-    v.title = QStringLiteral("체 가 름 통 과 율 표 ");
-    v.row_captions = kCoarseRows;
-    v.fifth_caption_label = 4;
-    v.fifth_caption_name = QStringLiteral("Label22");
-    v.pan_mass_mask = QStringLiteral("9999.9");
-    v.limit_mask = QStringLiteral("999.9");
-    v.test_columns = true;
-    v.passing_asks_screen = true;
+    SheetSpec s = grading_test("newgr25", "nipdo251", copy, true);
     s.events.mass_click_all = false;
     s.events.mass_click_rows = {1, 5};
     s.events.mass_change_all = false;
@@ -182,44 +181,25 @@ SheetSpec newgr25(Copy copy)
 
 SheetSpec newgr5(Copy copy)
 {
-    SheetSpec s;
-    s.cls = QStringLiteral("newgr5");
-    s.host_member = QStringLiteral("nipdo51");
-    s.copy = copy;
-    s.series = &grading::sand_series();
-    s.tip_head = QStringLiteral("잔류율%");
-    SheetVariant& v = s.variant;
-    v.limits_shown_to_mask = true;
-    v.name = s.host_member;
-    v.title = QStringLiteral("체 가 름 통 과 율 표 ");
-    v.row_captions = kSandTestRows;
-    v.limit_mask = QStringLiteral("999.9");
-    v.test_columns = true;
-    v.passing_asks_screen = true;
-    v.pan_passing_refreshes = false;
-    v.mass_alias = QStringLiteral("NEWGR5");
+    SheetSpec s = grading_test("newgr5", "nipdo51", copy, false);
+    s.variant.pan_passing_refreshes = false;
+    s.variant.mass_alias = QStringLiteral("NEWGR5");
     s.events.passing_method = QStringLiteral("ga_newgr5");
     return s;
 }
 
 SheetSpec hap(Copy copy, bool second)
 {
-    SheetSpec s;
-    s.cls = second ? QStringLiteral("hap1") : QStringLiteral("hap");
-    s.host_member = second ? QStringLiteral("Hap11") : QStringLiteral("Hap1");
-    s.copy = copy;
-    s.series = &grading::sand_series();
+    SheetSpec s = sheet_base(second ? "hap1" : "hap", second ? "Hap11" : "Hap1", copy, false, kSandTestRows);
     s.tip_head = QStringLiteral("잔류율%");
     SheetVariant& v = s.variant;
-    v.name = s.host_member;
-    v.row_captions = kSandTestRows;
+    v.limits_shown_to_mask = false;
     v.test_columns = true;
     v.limit_columns = false;
     v.sieve_column = !second;
     v.mass_field = second ? QStringLiteral("JAN") : QStringLiteral("JR");
     v.mass_alias = QStringLiteral("HAPSUNG");
     v.fm_caption = QStringLiteral("조립율");
-    v.passing_asks_screen = true;
     s.events.mass_method = second ? QStringLiteral("골재그래프표시1") : QStringLiteral("골재그래프표시");
     if (!second) s.events.mass_change_method.insert(2, kRecompute);
     s.events.passing_method = second ? QStringLiteral("GA_HAP1") : QStringLiteral("GA_HAP");
