@@ -39,16 +39,22 @@ QString busy_message(const Cursor& c)
         .arg(c.table());
 }
 
+// A new document of a design-process screen's kind belongs to the design process itself.
+void name_design_screen()
+{
+    if (finame_text().startsWith(QLatin1String("NASAT")))
+        globals().finame = Value(QStringLiteral("NASATEST"));
+}
+
 bool has_field(const Cursor& c, const char* f) { return c.structure().position(QString::fromLatin1(f)) != 0; }
 
-// 입력 of both bars: the next number of today is formed and stored under the table lock, so
-// that two PCs making a document at the same moment cannot take the same number. fill(c,
-// number) appends the new document and numbers it.
-template <class Fill>
-void make_document(BaseForm* f, Fill fill)
+}  // namespace
+
+// 입력 of the bars: the next number of today is formed and stored under the table lock, so
+// that two PCs making a document at the same moment cannot take the same number.
+void make_document(BaseForm* f, const std::function<void(Cursor& c, const QString& number)>& fill)
 {
     Cursor& c = f->doc();
-    PubVar& g = globals();
     shell().areas.select(1);
     const QDate today = fw_today();
     {
@@ -64,15 +70,12 @@ void make_document(BaseForm* f, Fill fill)
             return;
         }
         fill(c, *number);
-        if (finame_text().startsWith(QLatin1String("NASAT"))) g.finame = Value(QStringLiteral("NASATEST"));
         commit_or_keep(c, recomputed_fields(c));
     }
     shell().areas.select(1);
     f->refresh_record_list();
     f->update();
 }
-
-}  // namespace
 
 QIcon bar_icon(const QString& picture)
 {
@@ -276,6 +279,7 @@ void ActionBar::new_document()
         c.set(QStringLiteral("DOCUNO"), number);
         if (finame_text() == QLatin1String("WCON") && has_field(c, "HON")) c.set(QStringLiteral("HON"), 1);
         f->new_row_made(c);
+        name_design_screen();
     });
 }
 
@@ -336,6 +340,7 @@ void AnalysisBar::new_document()
         else
             c.append_copy({});
         c.set(QStringLiteral("DOCUNO"), number);
+        name_design_screen();
     });
 }
 

@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 namespace kv {
 
@@ -75,6 +76,12 @@ public:
 
 using 작업버튼 = ActionBar;
 using 분석단추 = AnalysisBar;
+
+// 입력 of a bar: under the table lock, the next free number of today is taken and
+// fill(c, number) appends the new document and numbers it; then it is committed (what
+// cannot be stored stays pending and is said), and the list shows it. A busy table or a
+// full day is said and nothing is appended.
+void make_document(BaseForm* f, const std::function<void(Cursor& c, const QString& number)>& fill);
 
 // The picture of a bar button: the program folder's bmpico file, or a standard icon.
 QIcon bar_icon(const QString& picture);

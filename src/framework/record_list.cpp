@@ -324,14 +324,24 @@ void RecordList::initialise()
     g().ddocuno = c.get(QStringLiteral("DOCUNO"));
     const QString name = g().finame.to_text().trimmed().toUpper();
     setObjectName(name);
-    model_->set_columns(list_columns(name, c.structure().names()), c.structure());
+    model_->set_columns(columns_for(name, c.structure().names()), c.structure());
     for (int i = 0; i < model_->columns.size(); ++i) setColumnWidth(i, model_->columns[i].width);
-    setFixedWidth(older_ ? older_list_width(name) : list_width(name));
+    setFixedWidth(width_for(name));
     g().현레코드위치 = Value(c.recno());
     model_->doc = &c;
     model_->load_around(c);
     follow_pointer();
     viewport()->update();
+}
+
+QList<ListColumn> RecordList::columns_for(const QString& name, const QStringList& fields) const
+{
+    return list_columns(name, fields);
+}
+
+int RecordList::width_for(const QString& name) const
+{
+    return older_ ? older_list_width(name) : list_width(name);
 }
 
 void RecordList::reload()

@@ -68,6 +68,10 @@ public:
 
 protected:
     RecordList(QWidget* parent, bool older);
+    // The columns and the width of the list of screen `name` on a table of fields `fields`
+    // (the lists of the older class libraries lay theirs out by rules of their own).
+    virtual QList<ListColumn> columns_for(const QString& name, const QStringList& fields) const;
+    virtual int width_for(const QString& name) const;
     void focusInEvent(QFocusEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 

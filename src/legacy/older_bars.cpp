@@ -1,0 +1,141 @@
+#include "legacy/older_bars.h"
+
+#include "base/error.h"
+#include "framework/base_form.h"
+#include "framework/services.h"
+#include "legacy/older_host.h"
+#include "shell/shell.h"
+
+namespace kv::older {
+
+namespace {
+
+const QString kNewTip = QStringLiteral("이곳을 클릭 하면 신규 데이타가 입력 됩니다.!!!");
+const QString kApprovalTip = QStringLiteral("이곳을 클릭 하면 결제란및 양식번호을 변경 할 수 있습니다");
+const QString kFirstTip = QStringLiteral("맨 처음 데이타로 갑니다");
+const QString kBackTip = QStringLiteral("지금 바로 전 데이타로 갑니다");
+const QString kNextTip = QStringLiteral("지금 데이타의 다음 으로  갑니다");
+const QString kEndTip = QStringLiteral("맨 마지막 데이타로 갑니다");
+const QString kExitTip = QStringLiteral("이곳을 클릭 하면 작업을 종료 합니다");
+const QString kPrintTip = QStringLiteral("이곳을 클릭 하면 인쇄를 시작 합니다");
+const QString kDeleteTip =
+    QStringLiteral("이곳을 클릭 하면 불필요한 데이타를 한꺼번에 여러개를 삭제 할수 있습니다");
+
+BarButton button(const char* member, const char* caption, const char* picture, const QString& tip,
+                 BarAction a)
+{
+    return {QString::fromUtf8(member), QString::fromUtf8(caption), QString::fromUtf8(picture), tip, a};
+}
+
+// The full bar, the same in both copies.
+const BarSpec kFullBar{QStringLiteral("작업버튼"),
+                       {button("작업", "입력", "app1.ico", kNewTip, BarAction::New),
+                        button("결제", "결제", "info.ico", kApprovalTip, BarAction::Approval),
+                        button("Command1", "|<-", "wztop.bmp", kFirstTip, BarAction::First),
+                        button("Command2", "<-", "wzback.bmp", kBackTip, BarAction::Previous),
+                        button("Command3", "->", "wznext.bmp", kNextTip, BarAction::Next),
+                        button("Command4", "->|", "wzend.bmp", kEndTip, BarAction::Last),
+                        button("종료", "종료", "exit.ico", kExitTip, BarAction::Close),
+                        button("인쇄", "인쇄", "wzprint.bmp", kPrintTip, BarAction::Print),
+                        button("정리", "삭제", "del.bmp", kDeleteTip, BarAction::Delete)},
+                       true};
+
+// The reduced bar, the same in both copies: no approval boxes, no print.
+const BarSpec kAnalysisBar{QStringLiteral("분석단추"),
+                           {button("Command1", "|<-", "wztop.bmp", kFirstTip, BarAction::First),
+                            button("Command2", "<-", "wzback.bmp", kBackTip, BarAction::Previous),
+                            button("Command3", "->", "wznext.bmp", kNextTip, BarAction::Next),
+                            button("Command5", "->|", "wzend.bmp", kEndTip, BarAction::Last),
+                            button("종료", "종료", "exit.ico", kExitTip, BarAction::Close),
+                            button("정리", "삭제", "del.bmp", kDeleteTip, BarAction::Delete),
+                            button("작업", "입력", "app1.ico", kNewTip, BarAction::New)},
+                           false};
+
+QString finame_text() { return globals().finame.to_text().trimmed().toUpper(); }
+
+}  // namespace
+
+const BarSpec& bar_spec(Copy copy, const QString& name)
+{
+    (void)copy;  // the two copies' bars do not differ
+    if (name == kFullBar.name) return kFullBar;
+    if (name == kAnalysisBar.name) return kAnalysisBar;
+    throw Error(QStringLiteral("작업 단추 %1 이(가) 없습니다").arg(name));
+}
+
+OlderBar::OlderBar(const BarSpec& spec, QWidget* parent) : ButtonBar(parent), spec_(spec)
+{
+    setObjectName(spec.name);
+    for (const BarButton& b : spec.buttons) {
+        std::function<void()> act;
+        switch (b.action) {
+            case BarAction::New:
+                act = [this] { new_document(); };
+                break;
+            case BarAction::Approval:
+                act = [this] { approval(); };
+                break;
+            case BarAction::First:
+                act = [this] { step(Step::First); };
+                break;
+            case BarAction::Previous:
+                act = [this] { step(Step::Previous); };
+                break;
+            case BarAction::Next:
+                act = [this] { step(Step::Next); };
+                break;
+            case BarAction::Last:
+                act = [this] { step(Step::Last); };
+                break;
+            case BarAction::Close:
+                act = [this] { close_screen(); };
+                break;
+            case BarAction::Print:
+                act = [this] { print(); };
+                break;
+            case BarAction::Delete:
+                act = [this] { delete_documents(); };
+                break;
+        }
+        add(b.member, b.caption, b.picture, b.tooltip, act);
+    }
+}
+
+void OlderBar::new_document()
+{
+    BaseForm* f = form();
+    // The copy is of the document shown; the number is today's next free serial, never one
+    // derived from whichever record a re-sorted list puts last.
+    int made = 0;
+    make_document(f, [&](Cursor& c, const QString& number) {
+        if (c.eof())
+            c.append_blank();
+        else
+            c.append_copy();
+        c.set(QStringLiteral("DOCUNO"), number);
+        made = c.recno();
+        if (spec_.renames_design_screen && finame_text().startsWith(QLatin1String("NASAT")))
+            globals().finame = Value(QStringLiteral("NASATEST"));
+    });
+    // The list, set up again, stands on the last record of the table's order: the new
+    // document is the one shown, wherever a heading's order puts it.
+    Cursor& c = f->doc();
+    if (made > 0 && made <= c.reccount() && c.recno() != made) {
+        c.go_to(made);
+        focus_list(this);
+    }
+}
+
+void OlderBar::print()
+{
+    BaseForm* f = form();
+    globals().현레코드위치 = Value(f->doc().recno());
+    FrameworkServices& s = framework_services();
+    if (finame_text().startsWith(QLatin1String("NASATEST"))) {
+        if (s.인쇄_nasa) s.인쇄_nasa(f);
+    } else if (s.인쇄대화상자) {
+        s.인쇄대화상자(f);
+    }
+}
+
+}  // namespace kv::older

@@ -1,0 +1,48 @@
+#pragma once
+// The record list data_show of the older copies: five columns of 65 pixels chosen by the
+// screen's name, and a click on the heading of one of the first three that marks the
+// column and orders the documents by it. The rows, the row change and the focus are the
+// current list's; the order is a key kept in memory on work area 1 (no index file is
+// written), which stays the table's order for the bars' steps until another is set.
+#include <QString>
+#include <QStringList>
+
+#include "framework/record_list.h"
+#include "legacy/catalogue.h"
+
+namespace kv::older {
+
+// A column that shows no field (this name is no field of any table).
+inline const QString kNoField = QStringLiteral("-");
+
+struct OlderListLayout {
+    QList<ListColumn> columns;  // five, each 65 pixels wide
+    // The field a click on the heading of column 1, 2 or 3 orders by; empty: the order is
+    // left as it is.
+    QStringList order_by;
+};
+
+// The layout of the list of screen `finame` of copy `copy` on a table whose fields, in
+// structure order, are `fields`. A listed screen name matches every name beginning with it.
+OlderListLayout older_list_layout(Copy copy, const QString& finame, const QStringList& fields);
+
+class OlderRecordList : public RecordList {
+    Q_OBJECT
+public:
+    OlderRecordList(Copy copy, QWidget* parent);
+
+    // A click on the heading of column `column` (0 to 4; only the first three act).
+    void header_click(int column);
+    // The marked column ("Column1" … "Column3").
+    QString marked_column() const { return marked_; }
+
+protected:
+    QList<ListColumn> columns_for(const QString& name, const QStringList& fields) const override;
+    int width_for(const QString& name) const override;
+
+private:
+    Copy copy_;
+    QString marked_ = QStringLiteral("Column1");
+};
+
+}  // namespace kv::older
