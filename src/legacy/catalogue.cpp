@@ -53,6 +53,10 @@ ClassFactory bar(Copy c, const char* n)
     const QString name = QString::fromUtf8(n);
     return [c, name](QWidget* p) -> QWidget* { return new OlderBar(bar_spec(c, name), p); };
 }
+ClassFactory picture_bar()
+{
+    return [](QWidget* p) -> QWidget* { return new PictureBar(p); };
+}
 ClassFactory list(Copy c)
 {
     return [c](QWidget* p) -> QWidget* { return new OlderRecordList(c, p); };
@@ -152,7 +156,7 @@ const QList<CatalogueEntry>& catalogue()
         row(Copy::Middle, "배합ad", "재료 판", "ValueBox", {}),
         row(Copy::Middle, "배합명", "재료 판", "MixLookup", {}),
         row(Copy::Middle, "작업버튼", "작업 단추", "ButtonBar", bar(Copy::Middle, "작업버튼")),
-        row(Copy::Middle, "작업버튼_pic", "작업 단추", "ButtonBar", {}),
+        row(Copy::Middle, "작업버튼_pic", "작업 단추", "ButtonBar", picture_bar()),
         row(Copy::Middle, "작업버튼_nasa", "작업 단추", "NasaButtonBar", nasa_bar()),
         row(Copy::Middle, "현장명", "코드 찾기", "CodeLookup", {}),
         row(Copy::Middle, "제작일", "날짜 상자", "DateBox, QCalendarWidget", date(Copy::Middle, "제작일")),
@@ -232,7 +236,7 @@ const QList<CatalogueEntry>& catalogue()
         row(Copy::Oldest, "배합명", "재료 판", "MixLookup", {}),
         row(Copy::Oldest, "title", "로트 머리", "LotHeader", {}),
         row(Copy::Oldest, "현장명", "코드 찾기", "CodeLookup", {}),
-        row(Copy::Oldest, "작업버튼_pic", "작업 단추", "ButtonBar", {}),
+        row(Copy::Oldest, "작업버튼_pic", "작업 단추", "ButtonBar", picture_bar()),
         row(Copy::Oldest, "작업버튼_nasa", "작업 단추", "NasaButtonBar", nasa_bar()),
     };
     // clang-format on

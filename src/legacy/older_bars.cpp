@@ -138,4 +138,46 @@ void OlderBar::print()
     }
 }
 
+PictureBar::PictureBar(QWidget* parent) : ButtonBar(parent)
+{
+    setObjectName(QStringLiteral("작업버튼_pic"));
+    add(QStringLiteral("cmdTop"), {}, QStringLiteral("wztop.bmp"), kFirstTip, [this] { focus_grid(); });
+    add(QStringLiteral("cmdPrev"), {}, QStringLiteral("wzback.bmp"), kBackTip, [this] { focus_grid(); });
+    add(QStringLiteral("cmdNext"), {}, QStringLiteral("wznext.bmp"), kNextTip, [this] { focus_grid(); });
+    add(QStringLiteral("cmdEnd"), {}, QStringLiteral("wzend.bmp"), kEndTip, [this] { focus_grid(); });
+    add(QStringLiteral("cmdAdd"), {}, QStringLiteral("app1.ico"), kNewTip, [this] { add_document(); });
+    add(QStringLiteral("cmdPrint"), {}, QStringLiteral("wzprint.bmp"), kPrintTip, [] {});
+}
+
+void PictureBar::focus_grid()
+{
+    if (CallLog* log = call_log_of(this)) log->note(QStringLiteral("focus grid1"));
+    if (QWidget* grid = window()->findChild<QWidget*>(QStringLiteral("grid1"))) grid->setFocus();
+}
+
+void PictureBar::add_document()
+{
+    BaseForm* f = form();
+    QString made;
+    // A copy of the last document, whatever was shown; numbered as every new document is.
+    make_document(f, [&](Cursor& c, const QString& number) {
+        c.go_bottom();
+        globals().ddocuno = c.get(QStringLiteral("DOCUNO"));
+        if (c.eof())
+            c.append_blank();
+        else
+            c.append_copy();
+        c.set(QStringLiteral("DOCUNO"), number);
+        made = number;
+    });
+    if (made.isEmpty()) return;
+    globals().ddocuno = Value(made);
+    for (const QString& table : {QStringLiteral("재료시험결과"), QStringLiteral("설계기준자료")}) {
+        CallLog* log = call_log_of(this);
+        if (log) log->note(QStringLiteral("screen 신규데이타입력 ") + table + QLatin1Char(' ') + made);
+        if (auto* host = dynamic_cast<PictureBarHost*>(f)) host->신규데이타입력(table, made);
+    }
+    focus_grid();
+}
+
 }  // namespace kv::older

@@ -46,4 +46,24 @@ private:
     const BarSpec& spec_;
 };
 
+// What a screen that places the picture navigation bar offers: its list grid1 and the
+// method that gives a design table rows of a new document.
+class PictureBarHost {
+public:
+    virtual ~PictureBarHost() = default;
+    virtual void 신규데이타입력(const QString& table, const QString& number) = 0;
+};
+
+// 작업버튼_pic: the picture navigation bar of both copies. Its top, previous, next and end
+// buttons only give the focus to the screen's grid1; its add button appends a copy of the
+// last document under today's next free number and has the screen give the new document
+// the rows of 재료시험결과 and 설계기준자료; its print button has no caption.
+class PictureBar : public ButtonBar {
+    Q_OBJECT
+public:
+    explicit PictureBar(QWidget* parent);
+    void focus_grid();
+    void add_document();
+};
+
 }  // namespace kv::older

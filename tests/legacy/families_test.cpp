@@ -197,6 +197,28 @@ TEST_F(FamiliesTest, FullBarPrintsTheDesignProcessThroughItsOwnDialog)
     }
 }
 
+TEST_F(FamiliesTest, PictureBarCopiesTheLastDocumentAndHandsItsTablesToTheScreen)
+{
+    older::OlderHost* host =
+        open(QStringLiteral("PICBAR"), {{Copy::Oldest, "작업버튼_pic"}},
+             {{{"DOCUNO", "2024031503"}, {"NAP", "가나"}}, {{"DOCUNO", "2024031404"}, {"NAP", "다라"}}});
+    ASSERT_NE(host, nullptr);
+    auto* bar = host->placed_as<older::PictureBar>("작업버튼_pic");
+    ASSERT_NE(bar, nullptr);
+    doc().go_top();
+    bar->add_document();
+    EXPECT_EQ(docuno(), QStringLiteral("2024031504"));
+    EXPECT_EQ(doc().get(QStringLiteral("NAP")).to_text().trimmed(),
+              QStringLiteral("다라"));  // the last one's
+    // (The list set up again recomputes the document it shows.)
+    host->log.removeAll(QStringLiteral("screen 화면계산표시"));
+    EXPECT_EQ(host->log, QStringList({"screen 신규데이타입력 재료시험결과 2024031504",
+                                      "screen 신규데이타입력 설계기준자료 2024031504", "focus grid1"}));
+    host->log.clear();
+    bar->button(QStringLiteral("cmdPrev"))->click();
+    EXPECT_EQ(host->log, QStringList({"focus grid1"}));
+}
+
 TEST_F(FamiliesTest, NumberBoxesRefuseANumberAnotherDocumentHas)
 {
     for (Copy copy : {Copy::Middle, Copy::Oldest}) {
@@ -226,6 +248,40 @@ TEST_F(FamiliesTest, NumberBoxesRefuseANumberAnotherDocumentHas)
         box->box()->setText(QStringLiteral("2024031501"));  // its own former number is free again
         box->leave();
         EXPECT_EQ(docuno(), QStringLiteral("2024031501"));
+    }
+}
+
+// A rename waits in the buffer for the screen's commit; when another PC changed the same
+// number meanwhile, that commit asks, and the answer decides which number is kept.
+TEST_F(FamiliesTest, ARenameAnotherPcChangedToIsAskedAboutAtTheCommit)
+{
+    for (Answer answer : {Answer::Yes, Answer::No}) {
+        SCOPED_TRACE(answer == Answer::Yes ? "keep mine" : "take theirs");
+        delete screen.data();
+        const QString table = answer == Answer::Yes ? QStringLiteral("RENAME") : QStringLiteral("RENAME1");
+        older::OlderHost* host =
+            open(table, {{Copy::Oldest, "서류번호"}}, {{{"DOCUNO", "2024031501"}, {"NAP", "가나"}}});
+        ASSERT_NE(host, nullptr);
+        auto* box = host->placed_as<older::OlderNumberBox>("서류번호");
+        box->box()->setText(QStringLiteral("2024031505"));
+        box->leave();
+        {
+            auto db = Database::open(shell->kdbf->path());
+            Cursor other(db, table, QStringLiteral("other"));
+            other.set_buffering(Buffering::Table);
+            other.go_top();
+            other.set(QStringLiteral("DOCUNO"), QStringLiteral("2024031507"));
+            ASSERT_TRUE(other.commit_all());
+        }
+        msgs->shown.clear();
+        msgs->push(answer);
+        host->화면계산표시();
+        bool asked = false;
+        for (const MessageRequest& r : msgs->shown) asked = asked || r.yes_no;
+        EXPECT_TRUE(asked);
+        const QString kept =
+            answer == Answer::Yes ? QStringLiteral("2024031505") : QStringLiteral("2024031507");
+        EXPECT_EQ(stored(table, kept, "NAP").to_text().trimmed(), QStringLiteral("가나"));
     }
 }
 
