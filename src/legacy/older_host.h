@@ -19,8 +19,8 @@
 // that the set-up lists, in that order, and logs every call they make:
 //
 //     older::host_setup() = {QStringLiteral("GRADE25"), {}, {{Copy::Middle, "분석단추"}}};
-//     auto* host = qobject_cast<older::OlderHost*>(open_screen("older_host", Window::Modeless));
-//     host->placed<older::AnalysisBar>("분석단추")->...;   // drive its events
+//     auto* host = qobject_cast<older::OlderHost*>(open_screen(QStringLiteral("older_host"),
+//     Window::Modeless)); host->placed<older::AnalysisBar>("분석단추")->...;   // drive its events
 //     EXPECT_EQ(host->log, QStringList({"screen 골재그래프표시", "screen 화면계산표시", "focus GRADE25"}));
 //
 // Log entries: "screen <method>", "dialog <name>", "proc <name>", "focus <list name>".
