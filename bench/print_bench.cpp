@@ -2,12 +2,12 @@
 // 100,000 documents: opening the print dialog, printing the current document of a
 // one-record kind (HAPSUNG, CMPT) and of a many-row kind (DONG, RCHK), each composed as the
 // printer gets it, and opening every document screen until its newest document is shown,
-// recomputed and stored. Every screen is opened through the program's registry. The
-// documents are copies of one made with 입력, numbered day by day, a dozen a day. Each
-// installation is made once; a benchmark starts the shell on its own, and leaves the
-// documents as it found them, so the figures are the same run alone or interleaved. The
-// data folders lie in a temporary folder (KV_BENCH_DIR names another place, e.g. /dev/shm
-// to leave the disk's flush out of the figures).
+// recomputed and stored, at 1,000 and 100,000 documents of its kind. Every screen is opened
+// through the program's registry. The documents are copies of one made with 입력, numbered
+// day by day, a dozen a day. Each installation is made once; a benchmark starts the shell
+// on its own, and leaves the documents as it found them, so the figures are the same run
+// alone or interleaved. The data folders lie in a temporary folder (KV_BENCH_DIR names
+// another place, e.g. /dev/shm to leave the disk's flush out of the figures).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -80,12 +80,16 @@ void close(Shell& s, QWidget* w)
 }
 
 // Copies of the table's first row as documents 2..n, numbered day by day from 2000-01-01,
-// twelve a day; the first row takes the first number.
-void copy_documents(const QString& db_path, const QString& table, int n)
+// twelve a day; the first row takes the first number. The copies of an earlier call, the
+// rows after the `made` rows made by hand, are dropped first.
+void copy_documents(const QString& db_path, const QString& table, int n, int made)
 {
     sqlite3* db = nullptr;
     sqlite3_open(db_path.toUtf8().constData(), &db);
     sqlite3_busy_timeout(db, 10000);
+    const QString drop = QStringLiteral("DELETE FROM main.\"%1\" WHERE _kv_recno > %2").arg(table).arg(made);
+    if (sqlite3_exec(db, drop.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        qFatal("dropping the copies of %s failed", qPrintable(table));
     QStringList cols;
     {
         sqlite3_stmt* st = nullptr;
@@ -122,19 +126,39 @@ void copy_documents(const QString& db_path, const QString& table, int n)
     sqlite3_close(db);
 }
 
+int row_count(const QString& db_path, const QString& table)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(db_path.toUtf8().constData(), &db);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(
+        db, QStringLiteral("SELECT max(_kv_recno) FROM main.\"%1\"").arg(table).toUtf8().constData(), -1, &st,
+        nullptr);
+    const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return n;
+}
+
 // One installation whose printed kinds hold `n` documents and every other document screen
 // a thousand.
 struct Installation {
     QTemporaryDir tmp;
     QString program;
+    QString kdbf;
+    int size = 0;
+    // The other document screen that holds `size` documents for the time being, if any.
+    QString grown;
+    // The rows of each document table made by hand, before the copies.
+    std::map<QString, int> made;
     explicit Installation(int n)
         : tmp(qEnvironmentVariableIsEmpty("KV_BENCH_DIR")
                   ? QDir::tempPath() + QStringLiteral("/kv-printbench-XXXXXX")
                   : qEnvironmentVariable("KV_BENCH_DIR") + QStringLiteral("/kv-printbench-XXXXXX"))
     {
+        size = n;
         program = install(tmp.path(), resources_folder());
         QStringList screens;
-        QString kdbf;
         {
             Shell s(program);
             s.start();
@@ -152,8 +176,18 @@ struct Installation {
         }
         for (const QString& name : screens) {
             const bool printed = kOneRecord.contains(name) || kManyRows.contains(name);
-            copy_documents(kdbf, name, printed ? n : kOthers);
+            made[name] = row_count(kdbf, name);
+            copy_documents(kdbf, name, printed ? n : kOthers, made[name]);
         }
+    }
+    // Gives `table` (empty: none) as many documents as the printed kinds, and the table grown
+    // before its thousand again; no shell may be open meanwhile.
+    void grow(const QString& table)
+    {
+        if (grown == table) return;
+        if (!grown.isEmpty()) copy_documents(kdbf, grown, kOthers, made[grown]);
+        grown = table;
+        if (!grown.isEmpty()) copy_documents(kdbf, grown, size, made[grown]);
     }
 };
 
@@ -165,15 +199,18 @@ Installation& installation(int n)
     return *i;
 }
 
-// The shell of the installation of `n` documents, started anew when another ran last.
-Shell& shell_of(int n)
+// The shell of the installation of `n` documents, where `grown` (empty: none of the other
+// document screens) holds `n` documents too; started anew when another ran last.
+Shell& shell_of(int n, const QString& grown = {})
 {
     static std::unique_ptr<Shell> current;
     static int size = 0;
-    if (!current || size != n) {
-        current.reset();  // one shell at a time, also while an installation is made
-        Installation& i = installation(n);
-        current = std::make_unique<Shell>(i.program);
+    Installation* i = nullptr;
+    if (!current || size != n || (i = &installation(n))->grown != grown) {
+        current.reset();  // one shell at a time, also while an installation is made or grown
+        i = &installation(n);
+        i->grow(grown);
+        current = std::make_unique<Shell>(i->program);
         current->start();
         size = n;
     }
@@ -184,7 +221,8 @@ Shell& shell_of(int n)
 // shown, recomputed and stored); its first painting is not counted.
 void BM_OpenScreen(benchmark::State& state, QString name, int n)
 {
-    Shell& s = shell_of(n);
+    const bool printed = kOneRecord.contains(name) || kManyRows.contains(name);
+    Shell& s = shell_of(n, printed || n <= kOthers ? QString() : name);
     ScreenFactory f = ScreenRegistry::find(name);
     bool shown = true;
     for (auto _ : state) {
@@ -254,18 +292,20 @@ void register_all()
             rounds(benchmark::RegisterBenchmark(("BM_OpenScreen" + tail).c_str(), BM_OpenScreen, name, n));
         }
     }
-    // Every other document screen, on the smallest installation.
+    // Every other document screen, with a thousand documents of its kind and with as many as
+    // the largest installation holds.
     QStringList screens;
     {
         Shell& s = shell_of(kSizes[0]);
         screens = document_screens(s);
     }
-    for (const QString& name : screens) {
-        if (kOneRecord.contains(name) || kManyRows.contains(name)) continue;
-        rounds(benchmark::RegisterBenchmark(
-            ("BM_OpenScreen/" + name.toStdString() + "/" + std::to_string(kOthers)).c_str(), BM_OpenScreen,
-            name, kSizes[0]));
-    }
+    for (int n : {kOthers, kSizes[std::size(kSizes) - 1]})
+        for (const QString& name : screens) {
+            if (kOneRecord.contains(name) || kManyRows.contains(name)) continue;
+            rounds(benchmark::RegisterBenchmark(
+                ("BM_OpenScreen/" + name.toStdString() + "/" + std::to_string(n)).c_str(), BM_OpenScreen,
+                name, n == kOthers ? kSizes[0] : n));
+        }
 }
 
 }  // namespace

@@ -121,23 +121,33 @@ CodeBox::CodeBox(LookupKind kind, QWidget* parent) : QComboBox(parent), def_(cod
     lineEdit()->installEventFilter(this);
     setInsertPolicy(QComboBox::NoInsert);
     model_ = new QStandardItemModel(0, 2, this);
-    auto* view = new QTreeView(this);
-    view->setHeaderHidden(true);
-    view->setRootIsDecorated(false);
-    view->setItemsExpandable(false);
-    view->setAllColumnsShowFocus(true);
-    view->setUniformRowHeights(true);
     setModel(model_);
-    setView(view);
     setModelColumn(0);
-    view->header()->setStretchLastSection(true);
-    view->setMinimumWidth(260);
     if (def_.drop_rows > 0) setMaxVisibleItems(def_.drop_rows);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(4);
     QObject::connect(this, qOverload<int>(&QComboBox::activated), this, [this](int) {
         guarded(QStringLiteral("CLICK ") + def_.code_box, [this] { choose(); });
     });
+}
+
+void CodeBox::showPopup()
+{
+    // The list drops down with the code and the name side by side. A screen holds several
+    // of these boxes and most are never dropped down: the view is made when first needed.
+    if (!has_columns_view_) {
+        has_columns_view_ = true;
+        auto* view = new QTreeView(this);
+        view->setHeaderHidden(true);
+        view->setRootIsDecorated(false);
+        view->setItemsExpandable(false);
+        view->setAllColumnsShowFocus(true);
+        view->setUniformRowHeights(true);
+        setView(view);
+        view->header()->setStretchLastSection(true);
+        view->setMinimumWidth(260);
+    }
+    QComboBox::showPopup();
 }
 
 Cursor* CodeBox::table() const { return has_shell() ? shell().areas.area(def_.area) : nullptr; }

@@ -92,6 +92,8 @@ public:
     bool list_by_name() const { return by_name_; }
     void load_list(bool by_name);
 
+    void showPopup() override;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -110,6 +112,7 @@ private:
     QStandardItemModel* model_ = nullptr;
     bool by_name_ = false;
     bool started_ = false;
+    bool has_columns_view_ = false;
 };
 
 // The name box: shows the document's copy of the name; leaving it renames the code.

@@ -45,7 +45,13 @@ void FieldEdit::refresh()
     }
     const FieldDef& f = c->structure().field(pos);
     set_field_def(f);
-    setText(field_text(c->get(pos), f.type, f.decimals));
+    // A screen refreshes every box after each recompute and most show what they showed:
+    // laying the same text out again is the costliest thing a box does.
+    const QString t = field_text(c->get(pos), f.type, f.decimals);
+    if (text() == t)
+        setModified(false);
+    else
+        setText(t);
     setCursorPosition(0);
 }
 

@@ -100,7 +100,7 @@ FrameworkServices defaults()
 {
     FrameworkServices s;
     s.인쇄_nasa = registered_dialog(QStringLiteral("인쇄_nasa"), QStringLiteral("인쇄"));
-    s.인쇄_ynasa = not_available(QStringLiteral("인쇄"));
+    s.인쇄_ynasa = registered_dialog(QStringLiteral("인쇄_ynasa"), QStringLiteral("인쇄"));
     install_print_services(s);
     s.관련규격1 = [](QWidget* screen) {
         const ScreenHooks* h = hooks_of(screen);

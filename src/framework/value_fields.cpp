@@ -116,7 +116,7 @@ void ValueBox::refresh()
     const int pos = c ? c->structure().position(field_) : 0;
     if (pos == 0) {
         shown_.clear();
-        show_text(shown_);
+        show_text(displayed(shown_));
         return;
     }
     const FieldDef& f = c->structure().field(pos);
@@ -133,7 +133,7 @@ void ValueBox::refresh()
         while (t.endsWith(QLatin1Char(' '))) t.chop(1);
         shown_ = t;
     }
-    show_text(shown_);
+    show_text(displayed(shown_));
     setCursorPosition(0);
 }
 

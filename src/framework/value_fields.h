@@ -65,6 +65,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     // Shows `t`, as not typed; a box that shows it already is left as it is.
     void show_text(const QString& t);
+    // What the box shows of its field's text `t` (the text itself unless a box trims it);
+    // what it compares an edit with stays the field's own text.
+    virtual QString displayed(const QString& t) const { return t; }
     void restore_held() override { setText(shown_); }
 
 private:

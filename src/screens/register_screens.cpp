@@ -22,6 +22,7 @@
 #include "screens/product/product_screens.h"
 #include "screens/reports/baehapsu.h"
 #include "screens/specimen/specimen_screens.h"
+#include "screens/trial/pmdes.h"
 #include "screens/trial/trial_screens.h"
 #include "screens/weighing/weighing_screens.h"
 #include "shell/conversion/data_con.h"
@@ -52,8 +53,10 @@ void register_screens()
     register_specimen_screens();
     register_basis_screens();
     register_data_conversion();
-    // Opened by no menu item: the six-page concrete mix design.
+    // Opened by no menu item: the six-page concrete mix design and the head office's mix
+    // ratios.
     register_new_nasatest_screen();
+    register_pmdes_screen();
     // Opened by no menu item: the host of the older copies' classes.
     older::register_older_host();
     older::register_sieve_families();

@@ -257,12 +257,26 @@ std::optional<Value> accept_typed(const QString& text, const FieldDef& f, const 
     return v;
 }
 
+namespace {
+
+// Setting a length lays the box's text out again, the costliest step of building a box,
+// which a screen of a hundred boxes does twice a box (its mask, then its field). An empty,
+// untouched box of that length already is what setting it would leave.
+void set_max_length(QLineEdit* box, int n)
+{
+    if (box->maxLength() == n && box->inputMask().isEmpty() && box->text().isEmpty() && !box->isModified())
+        return;
+    box->setMaxLength(n);
+}
+
+}  // namespace
+
 void apply_input_rule(QLineEdit* box, const QString& mask, const FieldDef* field)
 {
     delete box->validator();
     box->setValidator(nullptr);
     box->setInputMask(QString());
-    box->setMaxLength(32767);
+    set_max_length(box, 32767);
     static const QRegularExpression all_x(QStringLiteral("^X+$"));
     if (!mask.isEmpty() && !is_numeric_mask(mask) && !all_x.match(mask).hasMatch()) {
         // Literals between the digit and character positions: a fixed pattern.
@@ -283,7 +297,7 @@ void apply_input_rule(QLineEdit* box, const QString& mask, const FieldDef* field
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return;
     }
-    if (!mask.isEmpty()) box->setMaxLength(int(mask.size()));
+    if (!mask.isEmpty()) set_max_length(box, int(mask.size()));
     if (field && field->type == 'C') box->setValidator(new ByteWidthValidator(field->width, box));
 }
 

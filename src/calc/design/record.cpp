@@ -19,7 +19,7 @@ QString with_mark(QString marks, int position, bool generated)
 
 std::optional<MarkSlot> mark_of_field(const QString& field)
 {
-    static const QRegularExpression trial(QStringLiteral("^(SL|AR)([1-3])$"));
+    static const QRegularExpression trial(QStringLiteral("^(SL|AR)([1-4])$"));
     static const QRegularExpression strength(QStringLiteral("^S([1-3])([1-3])$"));
     static const QRegularExpression specimen(QStringLiteral("^GU(SL|AR)([1-3])$"));
     static const QRegularExpression page2(QStringLiteral("^SL([1-9])([1-9])$"));

@@ -118,6 +118,16 @@ BinderCell action(const char* text, const char* name)
     return c;
 }
 
+BinderCell custom(const char* name, std::function<QWidget*(BinderScreen& screen)> make, int span)
+{
+    BinderCell c;
+    c.kind = BinderCell::Kind::Custom;
+    c.name = QString::fromUtf8(name);
+    c.make = std::move(make);
+    c.span = span;
+    return c;
+}
+
 BinderCell check(const char* text, const char* name)
 {
     BinderCell c = action(text, name);
@@ -294,6 +304,10 @@ void BinderScreen::build()
             QWidget* w = nullptr;
             switch (cell.kind) {
                 case BinderCell::Kind::Skip:
+                    break;
+                case BinderCell::Kind::Custom:
+                    w = cell.make(*this);
+                    w->setObjectName(cell.name);
                     break;
                 case BinderCell::Kind::Text: {
                     auto* l = new QLabel(cell.text, this);

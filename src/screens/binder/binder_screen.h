@@ -24,7 +24,7 @@ class FieldEdit;
 class LotHeader;
 
 struct BinderCell {
-    enum class Kind { Text, Box, Shown, Result, Action, Check, Skip };
+    enum class Kind { Text, Box, Shown, Result, Action, Check, Skip, Custom };
     Kind kind = Kind::Text;
     // Text, Action: the caption; Box: the field; Shown, Result: the report value
     QString text;
@@ -35,6 +35,8 @@ struct BinderCell {
     bool recomputes = true;      // a box that only records its value does not recompute
     std::optional<QString> tip;  // its tool tip; none: its kind's own (a typed result's)
     QString suffix;              // Box: text that follows the box on its line
+    // Custom: makes the widget of the cell (a block of the screen's own within the grid).
+    std::function<QWidget*(BinderScreen& screen)> make;
 };
 using BinderRow = QList<BinderCell>;
 
@@ -56,6 +58,8 @@ BinderCell tipped(BinderCell c, const char* tip);
 BinderCell spanning(BinderCell c, int span);
 // A button that runs the screen's action of its name, and only that button does.
 BinderCell action(const char* text, const char* name);
+// A widget of the screen's own over `span` columns of the grid, named `name`.
+BinderCell custom(const char* name, std::function<QWidget*(BinderScreen& screen)> make, int span = 1);
 // A check box that runs the action of its name on every click (the tick keeps no state), or
 // sets the screen's toggle of that name to the tick.
 BinderCell check(const char* text, const char* name);

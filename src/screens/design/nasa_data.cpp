@@ -47,7 +47,10 @@ NasaDataScreen::NasaDataScreen(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("nasa_data"));
     setWindowTitle(QStringLiteral("설계과정 데이타 입력"));
-    document_area_ = shell().areas.area_of(kDesignTable);
+    // Opened from the four-batch screen it edits that screen's document, not a print copy.
+    const int four = shell().areas.area_of(kFourBatchTable);
+    four_batch_ = four != 0;
+    document_area_ = four ? four : shell().areas.area_of(kDesignTable);
     guarded(QStringLiteral("nasa_data.Init"), [&] {
         build();
         stand_on_rows();
@@ -317,7 +320,9 @@ void NasaDataScreen::commit_all()
     for (const int a : areas) {
         Cursor* c = a > 0 ? s.areas.area(a) : nullptr;
         if (!c || !c->has_changes()) continue;
-        const QStringList derived = a == document_area_ ? design_recomputed_fields() : QStringList();
+        const QStringList derived = a != document_area_ ? QStringList()
+                                    : four_batch_       ? four_batch_recomputed_fields()
+                                                        : design_recomputed_fields();
         const CommitOutcome r = commit_document(*c, CommitKind::Closing, derived);
         if (r == CommitOutcome::Pending || r == CommitOutcome::Discarded) kept << c->table();
     }

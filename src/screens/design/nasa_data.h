@@ -42,6 +42,7 @@ private:
 
     QHash<QString, QLineEdit*> boxes_;
     int document_area_ = 0;
+    bool four_batch_ = false;  // the four-batch document (YNASATEST)
     bool committed_ = false;
 };
 

@@ -95,10 +95,15 @@ StaticLoadPage::StaticLoadPage(const QString& name, const QList<LoadBlock>& bloc
 
 void StaticLoadPage::show_values(const QHash<QString, QString>& values)
 {
+    // Every recompute shows them again, mostly unchanged: a text laid out again costs more
+    // than the rest of the recompute.
+    const auto put = [](QLineEdit* t, const QString& v) {
+        if (t->text() != v) t->setText(v);
+    };
     for (int k = 0; k < blocks_.size(); ++k)
         for (int i = 1; i <= equipment::kLoadSteps; ++i) {
-            texts_[k * 12 + i - 1]->setText(values.value(blocks_[k].scale.rate(i)));
-            texts_[k * 12 + 6 + i - 1]->setText(values.value(blocks_[k].scale.verdict(i)));
+            put(texts_[k * 12 + i - 1], values.value(blocks_[k].scale.rate(i)));
+            put(texts_[k * 12 + 6 + i - 1], values.value(blocks_[k].scale.verdict(i)));
         }
 }
 

@@ -6,6 +6,7 @@
 #include "screens/binder/binder_screen.h"
 #include "screens/product/product_imports.h"
 #include "screens/product/product_tables.h"
+#include "screens/product/strength_upload.h"
 #include "shell/screen_registry.h"
 #include "shell/shell.h"
 
@@ -406,18 +407,11 @@ BinderSpec load_spec()
          caption("L"), caption("표준콘크리트질량"), box("S_JIL", "표준콘크리트질량")},
         {caption("오차율"), shown("ERR", "오차율"), caption("기준오차율"), box("EE", "기준오차율"),
          caption("%"), caption("이하"), caption("판  정"), shown("PAN", "판정")},
-        {caption("전송일자"), shown("GG1", "전송일자1"), caption("~"), shown("GG2", "전송일자2"),
-         action("발현율 본사서버등록", "upload")},
+        {custom(
+            "발현율전송", [](BinderScreen& screen) -> QWidget* { return new StrengthUploadBar(&screen); },
+            8)},
     };
-    s.compute = [](const Record& r) {
-        Outcome o = load_outcome(r);
-        // The upload period starts at today; the upload itself comes with the head-office link.
-        const QString today = fw_today().toString(QStringLiteral("yyyy.MM.dd"));
-        o.values.insert(QStringLiteral("GG1"), today);
-        o.values.insert(QStringLiteral("GG2"), today);
-        return o;
-    };
-    s.disabled = {QStringLiteral("upload")};
+    s.compute = [](const Record& r) { return load_outcome(r); };
     s.lot_fields = {"TNO", "LOT", "NAP",  "NAP_CODE", "MAN", "M_CODE", "MSX", "TYPE",  "SL",
                     "AIR", "YUM", "ONDO", "S71",      "S72", "S73",    "CNO", "CTIME", "TDATE"};
     s.open_areas = [] {

@@ -282,7 +282,14 @@ void GcreScreen::build()
     pages->setGeometry(4, 470, 820, 170);
     auto source_grid = [this, pages](int area, const QString& page, const QList<GridColumn>& cols,
                                      Source kind) {
-        auto* model = new CursorGridModel([area] { return shell().areas.area(area); }, cols, this);
+        // The page behind the first lists its rows when it is first shown: the list reads
+        // every row of its table.
+        auto* model = new CursorGridModel(
+            [this, area]() -> Cursor* {
+                if (area == kCertificateArea && !certificates_listed_) return nullptr;
+                return shell().areas.area(area);
+            },
+            cols, this);
         auto* g = new CursorGrid(model, pages);
         g->setObjectName(page);
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -312,6 +319,7 @@ void GcreScreen::build()
     connect(pages, &QTabWidget::currentChanged, this, [this](int page) {
         const int area = page == 0 ? kInspectionArea : kCertificateArea;
         CursorGrid* g = page == 0 ? 제품검사 : 압축강도;
+        if (page != 0) certificates_listed_ = true;
         if (Cursor* c = shell().areas.area(area)) c->go_bottom();
         g->grid_model()->reset();
         shell().areas.select(1);

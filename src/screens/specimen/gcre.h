@@ -81,6 +81,8 @@ public:
     QCheckBox* 출하량입력 = nullptr;
     CursorGrid* 제품검사 = nullptr;
     CursorGrid* 압축강도 = nullptr;
+    // Whether the certificates' page was shown: its list is read when it first is.
+    bool certificates_listed_ = false;
 
     // Tests stand in for the find box's browse window and the delete dialog.
     static void set_find_hook(std::function<QString(const QList<QPair<QString, QString>>& rows)> hook);

@@ -1,6 +1,8 @@
 #include "screens/trial/trial_screens.h"
 
+#include "calc/trial/bom.h"
 #include "screens/fresh/fresh_tables.h"
+#include "screens/trial/b_code.h"
 #include "screens/trial/ymda.h"
 #include "screens/trial/ymdesign.h"
 #include "screens/trial/ymdesign1.h"
@@ -42,13 +44,7 @@ void declare_trial_tables()
 TableDef jepum_table()
 {
     QList<FieldDef> f{{"COM_CODE", 'C', 20, 0}, {"COM_NAME", 'C', 60, 0}};
-    QStringList material_slots;
-    for (int i = 1; i <= 4; ++i) material_slots << QStringLiteral("G%1").arg(i);
-    for (int i = 1; i <= 3; ++i) material_slots << QStringLiteral("S%1").arg(i);
-    for (int i = 1; i <= 3; ++i) material_slots << QStringLiteral("C%1").arg(i);
-    material_slots << QStringLiteral("W1") << QStringLiteral("W2");
-    for (int i = 1; i <= 10; ++i) material_slots << QStringLiteral("A%1").arg(i);
-    for (const QString& s : material_slots) {
+    for (const QString& s : bom::slot_names()) {
         f.append({s + QStringLiteral("_CODE"), 'C', 20, 0});
         f.append({s + QStringLiteral("_NAME"), 'C', 60, 0});
         f.append({s + QStringLiteral("_SPEC"), 'C', 60, 0});
@@ -73,6 +69,8 @@ void register_trial_screens()
                         [](QWidget* parent) -> QWidget* { return new YmdesignScreen(parent); });
     ScreenRegistry::add(QStringLiteral("YMDESIGN1"),
                         [](QWidget* parent) -> QWidget* { return new Ymdesign1Screen(parent); });
+    ScreenRegistry::add(QStringLiteral("B_CODE"),
+                        [](QWidget* parent) -> QWidget* { return new BCodeScreen(parent); });
 }
 
 }  // namespace kv

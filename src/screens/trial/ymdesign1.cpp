@@ -13,6 +13,7 @@
 #include "base/numtext.h"
 #include "screens/mix/mixbrow.h"
 #include "screens/mix/print_sibang.h"
+#include "screens/trial/bom_upload.h"
 #include "shell/commits.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
@@ -248,15 +249,14 @@ void Ymdesign1Screen::build()
         buttons->addWidget(b, i / 2, i % 2);
         buttons_.insert(b->objectName(), b);
     }
-    // The head-office upload and the design-basis report's page dialog are not part of this
-    // program yet.
-    buttons_.value(QStringLiteral("Command5"))->setEnabled(false);
+    // The design-basis report's page dialog is not part of this program yet.
     buttons_.value(QStringLiteral("Command2"))->setEnabled(false);
     auto on = [this](const char* name, void (Ymdesign1Screen::*fn)()) {
         connect(buttons_.value(QString::fromUtf8(name)), &QPushButton::clicked, this, [this, name, fn] {
             guarded(QString::fromUtf8(name) + QStringLiteral(".Click"), [&] { (this->*fn)(); });
         });
     };
+    on("Command5", &Ymdesign1Screen::click_재료량본사서버등록);
     on("계산", &Ymdesign1Screen::click_계산);
     on("인쇄", &Ymdesign1Screen::click_인쇄);
     on("Command3", &Ymdesign1Screen::click_규격별인쇄);
@@ -667,6 +667,8 @@ void Ymdesign1Screen::click_계산()
         return;
     시방배합인쇄();
 }
+
+void Ymdesign1Screen::click_재료량본사서버등록() { upload_bills_of_materials(number_, Text7); }
 
 void Ymdesign1Screen::closeEvent(QCloseEvent* e)
 {

@@ -37,6 +37,7 @@ public:
     void click_동하중용배합전송();
     void click_조회();
     void click_인쇄코드번호();
+    void click_재료량본사서버등록();  // the bills of materials to the head office
 
     // The routines the buttons and the report run.
     void 시방배합인쇄();   // the computation: lines, arrays, specified rows; commits its tables

@@ -39,12 +39,11 @@ QString slot_caption(int s)
 class ComputedBox : public PanelBox {
 public:
     ComputedBox(const QString& field, QWidget* parent) : PanelBox(field, parent, {}, false, false) {}
-    void refresh() override
-    {
-        PanelBox::refresh();
-        show_text(text().trimmed());
-        setCursorPosition(0);
-    }
+
+protected:
+    // Shown trimmed at once: a box laid out with the padded text first would be laid out
+    // twice at every refresh.
+    QString displayed(const QString& t) const override { return t.trimmed(); }
 };
 
 // A box of the standing tolerance table: it shows the table's first row and an edit goes

@@ -137,24 +137,14 @@ void write_log(const QString& path, const QStringList& lines)
     for (const QString& l : lines) f.write(design_log_line(l));
 }
 
-// ---- Writing ----
-
-class Writer {
-public:
-    explicit Writer(Cursor& c) : c_(c) {}
-    void put(const QString& field, const Value& v)
-    {
-        if (c_.structure().position(field)) set_field(c_, field, v);
-    }
-    void num(const QString& field, Num v) { put(field, v.ok() ? Value(v.value()) : Value()); }
-    void text(const QString& field, const QString& v) { put(field, Value(v)); }
-
-private:
-    Cursor& c_;
-    WidthReport report_;  // a figure too wide for its field is named, not stored
-};
+using Writer = DesignWriter;
 
 }  // namespace
+
+void DesignWriter::put(const QString& field, const Value& v)
+{
+    if (c_.structure().position(field)) set_field(c_, field, v);
+}
 
 Chart design_line_chart(const design::ChartText& t)
 {

@@ -125,6 +125,20 @@ public:
 // table has no such field; and as a text.
 design::Num design_num(const Cursor& c, const QString& field);
 QString design_text(const Cursor& c, const QString& field);
+// Writes figures and texts into the fields of a design-process record that its table has,
+// through the engine's width and type checks; a blank figure is stored blank.
+class DesignWriter {
+public:
+    explicit DesignWriter(Cursor& c) : c_(c) {}
+    void put(const QString& field, const Value& v);
+    void num(const QString& field, design::Num v) { put(field, v.ok() ? Value(v.value()) : Value()); }
+    void text(const QString& field, const QString& v) { put(field, Value(v)); }
+
+private:
+    Cursor& c_;
+    WidthReport report_;  // a figure too wide for its field is named, not stored
+};
+
 // Goes to the record of `docuno` in the document table (from the top, by its index);
 // false when no record has it.
 bool locate_design_document(Cursor& doc, const QString& docuno);

@@ -106,9 +106,63 @@ FreeTableDef print_copy_table()
     return {kPrintCopyPath, {QStringLiteral("NASATEST"), f}, {{Value(QString())}}};
 }
 
+TableDef ynasatest_table()
+{
+    QList<FieldDef> f{C("DOCUNO", 10), {"TDATE", 'D', 8, 0}, C("NAP", 40),   C("TNO", 20),
+                      C("SJEJO", 30),  C("GJEJO", 30),       C("AJEJO", 30), N("USE_CHK", 1)};
+    f << C("MSX", 2) << N("SNO", 4) << C("TYPE", 20);
+    // Conditions, targets and controls (masks 999.9 and 99.9 where the boxes have them).
+    f << N("PJPC", 6, 2) << N("SHUB", 5, 2) << N("GHUB", 5, 2) << N("SPYO", 5, 2) << N("GPYO", 5, 2)
+      << N("PYAR", 5, 2) << N("FLOW", 5, 1) << N("MOSLMP", 5, 1) << N("WCSA", 5, 2) << N("PYOWA", 5, 1)
+      << N("GIWA", 5, 1) << N("PYOSA", 4, 1) << N("GISA", 4, 1) << N("CHWC", 4, 1) << N("GIWC", 4, 1)
+      << N("ONDO", 5, 1) << N("NWC", 5, 1) << N("MOSTR", 6, 2) << N("BO", 5, 1) << N("GV", 4, 1)
+      << N("TE1", 1) << N("TSL", 5, 1);
+    // The four trial batches.
+    batch_fields(f, "WC", 5, 1, 4);
+    batch_fields(f, "SA", 6, 2, 4);
+    batch_fields(f, "WA", 7, 2, 4);
+    batch_fields(f, "SL", 5, 1, 4);
+    batch_fields(f, "AR", 5, 2, 4);
+    batch_fields(f, "SU", 7, 2, 4);
+    batch_fields(f, "MI", 5, 1, 4);
+    for (int i = 1; i <= 4; ++i) f << C(QStringLiteral("BI%1").arg(i), 10);
+    for (const char* stem : {"SCE", "SSD", "SGR", "SWA"}) batch_fields(f, stem, 7, 1, 4);
+    batch_fields(f, "SAD", 7, 2, 4);
+    for (const char* stem : {"BCE", "BSD", "BGR", "BWA"}) batch_fields(f, stem, 7, 1, 4);
+    batch_fields(f, "BAD", 8, 1, 4);
+    // The specimen batches and their strengths.
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) f << N(QStringLiteral("S%1%2").arg(i).arg(j), 5, 1);
+    batch_fields(f, "GUWC", 5, 1);
+    batch_fields(f, "GUSA", 5, 1);
+    batch_fields(f, "GUWA", 4, 0);
+    batch_fields(f, "GUSL", 5, 1);
+    batch_fields(f, "GUCE", 7, 2);
+    batch_fields(f, "GUAR", 5, 2);
+    f << N("NUMBER", 1) << N("MOCE", 6, 1) << N("MOWA", 6, 1) << N("MOWC", 5, 1);
+    // Marks of generated values: slump and air of each trial batch, the three strengths of
+    // each specimen batch, the specimen slumps then airs.
+    for (int i = 1; i <= 4; ++i) f << C(QStringLiteral("GEN_B%1").arg(i), 2);
+    for (int i = 1; i <= 3; ++i) f << C(QStringLiteral("GEN_S%1").arg(i), 3);
+    f << C("GEN_GU", 6);
+    return with_document_indexes({kFourBatchTable, f});
+}
+
+// The chart tables only the four-batch screen holds: four rows, as GRAPHWC.
+FreeTableDef side_chart_table(const QString& path, const QString& name)
+{
+    const TableDef def{name, {N("WC", 7, 2), N("RR", 7, 2), {"GEN1", 'G', 10, 0}}};
+    return {path, def, QList<QList<Value>>(4, {Value(0), Value(0)})};
+}
+
+FreeTableDef chart3_table() { return side_chart_table(kChart3TablePath, QStringLiteral("GRAPHWC2")); }
+FreeTableDef chart4_table() { return side_chart_table(kChart4TablePath, QStringLiteral("GRAPHWC3")); }
+
 void declare_design_tables(Schemas& s)
 {
-    s.add(Store::KDBF, {nasatest_table(), page2_table(), coefficient_table()});
+    s.add(Store::KDBF, {nasatest_table(), page2_table(), coefficient_table(), ynasatest_table()});
+    s.add_free(chart3_table());
+    s.add_free(chart4_table());
     s.add_free(chart_table());
     s.add_free(page2_chart_table());
     s.add_free(print_copy_table());
@@ -131,6 +185,19 @@ QStringList design_recomputed_fields()
     for (int i = 1; i <= 3; ++i)
         for (const char* stem : {"WC", "SCE", "SSD", "SGR", "SAD", "SWA", "BCE", "BSD", "BGR", "BAD", "BWA",
                                  "GUWC", "GUSA", "GUWA", "GUCE"})
+            f << QString::fromLatin1(stem) + QString::number(i);
+    return f;
+}
+
+QStringList four_batch_recomputed_fields()
+{
+    QStringList f{"NUMBER", "MOSTR", "MOCE", "MOWA", "MOWC"};
+    for (int i = 1; i <= 4; ++i)
+        for (const char* stem :
+             {"WA", "SA", "SCE", "SSD", "SGR", "SAD", "SWA", "BCE", "BSD", "BGR", "BAD", "BWA"})
+            f << QString::fromLatin1(stem) + QString::number(i);
+    for (int i = 1; i <= 3; ++i)
+        for (const char* stem : {"GUWC", "GUSA", "GUWA", "GUCE"})
             f << QString::fromLatin1(stem) + QString::number(i);
     return f;
 }

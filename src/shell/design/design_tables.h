@@ -17,6 +17,9 @@ constexpr int CHART = 27;         // PDBF\GRAPHWC: the three batches and the tar
 constexpr int PRINT_COPY = 28;    // PDBF\NASATEST
 constexpr int CHART2 = 29;        // PDBF\GRAPHWC1: the nine batches of page 2 and the target
 constexpr int COEFFICIENTS = 30;  // nasate1: the formula coefficients (second screen)
+// The four-batch screen holds 27, 28 and 29 as above and these two in place of 30.
+constexpr int CHART3 = 30;  // PDBF\GRAPHWC2
+constexpr int CHART4 = 31;  // PDBF\GRAPHWC3
 }  // namespace design_area
 
 inline const QString kDesignTable = QStringLiteral("NASATEST");
@@ -25,6 +28,10 @@ inline const QString kCoefficientTable = QStringLiteral("nasate1");
 inline const QString kChartTablePath = QStringLiteral("PDBF\\GRAPHWC");
 inline const QString kPage2ChartTablePath = QStringLiteral("PDBF\\GRAPHWC1");
 inline const QString kPrintCopyPath = QStringLiteral("PDBF\\NASATEST");
+// The four-batch design-process document and the two chart tables only its screen holds.
+inline const QString kFourBatchTable = QStringLiteral("YNASATEST");
+inline const QString kChart3TablePath = QStringLiteral("PDBF\\GRAPHWC2");
+inline const QString kChart4TablePath = QStringLiteral("PDBF\\GRAPHWC3");
 
 TableDef nasatest_table();
 TableDef page2_table();
@@ -32,6 +39,9 @@ TableDef coefficient_table();
 FreeTableDef chart_table();        // four rows, made by the set-up
 FreeTableDef page2_chart_table();  // ten rows
 FreeTableDef print_copy_table();   // one row
+TableDef ynasatest_table();
+FreeTableDef chart3_table();  // four rows, as GRAPHWC
+FreeTableDef chart4_table();
 
 // Declares them all in `s` (KVQC_KDBF and the program folder); idempotent.
 void declare_design_tables(Schemas& s);
@@ -42,5 +52,7 @@ QString design_input_mask(const QString& field);
 
 // The fields the recompute derives (a merge with another PC's change takes ours of these).
 QStringList design_recomputed_fields();
+// Those of the four-batch document.
+QStringList four_batch_recomputed_fields();
 
 }  // namespace kv

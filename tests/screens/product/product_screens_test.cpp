@@ -273,7 +273,7 @@ TEST_F(ProductTest, IntermediateImportNeverOverwritesATypedChlorideWithNothing)
     EXPECT_FALSE(msgs->shown.last().text.contains(QStringLiteral("공기량")));
 }
 
-TEST_F(ProductTest, LoadWithoutAStandardMassHasNoVerdictAndTheUploadWaits)
+TEST_F(ProductTest, LoadWithoutAStandardMassHasNoVerdict)
 {
     seed(QStringLiteral("RCHK3"), kDoc, {{"TYPE", "25-  24-8"}, {"C_JIL", 234}, {"S_JIL", 0}, {"EE", "2"}});
     BinderScreen* s = open(QStringLiteral("RCHK3"));
@@ -286,9 +286,6 @@ TEST_F(ProductTest, LoadWithoutAStandardMassHasNoVerdictAndTheUploadWaits)
     EXPECT_EQ(s->shown_text(QStringLiteral("오차율")).trimmed(), QStringLiteral("1.74"));
     EXPECT_EQ(stored(QStringLiteral("RCHK3"), kDoc, QStringLiteral("PAN")).to_text(),
               QStringLiteral("적  합"));
-    QPushButton* upload = s->findChild<QPushButton*>(QStringLiteral("upload"));
-    ASSERT_NE(upload, nullptr);
-    EXPECT_FALSE(upload->isEnabled());
 }
 
 // The strength means are worked out on every recompute; a box for them would take a figure

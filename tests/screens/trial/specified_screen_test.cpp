@@ -264,7 +264,6 @@ TEST_F(SpecifiedScreen, TheDesignBasisReportAndItsCharts)
     ASSERT_NE(s, nullptr);
     // Its page dialog is not in this program yet: the button is there, disabled.
     EXPECT_FALSE(s->button("Command2")->isEnabled());
-    EXPECT_FALSE(s->button("Command5")->isEnabled());
     type_series(s);
     s->prbogo();
     ValueMap& v = sibang_values();
