@@ -96,7 +96,7 @@ const QList<CatalogueEntry>& catalogue()
 {
     // One row a line, so that each family fills in its own rows.
     // clang-format off
-    static const QList<CatalogueEntry> table = {
+    static QList<CatalogueEntry> table = {
         row(Copy::Middle, "기초폼", "기초폼, 배너, 번호 상자, 찾기", "BaseForm", base_form()),
         row(Copy::Middle, "서류상단제목", "기초폼, 배너, 번호 상자, 찾기", "HeaderBanner", banner()),
         row(Copy::Middle, "서류번호", "기초폼, 배너, 번호 상자, 찾기", "FieldEdit (DOCUNO)", number_box()),
@@ -250,6 +250,20 @@ const CatalogueEntry* find_class(Copy copy, const QString& name)
     for (const CatalogueEntry& e : catalogue())
         if (e.copy == copy && e.name == name) return &e;
     return nullptr;
+}
+
+void set_factory(Copy copy, const QString& name, const QString& built_from, ClassFactory make)
+{
+    // The table is made once, not constant: the rows of the upper layers' classes get their
+    // factories when those layers register.
+    auto& rows = const_cast<QList<CatalogueEntry>&>(catalogue());
+    for (CatalogueEntry& e : rows) {
+        if (e.copy != copy || e.name != name) continue;
+        e.built_from = built_from;
+        e.make = std::move(make);
+        return;
+    }
+    throw Error(QStringLiteral("%1 에 %2 클래스가 없습니다").arg(copy_name(copy), name));
 }
 
 QWidget* make_class(Copy copy, const QString& name, QWidget* parent)

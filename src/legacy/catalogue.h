@@ -33,6 +33,9 @@ struct CatalogueEntry {
 const QList<CatalogueEntry>& catalogue();
 // The entry of class `name` of copy `copy`, or null.
 const CatalogueEntry* find_class(Copy copy, const QString& name);
+// Gives a row its factory and what builds it, for a class built in a layer above this one
+// (the sieve sheets build on the screens' grading sheet); its registration calls it.
+void set_factory(Copy copy, const QString& name, const QString& built_from, ClassFactory make);
 // Makes class `name` of `copy` on `parent`; throws kv::Error for a class not built.
 QWidget* make_class(Copy copy, const QString& name, QWidget* parent);
 

@@ -17,6 +17,7 @@
 #include "screens/fieldmix/nhjbhap.h"
 #include "screens/fresh/fresh_screens.h"
 #include "screens/mix/mix_screens.h"
+#include "screens/older/sieve_families.h"
 #include "screens/process/process_screens.h"
 #include "screens/product/certificate_screens.h"
 #include "screens/product/product_screens.h"
@@ -60,6 +61,7 @@ void register_screens()
     register_pmdes_screen();
     // Opened by no menu item: the host of the older copies' classes.
     older::register_older_host();
+    older::register_sieve_families();
 }
 
 }  // namespace kv

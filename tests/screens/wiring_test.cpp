@@ -84,7 +84,9 @@ TEST_F(Wiring, EveryNameTheCodeOpensIsRegistered)
                                      QStringLiteral("list"), kDataConversion,
                                      QStringLiteral("family().generator"),
                                      // the static-load pages' buttons, checked with their specs
-                                     QStringLiteral("n.opens")};
+                                     QStringLiteral("n.opens"),
+                                     // the older copies' lookups open the list their row names
+                                     QStringLiteral("list_name")};
     QStringList names = names_passed(texts, QStringLiteral("open_screen"), 0);
     ASSERT_FALSE(names.isEmpty());
     names += names_passed(texts, QStringLiteral("take_lot"), 1);

@@ -42,7 +42,7 @@ QLabel* head(const QString& text, QWidget* parent, const QString& tip = {})
     l->setAlignment(Qt::AlignCenter);
     l->setFrameShape(QFrame::Box);
     l->setStyleSheet(QStringLiteral("QLabel { background: #dde4ee; border: 1px solid #8a96a8; }"));
-    l->setFixedHeight(17);
+    l->setFixedHeight(text.contains(u'\n') ? 30 : 17);
     if (!tip.isEmpty()) l->setToolTip(tip);
     return l;
 }
@@ -118,6 +118,24 @@ const SheetVariant& nipdo25_variant()
         return s;
     }();
     return v;
+}
+
+MaskShownEdit::MaskShownEdit(const QString& field, QWidget* parent, int area, const QString& mask)
+    : FieldEdit(field, parent, area, mask)
+{
+}
+
+void MaskShownEdit::refresh()
+{
+    FieldEdit::refresh();
+    const QString t = text().trimmed();
+    if (t.isEmpty()) return;
+    const int point = mask().indexOf(u'.');
+    const int decimals = point < 0 ? 0 : int(mask().size()) - point - 1;
+    const double v = text_value(t);
+    if (round_half_away(v, decimals) != v) return;
+    setText(num_to_text(v, int(mask().size()) + 1, decimals).trimmed());
+    setModified(false);
 }
 
 GradingSheet::GradingSheet(const SheetVariant& variant, QWidget* parent) : QFrame(parent), v_(variant)
@@ -210,6 +228,7 @@ void GradingSheet::build()
                               : (h.startsWith(QStringLiteral("잔류율")) ? kTipA : QString())),
                      1, c);
     }
+    const int mass_area = v_.mass_alias.isEmpty() || !has_shell() ? 1 : shell().areas.area_of(v_.mass_alias);
     for (int i = 0; i < rows(); ++i) {
         const int n = i + 1;
         const int r = i + 2;
@@ -220,7 +239,7 @@ void GradingSheet::build()
             g->addWidget(cap, r, 0);
         }
 
-        auto* mass = new FieldEdit(v_.mass_field + QString::number(n), this);
+        auto* mass = new FieldEdit(v_.mass_field + QString::number(n), this, mass_area);
         mass->setObjectName(QStringLiteral("남은량%1").arg(n));
         apply_input_mask(mass, i == rows() - 1 ? v_.pan_mass_mask : v_.mass_mask);
         mass->setToolTip(kTipA);
@@ -240,7 +259,8 @@ void GradingSheet::build()
             if (!pass->isModified() && !v_.passing_asks_screen) return;
             pass->setModified(false);
             guard(QStringLiteral("통과율.Valid"), on_passing);
-            if (pan && v_.test_columns && v_.limit_columns) guard(QStringLiteral("통과율.Valid"), on_mass);
+            if (pan && v_.test_columns && v_.limit_columns && v_.pan_passing_refreshes)
+                guard(QStringLiteral("통과율.Valid"), on_mass);
         });
         passing_ << pass;
 
@@ -264,7 +284,9 @@ void GradingSheet::build()
         if (!v_.limit_columns) continue;
 
         auto limit = [&](const QString& prefix, const QString& field) {
-            auto* e = new FieldEdit(field + QString::number(n), this, 4);
+            FieldEdit* e = v_.limits_shown_to_mask
+                               ? new MaskShownEdit(field + QString::number(n), this, 4, v_.limit_mask)
+                               : new FieldEdit(field + QString::number(n), this, 4);
             e->setObjectName(prefix + QString::number(n));
             apply_input_mask(e, v_.limit_mask);
             e->set_on_valid([] {
@@ -305,12 +327,15 @@ void GradingSheet::build()
     ptitle->setAlignment(Qt::AlignCenter);
     ptitle->setFont(tf);
     p->addWidget(ptitle, 0, 0, 1, 6);
-    const QStringList pheads = {"항   목", "1 회", "2 회", "기준치", "평 균", "판 정"};
+    const QStringList pheads = v_.property_heads.isEmpty()
+                                   ? QStringList{"항   목", "1 회", "2 회", "기준치", "평 균", "판 정"}
+                                   : v_.property_heads;
+    const std::array<int, 5>& place = v_.property_columns;
     for (int c = 0; c < pheads.size(); ++c) p->addWidget(head(pheads[c], this), 1, c);
     int row = 2;
     for (const SheetProperty& sp : v_.properties) {
         p->addWidget(head(sp.caption, this), row, 0);
-        int col = 1;
+        int col = 0;
         for (const auto& [name, field] :
              {std::pair{sp.first, sp.first_field}, std::pair{sp.second, sp.second_field},
               std::pair{sp.standard, sp.standard_field}}) {
@@ -320,7 +345,7 @@ void GradingSheet::build()
             e->set_on_valid([this] { guard(QStringLiteral("ipdo.Valid"), on_property); });
             cell_style(e);
             e->setFixedWidth(64);
-            p->addWidget(e, row, col++);
+            p->addWidget(e, row, place[size_t(col++)]);
         }
         auto* mean = shown(this, sp.mean);
         mean->setToolTip(kTipProperty);
@@ -330,8 +355,8 @@ void GradingSheet::build()
         verdict->setToolTip(kTipProperty);
         verdict->setFixedHeight(17);
         verdict->setMinimumWidth(58);
-        p->addWidget(mean, row, 4);
-        p->addWidget(verdict, row, 5);
+        p->addWidget(mean, row, place[3]);
+        p->addWidget(verdict, row, place[4]);
         ++row;
     }
     p->setRowStretch(row, 1);

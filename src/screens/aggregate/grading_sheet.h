@@ -13,11 +13,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 
-namespace kv {
+#include "framework/field_edit.h"
 
-class FieldEdit;
+namespace kv {
 
 struct SheetProperty {
     QString caption;                  // row caption
@@ -48,6 +49,27 @@ struct SheetVariant {
     // Leaving a passing cell, or the sample mass after typing it, always asks the screen's
     // back-calculation, which decides itself whether anything changed.
     bool passing_asks_screen = false;
+    // The retained masses bind to the table open under this alias (empty: the screen's
+    // document); a sheet on a screen without it has no field behind those boxes.
+    QString mass_alias;
+    // Leaving the pan's passing cell of a test sheet also refreshes the sheet.
+    bool pan_passing_refreshes = true;
+    // The property table's heads and the columns of its first, second, standard, mean and
+    // verdict cells; empty heads: the usual order.
+    QStringList property_heads;
+    std::array<int, 5> property_columns = {1, 2, 3, 4, 5};
+    // The limit cells show a limit with the decimals of their mask when it has no more, so
+    // that leaving one unchanged passes the mask (the kinds table keeps one decimal).
+    bool limits_shown_to_mask = false;
+};
+
+// A bound box that shows its field with the decimals of its mask when the value has no
+// more; a value that needs more is shown as stored, and the mask refuses it on leaving
+// rather than rounding it on the way through.
+class MaskShownEdit : public FieldEdit {
+public:
+    MaskShownEdit(const QString& field, QWidget* parent, int area, const QString& mask);
+    void refresh() override;
 };
 
 // The coarse acceptance sheet ipdo1 and the coarse grading-test sheet nipdo25 (as Nipdo251).
