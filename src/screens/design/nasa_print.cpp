@@ -85,6 +85,137 @@ void first_page_top_margin(const QString& key)
     });
 }
 
+void add_design_page_head(QDialog* d, QVBoxLayout* top, const QString& where)
+{
+    auto* head = new QHBoxLayout;
+    head->addWidget(new QLabel(QStringLiteral("인쇄할 서류번호"), d));
+    auto* docuno = new QLabel(globals().ddocuno.to_text().trimmed(), d);
+    docuno->setObjectName(QStringLiteral("서류번호"));
+    head->addWidget(docuno);
+    head->addStretch();
+    head->addWidget(new QLabel(where, d));
+    top->addLayout(head);
+}
+
+void add_design_page_buttons(QDialog* d, QHBoxLayout* row, const std::function<void(int)>& print,
+                             const std::function<void()>& cancel)
+{
+    QPushButton* print_btn = design_print_button(QStringLiteral("인 쇄"), {}, d);
+    QPushButton* preview_btn = design_print_button(QStringLiteral("미리보기"), {}, d);
+    QPushButton* cancel_btn = design_print_button(QStringLiteral("취  소"), {}, d);
+    row->addStretch();
+    row->addWidget(print_btn);
+    row->addWidget(preview_btn);
+    row->addWidget(cancel_btn);
+    QObject::connect(print_btn, &QPushButton::clicked, d, [print] { print(1); });
+    QObject::connect(preview_btn, &QPushButton::clicked, d, [print] { print(2); });
+    QObject::connect(cancel_btn, &QPushButton::clicked, d, [cancel] { cancel(); });
+}
+
+void open_design_page_row(PrintSettingsPanel* panel, const QString& key, const QString& layout)
+{
+    PrintSettingsPanel::Keeping keeping;
+    keeping.layout_file = layout;
+    keeping.in_row = true;
+    panel->open(key, keeping);
+}
+
+bool print_design_page(QWidget* parent, int mode, const PrintRequest& request, const QString& approval_key,
+                       const QString& key, const std::function<void(int, const PrintRequest&)>& print)
+{
+    bool close_after = true;
+    guarded(mode == 2 ? QStringLiteral("미리보기") : QStringLiteral("인 쇄"), [&] {
+        PubVar& g = globals();
+        g.finame = Value(approval_key);
+        gul();
+        g.finame = Value(key);
+        PrintRequest req = request;
+        if (!complete_design_print(req, mode, parent, key)) {
+            close_after = false;
+            return;
+        }
+        print(mode == 2 ? 2 : 1, req);
+    });
+    return close_after;
+}
+
+QPushButton* add_design_print_modes(QDialog* d, QVBoxLayout* top, const QString& all_tip,
+                                    QPushButton*& print_mode, QPushButton*& preview_mode)
+{
+    auto* modes = new QHBoxLayout;
+    QPushButton* all = design_print_button(QStringLiteral("모두인쇄"), all_tip, d);
+    print_mode =
+        design_print_button(QStringLiteral("인   쇄"), QStringLiteral("여기를 클릭하면 인쇄가 됩니다!!!"), d);
+    preview_mode = design_print_button(QStringLiteral("미리보기"),
+                                       QStringLiteral("여기를 클릭하면 미리보기가 됩니다!!!"), d);
+    for (QPushButton* b : {print_mode, preview_mode}) b->setCheckable(true);
+    modes->addWidget(all);
+    modes->addWidget(print_mode);
+    modes->addWidget(preview_mode);
+    top->addLayout(modes);
+    return all;
+}
+
+QList<QPushButton*> add_design_page_grid(QDialog* d, QVBoxLayout* top, int pages, int columns,
+                                         const std::function<QString(int)>& tip,
+                                         const std::function<void(int)>& set_up)
+{
+    QList<QPushButton*> buttons;
+    auto* grid = new QGridLayout;
+    for (int page = 1; page <= pages; ++page) {
+        QPushButton* b = design_print_button(QStringLiteral("%1페이지 인쇄").arg(page), tip(page), d);
+        b->setObjectName(QStringLiteral("page%1").arg(page));
+        b->installEventFilter(d);
+        grid->addWidget(b, (page - 1) / columns, (page - 1) % columns);
+        QObject::connect(b, &QPushButton::clicked, d, [set_up, page] { set_up(page); });
+        buttons << b;
+    }
+    top->addLayout(grid);
+    return buttons;
+}
+
+int set_design_view_mode(int mode, QPushButton* print_mode, QPushButton* preview_mode)
+{
+    const int m = mode == 2 ? 2 : 1;
+    print_mode->setChecked(m == 1);
+    preview_mode->setChecked(m == 2);
+    return m;
+}
+
+int design_page_right_clicked(const QList<QPushButton*>& pages, QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::ContextMenu)
+        for (int i = 0; i < pages.size(); ++i)
+            if (watched == pages[i]) return i + 1;
+    return 0;
+}
+
+QPushButton* design_page_button(const QList<QPushButton*>& pages, int page)
+{
+    return page >= 1 && page <= pages.size() ? pages[page - 1] : nullptr;
+}
+
+bool print_all_design_pages(QWidget* parent, int mode, const PrintRequest& request, const QString& kind,
+                            const std::function<void(const PrintRequest&)>& print)
+{
+    bool close_after = true;
+    guarded(QStringLiteral("모두인쇄"), [&] {
+        PubVar& g = globals();
+        // Every page prints the document kind's approval boxes, whatever a page's set-up left
+        // in the approval globals.
+        g.finame = Value(kind);
+        gul();
+        if (has_shell()) shell().areas.select(design_area::DOCUMENT);
+        PrintRequest req = request;
+        if (!complete_design_print(req, mode, parent, kind)) {
+            close_after = false;
+            return;
+        }
+        print(req);
+    });
+    return close_after;
+}
+
 // ---- nasa_set ----
 
 NasaSetDialog::NasaSetDialog(const DesignProcess* process, QWidget* parent)
@@ -103,58 +234,26 @@ NasaSetDialog::NasaSetDialog(const DesignProcess* process, QWidget* parent)
     g.빈양식인쇄매수 = 0;
 
     auto* top = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    head->addWidget(new QLabel(QStringLiteral("인쇄할 서류번호"), this));
-    auto* docuno = new QLabel(g.ddocuno.to_text().trimmed(), this);
-    docuno->setObjectName(QStringLiteral("서류번호"));
-    head->addWidget(docuno);
-    head->addStretch();
-    head->addWidget(
-        new QLabel(QStringLiteral("%1페이지 (%2\\%3)").arg(page_).arg(nasa_folder_name(form), key_), this));
-    top->addLayout(head);
-
+    add_design_page_head(this, top,
+                         QStringLiteral("%1페이지 (%2\\%3)").arg(page_).arg(nasa_folder_name(form), key_));
     panel_ = new PrintSettingsPanel(this);
     top->addWidget(panel_);
     auto* buttons = new QHBoxLayout;
-    QPushButton* print_btn = design_print_button(QStringLiteral("인 쇄"), {}, this);
-    QPushButton* preview_btn = design_print_button(QStringLiteral("미리보기"), {}, this);
-    QPushButton* cancel_btn = design_print_button(QStringLiteral("취  소"), {}, this);
-    buttons->addStretch();
-    buttons->addWidget(print_btn);
-    buttons->addWidget(preview_btn);
-    buttons->addWidget(cancel_btn);
+    add_design_page_buttons(
+        this, buttons, [this](int mode) { print(mode); }, [this] { cancel(); });
     top->addLayout(buttons);
-    connect(print_btn, &QPushButton::clicked, this, [this] { print(1); });
-    connect(preview_btn, &QPushButton::clicked, this, [this] { print(2); });
-    connect(cancel_btn, &QPushButton::clicked, this, [this] { cancel(); });
-
-    // The page's own row, found by its whole key: NASATEST1 never takes NASATEST10's.
-    PrintSettingsPanel::Keeping keeping;
-    keeping.layout_file = layout;
-    keeping.in_row = true;
-    panel_->open(key_, keeping);
+    open_design_page_row(panel_, key_, layout);
 }
 
 void NasaSetDialog::print(int mode) { print(mode, {}); }
 
 void NasaSetDialog::print(int mode, const PrintRequest& request)
 {
-    bool close_after = true;
-    guarded(mode == 2 ? QStringLiteral("미리보기") : QStringLiteral("인 쇄"), [&] {
-        PubVar& g = globals();
-        // A page printed alone carries the document kind's approval boxes too, as every form
-        // prints those of its kind; its own row keeps only its printer and margins.
-        g.finame = Value(kKind);
-        gul();
-        g.finame = Value(key_);
-        PrintRequest req = request;
-        if (!complete_design_print(req, mode, this, key_)) {
-            close_after = false;
-            return;
-        }
-        prt_nasatest(mode == 2 ? 2 : 1, page_, process_, req);
-    });
-    if (close_after) accept();
+    // A page printed alone carries the document kind's approval boxes too, as every form
+    // prints those of its kind; its own row keeps only its printer and margins.
+    if (print_design_page(this, mode, request, kKind, key_,
+                          [this](int m, const PrintRequest& req) { prt_nasatest(m, page_, process_, req); }))
+        accept();
 }
 
 void NasaSetDialog::cancel()
@@ -195,30 +294,11 @@ NasaPrintDialog::NasaPrintDialog(const DesignProcess* process, QWidget* parent)
     setWindowTitle(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* top = new QVBoxLayout(this);
-    auto* modes = new QHBoxLayout;
-    QPushButton* all = design_print_button(QStringLiteral("모두인쇄"), {}, this);
-    print_mode_ = design_print_button(QStringLiteral("인   쇄"),
-                                      QStringLiteral("여기를 클릭하면 인쇄가 됩니다!!!"), this);
-    preview_mode_ = design_print_button(QStringLiteral("미리보기"),
-                                        QStringLiteral("여기를 클릭하면 미리보기가 됩니다!!!"), this);
-    for (QPushButton* b : {print_mode_, preview_mode_}) b->setCheckable(true);
-    modes->addWidget(all);
-    modes->addWidget(print_mode_);
-    modes->addWidget(preview_mode_);
-    top->addLayout(modes);
-
-    auto* grid = new QGridLayout;
-    for (int page = 1; page <= kNasaPages; ++page) {
-        QPushButton* b = design_print_button(
-            QStringLiteral("%1페이지 인쇄").arg(page),
-            page == 1 ? QStringLiteral("1페이지 인쇄 위치가 조정 됩니다!!!") : QString(), this);
-        b->setObjectName(QStringLiteral("page%1").arg(page));
-        b->installEventFilter(this);
-        grid->addWidget(b, (page - 1) / 4, (page - 1) % 4);
-        connect(b, &QPushButton::clicked, this, [this, page] { set_up(page); });
-        pages_ << b;
-    }
-    top->addLayout(grid);
+    QPushButton* all = add_design_print_modes(this, top, {}, print_mode_, preview_mode_);
+    pages_ = add_design_page_grid(
+        this, top, kNasaPages, 4,
+        [](int page) { return page == 1 ? QStringLiteral("1페이지 인쇄 위치가 조정 됩니다!!!") : QString(); },
+        [this](int page) { set_up(page); });
     auto* end = new QHBoxLayout;
     QPushButton* finish_btn =
         design_print_button(QStringLiteral("종  료"), QStringLiteral("인쇄를 종료 합니다!!!"), this);
@@ -240,31 +320,17 @@ NasaPrintDialog::NasaPrintDialog(const DesignProcess* process, QWidget* parent)
 
 void NasaPrintDialog::set_view_mode(int mode)
 {
-    nprt_view_ = mode == 2 ? 2 : 1;
-    print_mode_->setChecked(nprt_view_ == 1);
-    preview_mode_->setChecked(nprt_view_ == 2);
+    nprt_view_ = set_design_view_mode(mode, print_mode_, preview_mode_);
 }
 
 void NasaPrintDialog::print_all() { print_all({}); }
 
 void NasaPrintDialog::print_all(const PrintRequest& request)
 {
-    bool close_after = true;
-    guarded(QStringLiteral("모두인쇄"), [&] {
-        PubVar& g = globals();
-        // Every page prints the document kind's approval boxes, whatever a page's set-up left
-        // in the approval globals.
-        g.finame = Value(kKind);
-        gul();
-        shell().areas.select(design_area::DOCUMENT);
-        PrintRequest req = request;
-        if (!complete_design_print(req, nprt_view_, this, kKind)) {
-            close_after = false;
-            return;
-        }
-        prt_nasatest(nprt_view_, 0, process_, req);
-    });
-    if (close_after) accept();
+    if (print_all_design_pages(this, nprt_view_, request, kKind, [this](const PrintRequest& req) {
+            prt_nasatest(nprt_view_, 0, process_, req);
+        }))
+        accept();
 }
 
 NasaSetDialog* NasaPrintDialog::set_up(int page)
@@ -308,19 +374,14 @@ void NasaPrintDialog::done(int r)
 
 bool NasaPrintDialog::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::ContextMenu)
-        for (int i = 0; i < pages_.size(); ++i)
-            if (watched == pages_[i]) {
-                show_layout(i + 1);
-                return true;
-            }
+    if (const int page = design_page_right_clicked(pages_, watched, e)) {
+        show_layout(page);
+        return true;
+    }
     return QDialog::eventFilter(watched, e);
 }
 
-QPushButton* NasaPrintDialog::page_button(int page) const
-{
-    return page >= 1 && page <= pages_.size() ? pages_[page - 1] : nullptr;
-}
+QPushButton* NasaPrintDialog::page_button(int page) const { return design_page_button(pages_, page); }
 
 NasaPrintDialog* 인쇄_nasa(QWidget* screen)
 {

@@ -11,8 +11,12 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
+class QEvent;
+class QHBoxLayout;
 class QPushButton;
+class QVBoxLayout;
 
 namespace kv {
 
@@ -88,6 +92,35 @@ QPushButton* design_print_button(const QString& caption, const QString& tip, QWi
 bool complete_design_print(PrintRequest& req, int mode, QWidget* parent, const QString& kind);
 void browse_design_chart_rows(QWidget* parent);
 void first_page_top_margin(const QString& key);
+
+// A page's set-up: the document number and where the page is at the head; "인 쇄", "미리보기"
+// and "취  소" at the right of its button row; the panel on the page's own row, found by its
+// whole key (a page numbered 1 never takes the row of the page numbered 10).
+void add_design_page_head(QDialog* d, QVBoxLayout* top, const QString& where);
+void add_design_page_buttons(QDialog* d, QHBoxLayout* row, const std::function<void(int)>& print,
+                             const std::function<void()>& cancel);
+void open_design_page_row(PrintSettingsPanel* panel, const QString& key, const QString& layout);
+// One page printed from its set-up: the approval boxes of approval_key, finame back on the
+// page, the PDF file where one is asked for. False when the user cancelled that question and
+// the set-up stays open.
+bool print_design_page(QWidget* parent, int mode, const PrintRequest& request, const QString& approval_key,
+                       const QString& key, const std::function<void(int, const PrintRequest&)>& print);
+
+// An all-pages dialog: "모두인쇄" (returned) with the two checkable modes, the grid of page
+// buttons (watched by the dialog for a right click), the modes' checks, the page a right
+// click landed on (0: none) and a page's button.
+QPushButton* add_design_print_modes(QDialog* d, QVBoxLayout* top, const QString& all_tip,
+                                    QPushButton*& print_mode, QPushButton*& preview_mode);
+QList<QPushButton*> add_design_page_grid(QDialog* d, QVBoxLayout* top, int pages, int columns,
+                                         const std::function<QString(int)>& tip,
+                                         const std::function<void(int)>& set_up);
+int set_design_view_mode(int mode, QPushButton* print_mode, QPushButton* preview_mode);
+int design_page_right_clicked(const QList<QPushButton*>& pages, QObject* watched, QEvent* e);
+QPushButton* design_page_button(const QList<QPushButton*>& pages, int page);
+// Every page with the mode chosen, under the document kind's approval boxes; false when the
+// PDF file was asked for and none was chosen.
+bool print_all_design_pages(QWidget* parent, int mode, const PrintRequest& request, const QString& kind,
+                            const std::function<void(const PrintRequest&)>& print);
 
 // Opens 인쇄_nasa on a design-process screen (its recompute is the screen's, when the
 // screen is one); returns it, or null when it could not open (the error handler said why).

@@ -76,62 +76,30 @@ YnasaSetDialog::YnasaSetDialog(YnasaReportSource report, QWidget* parent)
     g.빈양식인쇄매수 = 0;
 
     auto* top = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    head->addWidget(new QLabel(QStringLiteral("인쇄할 서류번호"), this));
-    auto* docuno = new QLabel(g.ddocuno.to_text().trimmed(), this);
-    docuno->setObjectName(QStringLiteral("서류번호"));
-    head->addWidget(docuno);
-    head->addStretch();
-    head->addWidget(new QLabel(QStringLiteral("%1페이지 (print\\%2)").arg(page_).arg(key_), this));
-    top->addLayout(head);
-
+    add_design_page_head(this, top, QStringLiteral("%1페이지 (print\\%2)").arg(page_).arg(key_));
     panel_ = new PrintSettingsPanel(this);
     top->addWidget(panel_);
     auto* buttons = new QHBoxLayout;
     QPushButton* save_btn = design_print_button(QStringLiteral("인쇄위치 기본값 저장"), {}, this);
     QPushButton* restore_btn = design_print_button(QStringLiteral("인쇄위치 기본값 복원"), {}, this);
-    QPushButton* print_btn = design_print_button(QStringLiteral("인 쇄"), {}, this);
-    QPushButton* preview_btn = design_print_button(QStringLiteral("미리보기"), {}, this);
-    QPushButton* cancel_btn = design_print_button(QStringLiteral("취  소"), {}, this);
     buttons->addWidget(save_btn);
     buttons->addWidget(restore_btn);
-    buttons->addStretch();
-    buttons->addWidget(print_btn);
-    buttons->addWidget(preview_btn);
-    buttons->addWidget(cancel_btn);
+    add_design_page_buttons(
+        this, buttons, [this](int mode) { print(mode); }, [this] { cancel(); });
     top->addLayout(buttons);
     connect(save_btn, &QPushButton::clicked, this, [this] { save_default(); });
     connect(restore_btn, &QPushButton::clicked, this, [this] { restore_default(); });
-    connect(print_btn, &QPushButton::clicked, this, [this] { print(1); });
-    connect(preview_btn, &QPushButton::clicked, this, [this] { print(2); });
-    connect(cancel_btn, &QPushButton::clicked, this, [this] { cancel(); });
-
-    // The page's own row, found by its whole key: YNASATEST1 never takes YNASATEST10's.
-    PrintSettingsPanel::Keeping keeping;
-    keeping.layout_file = layout;
-    keeping.in_row = true;
-    panel_->open(key_, keeping);
+    open_design_page_row(panel_, key_, layout);
 }
 
 void YnasaSetDialog::print(int mode) { print(mode, {}); }
 
 void YnasaSetDialog::print(int mode, const PrintRequest& request)
 {
-    bool close_after = true;
-    guarded(mode == 2 ? QStringLiteral("미리보기") : QStringLiteral("인 쇄"), [&] {
-        PubVar& g = globals();
-        // The page's approval boxes are the document kind's, as every page of the set prints.
-        g.finame = Value(kKind);
-        gul();
-        g.finame = Value(key_);
-        PrintRequest req = request;
-        if (!complete_design_print(req, mode, this, key_)) {
-            close_after = false;
-            return;
-        }
-        print_ynasa(mode == 2 ? 2 : 1, page_, report_, req);
-    });
-    if (close_after) accept();
+    // The page's approval boxes are the document kind's, as every page of the set prints.
+    if (print_design_page(this, mode, request, kKind, key_,
+                          [this](int m, const PrintRequest& req) { print_ynasa(m, page_, report_, req); }))
+        accept();
 }
 
 void YnasaSetDialog::save_default()
@@ -182,33 +150,14 @@ YnasaPrintDialog::YnasaPrintDialog(YnasaReportSource report, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     caller_finame_ = globals().finame.to_text();
     auto* top = new QVBoxLayout(this);
-    auto* modes = new QHBoxLayout;
-    QPushButton* all = design_print_button(
-        QStringLiteral("모두인쇄"),
+    QPushButton* all = add_design_print_modes(
+        this, top,
         QStringLiteral("1페이지 부터 6페이지까지 모두 인쇄 됩니다(프린터에 따라 일시 인쇄가 "
                        "안될 경우는 낱장으로 하세요)!!!"),
-        this);
-    print_mode_ = design_print_button(QStringLiteral("인   쇄"),
-                                      QStringLiteral("여기를 클릭하면 인쇄가 됩니다!!!"), this);
-    preview_mode_ = design_print_button(QStringLiteral("미리보기"),
-                                        QStringLiteral("여기를 클릭하면 미리보기가 됩니다!!!"), this);
-    for (QPushButton* b : {print_mode_, preview_mode_}) b->setCheckable(true);
-    modes->addWidget(all);
-    modes->addWidget(print_mode_);
-    modes->addWidget(preview_mode_);
-    top->addLayout(modes);
-
-    auto* grid = new QGridLayout;
-    for (int page = 1; page <= kYnasaPages; ++page) {
-        QPushButton* b = design_print_button(QStringLiteral("%1페이지 인쇄").arg(page),
-                                             QStringLiteral("1페이지 인쇄 위치가 조정 됩니다!!!"), this);
-        b->setObjectName(QStringLiteral("page%1").arg(page));
-        b->installEventFilter(this);
-        grid->addWidget(b, (page - 1) / 5, (page - 1) % 5);
-        connect(b, &QPushButton::clicked, this, [this, page] { set_up(page); });
-        pages_ << b;
-    }
-    top->addLayout(grid);
+        print_mode_, preview_mode_);
+    pages_ = add_design_page_grid(
+        this, top, kYnasaPages, 5, [](int) { return QStringLiteral("1페이지 인쇄 위치가 조정 됩니다!!!"); },
+        [this](int page) { set_up(page); });
     auto* end = new QHBoxLayout;
     QPushButton* save_btn = design_print_button(QStringLiteral("인쇄위치 기본값 저장"), {}, this);
     QPushButton* restore_btn = design_print_button(QStringLiteral("인쇄위치 기본값 복원"), {}, this);
@@ -236,29 +185,16 @@ YnasaPrintDialog::YnasaPrintDialog(YnasaReportSource report, QWidget* parent)
 
 void YnasaPrintDialog::set_view_mode(int mode)
 {
-    nprt_view_ = mode == 2 ? 2 : 1;
-    print_mode_->setChecked(nprt_view_ == 1);
-    preview_mode_->setChecked(nprt_view_ == 2);
+    nprt_view_ = set_design_view_mode(mode, print_mode_, preview_mode_);
 }
 
 void YnasaPrintDialog::print_all() { print_all({}); }
 
 void YnasaPrintDialog::print_all(const PrintRequest& request)
 {
-    bool close_after = true;
-    guarded(QStringLiteral("모두인쇄"), [&] {
-        PubVar& g = globals();
-        g.finame = Value(kKind);
-        gul();
-        select_document();
-        PrintRequest req = request;
-        if (!complete_design_print(req, nprt_view_, this, kKind)) {
-            close_after = false;
-            return;
-        }
-        print_ynasa(nprt_view_, 0, report_, req);
-    });
-    if (close_after) accept();
+    if (print_all_design_pages(this, nprt_view_, request, kKind,
+                               [this](const PrintRequest& req) { print_ynasa(nprt_view_, 0, report_, req); }))
+        accept();
 }
 
 YnasaSetDialog* YnasaPrintDialog::set_up(int page)
@@ -315,19 +251,14 @@ void YnasaPrintDialog::done(int r)
 
 bool YnasaPrintDialog::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::ContextMenu)
-        for (int i = 0; i < pages_.size(); ++i)
-            if (watched == pages_[i]) {
-                show_layout(i + 1);
-                return true;
-            }
+    if (const int page = design_page_right_clicked(pages_, watched, e)) {
+        show_layout(page);
+        return true;
+    }
     return QDialog::eventFilter(watched, e);
 }
 
-QPushButton* YnasaPrintDialog::page_button(int page) const
-{
-    return page >= 1 && page <= pages_.size() ? pages_[page - 1] : nullptr;
-}
+QPushButton* YnasaPrintDialog::page_button(int page) const { return design_page_button(pages_, page); }
 
 // ---- ynasaset ----
 
@@ -364,40 +295,20 @@ YnasaReducedSetDialog::YnasaReducedSetDialog(YnasaReportSource report, QWidget* 
     panel_ = new PrintSettingsPanel(this);
     top->addWidget(panel_);
     auto* buttons = new QHBoxLayout;
-    QPushButton* print_btn = design_print_button(QStringLiteral("인 쇄"), {}, this);
-    QPushButton* preview_btn = design_print_button(QStringLiteral("미리보기"), {}, this);
-    QPushButton* cancel_btn = design_print_button(QStringLiteral("취  소"), {}, this);
-    buttons->addStretch();
-    buttons->addWidget(print_btn);
-    buttons->addWidget(preview_btn);
-    buttons->addWidget(cancel_btn);
+    add_design_page_buttons(
+        this, buttons, [this](int mode) { print(mode, {}); }, [this] { cancel(); });
     top->addLayout(buttons);
-    connect(print_btn, &QPushButton::clicked, this, [this] { print(1, {}); });
-    connect(preview_btn, &QPushButton::clicked, this, [this] { print(2, {}); });
-    connect(cancel_btn, &QPushButton::clicked, this, [this] { cancel(); });
     // Its own row and, where one is installed, its own layout; the printed page is the
     // report's page of the same number.
-    PrintSettingsPanel::Keeping keeping;
-    keeping.layout_file = ynasa_layout(page_);
-    keeping.in_row = true;
-    panel_->open(key_, keeping);
+    open_design_page_row(panel_, key_, ynasa_layout(page_));
 }
 
 void YnasaReducedSetDialog::print(int mode, const PrintRequest& request)
 {
-    bool close_after = true;
-    guarded(mode == 2 ? QStringLiteral("미리보기") : QStringLiteral("인 쇄"), [&] {
-        PubVar& g = globals();
-        g.finame = Value(key_);
-        gul();
-        PrintRequest req = request;
-        if (!complete_design_print(req, mode, this, key_)) {
-            close_after = false;
-            return;
-        }
-        print_ynasa(mode == 2 ? 2 : 1, page_, report_, req);
-    });
-    if (close_after) accept();
+    // The reduced page carries its own approval boxes, not the document kind's.
+    if (print_design_page(this, mode, request, key_, key_,
+                          [this](int m, const PrintRequest& req) { print_ynasa(m, page_, report_, req); }))
+        accept();
 }
 
 void YnasaReducedSetDialog::cancel()

@@ -12,6 +12,34 @@ void batch_fields(QList<FieldDef>& f, const char* stem, int width, int decimals,
         f.append(N(QString::fromLatin1(stem) + QString::number(i), width, decimals));
 }
 
+// The batches' materials, the three specimen batches' strengths and the specimen-batch plan,
+// laid out alike in both design documents after their own trial-batch fields.
+void material_and_specimen_fields(QList<FieldDef>& f, int batches)
+{
+    for (int i = 1; i <= batches; ++i) f << C(QStringLiteral("BI%1").arg(i), 10);
+    for (const char* stem : {"SCE", "SSD", "SGR", "SWA"}) batch_fields(f, stem, 7, 1, batches);
+    batch_fields(f, "SAD", 7, 2, batches);
+    for (const char* stem : {"BCE", "BSD", "BGR", "BWA"}) batch_fields(f, stem, 7, 1, batches);
+    batch_fields(f, "BAD", 8, 1, batches);
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) f << N(QStringLiteral("S%1%2").arg(i).arg(j), 5, 1);
+    batch_fields(f, "GUWC", 5, 1);
+    batch_fields(f, "GUSA", 5, 1);
+    batch_fields(f, "GUWA", 4, 0);
+    batch_fields(f, "GUSL", 5, 1);
+    batch_fields(f, "GUCE", 7, 2);
+    batch_fields(f, "GUAR", 5, 2);
+}
+
+// Marks of generated values: slump and air of each trial batch, the three strengths of each
+// specimen batch, the specimen slumps then airs.
+void generated_marks(QList<FieldDef>& f, int batches)
+{
+    for (int i = 1; i <= batches; ++i) f << C(QStringLiteral("GEN_B%1").arg(i), 2);
+    for (int i = 1; i <= 3; ++i) f << C(QStringLiteral("GEN_S%1").arg(i), 3);
+    f << C("GEN_GU", 6);
+}
+
 }  // namespace
 
 TableDef nasatest_table()
@@ -34,28 +62,11 @@ TableDef nasatest_table()
     batch_fields(f, "AR", 5, 2);
     batch_fields(f, "SU", 7, 2);
     batch_fields(f, "MI", 5, 1);
-    for (int i = 1; i <= 3; ++i) f << C(QStringLiteral("BI%1").arg(i), 10);
-    for (const char* stem : {"SCE", "SSD", "SGR", "SWA"}) batch_fields(f, stem, 7, 1);
-    batch_fields(f, "SAD", 7, 2);
-    for (const char* stem : {"BCE", "BSD", "BGR", "BWA"}) batch_fields(f, stem, 7, 1);
-    batch_fields(f, "BAD", 8, 1);
-    for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 3; ++j) f << N(QStringLiteral("S%1%2").arg(i).arg(j), 5, 1);
-    // The specimen-batch plan.
-    batch_fields(f, "GUWC", 5, 1);
-    batch_fields(f, "GUSA", 5, 1);
-    batch_fields(f, "GUWA", 4, 0);
-    batch_fields(f, "GUSL", 5, 1);
-    batch_fields(f, "GUCE", 7, 2);
-    batch_fields(f, "GUAR", 5, 2);
+    material_and_specimen_fields(f, 3);
     // The final mix and the chart bounds.
     f << N("MOSTR", 5, 1) << N("MOWC", 5, 1) << N("MOWA", 6, 1) << N("MOCE", 6, 1) << N("MAX_STR", 5, 1)
       << N("MIN_STR", 5, 1) << N("MAX_WC", 5, 1) << N("MIN_WC", 5, 1);
-    // Marks of generated values: slump and air of each trial batch, its three strengths, the
-    // specimen slumps and airs.
-    for (int i = 1; i <= 3; ++i) f << C(QStringLiteral("GEN_B%1").arg(i), 2);
-    for (int i = 1; i <= 3; ++i) f << C(QStringLiteral("GEN_S%1").arg(i), 3);
-    f << C("GEN_GU", 6);
+    generated_marks(f, 3);
     return with_document_indexes({kDesignTable, f});
 }
 
@@ -125,26 +136,9 @@ TableDef ynasatest_table()
     batch_fields(f, "AR", 5, 2, 4);
     batch_fields(f, "SU", 7, 2, 4);
     batch_fields(f, "MI", 5, 1, 4);
-    for (int i = 1; i <= 4; ++i) f << C(QStringLiteral("BI%1").arg(i), 10);
-    for (const char* stem : {"SCE", "SSD", "SGR", "SWA"}) batch_fields(f, stem, 7, 1, 4);
-    batch_fields(f, "SAD", 7, 2, 4);
-    for (const char* stem : {"BCE", "BSD", "BGR", "BWA"}) batch_fields(f, stem, 7, 1, 4);
-    batch_fields(f, "BAD", 8, 1, 4);
-    // The specimen batches and their strengths.
-    for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 3; ++j) f << N(QStringLiteral("S%1%2").arg(i).arg(j), 5, 1);
-    batch_fields(f, "GUWC", 5, 1);
-    batch_fields(f, "GUSA", 5, 1);
-    batch_fields(f, "GUWA", 4, 0);
-    batch_fields(f, "GUSL", 5, 1);
-    batch_fields(f, "GUCE", 7, 2);
-    batch_fields(f, "GUAR", 5, 2);
+    material_and_specimen_fields(f, 4);
     f << N("NUMBER", 1) << N("MOCE", 6, 1) << N("MOWA", 6, 1) << N("MOWC", 5, 1);
-    // Marks of generated values: slump and air of each trial batch, the three strengths of
-    // each specimen batch, the specimen slumps then airs.
-    for (int i = 1; i <= 4; ++i) f << C(QStringLiteral("GEN_B%1").arg(i), 2);
-    for (int i = 1; i <= 3; ++i) f << C(QStringLiteral("GEN_S%1").arg(i), 3);
-    f << C("GEN_GU", 6);
+    generated_marks(f, 4);
     return with_document_indexes({kFourBatchTable, f});
 }
 

@@ -67,14 +67,16 @@ void remove_page_working_copy(const QString& folder, int page)
 
 QString nasa_page_key(int page) { return kKind + QString::number(page); }
 
-int nasa_page_of(const QString& key)
+int design_page_of(const QString& kind, int pages, const QString& key)
 {
     const QString k = key.trimmed();
-    if (!k.startsWith(kKind, Qt::CaseInsensitive)) return 0;
+    if (!k.startsWith(kind, Qt::CaseInsensitive)) return 0;
     bool ok = false;
-    const int n = k.mid(kKind.size()).toInt(&ok);
-    return ok && n >= 1 && n <= kNasaPages && k.mid(kKind.size()) == QString::number(n) ? n : 0;
+    const int n = k.mid(kind.size()).toInt(&ok);
+    return ok && n >= 1 && n <= pages && k.mid(kind.size()) == QString::number(n) ? n : 0;
 }
+
+int nasa_page_of(const QString& key) { return design_page_of(kKind, kNasaPages, key); }
 
 QString nasa_folder_name(int form)
 {

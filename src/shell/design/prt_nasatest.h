@@ -49,6 +49,9 @@ constexpr int kNasaPages = 11;
 // "NASATEST" and the page number; the page of such a key (0 for any other text).
 QString nasa_page_key(int page);
 int nasa_page_of(const QString& key);
+// The page a key names in a set of the given kind: the kind then the page number alone, no
+// leading zeros or trailing text (0: none).
+int design_page_of(const QString& kind, int pages, const QString& key);
 
 // The folder of the page layouts for a value of 인쇄양식 ("print", "wprint", "sprint"; any
 // other value is print\), and its path under the program folder.

@@ -50,14 +50,7 @@ NamedValues::Resolver page_values(const YnasaReport* report, const QString& docu
 
 QString ynasa_page_key(int page) { return kKind + QString::number(page); }
 
-int ynasa_page_of(const QString& key)
-{
-    const QString k = key.trimmed();
-    if (!k.startsWith(kKind, Qt::CaseInsensitive)) return 0;
-    bool ok = false;
-    const int n = k.mid(kKind.size()).toInt(&ok);
-    return ok && n >= 1 && n <= kYnasaPages && k.mid(kKind.size()) == QString::number(n) ? n : 0;
-}
+int ynasa_page_of(const QString& key) { return design_page_of(kKind, kYnasaPages, key); }
 
 QString ynasa_folder() { return shell().resolve(QStringLiteral("print")); }
 QString ynasa_saved_folder() { return shell().resolve(QStringLiteral("print\\FRX")); }
