@@ -251,14 +251,29 @@ public:
         if (role == Qt::DisplayRole) return rows.item(idx.row()).value(idx.column());
         if (role == Qt::BackgroundRole) {
             const bool marked = has_shell() && rows.recno_at(idx.row()) == int(g().현레코드위치.to_number());
-            return marked ? RecordList::kMarked : QColor(255, 255, 255);
+            if (marked) return RecordList::kMarked;
+            const QVariant look = list()->column_look(idx.column(), role, false);
+            return look.isValid() ? look : QVariant(QColor(255, 255, 255));
         }
+        if (role == Qt::ForegroundRole || role == Qt::FontRole)
+            return list()->column_look(idx.column(), role, false);
         return {};
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override
     {
         if (o == Qt::Horizontal && role == Qt::DisplayRole) return columns.value(section).header;
+        if (o == Qt::Horizontal && (role == Qt::ForegroundRole || role == Qt::FontRole)) {
+            const QVariant look = list()->column_look(section, role, true);
+            if (look.isValid()) return look;
+        }
         return QAbstractTableModel::headerData(section, o, role);
+    }
+    const RecordList* list() const { return static_cast<const RecordList*>(QObject::parent()); }
+    void look_changed()
+    {
+        if (!columns.isEmpty()) headerDataChanged(Qt::Horizontal, 0, int(columns.size()) - 1);
+        if (rowCount() > 0 && columnCount() > 0)
+            dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     }
 
     Cursor* doc = nullptr;  // the table the view reads more of as it scrolls down
@@ -273,6 +288,10 @@ public:
 };
 
 RecordList::RecordList(QWidget* parent) : RecordList(parent, false) {}
+
+QVariant RecordList::column_look(int, int, bool) const { return {}; }
+
+void RecordList::look_changed() { model_->look_changed(); }
 
 RecordList::RecordList(QWidget* parent, bool older) : QTableView(parent), older_(older)
 {

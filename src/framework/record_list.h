@@ -72,10 +72,16 @@ protected:
     // (the lists of the older class libraries lay theirs out by rules of their own).
     virtual QList<ListColumn> columns_for(const QString& name, const QStringList& fields) const;
     virtual int width_for(const QString& name) const;
+    // How column `column` looks (Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole), its
+    // heading when `heading`; nothing: the list's own look. Lists that mark a column by its
+    // colours answer here and call look_changed() when the marks move.
+    virtual QVariant column_look(int column, int role, bool heading) const;
+    void look_changed();
     void focusInEvent(QFocusEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    friend class RecordListModel;
     void row_change();
     void leave_row(int recno, int column);
     void follow_pointer();

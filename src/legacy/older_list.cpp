@@ -1,5 +1,6 @@
 #include "legacy/older_list.h"
 
+#include <QFont>
 #include <QHeaderView>
 
 #include "framework/base_form.h"
@@ -128,7 +129,34 @@ OlderRecordList::OlderRecordList(Copy copy, QWidget* parent) : RecordList(parent
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { guarded(QStringLiteral("Header.Click"), [&] { header_click(section); }); });
     initialise();
+    mark_first_column();
     if (BaseForm* f = base_form_of(parentWidget())) f->setWindowTitle(QStringLiteral("Quarnel"));
+}
+
+// The set-up marks the first column light green, its heading black and nothing bold; that
+// green is what it gets back when another column is marked.
+void OlderRecordList::mark_first_column()
+{
+    looks_ = QList<Look>(5);
+    marked_ = QStringLiteral("Column1");
+    looks_[0].back = QColor(192, 220, 192);
+    old_bcol_ = looks_[0].back;
+    old_fcol_ = looks_[0].fore;
+    look_changed();
+}
+
+QVariant OlderRecordList::column_look(int column, int role, bool heading) const
+{
+    if (column < 0 || column >= looks_.size()) return {};
+    const Look& l = looks_[column];
+    if (role == Qt::BackgroundRole && !heading) return l.back;
+    if (role == Qt::ForegroundRole) return heading ? l.heading_fore : l.fore;
+    if (role == Qt::FontRole && l.bold) {
+        QFont f = font();
+        f.setBold(true);
+        return f;
+    }
+    return {};
 }
 
 QList<ListColumn> OlderRecordList::columns_for(const QString& name, const QStringList& fields) const
@@ -143,7 +171,22 @@ void OlderRecordList::header_click(int column)
     if (column < 0 || column > 2) return;
     BaseForm* f = base_form_of(parentWidget());
     if (!f) return;
+    // The column marked before gets its saved colours back; the clicked one is marked
+    // (saving white to give back) and painted as the ordering column: yellow, bold, its
+    // heading red and bold.
+    const int before = marked_.mid(6).toInt() - 1;
+    if (before >= 0 && before < looks_.size()) {
+        looks_[before].back = old_bcol_;
+        looks_[before].heading_fore = old_fcol_;
+        looks_[before].bold = false;
+    }
     marked_ = QStringLiteral("Column%1").arg(column + 1);
+    old_bcol_ = QColor(255, 255, 255);
+    old_fcol_ = looks_[column].fore;
+    looks_[column].back = QColor(255, 255, 0);
+    looks_[column].heading_fore = QColor(255, 0, 0);
+    looks_[column].bold = true;
+    look_changed();
     Cursor& c = f->doc();
     shell().areas.select(1);
     const QString field =

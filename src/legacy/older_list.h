@@ -4,6 +4,7 @@
 // column and orders the documents by it. The rows, the row change and the focus are the
 // current list's; the order is a key kept in memory on work area 1 (no index file is
 // written), which stays the table's order for the bars' steps until another is set.
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -36,13 +37,28 @@ public:
     // The marked column ("Column1" … "Column3").
     QString marked_column() const { return marked_; }
 
+    // The look of a column (or its heading): back colour, text colour, bold.
+    struct Look {
+        QColor back = QColor(255, 255, 255);
+        QColor fore = QColor(0, 0, 0);
+        QColor heading_fore = QColor(0, 0, 0);
+        bool bold = false;
+    };
+    Look look(int column) const { return looks_.value(column); }
+
 protected:
     QList<ListColumn> columns_for(const QString& name, const QStringList& fields) const override;
     int width_for(const QString& name) const override;
+    QVariant column_look(int column, int role, bool heading) const override;
 
 private:
+    void mark_first_column();
+
     Copy copy_;
     QString marked_ = QStringLiteral("Column1");
+    QList<Look> looks_ = QList<Look>(5);
+    // The colours the marked column gets back when another is marked.
+    QColor old_bcol_, old_fcol_;
 };
 
 }  // namespace kv::older

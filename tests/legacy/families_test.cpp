@@ -1,4 +1,5 @@
 #include <QDirIterator>
+#include <QFont>
 
 #include "legacy/older_bars.h"
 #include "legacy/older_fields.h"
@@ -124,6 +125,36 @@ TEST(OlderListLayout, ColumnsAndOrdersFollowEachCopysRules)
 }
 
 class FamiliesTest : public OlderHostTest {};
+
+// The set-up marks column 1 light green; a heading click paints its column yellow and bold with
+// a red heading and gives the column marked before its saved colours back, so after two clicks
+// only the second is yellow.
+TEST_F(FamiliesTest, HeadingClicksMoveTheColumnMark)
+{
+    older::OlderHost* host = open(QStringLiteral("OLDHOST"), {{Copy::Oldest, "data_show"}},
+                                  {{{"DOCUNO", "2024031507"}, {"NAP", "가나"}}});
+    ASSERT_NE(host, nullptr);
+    auto* list = host->placed_as<older::OlderRecordList>("data_show");
+    ASSERT_NE(list, nullptr);
+    const QColor green(192, 220, 192), white(255, 255, 255), yellow(255, 255, 0), red(255, 0, 0);
+    EXPECT_EQ(list->look(0).back, green);
+    EXPECT_EQ(list->look(1).back, white);
+
+    list->header_click(1);
+    EXPECT_EQ(list->look(0).back, green);  // what it had to give back
+    EXPECT_EQ(list->look(1).back, yellow);
+    EXPECT_TRUE(list->look(1).bold);
+    EXPECT_EQ(list->model()->headerData(1, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(), red);
+    EXPECT_TRUE(list->model()->headerData(1, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
+
+    list->header_click(2);
+    EXPECT_EQ(list->look(1).back, white);
+    EXPECT_FALSE(list->look(1).bold);
+    EXPECT_EQ(list->model()->headerData(1, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),
+              QColor(0, 0, 0));
+    EXPECT_EQ(list->look(2).back, yellow);
+    EXPECT_EQ(list->marked_column(), QStringLiteral("Column3"));
+}
 
 // A heading click orders the documents in memory: the bars' steps follow it, and no index
 // file is written anywhere (the working folder least of all).
