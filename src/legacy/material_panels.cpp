@@ -23,11 +23,7 @@ const OriginPanelDef& older_panel_def(OriginGroup group)
         const OriginRow bi = origin_remarks_row();
         const OriginRow pm{QStringLiteral("표건"), QStringLiteral("pm"), {}};
         const OriginRow jm{QStringLiteral("절건"), QStringLiteral("jm"), {}};
-        auto rows = [&](std::initializer_list<OriginRow> rest) {
-            QList<OriginRow> r = origin_first_rows();
-            r.append(QList<OriginRow>(rest));
-            return r;
-        };
+        const auto rows = origin_rows;
         QList<OriginPanelDef> d;
         // In the order of OriginGroup. The third cement's density has a field of its own
         // (c_mil3): sharing the second cement's would overwrite it.
