@@ -171,8 +171,13 @@ LoadResult inspect_load(const Load& in)
 {
     LoadResult r;
     r.G = normalised_type(in.TYPE);
-    r.AV7 = strength_mean(in.S7[0], in.S7[1], in.S7[2]);
-    r.AV28 = strength_mean(in.S28[0], in.S28[1], in.S28[2]);
+    // The sheet divides by three however many specimens were broken; with none broken the
+    // mean is a reading never made and stays blank rather than 0.0.
+    const auto mean_of_three = [](const std::array<double, 3>& s) {
+        return mean_of_made(s) ? strength_mean(s[0], s[1], s[2]) : QString(5, u' ');
+    };
+    r.AV7 = mean_of_three(in.S7);
+    r.AV28 = mean_of_three(in.S28);
     r.loaded_mass = num_to_text(in.JUKTOT - in.GONG, 5, 0);
     if (in.S_JIL == 0) {
         // Nothing to divide by: no error rate and no verdict rather than a pass.

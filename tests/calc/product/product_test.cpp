@@ -279,6 +279,10 @@ TEST(ProductLoad, ShowsTheLoadedMassAndTheMeans)
     EXPECT_EQ(s(r.AV28), " 25.0");         // 75 / 3
     EXPECT_EQ(s(r.G), "25-  24- 80");      // 8 cm -> 80 mm in three places
     EXPECT_FALSE(r.pass.has_value());      // no mass check on this row
+
+    // No specimen broken at an age: its mean is a reading never made, blank and not 0.0.
+    l.S7 = {0, 0, 0};
+    EXPECT_EQ(inspect_load(l).AV7, QStringLiteral("     "));
 }
 
 // --- AIR: the slump, air and temperature sheet ---
