@@ -20,17 +20,6 @@ namespace kv {
 
 namespace {
 
-const QString kNewTip = QStringLiteral("이곳을 클릭 하면 신규 데이타가 입력 됩니다.!!!");
-const QString kApprovalTip = QStringLiteral("이곳을 클릭 하면 결제란및 양식번호을 변경 할 수 있습니다");
-const QString kFirstTip = QStringLiteral("맨 처음 데이타로 갑니다");
-const QString kBackTip = QStringLiteral("지금 바로 전 데이타로 갑니다");
-const QString kNextTip = QStringLiteral("지금 데이타의 다음 으로  갑니다");
-const QString kEndTip = QStringLiteral("맨 마지막 데이타로 갑니다");
-const QString kExitTip = QStringLiteral("이곳을 클릭 하면 작업을 종료 합니다");
-const QString kPrintTip = QStringLiteral("이곳을 클릭 하면 인쇄를 시작 합니다");
-const QString kDeleteTip =
-    QStringLiteral("이곳을 클릭 하면 불필요한 데이타를 한꺼번에 여러개를 삭제 할수 있습니다");
-
 QString finame_text() { return globals().finame.to_text().trimmed().toUpper(); }
 
 QString busy_message(const Cursor& c)
@@ -49,6 +38,21 @@ void name_design_screen()
 bool has_field(const Cursor& c, const char* f) { return c.structure().position(QString::fromLatin1(f)) != 0; }
 
 }  // namespace
+
+const BarTips& bar_tips()
+{
+    static const BarTips tips{
+        QStringLiteral("이곳을 클릭 하면 신규 데이타가 입력 됩니다.!!!"),
+        QStringLiteral("이곳을 클릭 하면 결제란및 양식번호을 변경 할 수 있습니다"),
+        QStringLiteral("맨 처음 데이타로 갑니다"),
+        QStringLiteral("지금 바로 전 데이타로 갑니다"),
+        QStringLiteral("지금 데이타의 다음 으로  갑니다"),
+        QStringLiteral("맨 마지막 데이타로 갑니다"),
+        QStringLiteral("이곳을 클릭 하면 작업을 종료 합니다"),
+        QStringLiteral("이곳을 클릭 하면 인쇄를 시작 합니다"),
+        QStringLiteral("이곳을 클릭 하면 불필요한 데이타를 한꺼번에 여러개를 삭제 할수 있습니다")};
+    return tips;
+}
 
 // 입력 of the bars: the next number of today is formed and stored under the table lock, so
 // that two PCs making a document at the same moment cannot take the same number.
@@ -142,16 +146,16 @@ QToolButton* ButtonBar::add(const QString& name, const QString& caption, const Q
 
 void ButtonBar::add_step_buttons(const std::array<QString, 4>& names)
 {
-    add(names[0], {}, QStringLiteral("wztop.bmp"), kFirstTip, [this] { step(Step::First); });
-    add(names[1], {}, QStringLiteral("wzback.bmp"), kBackTip, [this] { step(Step::Previous); });
-    add(names[2], {}, QStringLiteral("wznext.bmp"), kNextTip, [this] { step(Step::Next); });
-    add(names[3], {}, QStringLiteral("wzend.bmp"), kEndTip, [this] { step(Step::Last); });
+    add(names[0], {}, QStringLiteral("wztop.bmp"), bar_tips().first, [this] { step(Step::First); });
+    add(names[1], {}, QStringLiteral("wzback.bmp"), bar_tips().back, [this] { step(Step::Previous); });
+    add(names[2], {}, QStringLiteral("wznext.bmp"), bar_tips().next, [this] { step(Step::Next); });
+    add(names[3], {}, QStringLiteral("wzend.bmp"), bar_tips().end, [this] { step(Step::Last); });
 }
 
 void ButtonBar::add_reference_button(const QString& name)
 {
-    QToolButton* ref = add(name, QStringLiteral("참고자료"), QStringLiteral("note14.ico"), kNewTip,
-                           [this] { reference_text(); });
+    QToolButton* ref = add(name, QStringLiteral("참고자료"), QStringLiteral("note14.ico"),
+                           bar_tips().new_document, [this] { reference_text(); });
     ref->setFixedSize(66, 50);
     ref->setVisible(has_shell() && shows_reference(finame_text()));
     static_cast<QHBoxLayout*>(layout())->addStretch();
@@ -250,20 +254,20 @@ void ButtonBar::reference_text()
 ActionBar::ActionBar(QWidget* parent) : ButtonBar(parent)
 {
     setObjectName(QStringLiteral("작업버튼"));
-    add(QStringLiteral("작업"), QStringLiteral("입력"), QStringLiteral("app1.ico"), kNewTip,
+    add(QStringLiteral("작업"), QStringLiteral("입력"), QStringLiteral("app1.ico"), bar_tips().new_document,
         [this] { new_document(); });
-    add(QStringLiteral("결제"), QStringLiteral("결제"), QStringLiteral("info.ico"), kApprovalTip,
+    add(QStringLiteral("결제"), QStringLiteral("결제"), QStringLiteral("info.ico"), bar_tips().approval,
         [this] { approval(); });
     add_step_buttons({QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("Command3"),
                       QStringLiteral("Command4")});
-    add(QStringLiteral("종료"), QStringLiteral("종료"), QStringLiteral("exit.ico"), kExitTip,
+    add(QStringLiteral("종료"), QStringLiteral("종료"), QStringLiteral("exit.ico"), bar_tips().exit,
         [this] { close_screen(); });
-    add(QStringLiteral("인쇄"), QStringLiteral("인쇄"), QStringLiteral("wzprint.bmp"), kPrintTip,
+    add(QStringLiteral("인쇄"), QStringLiteral("인쇄"), QStringLiteral("wzprint.bmp"), bar_tips().print,
         [this] { print(); });
-    add(QStringLiteral("정리"), QStringLiteral("삭제"), QStringLiteral("del.bmp"), kDeleteTip,
+    add(QStringLiteral("정리"), QStringLiteral("삭제"), QStringLiteral("del.bmp"), bar_tips().remove,
         [this] { delete_documents(); });
-    add(QStringLiteral("Command5"), QStringLiteral("저장"), QStringLiteral("save.bmp"), kNewTip,
-        [this] { save(); });
+    add(QStringLiteral("Command5"), QStringLiteral("저장"), QStringLiteral("save.bmp"),
+        bar_tips().new_document, [this] { save(); });
     add_reference_button(QStringLiteral("Command6"));
 }
 
@@ -314,18 +318,18 @@ void ActionBar::save()
 AnalysisBar::AnalysisBar(QWidget* parent) : ButtonBar(parent)
 {
     setObjectName(QStringLiteral("분석단추"));
-    add(QStringLiteral("Command4"), QStringLiteral("입력"), QStringLiteral("app1.ico"), kNewTip,
-        [this] { new_document(); });
-    add(QStringLiteral("결제"), QStringLiteral("결제"), QStringLiteral("info.ico"), kApprovalTip,
+    add(QStringLiteral("Command4"), QStringLiteral("입력"), QStringLiteral("app1.ico"),
+        bar_tips().new_document, [this] { new_document(); });
+    add(QStringLiteral("결제"), QStringLiteral("결제"), QStringLiteral("info.ico"), bar_tips().approval,
         [this] { approval(); });
     add_step_buttons({QStringLiteral("Command6"), QStringLiteral("Command7"), QStringLiteral("Command8"),
                       QStringLiteral("Command9")});
-    add(QStringLiteral("Command10"), QStringLiteral("종료"), QStringLiteral("exit.ico"), kExitTip,
+    add(QStringLiteral("Command10"), QStringLiteral("종료"), QStringLiteral("exit.ico"), bar_tips().exit,
         [this] { close_screen(); });
-    add(QStringLiteral("Command11"), QStringLiteral("삭제"), QStringLiteral("del.bmp"), kDeleteTip,
+    add(QStringLiteral("Command11"), QStringLiteral("삭제"), QStringLiteral("del.bmp"), bar_tips().remove,
         [this] { delete_documents(); });
-    add(QStringLiteral("Command12"), QStringLiteral("저장"), QStringLiteral("save.bmp"), kNewTip,
-        [this] { save(); });
+    add(QStringLiteral("Command12"), QStringLiteral("저장"), QStringLiteral("save.bmp"),
+        bar_tips().new_document, [this] { save(); });
     add_reference_button(QStringLiteral("Command13"));
 }
 

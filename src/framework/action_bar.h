@@ -14,6 +14,12 @@ namespace kv {
 class BaseForm;
 class Cursor;
 
+// The tooltips of the bar buttons, one text per action on every bar that shows it.
+struct BarTips {
+    QString new_document, approval, first, back, next, end, exit, print, remove;
+};
+const BarTips& bar_tips();
+
 // The steps through the documents, shared by both bars.
 enum class Step { First, Previous, Next, Last };
 

@@ -38,6 +38,13 @@ bool lot_input(QWidget* from)
     return true;
 }
 
+QLabel* header_caption(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    return l;
+}
+
 bool take_lot(QWidget* from, const QString& list, bool commit_supplier)
 {
     open_screen(list, Window::Modal);
@@ -56,13 +63,6 @@ bool take_lot(QWidget* from, const QString& list, bool commit_supplier)
 }
 
 namespace {
-
-QLabel* cap(const QString& text, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-    return l;
-}
 
 QFrame* frame(QWidget* parent)
 {
@@ -85,7 +85,7 @@ QGridLayout* grid(QFrame* f)
 CodeBox* pair(QGridLayout* g, QWidget* parent, int row, int col, const QString& caption, LookupKind kind,
               NameBox** name)
 {
-    g->addWidget(cap(caption, parent), row, col);
+    g->addWidget(header_caption(caption, parent), row, col);
     auto* code = new CodeBox(kind, parent);
     code->setFixedWidth(code->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 34);
     *name = new NameBox(code, parent);
@@ -123,37 +123,37 @@ LotHeader::LotHeader(QWidget* parent) : QFrame(parent)
     서류번호 = number_->서류번호;
     서류번호->setToolTip(QStringLiteral("신규 입력은 입력단추를 눌려야만 가능 합니다!!."));
     서류번호->setInputMethodHints(Qt::ImhPreferLatin);
-    g1->addWidget(cap(QStringLiteral("서류  번호"), f1), 0, 0);
+    g1->addWidget(header_caption(QStringLiteral("서류  번호"), f1), 0, 0);
     g1->addWidget(number_, 0, 1, 1, 3);
     Dpk1 = date_box(QStringLiteral("Dpk1"), QStringLiteral("TDATE"), f1);
-    g1->addWidget(cap(QStringLiteral("시험  일자"), f1), 1, 0);
+    g1->addWidget(header_caption(QStringLiteral("시험  일자"), f1), 1, 0);
     g1->addWidget(Dpk1, 1, 1);
     Dpk4 = date_box(QStringLiteral("Dpk4"), QStringLiteral("CDATE"), f1);
-    g1->addWidget(cap(QStringLiteral("채취 일자"), f1), 1, 2);
+    g1->addWidget(header_caption(QStringLiteral("채취 일자"), f1), 1, 2);
     g1->addWidget(Dpk4, 1, 3);
     Dpk2 = date_box(QStringLiteral("Dpk2"), QStringLiteral("NDATE"), f1);
     Dpk3 = date_box(QStringLiteral("Dpk3"), QStringLiteral("NDATE1"), f1);
-    g1->addWidget(cap(QStringLiteral("입고  일자"), f1), 2, 0);
+    g1->addWidget(header_caption(QStringLiteral("입고  일자"), f1), 2, 0);
     g1->addWidget(Dpk2, 2, 1);
-    g1->addWidget(cap(QStringLiteral("부터"), f1), 2, 2);
+    g1->addWidget(header_caption(QStringLiteral("부터"), f1), 2, 2);
     auto* until = new QHBoxLayout;
     until->setSpacing(4);
     until->addWidget(Dpk3);
-    until->addWidget(cap(QStringLiteral("까지"), f1));
+    until->addWidget(header_caption(QStringLiteral("까지"), f1));
     g1->addLayout(until, 2, 3);
     g1->setRowStretch(3, 1);
 
     // Frame 2: lot, supplier and material kind.
     QFrame* f2 = frame(this);
     QGridLayout* g2 = grid(f2);
-    g2->addWidget(cap(QStringLiteral("로트 번호"), f2), 0, 0);
+    g2->addWidget(header_caption(QStringLiteral("로트 번호"), f2), 0, 0);
     로트번호 = new ValueBox(QStringLiteral("TNO"), f2);
     로트번호->setObjectName(QStringLiteral("로트번호"));
     로트번호->setToolTip(kLotTooltip);
     로트번호->setInputMethodHints(Qt::ImhPreferLatin);
     로트번호->installEventFilter(this);
     g2->addWidget(로트번호, 0, 1, 1, 2);
-    g2->addWidget(cap(QStringLiteral("로트  크기"), f2), 1, 0);
+    g2->addWidget(header_caption(QStringLiteral("로트  크기"), f2), 1, 0);
     로트크기 = new ValueBox(QStringLiteral("LOT"), f2);
     로트크기->setObjectName(QStringLiteral("로트크기"));
     로트크기->setInputMethodHints(Qt::ImhPreferLatin);

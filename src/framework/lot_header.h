@@ -30,6 +30,9 @@ bool lot_input(QWidget* from);
 // was current.
 bool take_lot(QWidget* from, const QString& list, bool commit_supplier);
 
+// A caption of a header box, left-aligned and centred on the box's line.
+QLabel* header_caption(const QString& text, QWidget* parent);
+
 // The lot lists, by their registered names.
 inline const QString kIncomingLotList = QStringLiteral("수입로트리스트검사");
 inline const QString kProductLotList = QStringLiteral("로트리스트_검사");

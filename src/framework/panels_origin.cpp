@@ -18,6 +18,13 @@ QList<OriginRow> origin_first_rows()
             {QStringLiteral("생산공장명"), QStringLiteral("fac"), {}}};
 }
 
+QList<OriginRow> origin_rows(std::initializer_list<OriginRow> rest)
+{
+    QList<OriginRow> r = origin_first_rows();
+    r.append(QList<OriginRow>(rest));
+    return r;
+}
+
 OriginRow origin_chloride_row() { return {QStringLiteral("염화물량"), QStringLiteral("yum"), {}}; }
 OriginRow origin_remarks_row() { return {QStringLiteral("기   타"), QStringLiteral("bi"), {}}; }
 
@@ -28,11 +35,7 @@ const OriginPanelDef& origin_panel_def(OriginGroup group)
         const OriginRow bi = origin_remarks_row();
         const QString density = QStringLiteral("9.99");
         // Every group starts with the product, kind and origin rows.
-        auto rows = [&](std::initializer_list<OriginRow> rest) {
-            QList<OriginRow> r = origin_first_rows();
-            r.append(QList<OriginRow>(rest));
-            return r;
-        };
+        const auto rows = origin_rows;
         QList<OriginPanelDef> d;
         d.append({QStringLiteral("시멘트"), QStringLiteral("c_"), 3,
                   rows({{QStringLiteral("밀  도"), QStringLiteral("mil"), {}},

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QList>
 #include <QWidget>
+#include <initializer_list>
 
 #include "framework/value_fields.h"
 
@@ -30,6 +31,8 @@ const OriginPanelDef& origin_panel_def(OriginGroup group);
 // The rows every group starts with (product, kind, country, city, plant) and its last two
 // (chloride, remarks), unmasked.
 QList<OriginRow> origin_first_rows();
+// The first rows followed by a group's own.
+QList<OriginRow> origin_rows(std::initializer_list<OriginRow> rest);
 OriginRow origin_chloride_row();
 OriginRow origin_remarks_row();
 

@@ -266,11 +266,13 @@ const QList<HeaderDate>& middle_header_dates()
 
 namespace {
 
-QLabel* caption(const QString& text, QWidget* parent)
+// A click on the number box of `from`: it shows the document's number, ready to be typed over.
+void open_number_box(QWidget* from, QLineEdit* box)
 {
-    auto* l = new QLabel(text, parent);
-    l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-    return l;
+    box->setText(document_field(from, QStringLiteral("DOCUNO")).to_text().trimmed());
+    box->setEnabled(true);
+    box->setFocus(Qt::OtherFocusReason);
+    refresh_screen(from);
 }
 
 ValueBox* header_box(const QString& name, const QString& field, QWidget* parent)
@@ -297,7 +299,7 @@ OlderLotHeader::OlderLotHeader(Copy copy, QWidget* parent) : QFrame(parent), cop
     서류번호->setToolTip(kNumberTip);
     서류번호->setMaxLength(10);
     서류번호->installEventFilter(this);
-    g->addWidget(caption(QStringLiteral("서류번호"), this), 0, 0);
+    g->addWidget(header_caption(QStringLiteral("서류번호"), this), 0, 0);
     g->addWidget(서류번호, 0, 1);
     const QList<std::pair<QString, QString>> dates{{QStringLiteral("시험일자"), QStringLiteral("TDATE")},
                                                    {QStringLiteral("입고일자1"), QStringLiteral("NDATE")},
@@ -309,7 +311,7 @@ OlderLotHeader::OlderLotHeader(Copy copy, QWidget* parent) : QFrame(parent), cop
         ValueBox* b = header_box(dates[i].first, dates[i].second, this);
         b->setFixedWidth(96);
         boxes_.append(b);
-        g->addWidget(caption(date_captions[i], this), i + 1, 0);
+        g->addWidget(header_caption(date_captions[i], this), i + 1, 0);
         auto* row = new QHBoxLayout;
         row->setSpacing(2);
         row->addWidget(b);
@@ -353,11 +355,11 @@ OlderLotHeader::OlderLotHeader(Copy copy, QWidget* parent) : QFrame(parent), cop
     lot->setToolTip(kLotTip);
     lot->installEventFilter(this);
     boxes_.append(lot);
-    g->addWidget(caption(QStringLiteral("로트번호"), this), 0, 2);
+    g->addWidget(header_caption(QStringLiteral("로트번호"), this), 0, 2);
     g->addWidget(lot, 0, 3, 1, 2);
     ValueBox* size = header_box(QStringLiteral("로트크기"), QStringLiteral("LOT"), this);
     boxes_.append(size);
-    g->addWidget(caption(QStringLiteral("로트크기"), this), 1, 2);
+    g->addWidget(header_caption(QStringLiteral("로트크기"), this), 1, 2);
     g->addWidget(size, 1, 3, 1, 2);
     auto pair = [&](const QString& code_box, int row, int col) {
         const CodeLookupDef& d = older_header_def(copy, code_box);
@@ -365,7 +367,7 @@ OlderLotHeader::OlderLotHeader(Copy copy, QWidget* parent) : QFrame(parent), cop
         code->setFixedWidth(code->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 34);
         auto* name = new NameBox(code, this);
         name->setMinimumWidth(100);
-        g->addWidget(caption(d.caption, this), row, col);
+        g->addWidget(header_caption(d.caption, this), row, col);
         g->addWidget(code, row, col + 1);
         g->addWidget(name, row, col + 2);
         codes_.append(code);
@@ -477,7 +479,7 @@ OlderLotNumber::OlderLotNumber(QWidget* parent)
     로트번호->setObjectName(QStringLiteral("로트번호"));
     로트번호->setToolTip(kLotTip);
     로트번호->installEventFilter(this);
-    lay->addWidget(caption(QStringLiteral("로트번호"), this));
+    lay->addWidget(header_caption(QStringLiteral("로트번호"), this));
     lay->addWidget(로트번호, 1);
 }
 
@@ -506,7 +508,7 @@ OlderTestNumber::OlderTestNumber(QWidget* parent) : QWidget(parent), 시험번�
     시험번호->setToolTip(QStringLiteral(
         "신규 입력은 입력단추를 눌려야만 가능 합니다!!. 입력후 저장 버튼을 눌러야 저장 됩니다!!."));
     시험번호->installEventFilter(this);
-    lay->addWidget(caption(QStringLiteral("시험번호"), this));
+    lay->addWidget(header_caption(QStringLiteral("시험번호"), this));
     lay->addWidget(시험번호, 1);
     // The start makes the last document the current one.
     if (Cursor* doc = has_shell() ? select_document(this) : nullptr) {
@@ -518,13 +520,7 @@ OlderTestNumber::OlderTestNumber(QWidget* parent) : QWidget(parent), 시험번�
     }
 }
 
-void OlderTestNumber::clicked()
-{
-    시험번호->setText(document_field(this, QStringLiteral("DOCUNO")).to_text().trimmed());
-    시험번호->setEnabled(true);
-    시험번호->setFocus(Qt::OtherFocusReason);
-    refresh_screen(this);
-}
+void OlderTestNumber::clicked() { open_number_box(this, 시험번호); }
 
 void OlderTestNumber::left()
 {
@@ -553,25 +549,19 @@ OlderSampleNumber::OlderSampleNumber(QWidget* parent)
     g->setContentsMargins(0, 0, 0, 0);
     g->setSpacing(2);
     번호->setObjectName(QStringLiteral("번호"));
-    g->addWidget(caption(QStringLiteral("시료 번호"), this), 0, 0);
+    g->addWidget(header_caption(QStringLiteral("시료 번호"), this), 0, 0);
     g->addWidget(번호, 0, 1);
     for (int i = 0; i < 4; ++i) {
         auto* note = new QLineEdit(this);
         note->setInputMask(QStringLiteral("XXXXXXXXXX"));
         note->setObjectName(i == 0 ? QStringLiteral("시료번호") : QStringLiteral("시료번호%1").arg(i + 1));
         notes.append(note);
-        g->addWidget(caption(QStringLiteral("시 료 번 호"), this), i + 1, 0);
+        g->addWidget(header_caption(QStringLiteral("시 료 번 호"), this), i + 1, 0);
         g->addWidget(note, i + 1, 1);
     }
 }
 
-void OlderLotHeader::number_clicked()
-{
-    서류번호->setText(document_field(this, QStringLiteral("DOCUNO")).to_text().trimmed());
-    서류번호->setEnabled(true);
-    서류번호->setFocus(Qt::OtherFocusReason);
-    refresh_screen(this);
-}
+void OlderLotHeader::number_clicked() { open_number_box(this, 서류번호); }
 
 void OlderLotHeader::number_left()
 {

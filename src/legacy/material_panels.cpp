@@ -23,18 +23,12 @@ const OriginPanelDef& older_panel_def(OriginGroup group)
         const OriginRow bi = origin_remarks_row();
         const OriginRow pm{QStringLiteral("표건"), QStringLiteral("pm"), {}};
         const OriginRow jm{QStringLiteral("절건"), QStringLiteral("jm"), {}};
-        auto rows = [&](std::initializer_list<OriginRow> rest) {
-            QList<OriginRow> r = origin_first_rows();
-            r.append(QList<OriginRow>(rest));
-            return r;
-        };
+        const auto rows = origin_rows;
         QList<OriginPanelDef> d;
-        // In the order of OriginGroup. The third cement's density has a field of its own
-        // (c_mil3): sharing the second cement's would overwrite it.
-        d.append({QStringLiteral("시멘트"), QStringLiteral("c_"), 3,
-                  rows({{QStringLiteral("밀  도"), QStringLiteral("mil"), {}},
-                        yum,
-                        {QStringLiteral("기       타"), QStringLiteral("bi"), {}}})});
+        // In the order of OriginGroup. The cement panel is the current one's (the third
+        // cement's density has a field of its own, c_mil3: sharing the second cement's would
+        // overwrite it).
+        d.append(origin_panel_def(OriginGroup::Cement));
         d.append({QStringLiteral("잔골재"), QStringLiteral("s_"), 4,
                   rows({pm, jm, {QStringLiteral("조립"), QStringLiteral("fm"), {}}, yum, bi})});
         d.append({QStringLiteral("굵은골재"), QStringLiteral("g_"), 3,

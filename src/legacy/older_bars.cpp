@@ -10,17 +10,6 @@ namespace kv::older {
 
 namespace {
 
-const QString kNewTip = QStringLiteral("이곳을 클릭 하면 신규 데이타가 입력 됩니다.!!!");
-const QString kApprovalTip = QStringLiteral("이곳을 클릭 하면 결제란및 양식번호을 변경 할 수 있습니다");
-const QString kFirstTip = QStringLiteral("맨 처음 데이타로 갑니다");
-const QString kBackTip = QStringLiteral("지금 바로 전 데이타로 갑니다");
-const QString kNextTip = QStringLiteral("지금 데이타의 다음 으로  갑니다");
-const QString kEndTip = QStringLiteral("맨 마지막 데이타로 갑니다");
-const QString kExitTip = QStringLiteral("이곳을 클릭 하면 작업을 종료 합니다");
-const QString kPrintTip = QStringLiteral("이곳을 클릭 하면 인쇄를 시작 합니다");
-const QString kDeleteTip =
-    QStringLiteral("이곳을 클릭 하면 불필요한 데이타를 한꺼번에 여러개를 삭제 할수 있습니다");
-
 BarButton button(const char* member, const char* caption, const char* picture, const QString& tip,
                  BarAction a)
 {
@@ -29,26 +18,26 @@ BarButton button(const char* member, const char* caption, const char* picture, c
 
 // The full bar, the same in both copies.
 const BarSpec kFullBar{QStringLiteral("작업버튼"),
-                       {button("작업", "입력", "app1.ico", kNewTip, BarAction::New),
-                        button("결제", "결제", "info.ico", kApprovalTip, BarAction::Approval),
-                        button("Command1", "|<-", "wztop.bmp", kFirstTip, BarAction::First),
-                        button("Command2", "<-", "wzback.bmp", kBackTip, BarAction::Previous),
-                        button("Command3", "->", "wznext.bmp", kNextTip, BarAction::Next),
-                        button("Command4", "->|", "wzend.bmp", kEndTip, BarAction::Last),
-                        button("종료", "종료", "exit.ico", kExitTip, BarAction::Close),
-                        button("인쇄", "인쇄", "wzprint.bmp", kPrintTip, BarAction::Print),
-                        button("정리", "삭제", "del.bmp", kDeleteTip, BarAction::Delete)},
+                       {button("작업", "입력", "app1.ico", bar_tips().new_document, BarAction::New),
+                        button("결제", "결제", "info.ico", bar_tips().approval, BarAction::Approval),
+                        button("Command1", "|<-", "wztop.bmp", bar_tips().first, BarAction::First),
+                        button("Command2", "<-", "wzback.bmp", bar_tips().back, BarAction::Previous),
+                        button("Command3", "->", "wznext.bmp", bar_tips().next, BarAction::Next),
+                        button("Command4", "->|", "wzend.bmp", bar_tips().end, BarAction::Last),
+                        button("종료", "종료", "exit.ico", bar_tips().exit, BarAction::Close),
+                        button("인쇄", "인쇄", "wzprint.bmp", bar_tips().print, BarAction::Print),
+                        button("정리", "삭제", "del.bmp", bar_tips().remove, BarAction::Delete)},
                        true};
 
 // The reduced bar, the same in both copies: no approval boxes, no print.
 const BarSpec kAnalysisBar{QStringLiteral("분석단추"),
-                           {button("Command1", "|<-", "wztop.bmp", kFirstTip, BarAction::First),
-                            button("Command2", "<-", "wzback.bmp", kBackTip, BarAction::Previous),
-                            button("Command3", "->", "wznext.bmp", kNextTip, BarAction::Next),
-                            button("Command5", "->|", "wzend.bmp", kEndTip, BarAction::Last),
-                            button("종료", "종료", "exit.ico", kExitTip, BarAction::Close),
-                            button("정리", "삭제", "del.bmp", kDeleteTip, BarAction::Delete),
-                            button("작업", "입력", "app1.ico", kNewTip, BarAction::New)},
+                           {button("Command1", "|<-", "wztop.bmp", bar_tips().first, BarAction::First),
+                            button("Command2", "<-", "wzback.bmp", bar_tips().back, BarAction::Previous),
+                            button("Command3", "->", "wznext.bmp", bar_tips().next, BarAction::Next),
+                            button("Command5", "->|", "wzend.bmp", bar_tips().end, BarAction::Last),
+                            button("종료", "종료", "exit.ico", bar_tips().exit, BarAction::Close),
+                            button("정리", "삭제", "del.bmp", bar_tips().remove, BarAction::Delete),
+                            button("작업", "입력", "app1.ico", bar_tips().new_document, BarAction::New)},
                            false};
 
 QString finame_text() { return globals().finame.to_text().trimmed().toUpper(); }
@@ -141,12 +130,16 @@ void OlderBar::print()
 PictureBar::PictureBar(QWidget* parent) : ButtonBar(parent)
 {
     setObjectName(QStringLiteral("작업버튼_pic"));
-    add(QStringLiteral("cmdTop"), {}, QStringLiteral("wztop.bmp"), kFirstTip, [this] { focus_grid(); });
-    add(QStringLiteral("cmdPrev"), {}, QStringLiteral("wzback.bmp"), kBackTip, [this] { focus_grid(); });
-    add(QStringLiteral("cmdNext"), {}, QStringLiteral("wznext.bmp"), kNextTip, [this] { focus_grid(); });
-    add(QStringLiteral("cmdEnd"), {}, QStringLiteral("wzend.bmp"), kEndTip, [this] { focus_grid(); });
-    add(QStringLiteral("cmdAdd"), {}, QStringLiteral("app1.ico"), kNewTip, [this] { add_document(); });
-    add(QStringLiteral("cmdPrint"), {}, QStringLiteral("wzprint.bmp"), kPrintTip, [] {});
+    add(QStringLiteral("cmdTop"), {}, QStringLiteral("wztop.bmp"), bar_tips().first,
+        [this] { focus_grid(); });
+    add(QStringLiteral("cmdPrev"), {}, QStringLiteral("wzback.bmp"), bar_tips().back,
+        [this] { focus_grid(); });
+    add(QStringLiteral("cmdNext"), {}, QStringLiteral("wznext.bmp"), bar_tips().next,
+        [this] { focus_grid(); });
+    add(QStringLiteral("cmdEnd"), {}, QStringLiteral("wzend.bmp"), bar_tips().end, [this] { focus_grid(); });
+    add(QStringLiteral("cmdAdd"), {}, QStringLiteral("app1.ico"), bar_tips().new_document,
+        [this] { add_document(); });
+    add(QStringLiteral("cmdPrint"), {}, QStringLiteral("wzprint.bmp"), bar_tips().print, [] {});
 }
 
 void PictureBar::focus_grid()

@@ -18,6 +18,15 @@ namespace kv::older {
 
 namespace {
 
+// The spec of that name in a copy's table, or null.
+template <typename Spec>
+const Spec* spec_named(const QList<Spec>& specs, const QString& name)
+{
+    for (const Spec& s : specs)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
 BoxDef b(const char* member, const char* field, const char* mask = "", const char* caption = "")
 {
     return {QString::fromUtf8(member), QString::fromUtf8(field), QString::fromUtf8(mask),
@@ -111,12 +120,7 @@ const QList<FieldSpec>& field_specs(Copy copy)
     return copy == Copy::Middle ? middle : oldest;
 }
 
-const FieldSpec* field_spec(Copy copy, const QString& name)
-{
-    for (const FieldSpec& s : field_specs(copy))
-        if (s.name == name) return &s;
-    return nullptr;
-}
+const FieldSpec* field_spec(Copy copy, const QString& name) { return spec_named(field_specs(copy), name); }
 
 OlderValueField::OlderValueField(const FieldSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec)
 {
@@ -326,12 +330,7 @@ const QList<DateSpec>& date_specs(Copy copy)
     return copy == Copy::Middle ? middle : oldest;
 }
 
-const DateSpec* date_spec(Copy copy, const QString& name)
-{
-    for (const DateSpec& s : date_specs(copy))
-        if (s.name == name) return &s;
-    return nullptr;
-}
+const DateSpec* date_spec(Copy copy, const QString& name) { return spec_named(date_specs(copy), name); }
 
 OlderDateField::OlderDateField(const DateSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec)
 {
