@@ -18,7 +18,7 @@ namespace kv::older {
 
 namespace {
 
-// The spec of that name in a copy's table, or null.
+// The row of that name in a copy's table of containers, or null.
 template <typename Spec>
 const Spec* spec_named(const QList<Spec>& specs, const QString& name)
 {

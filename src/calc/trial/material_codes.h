@@ -38,7 +38,7 @@ QList<Plant> plants(const QList<MaterialRow>& rows);
 
 // Rows whose trimmed org_code and the trimmed plant code agree up to the end of the shorter
 // (an empty code takes every plant, "1" also "10" to "19"), whose material code does not
-// begin with R or r, and whose type is "원부재료". A null spec becomes 20 blanks.
+// begin with R or r, and whose type is "원부재료". A null `main_spec` becomes 20 blanks.
 QList<Material> materials(const QList<MaterialRow>& rows, const QString& plant_code);
 
 QList<TypeRow> admixture_types(const QList<TypeRow>& rows);

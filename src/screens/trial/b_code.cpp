@@ -360,7 +360,8 @@ void BCodeScreen::choose_slot(const QString& slot, int row)
 {
     if (row == -2) return;
     if (row < 0 || row >= jepum_v_.size()) {
-        // Emptied: the name and spec go; the code goes with them, as the box now shows none.
+        // Emptied: the name and the material's standard go; the code goes with them, as the box now shows
+        // none.
         store({{slot + QStringLiteral("_CODE"), QString()},
                {slot + QStringLiteral("_NAME"), QString()},
                {slot + QStringLiteral("_SPEC"), QString()}});
