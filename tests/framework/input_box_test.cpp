@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <cmath>
 #include <memory>
 
 #include "framework/cursor_grid.h"
+#include "framework/quiet_accessibility.h"
 #include "shell/messages.h"
 #include "table/table.h"
 
@@ -175,6 +178,27 @@ TEST_F(InputBoxTest, GridCellsAreEditedUnderTheSameRule)
     EXPECT_DOUBLE_EQ(stored("NUM"), 1234.56);
     ASSERT_EQ(msgs->shown.size(), 1);
     delete editor;
+}
+
+// No assistive client listens in a test run: a box and a label answer their text events with
+// a stand-in, which is dropped as soon as a client starts listening, so that the client is
+// given the full object of every box.
+TEST(QuietAccessibility, StandInsGoWhenAClientListens)
+{
+    InputBox box;
+    QLabel label;
+    box.setText(QStringLiteral("12"));
+    label.setText(QStringLiteral("슬럼프"));
+    ASSERT_FALSE(QAccessible::isActive());
+    EXPECT_TRUE(has_quiet_accessible(&box));
+    EXPECT_TRUE(has_quiet_accessible(&label));
+    EXPECT_EQ(box.text(), QStringLiteral("12"));
+    EXPECT_EQ(label.text(), QStringLiteral("슬럼프"));
+
+    QAccessible::setActive(true);
+    EXPECT_FALSE(has_quiet_accessible(&box));
+    EXPECT_FALSE(has_quiet_accessible(&label));
+    QAccessible::setActive(false);
 }
 
 }  // namespace
