@@ -30,6 +30,11 @@ InputBox::InputBox(QWidget* parent, const QString& mask) : QLineEdit(parent)
     set_mask(mask);
 }
 
+InputBox::InputBox(QWidget* parent, const QString& mask, RuleLater) : QLineEdit(parent), mask_(mask)
+{
+    quiet_accessibility();
+}
+
 void InputBox::set_mask(const QString& mask)
 {
     mask_ = mask;

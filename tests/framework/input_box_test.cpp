@@ -14,7 +14,9 @@
 #include <memory>
 
 #include "framework/cursor_grid.h"
+#include "framework/field_edit.h"
 #include "framework/quiet_accessibility.h"
+#include "framework/value_fields.h"
 #include "shell/messages.h"
 #include "table/table.h"
 
@@ -148,6 +150,19 @@ TEST_F(InputBoxTest, MaskAndFieldTakeTheNarrowerShape)
     type(*whole, QStringLiteral("-12.5"));
     EXPECT_EQ(whole->text(), QStringLiteral("-12"));
     EXPECT_EQ(number_shape(QStringLiteral("99.99"), nullptr).whole, 2);
+}
+
+// The document boxes set their rule up once they know their field; a box whose field is
+// not there (no document table open) is still bounded by its mask.
+TEST_F(InputBoxTest, ABoxWithoutItsFieldKeepsTheRuleOfItsMask)
+{
+    FieldEdit edit(QStringLiteral("NOPE"), nullptr, 1, QStringLiteral("99.9"));
+    ValueBox value(QStringLiteral("NOPE"), nullptr, QStringLiteral("99.9"));
+    for (InputBox* b : {static_cast<InputBox*>(&edit), static_cast<InputBox*>(&value)}) {
+        type(*b, QStringLiteral("123.45"));
+        EXPECT_EQ(b->text(), QStringLiteral("12.4"));
+        EXPECT_TRUE(b->alignment() & Qt::AlignRight);
+    }
 }
 
 TEST_F(InputBoxTest, TextFieldTakesNoMoreThanItsWidthInBytes)
