@@ -10,10 +10,11 @@ namespace kv {
 namespace {
 
 // Every stand-in alive, so that they can all be dropped when a client starts listening.
+// Never freed: a box destroyed during the program's exit still finds it.
 QList<QAccessibleInterface*>& standins()
 {
-    static QList<QAccessibleInterface*> all;
-    return all;
+    static auto* all = new QList<QAccessibleInterface*>;
+    return *all;
 }
 
 // Answers the events of a box nobody listens to; a client never sees one.
