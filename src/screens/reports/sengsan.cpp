@@ -116,11 +116,11 @@ void read_amounts(const Cursor& c, const std::array<int, ledger::count>& pos, Am
 }
 
 // What the ledger reads of every row. The opening and closing stock it reads of a few rows
-// only (read_stock), which leaves a third of the fields out of the walk over the table.
+// only (read_stock), and the numbers of the document's rows only (mark_document), which
+// leaves a third of the fields out of the walk over the table.
 production::DayRow day_row(const Cursor& c, const LedgerFields& f)
 {
     production::DayRow d;
-    d.docuno = c.get(f.docuno).to_text().trimmed();
     d.date = c.get(f.date).to_date();
     read_amounts(c, f.receipt, d.receipt);
     read_amounts(c, f.issue, d.issue);
@@ -150,6 +150,26 @@ struct SengsanScreen::LedgerRows {
             rows.append(day_row(r, f));
             return true;
         });
+    }
+    // The rows of document `no` take its number, found through the number index; the others
+    // a blank, which no number equals once trimmed. Both lists are in table order. Rows
+    // without a number are what the index cannot narrow: their numbers are read instead.
+    void mark_document(Cursor& c, const QString& no)
+    {
+        if (no.isEmpty()) {
+            int i = 0;
+            c.visit(0, false, [&](const Cursor& r) {
+                rows[i++].docuno = r.get(f.docuno).to_text().trimmed();
+                return i < rows.size();
+            });
+            return;
+        }
+        const QList<int> own = document_rows(c, no);
+        for (int i = 0, k = 0; i < rows.size(); ++i) {
+            const bool mine = k < own.size() && recnos[i] == own[k];
+            rows[i].docuno = mine ? no : QStringLiteral(" ");
+            if (mine) ++k;
+        }
     }
     // The opening and closing stock of row i, which the walk leaves out; `c` ends on the row.
     void read_stock(Cursor& c, int i)
@@ -417,6 +437,7 @@ void SengsanScreen::생산일보수정()
     if (no.isEmpty()) no = docuno_of(c);
     g.ddocuno = no;
     LedgerRows table(c);
+    table.mark_document(c, no);
     const QList<int>& rows = table.recnos;
     const int first = production::first_row_of(table.rows, no);
     if (first < 0) return;
@@ -480,6 +501,7 @@ void SengsanScreen::화면계산표시()
     QString no = g.ddocuno.to_text().trimmed();
     if (no.isEmpty()) no = docuno_of(c);
     LedgerRows table(c);
+    table.mark_document(c, no);
     const QList<int>& rows = table.recnos;
 
     // 1. The document's first row and date.
@@ -488,6 +510,7 @@ void SengsanScreen::화면계산표시()
         first = int(rows.indexOf(here));
         c.go_to(here);
         no = docuno_of(c);
+        if (first >= 0) table.mark_document(c, no);
     }
     g.ddocuno = no;
     if (first < 0) {

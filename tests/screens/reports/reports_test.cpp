@@ -340,6 +340,22 @@ TEST_F(Production, IssueStepFindsTheDocumentsRowsInTableOrder)
     EXPECT_EQ(d.recno(), 4);
 }
 
+// Rows without a number are one document too, apart from the numbered rows among them.
+TEST_F(Production, RowsWithoutANumberAreTheirOwnDocument)
+{
+    add_row(sengsan_table(), day("", QDate(2024, 3, 12), 10));
+    add_row(sengsan_table(), day("2024031201", QDate(2024, 3, 12), 20));
+    add_row(sengsan_table(), day("", QDate(2024, 3, 12), 30));
+    shell->g.ddocuno = QString();
+    auto* s = new SengsanScreen;
+    screen = s;
+    EXPECT_EQ(s->report_value(QStringLiteral("CHSR")), Value(40.0));
+    const QString T = QStringLiteral("SENGSAN");
+    EXPECT_DOUBLE_EQ(stored(T, "OJ", 1).to_number(), 6.25);
+    EXPECT_EQ(stored(T, "OJ", 2).to_number(), 0);
+    EXPECT_DOUBLE_EQ(stored(T, "OJ", 3).to_number(), 18.75);
+}
+
 // A copied row does not carry the receipts over; the admixture issue is the specified
 // quantity divided by its dilution multiplier (a multiplier of 0 counts as 1).
 TEST_F(Production, ContinuedRowAndAdmixtures)
