@@ -241,7 +241,8 @@ SengsanScreen::SengsanScreen(QWidget* parent) : BaseForm(kName, parent)
             Cursor& c = shell().areas.use(w.area, shell().open_free_table(w.path), table, w.alias,
                                           OpenMode::Exclusive);
             c.set_buffering(Buffering::None);
-            if (w.empty) c.zap();
+            // Emptying writes the file: a table that holds no rows is left as it is.
+            if (w.empty && c.reccount() > 0) c.zap();
         });
     }
     shell().areas.select(1);
