@@ -118,16 +118,14 @@ void read_amounts(const Cursor& c, const std::array<int, ledger::count>& pos, Am
 // What the ledger reads of every row. The opening and closing stock it reads of a few rows
 // only (read_stock), and the numbers of the document's rows only (mark_document), which
 // leaves a third of the fields out of the walk over the table.
-production::DayRow day_row(const Cursor& c, const LedgerFields& f)
+void read_day_row(const Cursor& c, const LedgerFields& f, production::DayRow& d)
 {
-    production::DayRow d;
     d.date = c.get(f.date).to_date();
     read_amounts(c, f.receipt, d.receipt);
     read_amounts(c, f.issue, d.issue);
     d.m3 = c.get(f.m3).to_number();
     d.hours = c.get(f.hours).to_number();
     d.power = c.get(f.power).to_number();
-    return d;
 }
 
 }  // namespace
@@ -147,7 +145,7 @@ struct SengsanScreen::LedgerRows {
         rows.reserve(c.reccount());
         c.visit(0, false, [this](const Cursor& r) {
             recnos.append(r.recno());
-            rows.append(day_row(r, f));
+            read_day_row(r, f, rows.emplaceBack());
             return true;
         });
     }
