@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <algorithm>
 
 #include "base/error.h"
@@ -150,8 +151,8 @@ struct SengsanScreen::LedgerRows {
         });
     }
     // The rows of document `no` take its number, found through the number index; the others
-    // a blank, which no number equals once trimmed. Both lists are in table order. Rows
-    // without a number are what the index cannot narrow: their numbers are read instead.
+    // a blank, which no number equals once trimmed. Rows without a number are what the
+    // index cannot narrow: their numbers are read instead.
     void mark_document(Cursor& c, const QString& no)
     {
         if (no.isEmpty()) {
@@ -162,12 +163,10 @@ struct SengsanScreen::LedgerRows {
             });
             return;
         }
-        const QList<int> own = document_rows(c, no);
-        for (int i = 0, k = 0; i < rows.size(); ++i) {
-            const bool mine = k < own.size() && recnos[i] == own[k];
-            rows[i].docuno = mine ? no : QStringLiteral(" ");
-            if (mine) ++k;
-        }
+        const QList<int> found = document_rows(c, no);
+        const QSet<int> own(found.begin(), found.end());
+        const QString other = QStringLiteral(" ");
+        for (int i = 0; i < rows.size(); ++i) rows[i].docuno = own.contains(recnos[i]) ? no : other;
     }
     // The opening and closing stock of row i, which the walk leaves out; `c` ends on the row.
     void read_stock(Cursor& c, int i)
@@ -187,10 +186,6 @@ struct SengsanScreen::LedgerRows {
         return out;
     }
 };
-
-namespace {
-
-}  // namespace
 
 TableDef sengsan_table()
 {
