@@ -17,6 +17,7 @@
 #include "framework/value_fields.h"
 #include "screens/aggregate/family_docs.h"
 #include "screens/equipment/jung_table.h"
+#include "screens/focus_order.h"
 #include "shell/code_tables.h"
 #include "shell/error_handler.h"
 #include "shell/print/gul.h"
@@ -265,21 +266,13 @@ StaticLoadPage* StaticLoadScreen::build_page(int i)
     for (int k = 0; k < i; ++k)
         if (pages_[k]) ++at;
     page_column_->insertWidget(at, page);
-    // Only the controls that take focus have a place in the tab order.
-    const auto takes_focus = [](QWidget* w) { return w->focusPolicy() != Qt::NoFocus; };
-    QList<QWidget*> chain;
-    for (QWidget* w = page->nextInFocusChain(); page->isAncestorOf(w); w = w->nextInFocusChain())
-        if (takes_focus(w)) chain << w;
-    first_focus_[i] = chain.value(0);
+    for (QWidget* w = page->nextInFocusChain(); page->isAncestorOf(w) && !first_focus_[i];
+         w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus) first_focus_[i] = w;
     QWidget* next = after_pages_;
     for (int k = i + 1; k < pages_.size() && next == after_pages_; ++k)
         if (first_focus_[k]) next = first_focus_[k];
-    QWidget* before = next->previousInFocusChain();
-    while (before != next && !takes_focus(before)) before = before->previousInFocusChain();
-    for (QWidget* w : chain) {
-        QWidget::setTabOrder(before, w);
-        before = w;
-    }
+    place_in_focus_order(page, next->previousInFocusChain());
     page->show_values(shown_values_);
     return page;
 }
