@@ -17,6 +17,7 @@
 #include "framework/value_fields.h"
 #include "screens/aggregate/family_docs.h"
 #include "screens/equipment/jung_table.h"
+#include "screens/focus_order.h"
 #include "shell/code_tables.h"
 #include "shell/error_handler.h"
 #include "shell/print/gul.h"
@@ -221,12 +222,10 @@ void StaticLoadScreen::build()
         choice->addStretch(1);
         right->addLayout(choice);
     }
-    for (const StaticLoadSpec::Page& p : spec_.pages) {
-        auto* page = new StaticLoadPage(
-            p.name, p.blocks, [this] { recompute(); }, this);
-        pages_ << page;
-        right->addWidget(page);
-    }
+    page_column_ = right;
+    first_page_item_ = right->count();
+    pages_.fill(nullptr, spec_.pages.size());
+    first_focus_.fill(nullptr, spec_.pages.size());
     right->addStretch(1);
     middle->addLayout(right, 1);
     top->addLayout(middle, 1);
@@ -234,20 +233,56 @@ void StaticLoadScreen::build()
     auto* bottom = new QHBoxLayout;
     for (const StaticLoadSpec::Nav& n : spec_.nav) {
         auto* b = new QPushButton(n.caption, this);
+        if (!after_pages_) after_pages_ = b;
         b->setObjectName(n.caption);
         if (!n.tooltip.isEmpty()) b->setToolTip(n.tooltip);
         connect(b, &QPushButton::clicked, this, [this, n] { go(n); });
         bottom->addWidget(b);
     }
-    bottom->addWidget(new ActionBar(this), 1);
+    auto* bar = new ActionBar(this);
+    if (!after_pages_) after_pages_ = bar;
+    bottom->addWidget(bar, 1);
     top->addLayout(bottom);
     show_page(1);
     maximized = true;
 }
 
+StaticLoadPage* StaticLoadScreen::page(int n)
+{
+    if (n < 1 || n > pages_.size()) return nullptr;
+    return pages_[n - 1] ? pages_[n - 1] : build_page(n - 1);
+}
+
+StaticLoadPage* StaticLoadScreen::build_page(int i)
+{
+    const StaticLoadSpec::Page& p = spec_.pages[i];
+    auto* page = new StaticLoadPage(
+        p.name, p.blocks, [this] { recompute(); }, this);
+    pages_[i] = page;
+    page->setVisible(i == shown_page_ - 1);
+    // In the column and the focus order where it would stand had every page been built at
+    // once: after the pages before it, before those after it and the buttons under them.
+    int at = first_page_item_;
+    for (int k = 0; k < i; ++k)
+        if (pages_[k]) ++at;
+    page_column_->insertWidget(at, page);
+    for (QWidget* w = page->nextInFocusChain(); page->isAncestorOf(w) && !first_focus_[i];
+         w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus) first_focus_[i] = w;
+    QWidget* next = after_pages_;
+    for (int k = i + 1; k < pages_.size() && next == after_pages_; ++k)
+        if (first_focus_[k]) next = first_focus_[k];
+    place_in_focus_order(page, next->previousInFocusChain());
+    page->show_values(shown_values_);
+    return page;
+}
+
 void StaticLoadScreen::show_page(int n)
 {
-    for (int i = 0; i < pages_.size(); ++i) pages_[i]->setVisible(i == n - 1);
+    shown_page_ = n;
+    if (n >= 1 && n <= pages_.size() && !pages_[n - 1]) build_page(n - 1);
+    for (int i = 0; i < pages_.size(); ++i)
+        if (pages_[i]) pages_[i]->setVisible(i == n - 1);
 }
 
 void StaticLoadScreen::화면계산표시()
@@ -261,7 +296,9 @@ void StaticLoadScreen::화면계산표시()
     }
     for (auto it = computed.constBegin(); it != computed.constEnd(); ++it)
         values_.insert(it.key(), it.value());
-    for (StaticLoadPage* p : pages_) p->show_values(computed);
+    for (StaticLoadPage* p : pages_)
+        if (p) p->show_values(computed);
+    shown_values_ = computed;
     if (spec_.program_folder_table) {
         // Entries stand in the table; after the print dialog buffered it, they are stored here.
         if (c.buffering() != Buffering::None) (void)commit_document(c);

@@ -15,6 +15,7 @@
 #include "screens/equipment/static_load_page.h"
 
 class QPushButton;
+class QVBoxLayout;
 
 namespace kv {
 
@@ -47,7 +48,10 @@ public:
 
     void 화면계산표시() override;
     const StaticLoadSpec& spec() const { return spec_; }
-    StaticLoadPage* page(int n) const { return pages_.value(n - 1); }
+    // Page n (1-based), null when there is none. A page is built the first time it is shown
+    // or reached here: the screen opens on the first, and the others would cost as much
+    // again to build and to refresh at every row change while nobody looks at them.
+    StaticLoadPage* page(int n);
     // Shows page n (1-based), the others hidden, as its button does.
     void show_page(int n);
     // A report value of the last recompute (OG11, PG11 ...).
@@ -61,12 +65,19 @@ protected:
 
 private:
     void build();
+    StaticLoadPage* build_page(int i);
     void load_program_folder_table();
     void go(const StaticLoadSpec::Nav& n);
     void restore_people();
 
     StaticLoadSpec spec_;
-    QList<StaticLoadPage*> pages_;
+    QList<StaticLoadPage*> pages_;  // null: not built yet
+    QList<QWidget*> first_focus_;   // each built page's first control in the focus order
+    QVBoxLayout* page_column_ = nullptr;
+    int first_page_item_ = 0;         // the pages' first place in page_column_
+    QWidget* after_pages_ = nullptr;  // the first control after the pages, in the focus order
+    int shown_page_ = 0;
+    QHash<QString, QString> shown_values_;  // the last recompute's, for a page built later
     QList<equipment::Scale> scales_;
     QHash<QString, Value> values_;
     // The shared people table that area 3 held before the page took it.

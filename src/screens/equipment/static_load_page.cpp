@@ -34,6 +34,7 @@ StaticLoadPage::StaticLoadPage(const QString& name, const QList<LoadBlock>& bloc
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
     setFont(small);
+    texts_.fill(nullptr, blocks_.size() * 12);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(6);
@@ -78,19 +79,16 @@ StaticLoadPage::StaticLoadPage(const QString& name, const QList<LoadBlock>& bloc
         g->addWidget(entry_box(b.scale.tolerance()), 0, 6);
         for (int row = 0; row < 2; ++row)
             for (int i = 1; i <= equipment::kLoadSteps; ++i) {
+                const int n = k * 12 + row * 6 + i;
                 auto* t = new QLineEdit(block);
-                t->setObjectName(QStringLiteral("Text%1").arg(k * 12 + row * 6 + i));
+                t->setObjectName(QStringLiteral("Text%1").arg(n));
                 t->setAlignment(Qt::AlignCenter);
                 t->setMinimumWidth(kStepWidth);
                 g->addWidget(t, 3 + row, i);
-                texts_ << t;
+                texts_[n - 1] = t;
             }
         grid->addWidget(block, k / 2, k % 2);
     }
-    // Sorted by number, as the screen fills them.
-    std::sort(texts_.begin(), texts_.end(), [](QLineEdit* a, QLineEdit* b) {
-        return a->objectName().mid(4).toInt() < b->objectName().mid(4).toInt();
-    });
 }
 
 void StaticLoadPage::show_values(const QHash<QString, QString>& values)

@@ -70,7 +70,7 @@ WeighingVariant dong_variant()
 
 DongScreen::DongScreen(QWidget* parent) : WeighingForm(dong_variant(), parent)
 {
-    build(new DongAdPanel, [this] {
+    build(dong_ad_def(), [this] {
         auto* 납품처칸 = new SupplierLookup(this);
         납품처칸->setGeometry(350, 70, 345, 26);
         auto* 시험자칸 = new TesterLookup(this);
@@ -152,8 +152,8 @@ void DongScreen::화면계산표시()
             set_field(c, nth("PA", s + 1), b.PA[s]);
         }
         for (int s = 18; s < slot::count; ++s) {
-            ad_panel->assign(nth("오차", s + 1), b.OC[s]);
-            ad_panel->assign(nth("오차율", s + 1), b.ER[s]);
+            assign_admixture(nth("오차", s + 1), b.OC[s]);
+            assign_admixture(nth("오차율", s + 1), b.ER[s]);
         }
         for (int j = 0; j < 4; ++j) {
             const DongPlace& p = b.places[size_t(j)];
@@ -178,8 +178,8 @@ void DongScreen::화면계산표시()
             set_field(c, nth("PA", s), QString());
         }
         for (int s = 19; s <= slot::count; ++s) {
-            ad_panel->assign(nth("오차", s), QString());
-            ad_panel->assign(nth("오차율", s), QString());
+            assign_admixture(nth("오차", s), QString());
+            assign_admixture(nth("오차율", s), QString());
         }
     }
     show_warnings(warnings);

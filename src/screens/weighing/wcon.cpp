@@ -79,7 +79,7 @@ WeighingVariant wcon_variant()
 
 WconScreen::WconScreen(QWidget* parent) : WeighingForm(wcon_variant(), parent)
 {
-    build(new WconAdPanel, [this] {
+    build(wcon_ad_def(), [this] {
         auto* 현장명칸 = new SiteLookup(this);
         현장명칸->setGeometry(350, 70, 345, 26);
         auto* 확인자칸 = new CheckerLookup(this);
@@ -163,7 +163,7 @@ void WconScreen::화면계산표시()
             if (s < 18) set_field(c, nth("EE", s + 1), text_value(b.EE[s]));
             set_field(c, nth("EET", s + 1), b.EE[s]);
         }
-        for (int s = 18; s < slot::count; ++s) ad_panel->assign(nth("오차", s + 1), b.EE[s]);
+        for (int s = 18; s < slot::count; ++s) assign_admixture(nth("오차", s + 1), b.EE[s]);
         set_field(c, QStringLiteral("GIUT"), b.GIUT);
         set_field(c, QStringLiteral("DWI"), b.DWI);
         set_field(c, QStringLiteral("ERR"), b.ERR);
@@ -191,7 +191,7 @@ void WconScreen::화면계산표시()
             set_field(c, nth("EET", s), QString());
             if (s <= 18) set_field(c, nth("EE", s), 0.0);
         }
-        for (int s = 19; s <= slot::count; ++s) ad_panel->assign(nth("오차", s), QString());
+        for (int s = 19; s <= slot::count; ++s) assign_admixture(nth("오차", s), QString());
         set_field(c, QStringLiteral("GIUT"), 0.0);
         set_field(c, QStringLiteral("DWI"), 0.0);
         set_field(c, QStringLiteral("ERR"), 0.0);

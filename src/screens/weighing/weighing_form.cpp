@@ -8,6 +8,7 @@
 #include "framework/action_bar.h"
 #include "framework/binding.h"
 #include "framework/document_services.h"
+#include "framework/fixed_places.h"
 #include "framework/mix_lookup.h"
 #include "framework/panels.h"
 #include "framework/record_list.h"
@@ -17,6 +18,7 @@
 #include "screens/fieldmix/grading_ratio_panel.h"
 #include "screens/fieldmix/panel_boxes.h"
 #include "screens/fieldmix/surface_log_pick.h"
+#include "screens/focus_order.h"
 #include "screens/weighing/weighing_tables.h"
 #include "shell/error_handler.h"
 #include "shell/fieldmix/field_mix_driver.h"
@@ -97,7 +99,9 @@ WeighingForm::WeighingForm(const WeighingVariant& v, QWidget* parent) : BaseForm
         Cursor& work = shell().areas.use(7, shell().open_free_table(print_path), v.name,
                                          v.name + QStringLiteral("_PRT"), OpenMode::Exclusive);
         work.set_buffering(Buffering::None);
-        work.zap();
+        // Emptied for this screen's prints; one already empty is not written (and synced)
+        // again at every open.
+        if (work.reccount() > 0) work.zap();
     });
     guarded(QStringLiteral("USE %1").arg(kDongTolerancePath), [this] {
         standing_ = std::make_unique<Cursor>(
@@ -143,7 +147,7 @@ PanelBox* WeighingForm::typed_box(const QString& field, const QString& name, con
     return b;
 }
 
-void WeighingForm::build(AdmixturePanel* panel, const std::function<void()>& lookups)
+void WeighingForm::build(const AdmixturePanelDef& panel, const std::function<void()>& lookups)
 {
     build_form_header(this, v_.heading, QRect(4, 70, 340, 220), search, number, list);
     입도율1 = new GradingRatioPanel(this);
@@ -183,27 +187,23 @@ void WeighingForm::build(AdmixturePanel* panel, const std::function<void()>& loo
 
     build_matrix();
 
-    // The admixture panel AD7-AD10 with the matrix's column headings, under the matrix.
+    // The admixture panel AD7-AD10 with the matrix's column headings, under the matrix. The
+    // block is placed now and the panel built when first shown or reached: its width is
+    // that of the panel's caption and boxes, measured as the panel measures them.
     const int rows = int(v_.columns.size()) + 1;
     const int panel_top = kMatrixTop + rows * kRowH + 4;
     ad_block = new QWidget(this);
     ad_block->setAutoFillBackground(true);
-    ad_panel = panel;
-    ad_panel->setParent(ad_block);
-    const int box_w = ad_panel->row_boxes(19).value(0) ? ad_panel->row_boxes(19)[0]->width() : 60;
-    const int cap = ad_panel->caption(19)->sizeHint().width();
-    const int width = cap + 3 + int(ad_panel->def().columns.size()) * (box_w + 3);
-    ad_block->setGeometry(1046 - width, panel_top, width, 18 + 4 * 24);
-    ad_panel->setGeometry(0, 18, width, 4 * 24);
-    for (int c = 0; c < ad_panel->def().columns.size(); ++c) {
-        const AdmixtureColumn& col = ad_panel->def().columns[c];
-        QString head = col.word;
-        if (head.isEmpty())
-            head = col.field == QLatin1String("AE") ? QStringLiteral("계량") : QStringLiteral("상한");
-        auto* l = new QLabel(head, ad_block);
-        l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(cap + 3 + c * (box_w + 3), 0, box_w, 18);
+    ad_def_ = std::make_unique<AdmixturePanelDef>(panel);
+    {
+        // The panel sizes its boxes before it is placed, in the type of a widget on its own.
+        const QWidget unplaced;
+        ad_box_w_ = unplaced.fontMetrics().horizontalAdvance(QStringLiteral("000.00")) + 12;
+        const QLabel caption(QStringLiteral("AD%1").arg(panel.first_slot - 12), ad_block);
+        ad_cap_w_ = caption.sizeHint().width();
     }
+    const int width = ad_cap_w_ + 3 + int(panel.columns.size()) * (ad_box_w_ + 3);
+    ad_block->setGeometry(1046 - width, panel_top, width, 18 + 4 * 24);
     ad_block->hide();
 
     경고 = new QLabel(this);
@@ -294,8 +294,57 @@ void WeighingForm::build_matrix()
 
 QLineEdit* WeighingForm::matrix_box(const QString& name) const { return boxes_.value(name); }
 
+AdmixturePanel* AdmixturePanelSlot::get() { return panel_ ? panel_ : form_->build_ad_panel(); }
+
+AdmixturePanel* WeighingForm::build_ad_panel()
+{
+    auto* panel = new AdmixturePanel(*ad_def_);
+    ad_panel.panel_ = panel;
+    panel->setParent(ad_block);
+    const int width = ad_block->width();
+    panel->setGeometry(0, 18, width, 4 * 24);
+    for (int c = 0; c < panel->def().columns.size(); ++c) {
+        const AdmixtureColumn& col = panel->def().columns[c];
+        QString head = col.word;
+        if (head.isEmpty())
+            head = col.field == QLatin1String("AE") ? QStringLiteral("계량") : QStringLiteral("상한");
+        auto* l = new QLabel(head, ad_block);
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(ad_cap_w_ + 3 + c * (ad_box_w_ + 3), 0, ad_box_w_, 18);
+    }
+    // Fitted to the screen's room as the rest of the form was; its boxes show the current
+    // row and what the recompute gave them so far, and take their place in the tab order
+    // after the matrix.
+    fit_fixed_places(this, document_screen_size(screen_name()));
+    refresh_bound(panel);
+    for (auto it = ad_pending_.constBegin(); it != ad_pending_.constEnd(); ++it)
+        panel->assign(it.key(), it.value());
+    ad_pending_.clear();
+    place_in_focus_order(panel, ad_block);
+    return panel;
+}
+
+void WeighingForm::assign_admixture(const QString& name, const QString& text)
+{
+    // A bound box stores its value at once, so only a display box's text can wait.
+    const auto display_box = [&] {
+        for (const AdmixtureColumn& col : ad_def_->columns) {
+            if (!col.field.isEmpty() || col.word.isEmpty() || !name.startsWith(col.word)) continue;
+            bool slot = false;
+            name.mid(col.word.size()).toInt(&slot);
+            if (slot) return true;
+        }
+        return false;
+    };
+    if (!ad_panel.built() && display_box())
+        ad_pending_.insert(name, text);
+    else
+        ad_panel->assign(name, text);
+}
+
 void WeighingForm::toggle_admixtures()
 {
+    ad_panel.get();
     const bool show = ad_block->isHidden();
     ad_block->setVisible(show);
     if (show) ad_block->raise();

@@ -33,8 +33,25 @@ class DilutionPanel;
 class SurfaceWaterPanel;
 class GradingRatioPanel;
 class AdmixturePanel;
+struct AdmixturePanelDef;
 class PlantUnitBox;
 class PanelBox;
+class WeighingForm;
+
+// The admixture panel AD7-AD10 of a weighing report. It is hidden at open, so it is built
+// the first time it is shown or reached through here (ad_panel->box(...)).
+class AdmixturePanelSlot {
+public:
+    explicit AdmixturePanelSlot(WeighingForm* form) : form_(form) {}
+    AdmixturePanel* operator->() { return get(); }
+    AdmixturePanel* get();
+    bool built() const { return panel_ != nullptr; }
+
+private:
+    friend class WeighingForm;
+    WeighingForm* form_;
+    AdmixturePanel* panel_ = nullptr;
+};
 
 // One column of the slot matrix: a box per slot 1-18 under a heading.
 struct MatrixColumn {
@@ -97,8 +114,8 @@ public:
     SurfaceWaterPanel* 표면수1 = nullptr;
     GradingRatioPanel* 입도율1 = nullptr;
     PlantUnitBox* Bp1 = nullptr;
-    AdmixturePanel* ad_panel = nullptr;  // Dong_ad1 or Wcon_ad1
-    QWidget* ad_block = nullptr;         // the panel with its column headings
+    AdmixturePanelSlot ad_panel{this};  // Dong_ad1 or Wcon_ad1
+    QWidget* ad_block = nullptr;        // the panel with its column headings
     QCheckBox* 표면수불러오기단추 = nullptr;
     QCheckBox* 입도율자동 = nullptr;
     QPushButton* 연속입력단추 = nullptr;
@@ -109,7 +126,10 @@ public:
 protected:
     // The common frame; `lookups` places the report's own header boxes in the band
     // x 350-1046, y 70-196, and `panel` is the report's admixture panel.
-    void build(AdmixturePanel* panel, const std::function<void()>& lookups);
+    void build(const AdmixturePanelDef& panel, const std::function<void()>& lookups);
+    // What the recompute shows in a box of the admixture panel (AdmixturePanel::assign); a
+    // display box's text waits for the panel while it is not built.
+    void assign_admixture(const QString& name, const QString& text);
     // Steps 1-6 of both recomputes: the row at 현레코드위치, the driver run with the
     // simultaneous method and the row's switch; the batch's mix, or none when the row or
     // its field mix is missing (the reason then in the warnings).
@@ -131,14 +151,19 @@ protected:
     static constexpr int kMatrixTop = 308, kRowH = 21, kCapW = 44, kColW = 36;
 
 private:
+    friend class AdmixturePanelSlot;
     void install_values();
     void build_matrix();
+    AdmixturePanel* build_ad_panel();
 
     WeighingVariant v_;
     std::optional<FieldMixState> state_;
     QHash<QString, Value> values_;
     QHash<QString, QLineEdit*> boxes_;
     std::unique_ptr<Cursor> standing_;
+    std::unique_ptr<AdmixturePanelDef> ad_def_;
+    int ad_box_w_ = 0, ad_cap_w_ = 0;
+    QHash<QString, QString> ad_pending_;  // display texts assigned before the panel was built
 };
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "equipment_fixture.h"
+#include "framework/action_bar.h"
 #include "framework/field_edit.h"
 #include "screens/equipment/jung_table.h"
 #include "shell/db_open.h"
@@ -103,6 +104,56 @@ TEST_F(JungTest, EveryStepJudgedOnEveryPageAsTyped)
     EXPECT_NEAR(stored("SS31", 1).to_number(), 500, 1e-9);
     s->close();
     EXPECT_EQ(stored("USE_CHK", 1).to_number(), 0);
+}
+
+// The pages not shown at open are built when first shown or reached: one built after the
+// recompute shows that recompute's rates and the row's loads, and each takes its place in
+// the tab order as if all had been built at once, whichever is built first.
+TEST_F(JungTest, APageBuiltLateShowsTheLastRecomputeInItsPlace)
+{
+    StaticLoadScreen* s = open_jung();
+    ASSERT_NE(s, nullptr);
+    new_document(s);
+    // Sand 3 (the second page) and admixture 6 (the third) written without their pages.
+    Cursor& c = s->doc();
+    for (const auto& [f, v] : {std::pair{"GIS3", 4.0},
+                               {"SS31", 500.0},
+                               {"S31", 480.0},
+                               {"GIA6", 3.0},
+                               {"SA61", 10.0},
+                               {"A61", 10.41}})
+        c.set(QString::fromLatin1(f), Value(v));
+    s->recompute();
+    s->show_page(3);
+    EXPECT_TRUE(s->page(3)->isVisibleTo(s));
+    EXPECT_EQ(box(s, 3, 61), " 4.10");
+    EXPECT_EQ(box(s, 3, 67), "부적합");
+    EXPECT_EQ(s->page(3)->entry(QStringLiteral("SA61"))->text().trimmed(), QStringLiteral("10.000"));
+    // Reached by code while hidden.
+    EXPECT_FALSE(s->page(2)->isVisibleTo(s));
+    EXPECT_EQ(box(s, 2, 61), "-4.00");
+    EXPECT_EQ(box(s, 2, 67), "적  합");
+    EXPECT_EQ(s->report_value("PS31"), "적  합");
+
+    // The focus order: every box of page 1, then 2, then 3, then the buttons under them.
+    s->show();
+    QWidget* first = s->page(1)->entry(QStringLiteral("SG11"));
+    int last_page = 1, steps = 0;
+    bool bar_after_pages = false;
+    for (QWidget* w = first->nextInFocusChain(); w != s && steps < 5000; w = w->nextInFocusChain(), ++steps) {
+        if (w->focusPolicy() == Qt::NoFocus && !dynamic_cast<ActionBar*>(w)) continue;
+        int on = 0;
+        for (int n = 1; n <= 3; ++n)
+            if (s->page(n)->isAncestorOf(w)) on = n;
+        if (on) {
+            EXPECT_GE(on, last_page) << w->objectName().toStdString();
+            EXPECT_FALSE(bar_after_pages) << w->objectName().toStdString();
+            last_page = on;
+        } else if (last_page == 3 && dynamic_cast<ActionBar*>(w)) {
+            bar_after_pages = true;
+        }
+    }
+    EXPECT_TRUE(bar_after_pages);
 }
 
 TEST_F(JungTest, ReportPrintsEachCheckWithItsOwnRatesAndVerdicts)

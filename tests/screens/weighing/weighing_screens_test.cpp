@@ -183,6 +183,43 @@ TEST_F(Dong, NoFieldMixOrNoVolumeIsToldAndSetsNothing)
               QStringLiteral("부적"));  // 1500 kg weighed against no set value
 }
 
+// The panel is hidden at open and built when first shown: it shows the row and what the
+// recompute at open gave its display boxes, the same as a recompute with the panel built,
+// and its boxes follow the matrix in the tab order.
+TEST_F(Dong, AdmixturePanelBuiltWhenShownHoldsWhatTheRecomputeGave)
+{
+    add_row(kDong, {{"AD", 1}, {"AE7", 0.5}, {"AE9", 2.0}});
+    auto* s = open();
+    EXPECT_FALSE(s->ad_panel.built());
+    s->show();
+    s->혼화제단추->click();
+    ASSERT_TRUE(s->ad_panel.built());
+    QStringList shown;
+    for (int slot = 19; slot <= 22; ++slot)
+        for (QLineEdit* b : s->ad_panel->row_boxes(slot)) shown << b->text();
+    EXPECT_EQ(s->ad_panel->box(QStringLiteral("오차19"))->text(), QStringLiteral(" 0.50"));
+    EXPECT_EQ(s->ad_panel->box(QStringLiteral("오차21"))->text(), QStringLiteral(" 2.00"));
+    EXPECT_EQ(s->ad_panel->row_boxes(21)[1]->text().trimmed(), QStringLiteral("2.00"));  // AE9
+    s->recompute();
+    QStringList again;
+    for (int slot = 19; slot <= 22; ++slot)
+        for (QLineEdit* b : s->ad_panel->row_boxes(slot)) again << b->text();
+    EXPECT_EQ(again, shown);
+
+    QWidget* last = s->matrix_box(QStringLiteral("상한18"));
+    QWidget* next = last->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+    EXPECT_EQ(next, s->ad_panel->row_boxes(19)[0]);
+    bool bar_after = false;
+    for (QWidget* w = next; w != s; w = w->nextInFocusChain()) {
+        if (dynamic_cast<ActionBar*>(w)) bar_after = true;
+        if (w->focusPolicy() != Qt::NoFocus && s->ad_panel.get()->isAncestorOf(w)) {
+            EXPECT_FALSE(bar_after);
+        }
+    }
+    EXPECT_TRUE(bar_after);
+}
+
 TEST_F(Dong, AdmixturesSevenToTenInTheirPanel)
 {
     add_row(kDong, {{"AD", 1}});
