@@ -61,6 +61,7 @@ void cell_style(QLineEdit* e, bool readonly = false)
     if (readonly) {
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
+        // A grey fill, and the shades of it the frame is drawn in.
         const QColor fill(0xf2, 0xf2, 0xf2);
         QPalette p;
         p.setColor(QPalette::Base, fill);
@@ -135,7 +136,8 @@ BoxLabel::BoxLabel(const QString& text, QWidget* parent, const QColor& fill, con
     // The text keeps clear of the border, as a box drawn around it would leave it.
     setContentsMargins(border_width, border_width, border_width, border_width);
     // The type is the one of its place when it is made: a sheet set in a smaller type later
-    // (the blended-grading panels) keeps its heads and values readable.
+    // (the blended-grading panels) keeps its heads and values in the type they were laid
+    // out for.
     setFont(font());
 }
 
