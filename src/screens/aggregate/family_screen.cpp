@@ -45,7 +45,9 @@ void AggregateGradingScreen::build_surface(const QString& heading, const SheetVa
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("입도판정안내"));
     note_->setWordWrap(true);
-    note_->setStyleSheet(QStringLiteral("QLabel { color: #c00000; }"));
+    QPalette red;
+    red.setColor(QPalette::WindowText, QColor(0xc0, 0x00, 0x00));
+    note_->setPalette(red);
     note_->setGeometry(752, 36, 294, 30);
 
     search_ = new SearchBox(this);

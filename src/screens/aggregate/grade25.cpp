@@ -42,6 +42,8 @@ const Source kSources[] = {
     {"IPTEST", 27, "IPAN1", "IPAN2", "IP", "SILJUK"},
 };
 
+const QColor kVerdictBorder(0x60, 0x70, 0xa0);
+
 using aggregate_family::take_property;
 using aggregate_family::tell_not_taken;
 using aggregate_family::test_document;
@@ -59,7 +61,7 @@ Grade25Screen::Grade25Screen(QWidget* parent)
     box->setGeometry(604, 582, 442, 62);
     auto* cap = new QLabel(QStringLiteral("종 합 판 정"), box);
     cap->setGeometry(8, 4, 90, 24);
-    합부판정 = new QLabel(box);
+    합부판정 = new BoxLabel(QString(), box, Qt::white, kVerdictBorder, 2);
     합부판정->setObjectName(QStringLiteral("합부판정"));
     QFont f = 합부판정->font();
     f.setPointSize(17);
@@ -67,7 +69,6 @@ Grade25Screen::Grade25Screen(QWidget* parent)
     합부판정->setFont(f);
     합부판정->setAlignment(Qt::AlignCenter);
     합부판정->setGeometry(96, 6, 170, 50);
-    합부판정->setStyleSheet(QStringLiteral("QLabel { border: 2px solid #6070a0; background: #ffffff; }"));
     불러오기 = new QCheckBox(QStringLiteral("관리시험데이타 불러오기"), box);
     불러오기->setGeometry(276, 18, 164, 26);
     connect(불러오기, &QCheckBox::clicked, this,
@@ -100,12 +101,9 @@ void Grade25Screen::judge_properties()
         set_value(QStringLiteral("PTOT%1_PAN").arg(i + 1), Value(flags_[i]));
         const SheetProperty& sp = sheet_->variant().properties[int(i)];
         if (QLabel* l = sheet_->property_label(sp.mean)) l->setText(r.average.trimmed());
-        if (QLabel* l = sheet_->property_label(sp.verdict)) {
+        if (auto* l = dynamic_cast<BoxLabel*>(sheet_->property_label(sp.verdict))) {
             l->setText(r.verdict);
-            l->setStyleSheet(
-                !flags_[i] ? QStringLiteral("QLabel { background: #fbfbf2; border: 1px solid #b8b8a8; }")
-                           : QStringLiteral("QLabel { background: #fbfbf2; border: 1px solid #b8b8a8; "
-                                            "color: #c00000; }"));
+            l->set_colours(kShownFill, flags_[i] ? kFailText : QColor());
         }
     }
     set_value(QStringLiteral("PTOT_PAN"), Value(sum));
@@ -118,12 +116,12 @@ QString Grade25Screen::verdict(const grading::Grading& g)
     if (합부판정) {
         합부판정->setText(v);
         const bool passes = v == grading::overall_verdict(0);
-        합부판정->setStyleSheet(
-            v.isEmpty() ? QStringLiteral("QLabel { border: 2px solid #6070a0; background: #ffffff; }")
-            : passes    ? QStringLiteral("QLabel { border: 2px solid #6070a0; background: #f0fff0; "
-                                            "color: #006000; }")
-                        : QStringLiteral("QLabel { border: 2px solid #6070a0; background: #fff0f0; "
-                                            "color: #c00000; }"));
+        if (v.isEmpty())
+            합부판정->set_colours(Qt::white);
+        else if (passes)
+            합부판정->set_colours(QColor(0xf0, 0xff, 0xf0), QColor(0x00, 0x60, 0x00));
+        else
+            합부판정->set_colours(QColor(0xff, 0xf0, 0xf0), kFailText);
     }
     return v;
 }

@@ -7,6 +7,7 @@
 
 #include "calc/grading/properties.h"
 #include "screens/aggregate/coarse_grading_screen.h"
+#include "screens/aggregate/grading_sheet.h"
 
 namespace kv {
 
@@ -19,7 +20,7 @@ public:
     // number (the check box "관리시험데이타 불러오기").
     void data_load();
 
-    QLabel* 합부판정 = nullptr;
+    BoxLabel* 합부판정 = nullptr;
     QCheckBox* 불러오기 = nullptr;
 
     QStringList computed_fields() const override { return {QStringLiteral("USE_CHK")}; }

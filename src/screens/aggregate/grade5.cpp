@@ -67,10 +67,6 @@ const QList<Source>& sources()
 
 using aggregate_family::test_document;
 
-const QString kCellStyle = QStringLiteral("QLabel { background: #fbfbf2; border: 1px solid #b8b8a8; }");
-const QString kFailStyle =
-    QStringLiteral("QLabel { background: #fbfbf2; border: 1px solid #b8b8a8; color: #c00000; }");
-
 }  // namespace
 
 const SheetVariant& ipdo2_variant()
@@ -129,10 +125,9 @@ Grade5Screen::Grade5Screen(QWidget* parent)
     유기불순물1->setGeometry(176, 4, 110, 26);
     auto* after = new QLabel(QStringLiteral("연해야한다"), box);
     after->setGeometry(292, 6, 70, 22);
-    유기판 = new QLabel(box);
+    유기판 = new BoxLabel(QString(), box, kShownFill, QColor(0xb8, 0xb8, 0xa8));
     유기판->setObjectName(QStringLiteral("유기판"));
     유기판->setAlignment(Qt::AlignCenter);
-    유기판->setStyleSheet(kCellStyle);
     유기판->setGeometry(366, 6, 66, 22);
 
     불러오기 = new QCheckBox(QStringLiteral("관리시험데이타 불러오기"), box);
@@ -159,14 +154,14 @@ void Grade5Screen::judge_properties()
         set_value(specs[i].average_name, p.average);
         const SheetProperty& sp = sheet_->variant().properties[int(i)];
         if (QLabel* l = sheet_->property_label(sp.mean)) l->setText(p.average.trimmed());
-        if (QLabel* l = sheet_->property_label(sp.verdict)) {
+        if (auto* l = dynamic_cast<BoxLabel*>(sheet_->property_label(sp.verdict))) {
             l->setText(p.verdict);
-            l->setStyleSheet(p.passes || !p.judged ? kCellStyle : kFailStyle);
+            l->set_colours(kShownFill, p.passes || !p.judged ? QColor() : kFailText);
         }
     }
     set_value(QStringLiteral("PAN_yugi"), r.organic.verdict);
     유기판->setText(r.organic.verdict);
-    유기판->setStyleSheet(r.organic.state == Judged::Fail ? kFailStyle : kCellStyle);
+    유기판->set_colours(kShownFill, r.organic.state == Judged::Fail ? kFailText : QColor());
     set_value(QStringLiteral("PTOT"), r.overall);
 }
 

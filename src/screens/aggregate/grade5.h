@@ -6,6 +6,7 @@
 #include <QCheckBox>
 
 #include "calc/grading/properties.h"
+#include "screens/aggregate/grading_sheet.h"
 #include "screens/aggregate/sand_grading_screen.h"
 
 namespace kv {
@@ -28,7 +29,7 @@ public:
 
     QCheckBox* 불러오기 = nullptr;
     ImpurityPanel* 유기불순물1 = nullptr;
-    QLabel* 유기판 = nullptr;
+    BoxLabel* 유기판 = nullptr;
 
     QStringList computed_fields() const override { return {QStringLiteral("USE_CHK")}; }
 

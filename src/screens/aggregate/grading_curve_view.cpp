@@ -28,7 +28,9 @@ GradingCurveView::GradingCurveView(QWidget* screen, const QRect& area) : QFrame(
     setPalette(p);
     readout_ = new QLabel(this);
     readout_->setObjectName(QStringLiteral("readout"));
-    readout_->setStyleSheet(QStringLiteral("QLabel { color: rgb(0,255,0); }"));
+    QPalette green;
+    green.setColor(QPalette::WindowText, QColor(0, 255, 0));
+    readout_->setPalette(green);
     readout_->setGeometry(width() - 130, 4, 124, 18);
     readout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     g_.frame = grading::CurveFrame{};

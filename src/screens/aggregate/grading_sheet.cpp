@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "base/numtext.h"
@@ -38,10 +39,8 @@ SheetProperty prop(const char* caption, const char* first, const char* second, c
 
 QLabel* head(const QString& text, QWidget* parent, const QString& tip = {})
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new BoxLabel(text, parent, QColor(0xdd, 0xe4, 0xee), QColor(0x8a, 0x96, 0xa8));
     l->setAlignment(Qt::AlignCenter);
-    l->setFrameShape(QFrame::Box);
-    l->setStyleSheet(QStringLiteral("QLabel { background: #dde4ee; border: 1px solid #8a96a8; }"));
     l->setFixedHeight(text.contains(u'\n') ? 30 : 17);
     if (!tip.isEmpty()) l->setToolTip(tip);
     return l;
@@ -49,10 +48,9 @@ QLabel* head(const QString& text, QWidget* parent, const QString& tip = {})
 
 QLabel* shown(QWidget* parent, const QString& name)
 {
-    auto* l = new QLabel(parent);
+    auto* l = new BoxLabel(QString(), parent, kShownFill, QColor(0xb8, 0xb8, 0xa8));
     l->setObjectName(name);
     l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet(QStringLiteral("QLabel { background: #fbfbf2; border: 1px solid #b8b8a8; }"));
     return l;
 }
 
@@ -63,7 +61,18 @@ void cell_style(QLineEdit* e, bool readonly = false)
     if (readonly) {
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
-        e->setStyleSheet(QStringLiteral("QLineEdit { background: #f2f2f2; }"));
+        // A grey fill, and the shades of it the frame is drawn in.
+        const QColor fill(0xf2, 0xf2, 0xf2);
+        QPalette p;
+        p.setColor(QPalette::Base, fill);
+        p.setColor(QPalette::Window, fill);
+        p.setColor(QPalette::Light, fill.lighter(115));
+        p.setColor(QPalette::Midlight, fill.lighter(107));
+        p.setColor(QPalette::Dark, fill.darker(150));
+        p.setColor(QPalette::Shadow, fill.darker(300));
+        e->setPalette(p);
+        // As the sheet's labels, the shown values keep the type of the sheet they were made on.
+        e->setFont(e->font());
     }
 }
 
@@ -120,6 +129,42 @@ const SheetVariant& nipdo25_variant()
     return v;
 }
 
+BoxLabel::BoxLabel(const QString& text, QWidget* parent, const QColor& fill, const QColor& border,
+                   int border_width)
+    : QLabel(text, parent), fill_(fill), border_(border), border_width_(border_width)
+{
+    // The text keeps clear of the border, as a box drawn around it would leave it.
+    setContentsMargins(border_width, border_width, border_width, border_width);
+    // The type is the one of its place when it is made: a sheet set in a smaller type later
+    // (the blended-grading panels) keeps its heads and values in the type they were laid
+    // out for.
+    setFont(font());
+}
+
+void BoxLabel::set_colours(const QColor& fill, const QColor& text)
+{
+    fill_ = fill;
+    QPalette p;
+    if (text.isValid()) p.setColor(QPalette::WindowText, text);
+    setPalette(p);
+    update();
+}
+
+void BoxLabel::paintEvent(QPaintEvent* e)
+{
+    {
+        QPainter p(this);
+        const QRect r = rect();
+        const int w = border_width_;
+        p.fillRect(r, fill_);
+        p.fillRect(QRect(r.left(), r.top(), r.width(), w), border_);
+        p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), border_);
+        p.fillRect(QRect(r.left(), r.top(), w, r.height()), border_);
+        p.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), border_);
+    }
+    QLabel::paintEvent(e);
+}
+
 MaskShownEdit::MaskShownEdit(const QString& field, QWidget* parent, int area, const QString& mask)
     : FieldEdit(field, parent, area, mask)
 {
@@ -163,8 +208,18 @@ void GradingSheet::set_number(QLineEdit* cell, double v, int decimals)
 
 QWidget* GradingSheet::member(const QString& name) const
 {
+    const QString key = name.toCaseFolded();
+    if (members_.isEmpty())
+        for (QWidget* w : findChildren<QWidget*>())
+            if (const QString k = w->objectName().toCaseFolded(); !k.isEmpty() && !members_.contains(k))
+                members_.insert(k, w);
+    if (QWidget* w = members_.value(key); w && w->objectName().compare(name, Qt::CaseInsensitive) == 0)
+        return w;
     for (QWidget* w : findChildren<QWidget*>())
-        if (w->objectName().compare(name, Qt::CaseInsensitive) == 0) return w;
+        if (w->objectName().compare(name, Qt::CaseInsensitive) == 0) {
+            members_.insert(key, w);
+            return w;
+        }
     return nullptr;
 }
 

@@ -7,10 +7,13 @@
 // and sand grading-test sheets nipdo25 / nipdo5. The sheet computes nothing: each entry
 // goes to the screen's 골재그래프표시 or 화면계산표시, or to the back-calculation.
 // Screens and the back-calculation reach its cells by their names (남은량3, 통과율5 ...).
+#include <QColor>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -62,6 +65,29 @@ struct SheetVariant {
     // that leaving one unchanged passes the mask (the kinds table keeps one decimal).
     bool limits_shown_to_mask = false;
 };
+
+// A label in a box: a fill and a solid border, painted by the label itself. The sheets and
+// their screens hold dozens of these: painted so, opening a screen polishes no style sheet
+// for each one, and a recompute none for each verdict it recolours.
+class BoxLabel : public QLabel {
+public:
+    BoxLabel(const QString& text, QWidget* parent, const QColor& fill, const QColor& border,
+             int border_width = 1);
+
+    // The fill and the colour of the text; an invalid text colour is the inherited one.
+    void set_colours(const QColor& fill, const QColor& text = QColor());
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor fill_, border_;
+    int border_width_;
+};
+
+// The look of the sheets' value cells: a verdict that fails reads in red.
+inline const QColor kShownFill(0xfb, 0xfb, 0xf2);
+inline const QColor kFailText(0xc0, 0x00, 0x00);
 
 // A bound box that shows its field with the decimals of its mask when the value has no
 // more; a value that needs more is shown as stored, and the mask refuses it on leaving
@@ -118,6 +144,8 @@ private:
     QList<FieldEdit*> mass_, upper_, lower_;
     QList<QLineEdit*> passing_, retained_pc_, passing_mass_;
     QList<QLabel*> captions_;
+    // Members found by name (case-folded): every recompute asks for each property's cells.
+    mutable QHash<QString, QPointer<QWidget>> members_;
 };
 
 }  // namespace kv

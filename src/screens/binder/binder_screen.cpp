@@ -448,7 +448,9 @@ void BinderScreen::build()
     // The note stands beside the action bar, so that the grid keeps the screen's height.
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("안내"));
-    note_->setStyleSheet(QStringLiteral("color: #b00000"));
+    QPalette red;
+    red.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
+    note_->setPalette(red);
     note_->setWordWrap(true);
     auto* bottom = new QHBoxLayout;
     if (spec_.import) {

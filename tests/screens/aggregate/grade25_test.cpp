@@ -56,6 +56,40 @@ TEST_F(Grade25Test, TypedMassesGivePassingFinenessModulusVerdictAndStoredRow)
     EXPECT_EQ(stored("GRADE25", "2024031501", "G_HUB").to_number(), 1.0);
 }
 
+TEST_F(Grade25Test, VerdictsAreColouredAsTheyTurn)
+{
+    add_doc(QStringLiteral("GRADE25"), QStringLiteral("2024031501"), "0001", "25mm 부순 굵은골재", kExample);
+    auto* s = open<Grade25Screen>();
+    GradingSheet* sh = s->sheet();
+    QLabel* absorption = sh->property_label(QStringLiteral("흡판"));
+    const QColor plain = sh->palette().color(QPalette::WindowText);
+    // The fill as painted, left of the centred text and inside the border.
+    auto fill = [](QLabel* l, int border) {
+        return l->grab().toImage().pixelColor(border + 1, l->height() / 2);
+    };
+    struct Case {
+        const char* second;
+        QString verdict, overall;
+        QColor text, fill, overall_text, overall_fill;
+    } cases[] = {
+        {"1.2", QStringLiteral("불합격"), QStringLiteral("불 합 격"), kFailText, kShownFill, kFailText,
+         QColor(0xff, 0xf0, 0xf0)},
+        {"0.9", QStringLiteral("합   격"), QStringLiteral("합    격"), plain, kShownFill,
+         QColor(0x00, 0x60, 0x00), QColor(0xf0, 0xff, 0xf0)},
+    };
+    type(sh->property_cell(QStringLiteral("흡수1")), "0.8");
+    type(sh->property_cell(QStringLiteral("기흡수")), "1.0");
+    for (const Case& c : cases) {
+        type(sh->property_cell(QStringLiteral("흡수2")), c.second);
+        EXPECT_EQ(absorption->text(), c.verdict) << c.second;
+        EXPECT_EQ(absorption->palette().color(QPalette::WindowText), c.text) << c.second;
+        EXPECT_EQ(fill(absorption, 1), c.fill) << c.second;
+        EXPECT_EQ(s->합부판정->text(), c.overall) << c.second;
+        EXPECT_EQ(s->합부판정->palette().color(QPalette::WindowText), c.overall_text) << c.second;
+        EXPECT_EQ(fill(s->합부판정, 2), c.overall_fill) << c.second;
+    }
+}
+
 TEST_F(Grade25Test, AKindTypedRatherThanChosenNamesNoLimitsAndIsNotJudged)
 {
     // A 규격 typed into the header names no kind of the list: no limits on any sieve. The
