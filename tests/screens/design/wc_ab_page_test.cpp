@@ -37,6 +37,17 @@ protected:
         return n;
     }
     QString docuno() { return field("DOCUNO").to_text().trimmed(); }
+    // Batches 1-3 at W/C 45, 50, 55 with three strengths each of 34, 30, 27.
+    static void type_three_batches(WcAbPage* p)
+    {
+        const double wc[] = {45, 50, 55};
+        const double mean[] = {34, 30, 27};
+        for (int b = 1; b <= 3; ++b) {
+            type_box(p->wc[size_t(b - 1)], QString::number(wc[b - 1]));
+            for (int n = 1; n <= 3; ++n)
+                type_box(p->s[size_t(b - 1)][size_t(n - 1)], QString::number(mean[b - 1]));
+        }
+    }
 };
 
 TEST_F(WcAbPageTest, TheFirstClickMakesTheRowAndABlankPageGivesANoteNotAnError)
@@ -101,13 +112,7 @@ TEST_F(WcAbPageTest, APageBuiltWhenFirstShownStoresAndShowsAsFromTheStart)
     NasatestScreen* s = start();
     ASSERT_NE(s, nullptr);
     WcAbPage* p = s->page2();
-    const double wc[] = {45, 50, 55};
-    const double mean[] = {34, 30, 27};
-    for (int b = 1; b <= 3; ++b) {
-        type_box(p->wc[size_t(b - 1)], QString::number(wc[b - 1]));
-        for (int n = 1; n <= 3; ++n)
-            type_box(p->s[size_t(b - 1)][size_t(n - 1)], QString::number(mean[b - 1]));
-    }
+    type_three_batches(p);
     const QStringList shown{p->Text28->text(), p->Text29->text(), p->wc_box->text(), p->notes->text()};
     ASSERT_EQ(shown[0], QStringLiteral("-4.78"));
     auto table = [this] {
@@ -181,13 +186,7 @@ TEST_F(WcAbPageTest, TheLineTakesTheUsableBatchesAndTheWorkbookIsAFreshCopy)
     ASSERT_NE(s, nullptr);
     WcAbPage* p = s->page2();
     // Three batches typed; the other six left blank.
-    const double wc[] = {45, 50, 55};
-    const double mean[] = {34, 30, 27};
-    for (int b = 1; b <= 3; ++b) {
-        type_box(p->wc[size_t(b - 1)], QString::number(wc[b - 1]));
-        for (int n = 1; n <= 3; ++n)
-            type_box(p->s[size_t(b - 1)][size_t(n - 1)], QString::number(mean[b - 1]));
-    }
+    type_three_batches(p);
     // The line of the three (worked by hand in the line's own test): A −4.78, B 17.44; the W/C
     // of the required strength 27.4 is 100 / ((27.4 + 4.78) / 17.44) = 54.2.
     EXPECT_EQ(p->Text28->text(), QStringLiteral("-4.78"));
