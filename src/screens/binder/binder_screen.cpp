@@ -292,6 +292,27 @@ void BinderScreen::build()
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(0);
     grid->setHorizontalSpacing(3);
+    // A grid that scrolls has its rows' widget in place first, so that the cells are made
+    // where they stay rather than moved there one by one when the grid is laid out.
+    QWidget* host = this;
+    QWidget* rows = nullptr;
+    if (spec_.grid_scrolls) {
+        // More rows than the window holds: the grid scrolls under the header, the list and
+        // the action bar, which stay in place.
+        rows = new QWidget;
+        rows->setObjectName(QStringLiteral("grid_rows"));
+        auto* area = new QScrollArea(this);
+        area->setObjectName(QStringLiteral("grid_area"));
+        area->setFrameShape(QFrame::NoFrame);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setWidgetResizable(true);
+        area->setWidget(rows);
+        // The screen's background shows through.
+        area->viewport()->setAutoFillBackground(false);
+        rows->setAutoFillBackground(false);
+        middle->addWidget(area, 1);
+        host = rows;
+    }
     const int cell_width = spec_.cell_width > 0 ? spec_.cell_width : kCellWidth;
     int r = 0;
     for (const BinderRow& row : spec_.rows) {
@@ -310,7 +331,7 @@ void BinderScreen::build()
                     w->setObjectName(cell.name);
                     break;
                 case BinderCell::Kind::Text: {
-                    auto* l = new QLabel(cell.text, this);
+                    auto* l = new QLabel(cell.text, host);
                     l->setAlignment(Qt::AlignCenter);
                     // A long caption over a column takes two lines rather than widen it;
                     // the captions of the rows keep theirs on one line.
@@ -319,7 +340,7 @@ void BinderScreen::build()
                     break;
                 }
                 case BinderCell::Kind::Box: {
-                    auto* e = new FieldEdit(cell.text, this);
+                    auto* e = new FieldEdit(cell.text, host);
                     e->setObjectName(cell.name);
                     if (!cell.mask.isEmpty()) apply_input_mask(e, cell.mask);
                     e->setMinimumWidth(cell_width);
@@ -357,7 +378,7 @@ void BinderScreen::build()
                     if (!cell.suffix.isEmpty()) {
                         // The text that goes on after the box, on its line (a unit, the rest
                         // of a formula).
-                        auto* line = new QWidget(this);
+                        auto* line = new QWidget(host);
                         auto* h = new QHBoxLayout(line);
                         h->setContentsMargins(0, 0, 0, 0);
                         h->setSpacing(2);
@@ -369,7 +390,7 @@ void BinderScreen::build()
                     break;
                 }
                 case BinderCell::Kind::Result: {
-                    auto* e = new QLineEdit(this);
+                    auto* e = new QLineEdit(host);
                     e->setObjectName(cell.name);
                     e->setMinimumWidth(cell_width);
                     e->setFixedHeight(kCellHeight);
@@ -382,7 +403,7 @@ void BinderScreen::build()
                     break;
                 }
                 case BinderCell::Kind::Action: {
-                    auto* b = new QPushButton(cell.text, this);
+                    auto* b = new QPushButton(cell.text, host);
                     b->setObjectName(cell.name);
                     const QString name = cell.name;
                     connect(b, &QPushButton::clicked, this, [this, name] { run_action(name); });
@@ -390,7 +411,7 @@ void BinderScreen::build()
                     break;
                 }
                 case BinderCell::Kind::Check: {
-                    auto* b = new QCheckBox(cell.text, this);
+                    auto* b = new QCheckBox(cell.text, host);
                     b->setObjectName(cell.name);
                     const QString name = cell.name;
                     connect(b, &QCheckBox::clicked, this, [this, name, b](bool on) {
@@ -406,7 +427,7 @@ void BinderScreen::build()
                     break;
                 }
                 case BinderCell::Kind::Shown: {
-                    auto* l = new ShownValue(cell_width, this);
+                    auto* l = new ShownValue(cell_width, host);
                     l->setObjectName(cell.name);
                     l->setAlignment(Qt::AlignCenter);
                     l->setFrameShape(QFrame::Panel);
@@ -423,25 +444,10 @@ void BinderScreen::build()
         ++r;
     }
     grid->setRowStretch(r, 1);
-    if (spec_.grid_scrolls) {
-        // More rows than the window holds: the grid scrolls under the header, the list and
-        // the action bar, which stay in place.
-        auto* rows = new QWidget;
-        rows->setObjectName(QStringLiteral("grid_rows"));
+    if (rows)
         rows->setLayout(grid);
-        auto* area = new QScrollArea(this);
-        area->setObjectName(QStringLiteral("grid_area"));
-        area->setFrameShape(QFrame::NoFrame);
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area->setWidgetResizable(true);
-        area->setWidget(rows);
-        // The screen's background shows through.
-        area->viewport()->setAutoFillBackground(false);
-        rows->setAutoFillBackground(false);
-        middle->addWidget(area, 1);
-    } else {
+    else
         middle->addLayout(grid, 1);
-    }
     if (spec_.side && !spec_.side_below) middle->addWidget(spec_.side(*this));
     top->addLayout(middle, 1);
     if (spec_.side && spec_.side_below) top->addWidget(spec_.side(*this));

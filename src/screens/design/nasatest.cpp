@@ -203,8 +203,16 @@ void NasatestScreen::build()
     PageFrame1 = new QTabWidget(this);
     PageFrame1->setObjectName(QStringLiteral("PageFrame1"));
     PageFrame1->addTab(page1(), QStringLiteral("배합설계근거"));
-    page2 = new WcAbPage(this);
-    PageFrame1->addTab(page2, QStringLiteral("W/C비 a,b값결정"));
+    // Page 2 (ninety boxes and a chart) is built when it is first shown.
+    page2_host_ = new QWidget;
+    page2_host_->setObjectName(QStringLiteral("page2_host"));
+    auto* host = new QVBoxLayout(page2_host_);
+    host->setContentsMargins(0, 0, 0, 0);
+    host->setSpacing(0);
+    PageFrame1->addTab(page2_host_, QStringLiteral("W/C비 a,b값결정"));
+    connect(PageFrame1, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i == 1) guarded(QStringLiteral("Page.Activate"), [&] { page2(); });
+    });
     connect(PageFrame1, &QTabWidget::tabBarClicked, this,
             [this](int i) { guarded(QStringLiteral("Page.Click"), [&] { choose_page(i + 1); }); });
     top->addWidget(PageFrame1, 1);
@@ -226,16 +234,28 @@ void NasatestScreen::build()
     resize(1050, 800);
 }
 
+WcAbPage* NasatestScreen::page2()
+{
+    if (!page2_) {
+        page2_ = new WcAbPage(this);
+        page2_host_->layout()->addWidget(page2_);
+        // Shown with its tab at once, not at the next turn of the event loop.
+        page2_->show();
+        page2_->show_page();
+    }
+    return page2_;
+}
+
 void NasatestScreen::choose_page(int page)
 {
     wc_ab = page == 2 ? 1 : 0;
-    if (page == 2) page2->enter();
+    if (page == 2) page2()->enter();
 }
 
 void NasatestScreen::excel()
 {
     if (wc_ab == 1) {
-        page2->엑셀인쇄1();
+        page2()->엑셀인쇄1();
         return;
     }
     // The design-basis workbook, filled with the current document and its last recompute;
@@ -265,7 +285,10 @@ void NasatestScreen::show_own()
     Text24->setText(number("Text24", 1));
     Text25->setText(number("Text25", 1));
     Text27->setText(number("Text27", 2));
-    page2->show_page();
+    if (page2_)
+        page2_->show_page();
+    else
+        WcAbPage::store_line(*this);
 }
 
 }  // namespace kv

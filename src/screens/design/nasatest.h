@@ -25,7 +25,9 @@ public:
     explicit NasatestScreen(QWidget* parent = nullptr);
 
     QTabWidget* PageFrame1 = nullptr;
-    WcAbPage* page2 = nullptr;
+    // Page 2, built when first shown or asked for; until then a recompute stores what the
+    // page would (its chart table) without it.
+    WcAbPage* page2();
     ActionBar* bar = nullptr;
     MixLookup* 배합명 = nullptr;
     RecordList* list = nullptr;
@@ -49,6 +51,9 @@ private:
     void build();
     QWidget* header_boxes();
     QWidget* page1();
+
+    QWidget* page2_host_ = nullptr;  // the tab of page 2
+    WcAbPage* page2_ = nullptr;
 };
 
 }  // namespace kv

@@ -131,12 +131,10 @@ WcAbPage::WcAbPage(DesignForm* form) : QWidget(form), form_(form)
     top->addLayout(right, 1);
 }
 
-Cursor* WcAbPage::row() const { return form_->process().page2_row(false); }
-
-WcAbPage::Rows WcAbPage::read() const
+WcAbPage::Rows WcAbPage::read(DesignForm& form)
 {
     Rows r;
-    const Cursor* c = row();
+    const Cursor* c = form.process().page2_row(false);
     for (int b = 1; b <= kPage2Batches; ++b) {
         if (!c) continue;
         r.wc[size_t(b - 1)] = design_reading(*c, QStringLiteral("WC%1").arg(b));
@@ -172,20 +170,18 @@ void WcAbPage::show_page()
     wc_계산1();
 }
 
-void WcAbPage::wc_계산1()
+WcAbPage::Line WcAbPage::line_of(DesignForm& form)
 {
     Shell& sh = shell();
-    Cursor& doc = form_->doc();
-    const Rows r = read();
+    Cursor& doc = form.doc();
+    const Rows r = read(form);
     const Num mostr = design_num(doc, QStringLiteral("MOSTR")),
               chwc = design_num(doc, QStringLiteral("CHWC"));
-    const design::LineResult line = design::page2_line(r.wc, r.means, mostr);
-    Text28->setText(line.A_text.trimmed());
-    Text29->setText(line.B_text.trimmed());
-    wc_box->setText(line.WC_text.trimmed());
+    Line out;
+    out.line = design::page2_line(r.wc, r.means, mostr);
     const design::Page2Chart c = design::page2_chart(r.wc, r.means, chwc, mostr);
-    notes->setText((line.notes + c.notes).join(QStringLiteral("  /  ")));
-    QByteArray bytes = design_line_chart(c.text).to_bytes();
+    out.notes = out.line.notes + c.notes;
+    out.chart = design_line_chart(c.text).to_bytes();
     if (Cursor* t = sh.areas.area(design_area::CHART2)) {
         t->go_top();
         for (int k = 1; k <= kPage2Batches + 1; ++k) {
@@ -200,10 +196,22 @@ void WcAbPage::wc_계산1()
             t->skip(1);
         }
         t->go_top();
-        t->set(QStringLiteral("GEN1"), Value::binary(bytes));
+        t->set(QStringLiteral("GEN1"), Value::binary(out.chart));
     }
     sh.areas.select(design_area::DOCUMENT);
-    chart->show_chart(bytes);
+    return out;
+}
+
+void WcAbPage::store_line(DesignForm& form) { (void)line_of(form); }
+
+void WcAbPage::wc_계산1()
+{
+    const Line l = line_of(*form_);
+    Text28->setText(l.line.A_text.trimmed());
+    Text29->setText(l.line.B_text.trimmed());
+    wc_box->setText(l.line.WC_text.trimmed());
+    notes->setText(l.notes.join(QStringLiteral("  /  ")));
+    chart->show_chart(l.chart);
 }
 
 void WcAbPage::평균생성(int b)

@@ -39,6 +39,9 @@ public:
     void show_page();
     // wc_계산1: the line, its boxes and the chart.
     void wc_계산1();
+    // What wc_계산1 stores, for a page not built yet: the chart table of the document's line
+    // (work area CHART2), as the page itself leaves it.
+    static void store_line(DesignForm& form);
     // A spinner's arrow or Enter: batch b's nine strengths drawn around its value.
     void 평균생성(int b);
     void choose_step(int box);
@@ -52,8 +55,15 @@ private:
         std::array<QString, design::kPage2Batches> marks;
         design::Nine means;
     };
-    Rows read() const;
-    Cursor* row() const;
+    // The line of the document's page-2 row, written into the chart table.
+    struct Line {
+        design::LineResult line;
+        QStringList notes;
+        QByteArray chart;
+    };
+    static Line line_of(DesignForm& form);
+    static Rows read(DesignForm& form);
+    Rows read() const { return read(*form_); }
     DesignForm* form_;
 };
 

@@ -337,16 +337,14 @@ void GongjungScreen::build()
     for (ValueBox* t : {ti5, sec1, ti9, ti13})
         t->installEventFilter(new ClickWatch(t, [this] { show_durations(); }));
 
-    // Grading ratios and surface water, dilution factors, and the hidden AD7-AD10 panel.
+    // Grading ratios and surface water, dilution factors; the AD7-AD10 panel, which the
+    // screen keeps hidden, is made only when asked for.
     입도율 = new GradingRatioPanel(this);
     입도율->setObjectName(QStringLiteral("입도율"));
     입도율->setGeometry(4, 376, 340, 250);
     auto* 희석 = new DilutionPanel(this);
     희석->setObjectName(QStringLiteral("희석율"));
     희석->setGeometry(x0, sy + 26, 696, 80);
-    gong_ad = new GongAdPanel(this);
-    gong_ad->setObjectName(QStringLiteral("gong_ad"));
-    gong_ad->hide();
 
     // The check boxes and lists under the sheet.
     const int cy = 622;
@@ -506,6 +504,16 @@ void GongjungScreen::화면계산표시()
     for (BoundEdit* b : 하한) b->refresh();
     for (BoundEdit* b : 상한) b->refresh();
     s.areas.select(1);
+}
+
+GongAdPanel* GongjungScreen::gong_ad()
+{
+    if (!gong_ad_) {
+        gong_ad_ = new GongAdPanel(this);
+        gong_ad_->setObjectName(QStringLiteral("gong_ad"));
+        gong_ad_->hide();
+    }
+    return gong_ad_;
 }
 
 void GongjungScreen::show_durations()

@@ -62,7 +62,8 @@ public:
     NumberBox* number = nullptr;
     MixLookup* 배합명 = nullptr;
     GradingRatioPanel* 입도율 = nullptr;
-    GongAdPanel* gong_ad = nullptr;
+    // The AD7-AD10 panel (hidden), made when first asked for.
+    GongAdPanel* gong_ad();
     std::array<ValueBox*, 18> 설정치{}, 계량치{}, 오차율{}, 판정{};
     std::array<BoundEdit*, 18> 하한{}, 상한{};
     QHash<QString, ValueBox*> boxes;  // the section boxes by field
@@ -70,6 +71,7 @@ public:
     QComboBox *호기 = nullptr, *입도계산 = nullptr, *출하데이타 = nullptr;
 
 private:
+    GongAdPanel* gong_ad_ = nullptr;
     void build();
     void install_values();
 

@@ -8,6 +8,8 @@
 #include "framework/code_lookup.h"
 #include "framework/commits.h"
 #include "framework/document_number.h"
+#include "framework/document_services.h"
+#include "framework/fixed_places.h"
 #include "framework/lot_header.h"
 #include "framework/mix_lookup.h"
 #include "framework/panels_origin.h"
@@ -197,16 +199,15 @@ void BaehapsuScreen::build()
 
     // The material panels, one shown at a time, under the second row of mix boxes.
     const int y5 = y4 + 84;
+    // Only the first panel is built now; the others when first shown (each holds a box per
+    // row and material, which is most of the screen's cost to open).
+    panel_top_ = y5;
+    panel(0);
     const char* buttons[] = {"시 멘 트", "잔 골 재", "굵은골재", "혼 화 재", "혼 화 제"};
-    const char* names[] = {"배합시멘1", "배합잔골1", "배합골재1", "배합혼화1", "배합ad1"};
-    panels = {new CementOriginPanel(this), new SandOriginPanel(this), new GravelOriginPanel(this),
-              new MineralOriginPanel(this), new ChemicalOriginPanel(this)};
     for (int i = 0; i < 5; ++i) {
         panel_buttons[i] = new QPushButton(QString::fromUtf8(buttons[i]), this);
         panel_buttons[i]->setGeometry(4, y5 + i * 29, 100, 26);
         connect(panel_buttons[i], &QPushButton::clicked, this, [this, i] { show_panel(i); });
-        panels[i]->setObjectName(QString::fromUtf8(names[i]));
-        panels[i]->setGeometry(110, y5, 936, 646 - y5 - 2);
     }
     show_panel(0);
 
@@ -215,9 +216,50 @@ void BaehapsuScreen::build()
     resize(1050, 700);
 }
 
+OriginPanel* BaehapsuScreen::panel(int i)
+{
+    if (i < 0 || i >= int(panels.size())) return nullptr;
+    if (panels[size_t(i)]) return panels[size_t(i)];
+    OriginPanel* p = nullptr;
+    switch (i) {
+        case 0:
+            p = new CementOriginPanel(this);
+            break;
+        case 1:
+            p = new SandOriginPanel(this);
+            break;
+        case 2:
+            p = new GravelOriginPanel(this);
+            break;
+        case 3:
+            p = new MineralOriginPanel(this);
+            break;
+        default:
+            p = new ChemicalOriginPanel(this);
+            break;
+    }
+    const char* names[] = {"배합시멘1", "배합잔골1", "배합골재1", "배합혼화1", "배합ad1"};
+    p->setObjectName(QString::fromUtf8(names[i]));
+    p->setGeometry(110, panel_top_, 936, 646 - panel_top_ - 2);
+    // Tab goes through the panels in their order and on to the panel buttons, as when every
+    // panel was there from the start.
+    for (int k = i - 1; k >= 0; --k)
+        if (panels[size_t(k)]) {
+            QWidget::setTabOrder(panels[size_t(k)], p);
+            break;
+        }
+    p->setVisible(false);
+    panels[size_t(i)] = p;
+    // A panel built after the screen was fitted to a smaller window is fitted as the rest.
+    if (bar && !layout()) fit_fixed_places(this, document_screen_size(screen_name()));
+    return p;
+}
+
 void BaehapsuScreen::show_panel(int i)
 {
-    for (int k = 0; k < 5; ++k) panels[k]->setVisible(k == i);
+    panel(i);
+    for (int k = 0; k < 5; ++k)
+        if (panels[size_t(k)]) panels[size_t(k)]->setVisible(k == i);
 }
 
 QStringList BaehapsuScreen::computed_fields() const

@@ -42,6 +42,8 @@ public:
     void set_flow(bool on);
     // Shows one of the five material panels (0 cement ... 4 chemical admixture).
     void show_panel(int i);
+    // Material panel i, built when first asked for (shown or not).
+    OriginPanel* panel(int i);
 
     RecordList* list = nullptr;
     ActionBar* bar = nullptr;
@@ -50,7 +52,7 @@ public:
     MixLookup* 배합명 = nullptr;
     QCheckBox* 지정사항인쇄안함 = nullptr;
     QCheckBox* 플로우값사용 = nullptr;
-    std::array<OriginPanel*, 5> panels{};
+    std::array<OriginPanel*, 5> panels{};  // a panel not yet shown: none (see panel())
     std::array<QPushButton*, 5> panel_buttons{};
     ValueBox* 단위질량 = nullptr;  // UWET
     ValueBox* 상한치 = nullptr;    // WC
@@ -68,6 +70,7 @@ private:
 
     MixReportValues values_;
     int designated_off_ = 0;
+    int panel_top_ = 0;
 };
 
 // Declares the tables of the report screens and registers the screens and print programs.

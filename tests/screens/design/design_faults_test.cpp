@@ -141,7 +141,7 @@ TEST_F(DesignFaults, BoxesTheRecomputeOverwritesTakeNoTyping)
         EXPECT_TRUE(b->isReadOnly()) << f;
     }
     EXPECT_TRUE(s->Text18->isReadOnly());
-    EXPECT_TRUE(s->page2->Text18->isReadOnly());
+    EXPECT_TRUE(s->page2()->Text18->isReadOnly());
     const double mostr = field("MOSTR").to_number();
     type_box(s->Text18, QStringLiteral("99"));
     EXPECT_DOUBLE_EQ(field("MOSTR").to_number(), mostr);

@@ -37,6 +37,17 @@ protected:
         return n;
     }
     QString docuno() { return field("DOCUNO").to_text().trimmed(); }
+    // Batches 1-3 at W/C 45, 50, 55 with three strengths each of 34, 30, 27.
+    static void type_three_batches(WcAbPage* p)
+    {
+        const double wc[] = {45, 50, 55};
+        const double mean[] = {34, 30, 27};
+        for (int b = 1; b <= 3; ++b) {
+            type_box(p->wc[size_t(b - 1)], QString::number(wc[b - 1]));
+            for (int n = 1; n <= 3; ++n)
+                type_box(p->s[size_t(b - 1)][size_t(n - 1)], QString::number(mean[b - 1]));
+        }
+    }
 };
 
 TEST_F(WcAbPageTest, TheFirstClickMakesTheRowAndABlankPageGivesANoteNotAnError)
@@ -46,8 +57,8 @@ TEST_F(WcAbPageTest, TheFirstClickMakesTheRowAndABlankPageGivesANoteNotAnError)
     EXPECT_EQ(s->wc_ab, 1);
     EXPECT_EQ(page2_rows_of(docuno()), 1);
     // Nine blank batches: no line, a note, no error box.
-    EXPECT_TRUE(s->page2->Text28->text().isEmpty());
-    EXPECT_FALSE(s->page2->notes->text().isEmpty());
+    EXPECT_TRUE(s->page2()->Text28->text().isEmpty());
+    EXPECT_FALSE(s->page2()->notes->text().isEmpty());
     for (const MessageRequest& m : msgs->shown)
         EXPECT_NE(m.title, QStringLiteral("에러 발생")) << m.text.toStdString();
     s->choose_page(1);
@@ -60,7 +71,7 @@ TEST_F(WcAbPageTest, OnlyTheSpinnersOwnActionDrawsAndNeverOverAMeasuredStrength)
 {
     NasatestScreen* s = start();
     ASSERT_NE(s, nullptr);
-    WcAbPage* p = s->page2;
+    WcAbPage* p = s->page2();
     type_box(p->wc[0], QStringLiteral("45"));
     // 30 typed into spinner 1 and Enter: nine values around it, 270.0 together (every draw
     // 0.25, as worked by hand in the page's calculation test).
@@ -94,11 +105,65 @@ TEST_F(WcAbPageTest, OnlyTheSpinnersOwnActionDrawsAndNeverOverAMeasuredStrength)
     EXPECT_EQ(p2(QStringLiteral("SL21")).to_number(), 0);  // never typed
 }
 
+// Page 2 is built when first shown: until then a recompute still stores its chart table, and
+// the page built later shows what it shows when it was there from the start.
+TEST_F(WcAbPageTest, APageBuiltWhenFirstShownStoresAndShowsAsFromTheStart)
+{
+    NasatestScreen* s = start();
+    ASSERT_NE(s, nullptr);
+    WcAbPage* p = s->page2();
+    type_three_batches(p);
+    const QStringList shown{p->Text28->text(), p->Text29->text(), p->wc_box->text(), p->notes->text()};
+    ASSERT_EQ(shown[0], QStringLiteral("-4.78"));
+    auto table = [this] {
+        QStringList rows;
+        Cursor* chart = shell->areas.area(design_area::CHART2);
+        if (!chart) return rows;
+        for (chart->go_top(); !chart->eof(); chart->skip(1))
+            rows << QStringLiteral("%1 %2 %3")
+                        .arg(chart->get(QStringLiteral("WC")).to_text(),
+                             chart->get(QStringLiteral("RR")).to_text(),
+                             chart->get(QStringLiteral("CW")).to_text());
+        chart->go_top();
+        rows << QString::fromLatin1(chart->get(QStringLiteral("GEN1")).to_binary().toBase64());
+        return rows;
+    };
+    const QStringList stored_rows = table();
+    s->close();
+    QApplication::processEvents();
+
+    NasatestScreen* again = open_first();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->findChild<WcAbPage*>(), nullptr);  // not built at the opening
+    EXPECT_EQ(table(), stored_rows);
+    // Emptied, so that only the recompute can fill it again, the page not being there.
+    Cursor* chart = shell->areas.area(design_area::CHART2);
+    ASSERT_NE(chart, nullptr);
+    for (chart->go_top(); !chart->eof(); chart->skip(1))
+        for (const char* f : {"WC", "RR"}) chart->set(QString::fromLatin1(f), Value());
+    chart->go_top();
+    chart->set(QStringLiteral("GEN1"), Value::binary({}));
+    again->recompute();
+    EXPECT_EQ(again->findChild<WcAbPage*>(), nullptr);
+    EXPECT_EQ(table(), stored_rows);
+    // Reached before it is shown, then shown: the same page either way.
+    WcAbPage* late = again->page2();
+    EXPECT_EQ(
+        (QStringList{late->Text28->text(), late->Text29->text(), late->wc_box->text(), late->notes->text()}),
+        shown);
+    EXPECT_EQ(late->wc[1]->text().trimmed(), QStringLiteral("50.0"));
+    again->PageFrame1->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(late->isVisible());
+    EXPECT_EQ(again->findChildren<WcAbPage*>().size(), 1);
+    EXPECT_EQ(table(), stored_rows);
+}
+
 TEST_F(WcAbPageTest, TheSpinnersShowTheMeansOfTheDocumentShown)
 {
     NasatestScreen* s = start();
     ASSERT_NE(s, nullptr);
-    WcAbPage* p = s->page2;
+    WcAbPage* p = s->page2();
     p->평균[0]->setValue(30);
     p->평균[0]->on_typed();
     const QString first = docuno();
@@ -119,15 +184,9 @@ TEST_F(WcAbPageTest, TheLineTakesTheUsableBatchesAndTheWorkbookIsAFreshCopy)
 {
     NasatestScreen* s = start();
     ASSERT_NE(s, nullptr);
-    WcAbPage* p = s->page2;
+    WcAbPage* p = s->page2();
     // Three batches typed; the other six left blank.
-    const double wc[] = {45, 50, 55};
-    const double mean[] = {34, 30, 27};
-    for (int b = 1; b <= 3; ++b) {
-        type_box(p->wc[size_t(b - 1)], QString::number(wc[b - 1]));
-        for (int n = 1; n <= 3; ++n)
-            type_box(p->s[size_t(b - 1)][size_t(n - 1)], QString::number(mean[b - 1]));
-    }
+    type_three_batches(p);
     // The line of the three (worked by hand in the line's own test): A −4.78, B 17.44; the W/C
     // of the required strength 27.4 is 100 / ((27.4 + 4.78) / 17.44) = 54.2.
     EXPECT_EQ(p->Text28->text(), QStringLiteral("-4.78"));

@@ -8,6 +8,7 @@
 #include "../screen_fixture.h"
 #include "framework/services.h"
 #include "pdf_text.h"
+#include "screens/fieldmix/admixture_panels.h"
 #include "screens/process/gongjung.h"
 #include "screens/register_screens.h"
 #include "shell/print/print_output.h"

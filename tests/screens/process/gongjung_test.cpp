@@ -74,6 +74,31 @@ TEST_F(GongjungTest, TheMenuOpensTheLog)
     EXPECT_EQ(open()->windowTitle(), QStringLiteral("공정관리"));
 }
 
+// The hidden AD7-AD10 panel is made only when asked for, then as it was made with the screen.
+TEST_F(GongjungTest, TheHiddenAdmixturePanelIsMadeWhenAskedFor)
+{
+    GongjungScreen* s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->findChild<QWidget*>(QStringLiteral("gong_ad")), nullptr);
+    GongAdPanel* p = s->gong_ad();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(s->gong_ad(), p);
+    EXPECT_TRUE(p->isHidden());
+    EXPECT_EQ(p->objectName(), QStringLiteral("gong_ad"));
+    ASSERT_NE(p->box(QStringLiteral("설정19")), nullptr);
+    GongAdPanel same(s);
+    for (int slot = 19; slot <= 22; ++slot)
+        for (const char* row : {"설정", "계량", "오차"}) {
+            const QString name = QString::fromUtf8(row) + QString::number(slot);
+            QLineEdit* a = p->box(name);
+            QLineEdit* b = same.box(name);
+            ASSERT_EQ(a == nullptr, b == nullptr) << name.toStdString();
+            if (a) {
+                EXPECT_EQ(a->text(), b->text()) << name.toStdString();
+            }
+        }
+}
+
 TEST_F(GongjungTest, TheCheckTimeTakesTheSurfaceWaterLogsAfternoonColumns)
 {
     {

@@ -3,12 +3,14 @@
 // give their issues and stock ledger, the month its summary, and each prints to PDF.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "framework/panels_origin.h"
 #include "framework/record_list.h"
 #include "framework/services.h"
 #include "framework/value_fields.h"
@@ -159,6 +161,62 @@ TEST_F(Reports, MixReportReadsTheSpecifiedMixAndSplitsTheWater)
     EXPECT_TRUE(text.contains(QStringLiteral("119")));
     EXPECT_TRUE(text.contains(QStringLiteral("56.7")));
     EXPECT_TRUE(text.contains(QStringLiteral("AD6")));
+}
+
+// The material panels other than the first are built when first shown (or asked for): each
+// then shows the document's values, fitted to the screen's window, as a panel built at the
+// opening does.
+TEST_F(Reports, MixReportMaterialPanelsBuiltLaterShowTheDocument)
+{
+    add_row(baehapsu_table(), {{"DOCUNO", "2024031502"},
+                               {"MSX", "1"},
+                               {"SNO", 2},
+                               {"S_JEP1", "한빛골재"},
+                               {"S_FM1", 2.85},
+                               {"A_JEP5", "대한화학"},
+                               {"G_PM2", 2.61}});
+    auto* s = new BaehapsuScreen;
+    screen = s;
+    s->show();
+    QApplication::processEvents();
+    ASSERT_NE(s->panels[0], nullptr);
+    for (int i = 1; i < 5; ++i) EXPECT_EQ(s->panels[size_t(i)], nullptr) << i;
+    auto texts = [](const OriginPanel* p) {
+        QStringList t;
+        for (const ValueBox* b : p->boxes()) t << b->field() + QLatin1Char('=') + b->text();
+        return t;
+    };
+    // Asked for before it is shown.
+    OriginPanel* chemical = s->panel(4);
+    ASSERT_NE(chemical, nullptr);
+    EXPECT_FALSE(chemical->isVisible());
+    EXPECT_EQ(chemical->box(QStringLiteral("a_jep5"))->text().trimmed(), QStringLiteral("대한화학"));
+    // Shown from its button, on a window smaller than the screen was drawn for.
+    s->resize(900, 600);
+    QApplication::processEvents();
+    s->panel_buttons[1]->click();
+    QApplication::processEvents();
+    OriginPanel* sand = s->panels[1];
+    ASSERT_NE(sand, nullptr);
+    EXPECT_TRUE(sand->isVisible());
+    EXPECT_FALSE(s->panels[0]->isVisible());
+    // Fitted to the window as every control is, as it is again after the window changes.
+    const QRect fitted = sand->geometry();
+    EXPECT_LT(fitted.width(), 936);
+    s->resize(1050, 700);
+    QApplication::processEvents();
+    s->resize(900, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(sand->geometry(), fitted);
+    EXPECT_EQ(sand->objectName(), QStringLiteral("배합잔골1"));
+    EXPECT_EQ(sand->box(QStringLiteral("s_jep1"))->text().trimmed(), QStringLiteral("한빛골재"));
+    // Box for box what a panel made with the screen's document shows.
+    SandOriginPanel same(s);
+    EXPECT_EQ(texts(sand), texts(&same));
+    s->show_panel(2);
+    GravelOriginPanel gravel(s);
+    EXPECT_EQ(texts(s->panels[2]), texts(&gravel));
+    EXPECT_EQ(s->panel(2), s->panels[2]);  // built once
 }
 
 TEST_F(Reports, OlderMixReportSumsTheBinders)
