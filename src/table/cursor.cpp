@@ -1233,6 +1233,13 @@ QList<int> Cursor::Impl::indexed_rows(const QString& narrowing, const QList<Valu
     std::vector<int> turn;
     if (!key) {
         turn.assign(candidates.begin(), candidates.end());
+    } else if (by_field && !index_valid) {
+        // An order the storage reads: the few rows selected are put in it by their own texts.
+        std::vector<IndexEntry> placed;
+        for (int x : candidates)
+            if (const Probe p = probe_row(x); !p.deleted) placed.push_back({key_of(p), x});
+        std::sort(placed.begin(), placed.end(), IndexLess());
+        for (const IndexEntry& e : placed) turn.push_back(e.recno);
     } else {
         ensure_index();
         std::vector<std::pair<int, int>> placed;

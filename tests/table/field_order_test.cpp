@@ -114,6 +114,14 @@ TEST_F(FieldOrder, LandsWhereTheOrderInMemoryLands)
     b->clear_filter();
     EXPECT_EQ(moves(*a, 100), moves(*b, 100));
 
+    // Rows selected by a condition come in the order's turn, buffered ones by their own texts.
+    auto odd = [](const Cursor& r) { return r.get("NAP").to_text().toInt() % 2 == 1; };
+    EXPECT_EQ(a->rows_indexed("DOCUNO >= ?", {Value("0050")}, odd),
+              b->rows_indexed("DOCUNO >= ?", {Value("0050")}, odd));
+    for (Cursor* c : {a.get(), b.get()})
+        ASSERT_TRUE(c->locate_indexed("DOCUNO = ?", {Value("0001")}, nullptr));
+    EXPECT_EQ(a->recno(), b->recno());
+
     // Seeking builds the order in memory and goes on from it.
     for (Cursor* c : {a.get(), b.get()}) ASSERT_TRUE(c->seek("00"));
     EXPECT_EQ(a->recno(), b->recno());
