@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <algorithm>
 
 #include "base/error.h"
@@ -25,6 +26,7 @@
 #include "shell/db_open.h"
 #include "shell/error_handler.h"
 #include "shell/fieldmix/field_mix_driver.h"
+#include "shell/print/document_rows.h"
 #include "shell/print/print_dialog.h"
 #include "shell/print/print_output.h"
 #include "shell/print/prt_docu.h"
@@ -89,54 +91,101 @@ void add(Amounts& to, const Amounts& a)
     for (int m = 0; m < ledger::count; ++m) to[m] += a[m];
 }
 
-production::DayRow day_row(const Cursor& c)
-{
-    production::DayRow d;
-    d.docuno = docuno_of(c);
-    d.date = date_of(c);
-    d.receipt = read(c, &ledger::receipt);
-    d.opening = read(c, &ledger::opening);
-    d.issue = read(c, &ledger::issue);
-    d.closing = read(c, &ledger::closing);
-    d.m3 = c.get(QStringLiteral("M3")).to_number();
-    d.hours = c.get(QStringLiteral("H")).to_number();
-    d.power = c.get(QStringLiteral("V")).to_number();
-    return d;
-}
-
-// The rows of the table, in table order, as the ledger reads them. `recnos` are those rows
-// (all_rows); they are read in one walk of that order rather than row by row, which made
-// every recompute of the screen a read of the file per row. Should the walk not give those
-// rows, they are read one by one. The cursor ends on the last of them.
-QList<production::DayRow> day_rows(Cursor& c, const QList<int>& recnos)
-{
-    QList<production::DayRow> rows;
-    rows.reserve(recnos.size());
-    bool same = true;
-    for (c.go_top(); !c.eof() && same; c.skip(1)) {
-        same = rows.size() < recnos.size() && c.recno() == recnos[rows.size()];
-        if (same) rows.append(day_row(c));
-    }
-    if (!same || rows.size() != recnos.size()) {
-        rows.clear();
-        for (int r : recnos) {
-            c.go_to(r);
-            rows.append(day_row(c));
+// Positions of the fields the ledger reads, looked up once for a walk of the table.
+struct LedgerFields {
+    int docuno = 0, date = 0, m3 = 0, hours = 0, power = 0;
+    std::array<int, ledger::count> receipt{}, opening{}, issue{}, closing{};
+    explicit LedgerFields(const Structure& s)
+        : docuno(s.position(QStringLiteral("DOCUNO"))),
+          date(s.position(QStringLiteral("TDATE"))),
+          m3(s.position(QStringLiteral("M3"))),
+          hours(s.position(QStringLiteral("H"))),
+          power(s.position(QStringLiteral("V")))
+    {
+        for (int m = 0; m < ledger::count; ++m) {
+            receipt[m] = s.position(ledger::receipt(m));
+            opening[m] = s.position(ledger::opening(m));
+            issue[m] = s.position(ledger::issue(m));
+            closing[m] = s.position(ledger::closing(m));
         }
     }
-    if (!recnos.isEmpty()) c.go_to(recnos.last());
-    return rows;
+};
+
+void read_amounts(const Cursor& c, const std::array<int, ledger::count>& pos, Amounts& a)
+{
+    for (int m = 0; m < ledger::count; ++m) a[m] = c.get(pos[m]).to_number();
 }
 
-// The rows of the table in table order (visible rows only).
-QList<int> all_rows(Cursor& c)
+// What the ledger reads of every row. The opening and closing stock it reads of a few rows
+// only (read_stock), and the numbers of the document's rows only (mark_document), which
+// leaves a third of the fields out of the walk over the table.
+void read_day_row(const Cursor& c, const LedgerFields& f, production::DayRow& d)
 {
-    QList<int> r;
-    for (c.go_top(); !c.eof(); c.skip(1)) r.append(c.recno());
-    return r;
+    d.date = c.get(f.date).to_date();
+    read_amounts(c, f.receipt, d.receipt);
+    read_amounts(c, f.issue, d.issue);
+    d.m3 = c.get(f.m3).to_number();
+    d.hours = c.get(f.hours).to_number();
+    d.power = c.get(f.power).to_number();
 }
 
 }  // namespace
+
+// The visible rows of the table in table order as the ledger reads them, and their record
+// numbers: read in one walk that does not move the pointer, once for a recompute. A step
+// that rewrites rows reads those rows back into the list (reread), so the rows the next
+// step reads are those a fresh walk would give.
+struct SengsanScreen::LedgerRows {
+    LedgerFields f;
+    QList<int> recnos;
+    QList<production::DayRow> rows;
+
+    explicit LedgerRows(Cursor& c) : f(c.structure())
+    {
+        recnos.reserve(c.reccount());
+        rows.reserve(c.reccount());
+        c.visit(0, false, [this](const Cursor& r) {
+            recnos.append(r.recno());
+            read_day_row(r, f, rows.emplaceBack());
+            return true;
+        });
+    }
+    // The rows of document `no` take its number, found through the number index; the others
+    // a blank, which no number equals once trimmed. Rows without a number are what the
+    // index cannot narrow: their numbers are read instead.
+    void mark_document(Cursor& c, const QString& no)
+    {
+        if (no.isEmpty()) {
+            int i = 0;
+            c.visit(0, false, [&](const Cursor& r) {
+                rows[i++].docuno = r.get(f.docuno).to_text().trimmed();
+                return i < rows.size();
+            });
+            return;
+        }
+        const QList<int> found = document_rows(c, no);
+        const QSet<int> own(found.begin(), found.end());
+        const QString other = QStringLiteral(" ");
+        for (int i = 0; i < rows.size(); ++i) rows[i].docuno = own.contains(recnos[i]) ? no : other;
+    }
+    // The opening and closing stock of row i, which the walk leaves out; `c` ends on the row.
+    void read_stock(Cursor& c, int i)
+    {
+        c.go_to(recnos[i]);
+        read_amounts(c, f.opening, rows[i].opening);
+        read_amounts(c, f.closing, rows[i].closing);
+    }
+    // The issues of row i as stored, after the issue step wrote them (the cursor on the row).
+    void reread_issues(const Cursor& c, int i) { read_amounts(c, f.issue, rows[i].issue); }
+    // Positions of the rows of document `no`, in table order.
+    QList<int> of_document(const QString& no) const
+    {
+        QList<int> out;
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows[i].docuno == no) out << i;
+        return out;
+    }
+};
 
 TableDef sengsan_table()
 {
@@ -185,7 +234,8 @@ SengsanScreen::SengsanScreen(QWidget* parent) : BaseForm(kName, parent)
             Cursor& c = shell().areas.use(w.area, shell().open_free_table(w.path), table, w.alias,
                                           OpenMode::Exclusive);
             c.set_buffering(Buffering::None);
-            if (w.empty) c.zap();
+            // Emptying writes the file: a table that holds no rows is left as it is.
+            if (w.empty && c.reccount() > 0) c.zap();
         });
     }
     shell().areas.select(1);
@@ -304,7 +354,9 @@ void SengsanScreen::put_group(const char* prefix, const Amounts& a)
     for (int m = 0; m < ledger::shown; ++m) set_value(QString::fromLatin1(prefix) + ledger::suffix(m), a[m]);
 }
 
-void SengsanScreen::소모량계산()
+void SengsanScreen::소모량계산() { issue_step(nullptr); }
+
+void SengsanScreen::issue_step(LedgerRows* table)
 {
     Shell& s = shell();
     PubVar& g = s.g;
@@ -312,12 +364,18 @@ void SengsanScreen::소모량계산()
     const QString no = g.ddocuno.to_text().trimmed();
     double CHSR = 0, H1 = 0, V1 = 0;
     QStringList failures;
+    // The document's rows in table order: from the recompute's rows where it read them,
+    // else through the number index rather than a walk of the table.
+    QList<int> at;
     QList<int> rows;
-    for (int r : all_rows(c)) {
-        c.go_to(r);
-        if (docuno_of(c) == no) rows.append(r);
+    if (table) {
+        at = table->of_document(no);
+        for (int i : at) rows << table->recnos[i];
+    } else {
+        rows = document_rows(c, no);
     }
-    for (int r : rows) {
+    for (int k = 0; k < rows.size(); ++k) {
+        const int r = rows[k];
         c.go_to(r);
         std::array<double, ledger::aggregates> unit{};
         for (int m = 0; m < ledger::aggregates; ++m) {
@@ -353,6 +411,7 @@ void SengsanScreen::소모량계산()
         H1 += c.get(QStringLiteral("H")).to_number();
         V1 += c.get(QStringLiteral("V")).to_number();
         write(c, &ledger::issue, production_issues(per_m3, m3, unit));
+        if (table) table->reread_issues(c, at[k]);
     }
     commit_document_now(this);
     if (!rows.isEmpty()) c.go_to(rows.first());
@@ -371,40 +430,41 @@ void SengsanScreen::생산일보수정()
     QString no = g.ddocuno.to_text().trimmed();
     if (no.isEmpty()) no = docuno_of(c);
     g.ddocuno = no;
-    const QList<int> rows = all_rows(c);
-    const int first = production::first_row_of(day_rows(c, rows), no);
+    LedgerRows table(c);
+    table.mark_document(c, no);
+    const QList<int>& rows = table.recnos;
+    const int first = production::first_row_of(table.rows, no);
     if (first < 0) return;
-    QList<int> own;
-    for (int r : rows) {
-        c.go_to(r);
-        if (docuno_of(c) == no) own << r;
-    }
+    const QList<int> own = table.of_document(no);
     // The first row opens with the stock of the day before (the third sand as typed);
     // receipts count on a document's first row only.
-    c.go_to(rows[first]);
-    Amounts opening = read(c, &ledger::opening);
-    const production::Opening before = production::opening_stock(day_rows(c, rows), first);
+    table.read_stock(c, first);
+    Amounts opening = table.rows[first].opening;
+    production::Opening before = production::opening_stock(table.rows, first);
     if (before.previous >= 0) {
+        table.read_stock(c, before.previous);
+        before = production::opening_stock(table.rows, first);
         for (int m = 0; m < ledger::count; ++m)
             if (m != kThirdSand) opening[m] = before.stock[m];
         c.go_to(rows[first]);
         write(c, &ledger::opening, opening);
     }
     for (int i = 1; i < own.size(); ++i) {
-        c.go_to(own[i]);
+        c.go_to(rows[own[i]]);
         write(c, &ledger::receipt, Amounts{});
+        table.rows[own[i]].receipt = Amounts{};
     }
     // Issues as the production daily's own issue step takes them.
-    소모량계산();
+    issue_step(&table);
     // Everything dated on or before the document's date.
-    const production::DayLedger day = production::day_ledger(day_rows(c, rows), first, opening);
+    const production::DayLedger day = production::day_ledger(table.rows, first, opening);
     Amounts stock{};
     for (int m = 0; m < ledger::count; ++m)
         stock[m] = round_half_away(day.in_to_date[m] - day.out_to_date[m] + opening[m], 2);
     put_group("JE", stock);  // shown, not stored
     double h = 0, v = 0, m3 = 0;
-    const QDate date = day_rows(c, rows)[first].date;
-    for (const production::DayRow& r : day_rows(c, rows)) {
+    const QDate date = table.rows[first].date;
+    for (const production::DayRow& r : table.rows) {
         if (!r.date.isValid() || !date.isValid() || r.date > date) continue;
         h += r.hours;
         v += r.power;
@@ -434,14 +494,17 @@ void SengsanScreen::화면계산표시()
     const int here = c.recno();
     QString no = g.ddocuno.to_text().trimmed();
     if (no.isEmpty()) no = docuno_of(c);
-    const QList<int> rows = all_rows(c);
+    LedgerRows table(c);
+    table.mark_document(c, no);
+    const QList<int>& rows = table.recnos;
 
     // 1. The document's first row and date.
-    int first = production::first_row_of(day_rows(c, rows), no);
+    int first = production::first_row_of(table.rows, no);
     if (first < 0) {
         first = int(rows.indexOf(here));
         c.go_to(here);
         no = docuno_of(c);
+        if (first >= 0) table.mark_document(c, no);
     }
     g.ddocuno = no;
     if (first < 0) {
@@ -450,9 +513,13 @@ void SengsanScreen::화면계산표시()
         return;
     }
 
-    // 2. Opening stock: the closing stock of the last row of the latest earlier day.
-    const production::Opening opening = production::opening_stock(day_rows(c, rows), first);
+    // 2. Opening stock: the closing stock of the last row of the latest earlier day, or the
+    // first row's own; the stock of those two rows only is read.
+    table.read_stock(c, first);
+    production::Opening opening = production::opening_stock(table.rows, first);
     if (opening.previous >= 0) {
+        table.read_stock(c, opening.previous);
+        opening = production::opening_stock(table.rows, first);
         c.go_to(rows[first]);
         write(c, &ledger::opening, opening.stock);
     }
@@ -463,10 +530,10 @@ void SengsanScreen::화면계산표시()
     }
 
     // 3. The issues of the document's rows.
-    소모량계산();
+    issue_step(&table);
 
     // 4. To date; 5. the day; 6. closing stock, on the row that was current.
-    const production::DayLedger day = production::day_ledger(day_rows(c, rows), first, opening.stock);
+    const production::DayLedger day = production::day_ledger(table.rows, first, opening.stock);
     put_group("IB", day.in_to_date);
     put_group("CU", day.out_to_date);
     put_group("DI", day.in_day);
@@ -523,13 +590,17 @@ void SengsanScreen::생산월보()
     const int mo = int(text_value(ym.size() >= 2 ? ym.right(2) : QString()));
     set_value(QStringLiteral("MO"), mo);
     set_value(QStringLiteral("YY"), year);
-    auto in_month = [&](const Cursor& r) {
-        const QDate d = date_of(r);
-        return d.isValid() && d.year() == year && d.month() == mo;
-    };
-    const QList<int> rows = all_rows(c);
+    auto in_month = [&](const QDate& d) { return d.isValid() && d.year() == year && d.month() == mo; };
+    LedgerRows table(c);
+    const QList<int>& rows = table.recnos;
+    // The month's opening stock is its first row's.
+    for (int i = 0; i < rows.size(); ++i)
+        if (in_month(table.rows[i].date)) {
+            table.read_stock(c, i);
+            break;
+        }
 
-    const production::MonthLedger ml = production::month_ledger(day_rows(c, rows), year, mo);
+    const production::MonthLedger ml = production::month_ledger(table.rows, year, mo);
     put_group("JU", ml.opening);
     put_group("IB", ml.in);
     put_group("CU", ml.out);
@@ -556,9 +627,9 @@ void SengsanScreen::생산월보()
         Amounts issues{};
     };
     QList<MonthRow> month_rows;
-    for (int r : rows) {
-        c.go_to(r);
-        if (!in_month(c)) continue;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (!in_month(table.rows[i].date)) continue;
+        c.go_to(rows[i]);
         month->append_blank();
         for (const FieldDef& f : c.structure().fields())
             if (month->structure().position(f.name)) month->set(f.name, c.get(f.name));

@@ -94,7 +94,11 @@ public:
     std::optional<Value> report_value(const QString& name) const;
 
 private:
+    struct LedgerRows;
     static constexpr int kThirdSand = 6;  // S3 in the ledger's order
+    // 소모량계산 over the rows of `table` (the recompute's), which it keeps up to date, or
+    // over the document's rows found through the number index when there is none.
+    void issue_step(LedgerRows* table);
     void build();
     void install_values();
     void set_value(const QString& name, const Value& v) { values_.insert(name.toUpper(), v); }

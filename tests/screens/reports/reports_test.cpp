@@ -304,6 +304,58 @@ TEST_F(Production, EarlierRecomputeCountsReceiptsOnceAndStoresTheTotals)
     EXPECT_GT(stored(T, ledger::issue(0).toLatin1().constData(), 2).to_number(), 0);
 }
 
+// The issue step run on its own finds the document's rows through the number index: the
+// same rows a walk of the table finds, visible ones only, taken in the cursor's order
+// (here by volume, downwards, so neither record nor number order), ending on the first.
+TEST_F(Production, IssueStepFindsTheDocumentsRowsInTableOrder)
+{
+    struct Row {
+        const char* docuno;
+        double m3;
+    };
+    for (const Row& r : {Row{"2024031201", 10}, Row{"2024031101", 20}, Row{"2024031201", 30},
+                         Row{"2024031201", 40}, Row{"2024031301", 5}})
+        add_row(sengsan_table(), day(r.docuno, QDate(2024, 3, 12), r.m3));
+    {
+        Cursor seed(shell->kdbf, QStringLiteral("SENGSAN"), QStringLiteral("seed"));
+        seed.go_to(3);
+        seed.delete_row();
+    }
+    auto* s = new SengsanScreen;
+    screen = s;
+    Cursor& d = *shell->areas.area(1);
+    d.define_order(QStringLiteral("BYVOLUME"), [](const Cursor& c) {
+        return QString::number(100000 - c.get(QStringLiteral("M3")).to_number()).rightJustified(8, '0');
+    });
+    d.set_order(QStringLiteral("BYVOLUME"));
+    shell->g.ddocuno = QStringLiteral("2024031201");
+    s->소모량계산();
+    const QString T = QStringLiteral("SENGSAN");
+    // G1 1000 kg per m³ over a unit mass of 1600.
+    EXPECT_DOUBLE_EQ(stored(T, "OJ", 1).to_number(), 6.25);
+    EXPECT_DOUBLE_EQ(stored(T, "OJ", 4).to_number(), 25);
+    EXPECT_EQ(stored(T, "OJ", 2).to_number(), 0);  // another document
+    EXPECT_EQ(stored(T, "OJ", 3).to_number(), 0);  // deleted
+    EXPECT_EQ(s->report_value(QStringLiteral("CHSR")), Value(50.0));
+    EXPECT_EQ(d.recno(), 4);
+}
+
+// Rows without a number are one document too, apart from the numbered rows among them.
+TEST_F(Production, RowsWithoutANumberAreTheirOwnDocument)
+{
+    add_row(sengsan_table(), day("", QDate(2024, 3, 12), 10));
+    add_row(sengsan_table(), day("2024031201", QDate(2024, 3, 12), 20));
+    add_row(sengsan_table(), day("", QDate(2024, 3, 12), 30));
+    shell->g.ddocuno = QString();
+    auto* s = new SengsanScreen;
+    screen = s;
+    EXPECT_EQ(s->report_value(QStringLiteral("CHSR")), Value(40.0));
+    const QString T = QStringLiteral("SENGSAN");
+    EXPECT_DOUBLE_EQ(stored(T, "OJ", 1).to_number(), 6.25);
+    EXPECT_EQ(stored(T, "OJ", 2).to_number(), 0);
+    EXPECT_DOUBLE_EQ(stored(T, "OJ", 3).to_number(), 18.75);
+}
+
 // A copied row does not carry the receipts over; the admixture issue is the specified
 // quantity divided by its dilution multiplier (a multiplier of 0 counts as 1).
 TEST_F(Production, ContinuedRowAndAdmixtures)
