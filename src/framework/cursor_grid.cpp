@@ -39,8 +39,12 @@ private:
 
 // ---- CursorGridModel ----
 
-CursorGridModel::CursorGridModel(std::function<Cursor*()> cursor, QList<GridColumn> columns, QObject* parent)
-    : QAbstractTableModel(parent), cursor_(std::move(cursor)), columns_(std::move(columns))
+CursorGridModel::CursorGridModel(std::function<Cursor*()> cursor, QList<GridColumn> columns, QObject* parent,
+                                 bool read_as_scrolled)
+    : QAbstractTableModel(parent),
+      cursor_(std::move(cursor)),
+      columns_(std::move(columns)),
+      scrolled_(read_as_scrolled)
 {
     reset();
 }
@@ -51,6 +55,7 @@ void CursorGridModel::reset()
     head_.clear();
     tail_.clear();
     total_ = 0;
+    more_ = false;
     if (Cursor* c = cursor_ ? cursor_() : nullptr) {
         // The pointer stays on its row (a row left under row buffering is committed, as any
         // move does); from the end of the table it goes to the top.
@@ -63,7 +68,9 @@ void CursorGridModel::reset()
             return int(head_.size()) < kPage;
         });
         total_ = int(head_.size());
-        if (total_ == kPage) {
+        if (scrolled_) {
+            more_ = total_ == kPage;
+        } else if (total_ == kPage) {
             // More rows than a page: the last page too, then the rows counted.
             const int last_head = head_.back();
             bool met = false;
@@ -80,6 +87,33 @@ void CursorGridModel::reset()
         }
     }
     endResetModel();
+}
+
+bool CursorGridModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && more_; }
+
+void CursorGridModel::fetchMore(const QModelIndex& parent)
+{
+    Cursor* c = cursor_ ? cursor_() : nullptr;
+    if (parent.isValid() || !more_ || !c || head_.empty()) {
+        more_ = false;
+        return;
+    }
+    std::vector<int> page;
+    c->visit(head_.back(), false, [&](const Cursor& r) {
+        page.push_back(r.recno());
+        return int(page.size()) < kPage;
+    });
+    more_ = int(page.size()) == kPage;
+    if (page.empty()) return;
+    beginInsertRows({}, total_, total_ + int(page.size()) - 1);
+    head_.insert(head_.end(), page.begin(), page.end());
+    total_ = int(head_.size());
+    endInsertRows();
+}
+
+void CursorGridModel::read_all()
+{
+    while (canFetchMore({})) fetchMore({});
 }
 
 void CursorGridModel::read_between(int row, bool back) const
@@ -233,6 +267,7 @@ void CursorGrid::insert_row(const std::function<void()>& insert)
     if (!insert) return;
     guarded(QString(), [&] { insert(); });
     model_->reset();
+    model_->read_all();
     if (model_->rowCount() > 0) setCurrentIndex(model_->index(model_->rowCount() - 1, 0));
 }
 
@@ -248,7 +283,8 @@ void CursorGrid::keyPressEvent(QKeyEvent* e)
         insert_row(on_insert_in_last_column);
         return;
     }
-    if (e->key() == Qt::Key_Down && append_on_down && on_insert && cur.row() == model_->rowCount() - 1) {
+    if (e->key() == Qt::Key_Down && append_on_down && on_insert && cur.row() == model_->rowCount() - 1 &&
+        !model_->canFetchMore({})) {
         const int col = cur.column();
         insert_row();
         setCurrentIndex(model_->index(model_->rowCount() - 1, col));

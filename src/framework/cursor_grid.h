@@ -41,7 +41,11 @@ struct GridColumn {
 class CursorGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    CursorGridModel(std::function<Cursor*()> cursor, QList<GridColumn> columns, QObject* parent = nullptr);
+    // `read_as_scrolled`: the rows are those read so far from the top, a page more read as
+    // the view reaches the last of them, as a list over a table of any size is read; then
+    // the count of rows is not known beforehand.
+    CursorGridModel(std::function<Cursor*()> cursor, QList<GridColumn> columns, QObject* parent = nullptr,
+                    bool read_as_scrolled = false);
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -50,6 +54,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     void reset();  // re-reads the rows
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+    void read_all();  // the rows not yet read as scrolled, to the last
     void set_columns(QList<GridColumn> columns);
     const QList<GridColumn>& columns() const { return columns_; }
     int recno_of(int row) const;
@@ -73,7 +80,9 @@ private:
 
     std::function<Cursor*()> cursor_;
     QList<GridColumn> columns_;
-    int total_ = 0;  // the rows shown
+    bool scrolled_ = false;
+    bool more_ = false;  // read as scrolled: rows may follow the last one read
+    int total_ = 0;      // the rows shown
     // Record numbers of the first rows in order, and of the last rows from the last one back.
     mutable std::vector<int> head_, tail_;
 };

@@ -120,5 +120,25 @@ TEST_F(GridRows, RowOfFindsRowsNotYetShownAndTheEndGoesToTheTop)
     EXPECT_EQ(model.recno_of(int(rows.size()) - 2), rows.last());
 }
 
+TEST_F(GridRows, ReadAsScrolledGivesTheSameRowsPageByPage)
+{
+    for (int n : {0, 100, 260}) {
+        SCOPED_TRACE(n);
+        std::unique_ptr<Cursor> c = table_of(n);
+        c->set_order(QStringLiteral("BYKEY"));
+        const QList<int> rows = walked(*c);
+        CursorGridModel model([&] { return c.get(); },
+                              {GridColumn(QStringLiteral("번호"), QStringLiteral("NO"))}, nullptr, true);
+        EXPECT_EQ(model.rowCount(), std::min<qsizetype>(rows.size(), CursorGridModel::kPage));
+        QList<int> seen;
+        for (;;) {
+            for (int i = int(seen.size()); i < model.rowCount(); ++i) seen << model.recno_of(i);
+            if (!model.canFetchMore({})) break;
+            model.fetchMore({});
+        }
+        EXPECT_EQ(seen, rows);
+    }
+}
+
 }  // namespace
 }  // namespace kv
