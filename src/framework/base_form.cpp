@@ -7,6 +7,7 @@
 
 #include "framework/document_services.h"
 #include "framework/fixed_places.h"
+#include "framework/quiet_accessibility.h"
 #include "framework/record_list.h"
 #include "framework/search_box.h"
 #include "shell/error_handler.h"
@@ -23,6 +24,7 @@ BaseForm* base_form_of(QWidget* w)
 
 BaseForm::BaseForm(const QString& name, QWidget* parent) : QWidget(parent), name_(name.trimmed().toUpper())
 {
+    quiet_accessibility();
     setObjectName(name_);
     setWindowTitle(QStringLiteral("Form1"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

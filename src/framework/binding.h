@@ -24,11 +24,25 @@ inline ScreenHooks* screen_of(QWidget* w)
     return nullptr;
 }
 
-// Refreshes every bound control inside `root`.
+namespace detail {
+// The bound controls under `o`, parents before their children, in the order of findChildren.
+inline void collect_bound(const QObject* o, QList<Bound*>& out)
+{
+    for (QObject* child : o->children()) {
+        if (child->isWidgetType())
+            if (auto* b = dynamic_cast<Bound*>(child)) out.append(b);
+        collect_bound(child, out);
+    }
+}
+}  // namespace detail
+
+// Refreshes every bound control inside `root`. A screen does it after every recompute over
+// all its widgets, most of them not bound: the walk only tests what it must.
 inline void refresh_bound(QWidget* root)
 {
-    for (QWidget* child : root->findChildren<QWidget*>())
-        if (auto* b = dynamic_cast<Bound*>(child)) b->refresh();
+    QList<Bound*> bound;
+    detail::collect_bound(root, bound);
+    for (Bound* b : bound) b->refresh();
 }
 
 }  // namespace kv

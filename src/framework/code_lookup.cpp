@@ -143,13 +143,14 @@ CodeBox::CodeBox(const CodeLookupDef& def, QWidget* parent) : QComboBox(parent),
 {
     setObjectName(def_.code_box);
     setToolTip(def_.tooltip.isEmpty() ? kTooltip : def_.tooltip);
+    // The model first: the line box's completer is then made once, over the box's own list.
+    model_ = new QStandardItemModel(0, 2, this);
+    setModel(model_);
+    setModelColumn(0);
     setEditable(true);
     lineEdit()->setReadOnly(true);
     lineEdit()->installEventFilter(this);
     setInsertPolicy(QComboBox::NoInsert);
-    model_ = new QStandardItemModel(0, 2, this);
-    setModel(model_);
-    setModelColumn(0);
     if (def_.drop_rows > 0) setMaxVisibleItems(def_.drop_rows);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(4);

@@ -93,11 +93,11 @@ void form_load(QWidget* screen)
 {
     Shell& s = shell();
     PubVar& g = s.g;
-    guarded(QStringLiteral("DO 화면선택 WITH THISFORM,0"), [&] { 화면선택(screen, 0); });
     const QString name = screen->objectName().trimmed().toUpper();
     g.form_name = screen;
     s.before_close = commit_pending_documents;
     screen->resize(document_screen_size(name));
+    // Once: the picture does not depend on anything the load does before it.
     guarded(QStringLiteral("DO 화면선택 WITH THISFORM,0"), [&] { 화면선택(screen, 0); });
     const bool opened =
         guarded(QStringLiteral("USE (sha_d+'\\KVQC_KDBF!'+mname) ALIAS (mname) SHARED AGAIN"), [&] {

@@ -13,7 +13,7 @@
 namespace kv {
 
 FieldEdit::FieldEdit(const QString& field, QWidget* parent, int area, const QString& mask)
-    : InputBox(parent, mask), field_(field.trimmed().toUpper()), area_(area)
+    : InputBox(parent, mask, RuleLater{}), field_(field.trimmed().toUpper()), area_(area)
 {
     setObjectName(field_);
     connect(this, &QLineEdit::returnPressed, this, [this] {
@@ -21,6 +21,7 @@ FieldEdit::FieldEdit(const QString& field, QWidget* parent, int area, const QStr
         focusNextChild();
     });
     refresh();
+    apply_pending_rule();
 }
 
 Cursor* FieldEdit::cursor() const

@@ -14,6 +14,7 @@
 #include "base/cp949.h"
 #include "base/dates.h"
 #include "base/numtext.h"
+#include "framework/quiet_accessibility.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
 #include "shell/shell.h"
@@ -23,7 +24,16 @@ namespace kv {
 
 // ---- InputBox ----
 
-InputBox::InputBox(QWidget* parent, const QString& mask) : QLineEdit(parent) { set_mask(mask); }
+InputBox::InputBox(QWidget* parent, const QString& mask) : QLineEdit(parent)
+{
+    quiet_accessibility();
+    set_mask(mask);
+}
+
+InputBox::InputBox(QWidget* parent, const QString& mask, RuleLater) : QLineEdit(parent), mask_(mask)
+{
+    quiet_accessibility();
+}
 
 void InputBox::set_mask(const QString& mask)
 {

@@ -39,6 +39,15 @@ public:
     void set_checks_on_leave(bool on) { checks_on_leave_ = on; }
 
 protected:
+    // A box that learns its field at once: the rule is set up by its first set_field_def(),
+    // or by apply_pending_rule() when it has no field, instead of once for the mask alone
+    // and again for the field.
+    struct RuleLater {};
+    InputBox(QWidget* parent, const QString& mask, RuleLater);
+    void apply_pending_rule()
+    {
+        if (!has_field_) apply_rule();
+    }
     void keyPressEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;

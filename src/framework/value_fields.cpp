@@ -94,7 +94,7 @@ int shown_decimals(const QString& mask, const FieldDef& f)
 // --- ValueBox ---
 
 ValueBox::ValueBox(const QString& field, QWidget* parent, const QString& mask)
-    : InputBox(parent, mask), field_(field)
+    : InputBox(parent, mask, RuleLater{}), field_(field)
 {
     // An edit of the user's, however the rule then shows it; a text a handler puts into the
     // box afterwards is its own again.
@@ -106,6 +106,7 @@ ValueBox::ValueBox(const QString& field, QWidget* parent, const QString& mask)
         if (t != edited_) typed_ = false;
     });
     refresh();
+    apply_pending_rule();
 }
 
 void ValueBox::refresh()

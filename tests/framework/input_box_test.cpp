@@ -4,14 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <cmath>
 #include <memory>
 
 #include "framework/cursor_grid.h"
+#include "framework/field_edit.h"
+#include "framework/quiet_accessibility.h"
+#include "framework/value_fields.h"
 #include "shell/messages.h"
 #include "table/table.h"
 
@@ -147,6 +152,19 @@ TEST_F(InputBoxTest, MaskAndFieldTakeTheNarrowerShape)
     EXPECT_EQ(number_shape(QStringLiteral("99.99"), nullptr).whole, 2);
 }
 
+// The document boxes set their rule up once they know their field; a box whose field is
+// not there (no document table open) is still bounded by its mask.
+TEST_F(InputBoxTest, ABoxWithoutItsFieldKeepsTheRuleOfItsMask)
+{
+    FieldEdit edit(QStringLiteral("NOPE"), nullptr, 1, QStringLiteral("99.9"));
+    ValueBox value(QStringLiteral("NOPE"), nullptr, QStringLiteral("99.9"));
+    for (InputBox* b : {static_cast<InputBox*>(&edit), static_cast<InputBox*>(&value)}) {
+        type(*b, QStringLiteral("123.45"));
+        EXPECT_EQ(b->text(), QStringLiteral("12.4"));
+        EXPECT_TRUE(b->alignment() & Qt::AlignRight);
+    }
+}
+
 TEST_F(InputBoxTest, TextFieldTakesNoMoreThanItsWidthInBytes)
 {
     auto b = box(QStringLiteral("NAME"));
@@ -175,6 +193,27 @@ TEST_F(InputBoxTest, GridCellsAreEditedUnderTheSameRule)
     EXPECT_DOUBLE_EQ(stored("NUM"), 1234.56);
     ASSERT_EQ(msgs->shown.size(), 1);
     delete editor;
+}
+
+// No assistive client listens in a test run: a box and a label answer their text events with
+// a stand-in, which is dropped as soon as a client starts listening, so that the client is
+// given the full object of every box.
+TEST(QuietAccessibility, StandInsGoWhenAClientListens)
+{
+    InputBox box;
+    QLabel label;
+    box.setText(QStringLiteral("12"));
+    label.setText(QStringLiteral("슬럼프"));
+    ASSERT_FALSE(QAccessible::isActive());
+    EXPECT_TRUE(has_quiet_accessible(&box));
+    EXPECT_TRUE(has_quiet_accessible(&label));
+    EXPECT_EQ(box.text(), QStringLiteral("12"));
+    EXPECT_EQ(label.text(), QStringLiteral("슬럼프"));
+
+    QAccessible::setActive(true);
+    EXPECT_FALSE(has_quiet_accessible(&box));
+    EXPECT_FALSE(has_quiet_accessible(&label));
+    QAccessible::setActive(false);
 }
 
 }  // namespace
