@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "base/dates.h"
 #include "base/numtext.h"
@@ -38,8 +39,12 @@ private:
 
 // ---- CursorGridModel ----
 
-CursorGridModel::CursorGridModel(std::function<Cursor*()> cursor, QList<GridColumn> columns, QObject* parent)
-    : QAbstractTableModel(parent), cursor_(std::move(cursor)), columns_(std::move(columns))
+CursorGridModel::CursorGridModel(std::function<Cursor*()> cursor, QList<GridColumn> columns, QObject* parent,
+                                 bool read_as_scrolled)
+    : QAbstractTableModel(parent),
+      cursor_(std::move(cursor)),
+      columns_(std::move(columns)),
+      scrolled_(read_as_scrolled)
 {
     reset();
 }
@@ -47,20 +52,95 @@ CursorGridModel::CursorGridModel(std::function<Cursor*()> cursor, QList<GridColu
 void CursorGridModel::reset()
 {
     beginResetModel();
-    recnos_.clear();
+    head_.clear();
+    tail_.clear();
+    total_ = 0;
+    more_ = false;
     if (Cursor* c = cursor_ ? cursor_() : nullptr) {
-        const int here = c->eof() ? 0 : c->recno();
-        c->go_top();
-        while (!c->eof()) {
-            recnos_ << c->recno();
-            c->skip(1);
-        }
-        if (here > 0)
-            c->go_to(here);
+        // The pointer stays on its row (a row left under row buffering is committed, as any
+        // move does); from the end of the table it goes to the top.
+        if (!c->eof())
+            c->go_to(c->recno());
         else
             c->go_top();
+        c->visit(0, false, [&](const Cursor& r) {
+            head_.push_back(r.recno());
+            return int(head_.size()) < kPage;
+        });
+        total_ = int(head_.size());
+        if (scrolled_) {
+            more_ = total_ == kPage;
+        } else if (total_ == kPage) {
+            // More rows than a page: the last page too, then the rows counted.
+            const int last_head = head_.back();
+            bool met = false;
+            c->visit(0, true, [&](const Cursor& r) {
+                if (r.recno() == last_head) {
+                    met = true;
+                    return false;
+                }
+                tail_.push_back(r.recno());
+                return int(tail_.size()) < kPage;
+            });
+            total_ = int(head_.size() + tail_.size());
+            if (!met) total_ = std::max(total_, c->count_visible());
+        }
     }
     endResetModel();
+}
+
+bool CursorGridModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && more_; }
+
+void CursorGridModel::fetchMore(const QModelIndex& parent)
+{
+    Cursor* c = cursor_ ? cursor_() : nullptr;
+    if (parent.isValid() || !more_ || !c || head_.empty()) {
+        more_ = false;
+        return;
+    }
+    std::vector<int> page;
+    c->visit(head_.back(), false, [&](const Cursor& r) {
+        page.push_back(r.recno());
+        return int(page.size()) < kPage;
+    });
+    more_ = int(page.size()) == kPage;
+    if (page.empty()) return;
+    beginInsertRows({}, total_, total_ + int(page.size()) - 1);
+    head_.insert(head_.end(), page.begin(), page.end());
+    total_ = int(head_.size());
+    endInsertRows();
+}
+
+void CursorGridModel::read_all()
+{
+    while (canFetchMore({})) fetchMore({});
+}
+
+void CursorGridModel::read_between(int row, bool back) const
+{
+    Cursor* c = cursor_ ? cursor_() : nullptr;
+    if (!c || all_read()) return;
+    std::vector<int>& side = back ? tail_ : head_;
+    const std::vector<int>& other = back ? head_ : tail_;
+    const int stop = other.empty() ? 0 : other.back();
+    // Up to the row asked for and a page beyond, never into the rows read from the other end.
+    const int want = (back ? total_ - 1 - row : row) + 1 + kPage;
+    c->visit(side.empty() ? 0 : side.back(), back, [&](const Cursor& r) {
+        if (r.recno() == stop) return false;
+        side.push_back(r.recno());
+        return int(side.size()) < want && !all_read();
+    });
+}
+
+int CursorGridModel::recno_at(int row) const
+{
+    if (row < 0 || row >= total_) return 0;
+    if (row >= int(head_.size()) && total_ - 1 - row >= int(tail_.size()))
+        // Between the rows read: read on from the nearer end.
+        read_between(row, row - int(head_.size()) > total_ - int(tail_.size()) - 1 - row);
+    if (row < int(head_.size())) return head_[size_t(row)];
+    if (total_ - 1 - row < int(tail_.size())) return tail_[size_t(total_ - 1 - row)];
+    return 0;
 }
 
 void CursorGridModel::set_columns(QList<GridColumn> columns)
@@ -70,8 +150,24 @@ void CursorGridModel::set_columns(QList<GridColumn> columns)
     endResetModel();
 }
 
-int CursorGridModel::recno_of(int row) const { return row >= 0 && row < recnos_.size() ? recnos_[row] : 0; }
-int CursorGridModel::row_of(int recno) const { return int(recnos_.indexOf(recno)); }
+int CursorGridModel::recno_of(int row) const { return recno_at(row); }
+
+int CursorGridModel::row_of(int recno) const
+{
+    auto find = [&]() -> int {
+        if (const auto it = std::find(head_.begin(), head_.end(), recno); it != head_.end())
+            return int(it - head_.begin());
+        if (const auto it = std::find(tail_.begin(), tail_.end(), recno); it != tail_.end())
+            return total_ - 1 - int(it - tail_.begin());
+        return -1;
+    };
+    int row = find();
+    if (row < 0 && !all_read() && recno > 0) {
+        read_between(total_ - int(tail_.size()) - 1, false);
+        row = find();
+    }
+    return row;
+}
 
 bool CursorGridModel::field_of(int column, FieldDef& out) const
 {
@@ -83,10 +179,7 @@ bool CursorGridModel::field_of(int column, FieldDef& out) const
     return true;
 }
 
-int CursorGridModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(recnos_.size());
-}
+int CursorGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : total_; }
 int CursorGridModel::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(columns_.size());
@@ -105,8 +198,10 @@ QVariant CursorGridModel::data(const QModelIndex& index, int role) const
         return is_numeric_type(f.type) && !col.shown ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter))
                                                      : QVariant();
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    const int recno = recno_at(index.row());
+    if (recno == 0) return {};
     const int here = c->eof() ? 0 : c->recno();
-    c->go_to(recnos_[index.row()]);
+    c->go_to(recno);
     const Value v = c->get(pos);
     if (here > 0) c->go_to(here);
     if (col.shown) return col.shown(v);
@@ -123,16 +218,17 @@ bool CursorGridModel::setData(const QModelIndex& index, const QVariant& value, i
     if (pos == 0 || !col.editable) return false;
     const FieldDef& f = c->structure().field(pos);
     const std::optional<Value> v = accept_typed(value.toString(), f, col.mask);
-    if (!v) return false;
+    const int recno = recno_at(index.row());
+    if (!v || recno == 0) return false;
     bool ok = false;
     guarded(QString(), [&] {
-        c->go_to(recnos_[index.row()]);
+        c->go_to(recno);
         c->set(pos, *v);
         ok = true;
     });
     emit dataChanged(index, index);
-    if (ok && on_edit) on_edit(recnos_[index.row()]);
-    if (ok && on_field_edit) on_field_edit(recnos_[index.row()], col.field);
+    if (ok && on_edit) on_edit(recno);
+    if (ok && on_field_edit) on_field_edit(recno, col.field);
     return ok;
 }
 
@@ -171,6 +267,7 @@ void CursorGrid::insert_row(const std::function<void()>& insert)
     if (!insert) return;
     guarded(QString(), [&] { insert(); });
     model_->reset();
+    model_->read_all();
     if (model_->rowCount() > 0) setCurrentIndex(model_->index(model_->rowCount() - 1, 0));
 }
 
@@ -186,7 +283,8 @@ void CursorGrid::keyPressEvent(QKeyEvent* e)
         insert_row(on_insert_in_last_column);
         return;
     }
-    if (e->key() == Qt::Key_Down && append_on_down && on_insert && cur.row() == model_->rowCount() - 1) {
+    if (e->key() == Qt::Key_Down && append_on_down && on_insert && cur.row() == model_->rowCount() - 1 &&
+        !model_->canFetchMore({})) {
         const int col = cur.column();
         insert_row();
         setCurrentIndex(model_->index(model_->rowCount() - 1, col));

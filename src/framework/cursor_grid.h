@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTableView>
 #include <functional>
+#include <vector>
 
 namespace kv {
 
@@ -34,11 +35,17 @@ struct GridColumn {
 };
 
 // The visible rows of a cursor (its order, its filter) as a table; edits go into the
-// cursor's buffer. The model reads the cursor afresh on reset().
+// cursor's buffer. The model reads the cursor afresh on reset(): the first and the last
+// rows then, the rows between a page at a time when they are first shown or asked for, so
+// that a grid over a table of 100,000 rows opens as fast as one over a hundred.
 class CursorGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    CursorGridModel(std::function<Cursor*()> cursor, QList<GridColumn> columns, QObject* parent = nullptr);
+    // `read_as_scrolled`: the rows are those read so far from the top, a page more read as
+    // the view reaches the last of them, as a list over a table of any size is read; then
+    // the count of rows is not known beforehand.
+    CursorGridModel(std::function<Cursor*()> cursor, QList<GridColumn> columns, QObject* parent = nullptr,
+                    bool read_as_scrolled = false);
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -47,6 +54,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     void reset();  // re-reads the rows
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+    void read_all();  // the rows not yet read as scrolled, to the last
     void set_columns(QList<GridColumn> columns);
     const QList<GridColumn>& columns() const { return columns_; }
     int recno_of(int row) const;
@@ -57,10 +67,24 @@ public:
     std::function<void(int recno)> on_edit;
     std::function<void(int recno, const QString& field)> on_field_edit;
 
+    static constexpr int kPage = 100;  // rows read at a time
+
 private:
+    // The record of row `row`, read with its page when it was not yet read; 0 when the rows
+    // changed since the reset so that it cannot be told.
+    int recno_at(int row) const;
+    // Reads pages after the first rows read (`back`: before the last) until row `row` is read
+    // or the rows between are all read.
+    void read_between(int row, bool back) const;
+    bool all_read() const { return int(head_.size() + tail_.size()) >= total_; }
+
     std::function<Cursor*()> cursor_;
     QList<GridColumn> columns_;
-    QList<int> recnos_;
+    bool scrolled_ = false;
+    bool more_ = false;  // read as scrolled: rows may follow the last one read
+    int total_ = 0;      // the rows shown
+    // Record numbers of the first rows in order, and of the last rows from the last one back.
+    mutable std::vector<int> head_, tail_;
 };
 
 // A grid that appends a row on Insert or a right-click in its first column (when

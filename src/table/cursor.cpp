@@ -319,6 +319,8 @@ int Cursor::Impl::walk(bool back, int from_recno, bool from_end, const std::func
         if (from_end) return walk_records(back ? INT_MAX : 0, back, fn);
         return walk_records(from_recno, back, fn);
     }
+    if (by_field && !index_valid)
+        if (const std::optional<int> r = walk_by_field(back, from_recno, from_end, fn)) return *r;
     ensure_index();
     if (from_end) return walk_index(back ? int(index.size()) : -1, back, fn);
     int pos = index_pos(from_recno);
@@ -330,6 +332,72 @@ int Cursor::Impl::walk(bool back, int from_recno, bool from_end, const std::func
         pos = back ? ins : ins - 1;
     }
     return walk_index(pos, back, fn);
+}
+
+std::optional<int> Cursor::Impl::walk_by_field(bool back, int from_recno, bool from_end,
+                                               const std::function<bool(const Probe&)>& fn)
+{
+    const IndexLess less;
+    // After (back: before) this place in the order.
+    std::optional<IndexEntry> start;
+    if (!from_end) start = IndexEntry{key_of(probe_row(from_recno)), from_recno};
+    auto beyond = [&](const IndexEntry& e) { return !start || (back ? less(e, *start) : less(*start, e)); };
+    // The buffered rows take the places of their buffered texts; their stored places are passed.
+    std::vector<IndexEntry> mine;
+    for (const auto& [r, b] : buf) {
+        if (b.deleted) continue;
+        Probe p;
+        p.recno = r;
+        p.full = &b.values;
+        IndexEntry e{key_of(p), r};
+        if (beyond(e)) mine.push_back(std::move(e));
+    }
+    std::sort(mine.begin(), mine.end(),
+              [&](const IndexEntry& a, const IndexEntry& b) { return back ? less(b, a) : less(a, b); });
+
+    std::vector<Storage::KeyedRow> page;
+    size_t at = 0;
+    int asked = 32;
+    bool more = true;
+    auto read_page = [&]() {
+        std::optional<IndexEntry> after = start;
+        if (!page.empty()) after = IndexEntry{page.back().key, page.back().recno};
+        auto rows = st->rows_by_text(table, by_field - 1, after ? &after->key : nullptr,
+                                     after ? after->recno : 0, back, asked);
+        if (!rows) return false;
+        more = int(rows->size()) == asked;
+        asked = std::min(2 * asked, 1024);
+        page = std::move(*rows);
+        at = 0;
+        return true;
+    };
+    if (!read_page()) return std::nullopt;
+    auto next_stored = [&]() -> std::optional<IndexEntry> {
+        for (;;) {
+            while (at < page.size()) {
+                const Storage::KeyedRow& k = page[at++];
+                if (!buf.count(k.recno)) return IndexEntry{k.key, k.recno};
+            }
+            if (!more || page.empty() || !read_page() || page.empty()) return std::nullopt;
+        }
+    };
+    std::optional<IndexEntry> stored_next = next_stored();
+    size_t mi = 0;
+    for (;;) {
+        const bool take_mine =
+            mi < mine.size() &&
+            (!stored_next || (back ? less(*stored_next, mine[mi]) : less(mine[mi], *stored_next)));
+        if (!take_mine && !stored_next) return 0;
+        Probe p;
+        if (take_mine) {
+            p.recno = mine[mi++].recno;
+            take_buffered(p);
+        } else {
+            p.recno = stored_next->recno;
+        }
+        if (fn(p)) return p.recno;
+        if (!take_mine) stored_next = next_stored();
+    }
 }
 
 void Cursor::Impl::walk_visible(const std::function<void()>& fn)
@@ -1165,6 +1233,13 @@ QList<int> Cursor::Impl::indexed_rows(const QString& narrowing, const QList<Valu
     std::vector<int> turn;
     if (!key) {
         turn.assign(candidates.begin(), candidates.end());
+    } else if (by_field && !index_valid) {
+        // An order the storage reads: the few rows selected are put in it by their own texts.
+        std::vector<IndexEntry> placed;
+        for (int x : candidates)
+            if (const Probe p = probe_row(x); !p.deleted) placed.push_back({key_of(p), x});
+        std::sort(placed.begin(), placed.end(), IndexLess());
+        for (const IndexEntry& e : placed) turn.push_back(e.recno);
     } else {
         ensure_index();
         std::vector<std::pair<int, int>> placed;
@@ -1238,10 +1313,23 @@ void Cursor::define_order(const QString& name, const KeyFn& key)
     const QString k = name.trimmed().toUpper();
     if (k.isEmpty()) throw Error(QStringLiteral("이름 없는 순서는 정의할 수 없습니다 ('%1')").arg(d->alias));
     d->orders[k] = {name.trimmed(), key};
+    d->field_orders.erase(k);
     if (d->order.toUpper() == k) {
         d->key = key;
+        d->by_field = 0;
         d->index_valid = false;
     }
+}
+
+void Cursor::define_field_order(const QString& name, const QString& field)
+{
+    const int pos = d->structure.position(field);
+    if (!pos || d->structure.field(pos).type != 'C')
+        throw Error(QStringLiteral("'%1'에 문자 필드 '%2'이(가) 없습니다").arg(d->alias, field));
+    define_order(name, [pos](const Cursor& r) { return r.get(pos).to_text(); });
+    const QString k = name.trimmed().toUpper();
+    d->field_orders[k] = pos;
+    if (d->order.toUpper() == k) d->by_field = pos;
 }
 
 void Cursor::set_order(const QString& name)
@@ -1250,6 +1338,7 @@ void Cursor::set_order(const QString& name)
     if (k.isEmpty()) {
         d->order.clear();
         d->key = nullptr;
+        d->by_field = 0;
         d->index.clear();
         d->index_valid = false;
         return;
@@ -1260,6 +1349,8 @@ void Cursor::set_order(const QString& name)
     if (d->order.toUpper() == k) return;
     d->order = it->second.first;
     d->key = it->second.second;
+    const auto field = d->field_orders.find(k);
+    d->by_field = field == d->field_orders.end() ? 0 : field->second;
     d->index.clear();
     d->index_valid = false;
 }

@@ -129,6 +129,8 @@ struct Cursor::Impl {
     std::map<QString, std::pair<QString, KeyFn>> orders;  // upper-case name to (name, key)
     QString order;
     KeyFn key;
+    std::map<QString, int> field_orders;  // upper-case name to the 1-based position of its field
+    int by_field = 0;                     // the current order's field, when it is a field order
     OrderIndex index;
     bool index_valid = false;
     std::set<int> rekey;  // rows whose index entry must be made again
@@ -187,6 +189,10 @@ struct Cursor::Impl {
     int walk_records(int from, bool back, const std::function<bool(const Probe&)>& fn);
     int walk_index(int from, bool back, const std::function<bool(const Probe&)>& fn);
     int walk(bool back, int from_recno, bool from_end, const std::function<bool(const Probe&)>& fn);
+    // walk() along a field order read from the storage page by page, the buffered rows in
+    // their places; none where the storage cannot read the order.
+    std::optional<int> walk_by_field(bool back, int from_recno, bool from_end,
+                                     const std::function<bool(const Probe&)>& fn);
     void walk_visible(const std::function<void()>& fn);  // every visible row in the current order
 
     // Rows of Cursor::rows_indexed, in a read scope of the caller's.

@@ -989,8 +989,12 @@ std::optional<int> SqliteStorage::live_end(const QString& table, bool last)
 
 int SqliteStorage::count_live(const QString& table)
 {
-    Stmt st(*this, QStringLiteral("SELECT count(*) FROM %1 WHERE _kv_del=0").arg(info(table).quoted));
-    return st.step() == SQLITE_ROW ? int(sqlite3_column_int64(st.get(), 0)) : 0;
+    const TableInfo& t = info(table);
+    TableInfo::Facts& f = facts_of(t);
+    if (f.live >= 0) return f.live;
+    Stmt st(*this, QStringLiteral("SELECT count(*) FROM %1 WHERE _kv_del=0").arg(t.quoted));
+    f.live = st.step() == SQLITE_ROW ? int(sqlite3_column_int64(st.get(), 0)) : 0;
+    return f.live;
 }
 
 std::optional<StoredRow> SqliteStorage::read(const QString& table, int recno)
@@ -1303,6 +1307,37 @@ std::optional<std::vector<int>> SqliteStorage::rows_where(const QString& table, 
     while (st.step() == SQLITE_ROW) out.push_back(int(sqlite3_column_int64(st.get(), 0)));
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+std::optional<std::vector<Storage::KeyedRow>> SqliteStorage::rows_by_text(const QString& table, int field,
+                                                                          const QString* key, int recno,
+                                                                          bool back, int n)
+{
+    const TableInfo& t = info(table);
+    if (field < 0 || field >= int(t.fields.size()) || t.fields[field].type != 'C') return std::nullopt;
+    const QString f = quote_ident(t.fields[field].name.trimmed());
+    {
+        // A row without a text (a field added after it was written) has no place in the order
+        // SQL gives.
+        Stmt st(*this, QStringLiteral("SELECT 1 FROM %1 WHERE %2 IS NULL LIMIT 1").arg(t.quoted, f));
+        if (st.step() == SQLITE_ROW) return std::nullopt;
+    }
+    const QString dir = back ? QStringLiteral(" DESC") : QString();
+    const QString beyond = key ? QStringLiteral(" AND (%1, _kv_recno) %2 (?2, ?3)")
+                                     .arg(f, back ? QStringLiteral("<") : QStringLiteral(">"))
+                               : QString();
+    Stmt st(*this, QStringLiteral(
+                       "SELECT _kv_recno, %2 FROM %1 WHERE _kv_del=0%3 ORDER BY %2%4, _kv_recno%4 LIMIT ?1")
+                       .arg(t.quoted, f, beyond, dir));
+    st.bind_int(1, n);
+    if (key) {
+        st.bind(2, Value(*key), 'C');
+        st.bind_int(3, recno);
+    }
+    std::vector<KeyedRow> out;
+    while (st.step() == SQLITE_ROW)
+        out.push_back({int(sqlite3_column_int64(st.get(), 0)), text_of(st.get(), 1)});
     return out;
 }
 

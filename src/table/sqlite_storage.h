@@ -100,6 +100,8 @@ public:
     std::vector<int> changed_after(const QString& table, qint64 seq) override;
     std::optional<std::vector<int>> rows_where(const QString& table, const QString& condition,
                                                const QList<Value>& params) override;
+    std::optional<std::vector<KeyedRow>> rows_by_text(const QString& table, int field, const QString* key,
+                                                      int recno, bool back, int n) override;
 
     bool open_table(const QString& table, bool exclusive) override;
     void close_table(const QString& table, bool exclusive) override;
@@ -138,12 +140,14 @@ private:
         QString insert_sql;    // a new row with every field (and its write sequence where kept)
         bool has_seq = false;  // rows carry _kv_seq, the write that last touched them
         // What is known of the rows as of the change stamp `stamp`: the highest record
-        // number and the first and last rows not deleted (-1: not looked up yet).
+        // number, the first and last rows not deleted and how many there are (-1: not looked
+        // up yet).
         struct Facts {
             quint64 stamp = ~0ull;
             int max_recno = -1;
             int first_live = -1;
             int last_live = -1;
+            int live = -1;
         };
         mutable Facts facts;
     };

@@ -156,6 +156,22 @@ public:
         return std::nullopt;
     }
 
+    // Up to `n` rows not marked deleted in the order of the stored text of field `field`
+    // (0-based position of a C field), equal texts by record number: after (`back`: before)
+    // the place of text `key` and record `recno`, or from the start (`back`: the end) when
+    // `key` is null; each with its text. None where the storage cannot read rows so, or
+    // where a row holds no text in the field at all.
+    struct KeyedRow {
+        int recno = 0;
+        QString key;
+    };
+    virtual std::optional<std::vector<KeyedRow>> rows_by_text(const QString&, int /*field*/,
+                                                              const QString* /*key*/, int /*recno*/,
+                                                              bool /*back*/, int /*n*/)
+    {
+        return std::nullopt;
+    }
+
     // Opens between connections: a shared open fails while another connection holds the
     // table exclusively, an exclusive one while any other connection has it open.
     virtual bool open_table(const QString& table, bool exclusive) = 0;

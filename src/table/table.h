@@ -263,6 +263,10 @@ public:
     // Orders: named keys. set_order("") returns to record order. seek() finds the first
     // row of the order whose key begins with `key` (the system's prefix equality).
     void define_order(const QString& name, const KeyFn& key);
+    // An order by the text of C field `field` as stored (equal texts by record number), which
+    // the storage reads by its index where it can: moving along it reads the rows it passes
+    // without first ordering the whole table.
+    void define_field_order(const QString& name, const QString& field);
     void set_order(const QString& name);
     QString order() const;
     bool seek(const QString& key);

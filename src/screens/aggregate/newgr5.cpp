@@ -58,8 +58,9 @@ void Newgr5Screen::list_kind()
         const bool crushed = self && self->crushed_;
         return grading::is_crushed(r.get(QStringLiteral("AGG")).to_text()) == crushed;
     });
-    c.define_order(kOrder,
-                   [](const Cursor& r) { return r.get(QStringLiteral("DOCUNO")).to_text().trimmed(); });
+    // By the number as stored, which the table's index of numbers serves: the list reads the
+    // documents it shows, not the whole table, at every opening.
+    c.define_field_order(kOrder, QStringLiteral("DOCUNO"));
     c.set_order(kOrder);
 }
 

@@ -252,6 +252,29 @@ void wsachk_analyse(BinderScreen& screen, const QDate& from, const QDate& to)
 
 namespace {
 
+// The stored batches tested within the period, in stored order: their dates alone are read
+// to find them, and only they are read whole.
+std::unique_ptr<Cursor> period_batches(Shell& s, const QDate& from, const QDate& to)
+{
+    Cursor table(s.kdbf, kName, QStringLiteral("WSACHK_PERIOD"));
+    QList<QList<Value>> values;
+    if (from.isValid() && to.isValid()) {
+        // Stored dates are texts that sort as the dates do; an empty date is never in it.
+        const QList<int> found = table.rows_indexed(QStringLiteral("TDATE >= ? AND TDATE <= ?"),
+                                                    {Value(from), Value(to)}, [from, to](const Cursor& c) {
+                                                        const QDate d =
+                                                            c.get(QStringLiteral("TDATE")).to_date();
+                                                        return d.isValid() && d >= from && d <= to;
+                                                    });
+        values.reserve(found.size());
+        for (int r : found) {
+            table.go_to(r);
+            values.append(table.scatter());
+        }
+    }
+    return Cursor::from_rows(QStringLiteral("WSACHK_PERIOD"), table.structure(), std::move(values));
+}
+
 void fill_period(BinderScreen& screen, const QDate& from, const QDate& to)
 {
     Shell& s = shell();
@@ -260,11 +283,8 @@ void fill_period(BinderScreen& screen, const QDate& from, const QDate& to)
     commit_or_keep(doc);
     QList<fresh::PeriodRow> period;
     {
-        Cursor rows(s.kdbf, kName, QStringLiteral("WSACHK_PERIOD"));
-        rows.set_filter([from, to](const Cursor& c) {
-            const QDate d = c.get(QStringLiteral("TDATE")).to_date();
-            return d.isValid() && from.isValid() && to.isValid() && d >= from && d <= to;
-        });
+        std::unique_ptr<Cursor> period_rows = period_batches(s, from, to);
+        Cursor& rows = *period_rows;
         Cursor* work = &print_copy();
         if (work) {
             work->zap();

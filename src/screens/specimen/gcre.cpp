@@ -282,14 +282,14 @@ void GcreScreen::build()
     pages->setGeometry(4, 470, 820, 170);
     auto source_grid = [this, pages](int area, const QString& page, const QList<GridColumn>& cols,
                                      Source kind) {
-        // The page behind the first lists its rows when it is first shown: the list reads
-        // every row of its table.
+        // The page behind the first lists its rows when it is first shown; each list reads
+        // its table's rows as it is scrolled.
         auto* model = new CursorGridModel(
             [this, area]() -> Cursor* {
                 if (area == kCertificateArea && !certificates_listed_) return nullptr;
                 return shell().areas.area(area);
             },
-            cols, this);
+            cols, this, true);
         auto* g = new CursorGrid(model, pages);
         g->setObjectName(page);
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -94,6 +94,47 @@ TEST_F(WsachkTest, BatchAgainstItsSpecifiedMixAndThePeriod)
     keep_screen(s, QStringLiteral("fresh-look"), QStringLiteral("WSACHK"));
 }
 
+// The period's rows are those of a walk of the table in stored order that keeps the dates
+// within the period: stored order, not date order; no deleted row, no row without a date,
+// none a day outside; both ends included.
+TEST_F(WsachkTest, ThePeriodTakesItsRowsInStoredOrder)
+{
+    const struct {
+        const char* docuno;
+        QDate date;
+        bool deleted;
+    } rows[] = {{"2024030101", QDate(2024, 3, 1), false},  {"2024031001", QDate(2024, 3, 10), false},
+                {"2024030501", QDate(2024, 3, 5), false},  {"2024030401", QDate(2024, 3, 4), true},
+                {"2024022901", QDate(2024, 2, 29), false}, {"2024000001", QDate(), false},
+                {"2024030201", QDate(2024, 3, 2), false},  {"2024030801", QDate(2024, 3, 8), false}};
+    for (const auto& r : rows) add_row("WSACHK", {{"DOCUNO", r.docuno}, {"TDATE", Value(r.date)}});
+    {
+        auto db = Database::open(shell->kdbf->path());
+        Cursor c(db, QStringLiteral("WSACHK"), QStringLiteral("marks"));
+        c.go_to(4);
+        c.delete_row();
+    }
+    // The period runs from the first row's date (1 March) to the last's (8 March).
+    BinderScreen* s = open(QStringLiteral("WSACHK"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->report_value(QStringLiteral("START_DATE")), "2024.03.01");
+    EXPECT_EQ(s->report_value(QStringLiteral("END_DATE")), "2024.03.08");
+    auto listed = [&] {
+        QStringList out;
+        Cursor* work = shell->areas.area(7);
+        if (!work) return out;
+        for (work->go_top(); !work->eof(); work->skip())
+            out << work->get(QStringLiteral("DOCUNO")).to_text().trimmed();
+        return out;
+    };
+    EXPECT_EQ(listed(), QStringList({"2024030101", "2024030501", "2024030201", "2024030801"}));
+    auto* end = s->findChild<DateBox*>(QStringLiteral("몇일까지"));
+    ASSERT_NE(end, nullptr);
+    end->set_value(Value(QDate(2024, 3, 10)));
+    end->leave();
+    EXPECT_EQ(listed(), QStringList({"2024030101", "2024031001", "2024030501", "2024030201", "2024030801"}));
+}
+
 TEST_F(WsachkTest, ABatchWithoutItsMixIsNotAnalysed)
 {
     seed("WSACHK", "2024031501", {{"MSX", "7"}, {"SNO", 1}, {"SU1", 600.0}});
