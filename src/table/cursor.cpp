@@ -1137,7 +1137,13 @@ void Cursor::pack()
 void Cursor::zap()
 {
     d->check_writable();
-    d->exclusive_do([&] { d->st->zap(d->table); });
+    d->exclusive_do([&] {
+        // A table without a row, stored or buffered, is left as it is: emptying it would
+        // write and sync the file for nothing, which every screen that empties its work
+        // tables at opening would pay.
+        d->sync();
+        if (d->reccount() > 0) d->st->zap(d->table);
+    });
     d->buf.clear();
     d->sync(true);
     d->land_eof(true);

@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include "base/numtext.h"
+#include "table/storage.h"
 #include "table_fixture.h"
 
 namespace kv::test {
@@ -102,6 +103,11 @@ TEST_F(Navigation, DeletedRowsAreHiddenButCountedAndPackRenumbers)
 
     c.zap();
     EXPECT_EQ(c.reccount(), 0);
+    EXPECT_TRUE(c.eof());
+    // Emptying it again writes nothing.
+    const quint64 stamp = db->storage().change_stamp("GRADE25");
+    c.zap();
+    EXPECT_EQ(db->storage().change_stamp("GRADE25"), stamp);
     EXPECT_TRUE(c.eof());
     c.append_blank();
     EXPECT_EQ(c.recno(), 1);

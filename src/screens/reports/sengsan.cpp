@@ -234,8 +234,7 @@ SengsanScreen::SengsanScreen(QWidget* parent) : BaseForm(kName, parent)
             Cursor& c = shell().areas.use(w.area, shell().open_free_table(w.path), table, w.alias,
                                           OpenMode::Exclusive);
             c.set_buffering(Buffering::None);
-            // Emptying writes the file: a table that holds no rows is left as it is.
-            if (w.empty && c.reccount() > 0) c.zap();
+            if (w.empty) c.zap();
         });
     }
     shell().areas.select(1);

@@ -99,9 +99,7 @@ WeighingForm::WeighingForm(const WeighingVariant& v, QWidget* parent) : BaseForm
         Cursor& work = shell().areas.use(7, shell().open_free_table(print_path), v.name,
                                          v.name + QStringLiteral("_PRT"), OpenMode::Exclusive);
         work.set_buffering(Buffering::None);
-        // Emptied for this screen's prints; one already empty is not written (and synced)
-        // again at every open.
-        if (work.reccount() > 0) work.zap();
+        work.zap();
     });
     guarded(QStringLiteral("USE %1").arg(kDongTolerancePath), [this] {
         standing_ = std::make_unique<Cursor>(
