@@ -32,6 +32,24 @@ QLabel* design_caption(const QString& text, QWidget* parent, Qt::Alignment a)
     return l;
 }
 
+void add_design_heads(QGridLayout* g, QWidget* parent, std::initializer_list<DesignHead> heads, int per_row,
+                      int height)
+{
+    int k = 0;
+    for (const DesignHead& h : heads) {
+        const QString field = QString::fromLatin1(h.field);
+        auto* box = new DesignBox(field, parent, 1, design_input_mask(field));
+        box->setObjectName(field);
+        box->setFixedSize(h.width, height);
+        if (h.kind == DesignHead::Shown) box->set_shown_only();
+        if (h.kind == DesignHead::Stored) box->set_after(nullptr);
+        const int row = k / per_row, col = (k % per_row) * 2;
+        g->addWidget(design_caption(QString::fromUtf8(h.caption), parent, Qt::AlignRight), row, col);
+        g->addWidget(box, row, col + 1);
+        ++k;
+    }
+}
+
 namespace {
 
 QString shown_number(const Value& v, int decimals)

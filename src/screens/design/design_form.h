@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -150,5 +151,19 @@ private:
 
 // A caption label of the design-process screens.
 QLabel* design_caption(const QString& text, QWidget* parent, Qt::Alignment a = Qt::AlignCenter);
+
+// One box of a design screen's heading: its caption, field, what leaving it does and width.
+struct DesignHead {
+    enum Kind { Recompute, Stored, Shown };  // recomputes when left; only stored; not typed
+    const char* caption;
+    const char* field;
+    Kind kind;
+    int width;
+};
+
+// Lays out `heads` in `g` from its first row, `per_row` caption-and-box pairs a row, each box
+// `height` high and named after its field.
+void add_design_heads(QGridLayout* g, QWidget* parent, std::initializer_list<DesignHead> heads, int per_row,
+                      int height);
 
 }  // namespace kv

@@ -44,42 +44,34 @@ QWidget* NasatestScreen::header_boxes()
     g->setContentsMargins(0, 0, 0, 0);
     g->setHorizontalSpacing(3);
     g->setVerticalSpacing(2);
-    enum Kind { Recompute, Stored, Shown };
-    struct Head {
-        const char* caption;
-        const char* field;
-        Kind kind;
-        int width;
-    };
     // Every box that feeds the calculation recomputes when left, so what the screen shows and
     // what the pages print follow it at once; a box the recompute overwrites takes no typing.
-    const Head heads[] = {
-        {"배합 종류", "TNO", Recompute, 80}, {"모래산지", "SJEJO", Stored, 80},
-        {"골재산지", "GJEJO", Stored, 80},   {"혼화제종류", "AJEJO", Stored, 80},
-        {"편 차", "PJPC", Recompute, 56},    {"기준감수율", "LSA", Recompute, 56},
-        {"공 기 량", "PYAR", Recompute, 56}, {"G조립", "GHUB", Recompute, 56},
-        {"S표면", "SPYO", Recompute, 56},    {"G표면", "GPYO", Recompute, 56},
-        {"목표슬럼프", "MOSLMP", Shown, 56}, {"감수율", "NWC", Recompute, 56},
-        {"S조립", "WCSA", Shown, 56},        {"목표W", "PYOWA", Recompute, 56},
-        {"기준W", "GIWA", Shown, 56},        {"목표SA", "PYOSA", Recompute, 56},
-        {"기준SA", "GISA", Shown, 56},       {"목표WC", "CHWC", Recompute, 56},
-        {"기준WC", "GIWC", Shown, 56},       {"공시체지름", "BIGO", Recompute, 56},
-    };
-    int k = 0;
-    for (const Head& h : heads) {
-        const QString field = QString::fromLatin1(h.field);
-        auto* box = new DesignBox(field, w, 1, design_input_mask(field));
-        box->setObjectName(field);
-        box->setFixedSize(h.width, kBoxHeight);
-        if (h.kind == Shown) box->set_shown_only();
-        if (h.kind == Stored) box->set_after(nullptr);
-        if (field == QLatin1String("PJPC"))
-            box->setToolTip(QStringLiteral("토목공식이 입력 되어 있어야 합니다!!!"));
-        const int row = k / 4, col = (k % 4) * 2;
-        g->addWidget(design_caption(QString::fromUtf8(h.caption), w, Qt::AlignRight), row, col);
-        g->addWidget(box, row, col + 1);
-        ++k;
-    }
+    add_design_heads(g, w,
+                     {
+                         {"배합 종류", "TNO", DesignHead::Recompute, 80},
+                         {"모래산지", "SJEJO", DesignHead::Stored, 80},
+                         {"골재산지", "GJEJO", DesignHead::Stored, 80},
+                         {"혼화제종류", "AJEJO", DesignHead::Stored, 80},
+                         {"편 차", "PJPC", DesignHead::Recompute, 56},
+                         {"기준감수율", "LSA", DesignHead::Recompute, 56},
+                         {"공 기 량", "PYAR", DesignHead::Recompute, 56},
+                         {"G조립", "GHUB", DesignHead::Recompute, 56},
+                         {"S표면", "SPYO", DesignHead::Recompute, 56},
+                         {"G표면", "GPYO", DesignHead::Recompute, 56},
+                         {"목표슬럼프", "MOSLMP", DesignHead::Shown, 56},
+                         {"감수율", "NWC", DesignHead::Recompute, 56},
+                         {"S조립", "WCSA", DesignHead::Shown, 56},
+                         {"목표W", "PYOWA", DesignHead::Recompute, 56},
+                         {"기준W", "GIWA", DesignHead::Shown, 56},
+                         {"목표SA", "PYOSA", DesignHead::Recompute, 56},
+                         {"기준SA", "GISA", DesignHead::Shown, 56},
+                         {"목표WC", "CHWC", DesignHead::Recompute, 56},
+                         {"기준WC", "GIWC", DesignHead::Shown, 56},
+                         {"공시체지름", "BIGO", DesignHead::Recompute, 56},
+                     },
+                     4, kBoxHeight);
+    w->findChild<DesignBox*>(QStringLiteral("PJPC"))
+        ->setToolTip(QStringLiteral("토목공식이 입력 되어 있어야 합니다!!!"));
     하한 = new ShownBox(QStringLiteral("하한"), w, 56);
     상한 = new ShownBox(QStringLiteral("상한"), w, 56);
     for (ShownBox* b : {하한, 상한}) b->setFixedHeight(kBoxHeight);

@@ -90,25 +90,14 @@ QWidget* Nasatest1Screen::header_boxes()
     g->setContentsMargins(0, 0, 0, 0);
     g->setHorizontalSpacing(3);
     g->setVerticalSpacing(2);
-    struct Head {
-        const char* caption;
-        const char* field;
-        bool shown;
-    };
-    const Head heads[] = {{"편 차", "PJPC", false},  {"목표공기량", "PYAR", false},
-                          {"목표W", "PYOWA", false}, {"목표SA", "PYOSA", false},
-                          {"목표WC", "CHWC", false}, {"목표슬럼프", "MOSLMP", true}};
-    int k = 0;
-    for (const Head& h : heads) {
-        const QString field = QString::fromLatin1(h.field);
-        auto* box = new DesignBox(field, w, 1, design_input_mask(field));
-        box->setObjectName(field);
-        box->setFixedSize(56, kBoxHeight);
-        if (h.shown) box->set_shown_only();
-        g->addWidget(design_caption(QString::fromUtf8(h.caption), w, Qt::AlignRight), k / 3, (k % 3) * 2);
-        g->addWidget(box, k / 3, (k % 3) * 2 + 1);
-        ++k;
-    }
+    add_design_heads(g, w,
+                     {{"편 차", "PJPC", DesignHead::Recompute, 56},
+                      {"목표공기량", "PYAR", DesignHead::Recompute, 56},
+                      {"목표W", "PYOWA", DesignHead::Recompute, 56},
+                      {"목표SA", "PYOSA", DesignHead::Recompute, 56},
+                      {"목표WC", "CHWC", DesignHead::Recompute, 56},
+                      {"목표슬럼프", "MOSLMP", DesignHead::Shown, 56}},
+                     3, kBoxHeight);
     g->setColumnStretch(6, 1);
     return w;
 }

@@ -78,38 +78,33 @@ QWidget* YnasatestScreen::header_boxes()
     g->setContentsMargins(0, 0, 0, 0);
     g->setHorizontalSpacing(3);
     g->setVerticalSpacing(1);
-    struct Head {
-        const char* caption;
-        const char* field;
-        bool recompute;
-        int width;
-    };
-    const Head heads[] = {
-        {"배합 종류", "TNO", false, 70},    {"모래산지", "SJEJO", false, 70},
-        {"혼화제종류", "AJEJO", false, 70}, {"증점제사용량", "GJEJO", true, 70},
-        {"편 차", "PJPC", true, 50},        {"S흡수", "SHUB", true, 50},
-        {"G흡수", "GHUB", true, 50},        {"S표면", "SPYO", true, 50},
-        {"G표면", "GPYO", true, 50},        {"공기량", "PYAR", true, 50},
-        {"FLOW", "FLOW", true, 50},         {"목표슬럼프", "MOSLMP", true, 50},
-        {"조립율", "WCSA", true, 50},       {"목표W", "PYOWA", true, 50},
-        {"기준W", "GIWA", true, 50},        {"목표SA", "PYOSA", true, 50},
-        {"기준SA", "GISA", true, 50},       {"목표WC", "CHWC", true, 50},
-        {"기준WC", "GIWC", true, 50},       {"보정온도", "ONDO", true, 50},
-    };
-    int k = 0;
-    for (const Head& h : heads) {
-        const QString field = QString::fromLatin1(h.field);
-        auto* box = new DesignBox(field, w, 1, design_input_mask(field));
-        box->setObjectName(field == QLatin1String("CHWC") ? QStringLiteral("목표WC") : field);
-        compact(box, h.width);
-        if (!h.recompute) box->set_after(nullptr);
-        if (field == QLatin1String("PJPC"))
-            box->setToolTip(QStringLiteral("토목공식이 입력 되어 있어야 합니다!!!"));
-        const int row = k / 4, col = (k % 4) * 2;
-        g->addWidget(design_caption(QString::fromUtf8(h.caption), w, Qt::AlignRight), row, col);
-        g->addWidget(box, row, col + 1);
-        ++k;
-    }
+    add_design_heads(g, w,
+                     {
+                         {"배합 종류", "TNO", DesignHead::Stored, 70},
+                         {"모래산지", "SJEJO", DesignHead::Stored, 70},
+                         {"혼화제종류", "AJEJO", DesignHead::Stored, 70},
+                         {"증점제사용량", "GJEJO", DesignHead::Recompute, 70},
+                         {"편 차", "PJPC", DesignHead::Recompute, 50},
+                         {"S흡수", "SHUB", DesignHead::Recompute, 50},
+                         {"G흡수", "GHUB", DesignHead::Recompute, 50},
+                         {"S표면", "SPYO", DesignHead::Recompute, 50},
+                         {"G표면", "GPYO", DesignHead::Recompute, 50},
+                         {"공기량", "PYAR", DesignHead::Recompute, 50},
+                         {"FLOW", "FLOW", DesignHead::Recompute, 50},
+                         {"목표슬럼프", "MOSLMP", DesignHead::Recompute, 50},
+                         {"조립율", "WCSA", DesignHead::Recompute, 50},
+                         {"목표W", "PYOWA", DesignHead::Recompute, 50},
+                         {"기준W", "GIWA", DesignHead::Recompute, 50},
+                         {"목표SA", "PYOSA", DesignHead::Recompute, 50},
+                         {"기준SA", "GISA", DesignHead::Recompute, 50},
+                         {"목표WC", "CHWC", DesignHead::Recompute, 50},
+                         {"기준WC", "GIWC", DesignHead::Recompute, 50},
+                         {"보정온도", "ONDO", DesignHead::Recompute, 50},
+                     },
+                     4, kH);
+    w->findChild<DesignBox*>(QStringLiteral("CHWC"))->setObjectName(QStringLiteral("목표WC"));
+    w->findChild<DesignBox*>(QStringLiteral("PJPC"))
+        ->setToolTip(QStringLiteral("토목공식이 입력 되어 있어야 합니다!!!"));
     auto* nwc = new DesignBox(QStringLiteral("NWC"), w);
     nwc->setObjectName(QStringLiteral("NWC"));
     compact(nwc, 50);
