@@ -69,7 +69,14 @@ public:
     void refresh() override
     {
         Cursor* t = table_();
-        setText(t && !t->eof() ? num_to_text(t->get(field_).to_number(), 20, 1).trimmed() : QString());
+        const QString shown =
+            t && !t->eof() ? num_to_text(t->get(field_).to_number(), 20, 1).trimmed() : QString();
+        // The form refreshes every box after each recompute and the tolerances seldom
+        // change: a text shown already is not laid out again.
+        if (text() == shown)
+            setModified(false);
+        else
+            setText(shown);
         setCursorPosition(0);
     }
 
