@@ -1,7 +1,10 @@
 #include "framework/banner.h"
 
+#include <QDateTime>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -25,6 +28,36 @@ QFrame* framed(QWidget* parent, const QString& name)
     return f;
 }
 
+// The installation's logo at the banner's height; null when it has none. Every screen shows
+// it, and finding it looks through the pictures' folder: it is looked for once, and again
+// only when the folder or the logo file has changed since.
+QPixmap banner_logo()
+{
+    struct Read {
+        QString file;  // as found on disk
+        QDateTime folder_changed;
+        QDateTime file_changed;  // invalid when there was no logo
+        QPixmap logo;
+    };
+    // Kept to the end of the program, past the application object its picture needs.
+    static auto* read = new QHash<QString, Read>;
+    const QString key = shell().program_folder();
+    if (auto it = read->constFind(key); it != read->constEnd()) {
+        const QFileInfo file(it->file);
+        if (QFileInfo(file.absolutePath()).lastModified() == it->folder_changed &&
+            (file.exists() ? file.lastModified() : QDateTime()) == it->file_changed)
+            return it->logo;
+    }
+    Read r;
+    r.file = shell().resolve(QStringLiteral("bmpico\\ZRT.gif"));
+    const QFileInfo file(r.file);
+    r.folder_changed = QFileInfo(file.absolutePath()).lastModified();
+    if (file.exists()) r.file_changed = file.lastModified();
+    QPixmap logo;
+    if (logo.load(r.file)) r.logo = logo.scaledToHeight(28, Qt::SmoothTransformation);
+    return read->insert(key, r)->logo;
+}
+
 }  // namespace
 
 HeaderBanner::HeaderBanner(QWidget* parent) : QFrame(parent)
@@ -45,10 +78,9 @@ HeaderBanner::HeaderBanner(QWidget* parent) : QFrame(parent)
     Image1->setMinimumSize(96, 28);
     const QString home = has_shell() ? shell().settings.home_page : QString();
     Image1->setToolTip(QStringLiteral("이곳을 클릭하시면 ") + home + QStringLiteral("으로 바로 이동합니다."));
-    QPixmap logo;
-    if (has_shell()) logo.load(shell().resolve(QStringLiteral("bmpico\\ZRT.gif")));
+    const QPixmap logo = has_shell() ? banner_logo() : QPixmap();
     if (!logo.isNull()) {
-        Image1->setPixmap(logo.scaledToHeight(28, Qt::SmoothTransformation));
+        Image1->setPixmap(logo);
     } else {
         // Without the installation's logo the link is still there to click.
         Image1->setText(home.isEmpty() ? QStringLiteral("홈페이지") : home);

@@ -1,11 +1,16 @@
 #include "framework/code_lookup.h"
 
+#include <QApplication>
+#include <QCompleter>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
 #include <QTreeView>
+#include <QtMath>
 
 #include "base/numtext.h"
 #include "framework/commits.h"
@@ -133,6 +138,21 @@ QString rtrim(QString t)
     return t;
 }
 
+// The characters a code box is wide enough for.
+constexpr int kMinimumCodeLength = 4;
+
+// A completer over no list, never shown. A line box with a completer is given no other by
+// the combo box; this one attaches to whichever code box has the focus.
+QCompleter* idle_completer()
+{
+    static QPointer<QCompleter> shared;
+    if (!shared) {
+        shared = new QCompleter(qApp);
+        shared->setCompletionMode(QCompleter::InlineCompletion);
+    }
+    return shared;
+}
+
 }  // namespace
 
 // --- CodeBox ---
@@ -143,21 +163,42 @@ CodeBox::CodeBox(const CodeLookupDef& def, QWidget* parent) : QComboBox(parent),
 {
     setObjectName(def_.code_box);
     setToolTip(def_.tooltip.isEmpty() ? kTooltip : def_.tooltip);
-    // The model first: the line box's completer is then made once, over the box's own list.
     model_ = new QStandardItemModel(0, 2, this);
     setModel(model_);
-    setModelColumn(0);
-    setEditable(true);
-    lineEdit()->setReadOnly(true);
-    lineEdit()->installEventFilter(this);
+    // A screen holds many of these boxes and seldom drops one down. setEditable, a change of
+    // the size policy and setModelColumn would each build the drop-down list at once; the
+    // line box handed over here leaves it to the first drop-down, and the size hint below
+    // stands in for the size policy. The box takes no typing, so a completer of its own
+    // would never complete anything: the line box shares one idle completer instead, which
+    // keeps the combo box from making one for every box.
+    auto* edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    edit->setCompleter(idle_completer());
+    setLineEdit(edit);
+    edit->setReadOnly(true);
+    edit->installEventFilter(this);
     setInsertPolicy(QComboBox::NoInsert);
     if (def_.drop_rows > 0) setMaxVisibleItems(def_.drop_rows);
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    setMinimumContentsLength(4);
+    setMinimumContentsLength(kMinimumCodeLength);
     QObject::connect(this, qOverload<int>(&QComboBox::activated), this, [this](int) {
         guarded(QStringLiteral("CLICK ") + def_.code_box, [this] { choose(); });
     });
 }
+
+QSize CodeBox::sizeHint() const
+{
+    // What the combo box gives under AdjustToMinimumContentsLengthWithIcon: room for four
+    // characters and an icon, however long the names of the list are.
+    const QFontMetrics& fm = fontMetrics();
+    const QSize icon = iconSize();
+    QSize sh(kMinimumCodeLength * fm.horizontalAdvance(QLatin1Char('X')) + icon.width() + 4,
+             std::max(std::max(qCeil(QFontMetricsF(fm).height()), 14) + 2, icon.height() + 2));
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &opt, sh, this);
+}
+
+QSize CodeBox::minimumSizeHint() const { return sizeHint(); }
 
 void CodeBox::showPopup()
 {

@@ -19,8 +19,17 @@ bool is_numeric_type(char t) { return t == 'N' || t == 'F' || t == 'Y' || t == '
 
 bool is_numeric_mask(const QString& mask)
 {
-    static const QRegularExpression numeric(QStringLiteral("^9+(?:\\.9+)?$|^\\.9+$"));
-    return numeric.match(mask).hasMatch();
+    // Nines, then a point and nines, or only the point and nines ("999", "99.9", ".99"). Every
+    // box asks this several times while it is built, so it is tested without a pattern.
+    const auto nines = [&mask](qsizetype from, qsizetype to) {
+        if (from >= to) return false;
+        for (qsizetype i = from; i < to; ++i)
+            if (mask[i] != QLatin1Char('9')) return false;
+        return true;
+    };
+    const qsizetype dot = mask.indexOf(QLatin1Char('.'));
+    if (dot < 0) return nines(0, mask.size());
+    return (dot == 0 || nines(0, dot)) && nines(dot + 1, mask.size());
 }
 
 int mask_decimals(const QString& mask)

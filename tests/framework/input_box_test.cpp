@@ -198,6 +198,16 @@ TEST_F(InputBoxTest, GridCellsAreEditedUnderTheSameRule)
 // No assistive client listens in a test run: a box and a label answer their text events with
 // a stand-in, which is dropped as soon as a client starts listening, so that the client is
 // given the full object of every box.
+TEST(NumericMask, NinesWithAtMostOnePointBetweenOrInFront)
+{
+    const QList<QPair<QString, bool>> cases = {
+        {"9", true},    {"999", true},   {"99.9", true}, {".99", true},  {"9.99", true},
+        {"", false},    {".", false},    {"9.", false},  {"99.", false}, {"9.9.9", false},
+        {"X99", false}, {"99-9", false}, {"9 9", false}, {"..9", false}, {"a", false},
+    };
+    for (const auto& [mask, numeric] : cases) EXPECT_EQ(is_numeric_mask(mask), numeric) << mask.toStdString();
+}
+
 TEST(QuietAccessibility, StandInsGoWhenAClientListens)
 {
     InputBox box;

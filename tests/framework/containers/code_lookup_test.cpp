@@ -1,5 +1,9 @@
 #include "framework/code_lookup.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTreeView>
+
 #include "container_fixture.h"
 
 namespace kv::test {
@@ -140,6 +144,59 @@ TEST_F(CodeLookupTest, AnyOtherKeyMovesOnToTheNameBox)
     EXPECT_EQ(t->시험자번호->code(), "0001");
     // Leaving the code box chose the shown code again.
     EXPECT_EQ(screen->recomputes, 1);
+}
+
+// The box is built without the toolkit's editable set-up; it must still look, size and drop
+// down as that editable, read-only combo box of four characters does.
+TEST_F(CodeLookupTest, TheBoxLooksAndDropsDownAsAnEditableComboBox)
+{
+    auto* t = place(new 시험자);
+    show();
+    CodeBox* box = t->시험자번호;
+    QComboBox plain(screen.get());
+    plain.setEditable(true);
+    plain.lineEdit()->setReadOnly(true);
+    plain.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    plain.setMinimumContentsLength(4);
+    plain.addItems(box->list_codes());
+    plain.setCurrentIndex(0);
+    plain.setFixedWidth(box->width());
+    plain.move(box->mapTo(screen.get(), QPoint(0, 0)) + QPoint(0, 60));  // not under the pointer
+    plain.show();
+    QApplication::processEvents();
+    for (int points : {0, 20}) {
+        if (points) {
+            QFont f = box->font();
+            f.setPointSize(points);
+            box->setFont(f);
+            plain.setFont(f);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(box->sizeHint(), plain.sizeHint()) << points;
+        if (points == 0) {
+            EXPECT_EQ(box->minimumSizeHint(), plain.minimumSizeHint());
+        }
+        plain.resize(box->size());
+        EXPECT_EQ(box->grab().toImage(), plain.grab().toImage()) << points;
+    }
+    EXPECT_TRUE(box->isEditable());
+    EXPECT_TRUE(box->lineEdit()->isReadOnly());
+    // Tab goes on from the code box to its name box.
+    focus(box);
+    key(box, Qt::Key_Tab);
+    EXPECT_TRUE(t->시험자->hasFocus());
+
+    // Dropped down, the list shows code and name side by side; Enter on a row chooses it.
+    box->showPopup();
+    auto* view = qobject_cast<QTreeView*>(box->view());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->model()->columnCount(), 2);
+    EXPECT_EQ(view->model()->index(2, 1).data().toString(), "박영희");
+    view->setCurrentIndex(view->model()->index(2, 0));
+    key(view, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(doc().get("M_CODE").to_text().trimmed(), "0007");
+    EXPECT_EQ(t->시험자->text(), "박영희");
 }
 
 TEST_F(CodeLookupTest, NoCodeIsAddedPast9999)
