@@ -39,7 +39,7 @@ SheetProperty prop(const char* caption, const char* first, const char* second, c
 
 QLabel* head(const QString& text, QWidget* parent, const QString& tip = {})
 {
-    auto* l = new BoxLabel(text, parent, QColor(0xdd, 0xe4, 0xee), QColor(0x8a, 0x96, 0xa8));
+    auto* l = new BoxLabel(text, parent, kHeadFill, kHeadBorder);
     l->setAlignment(Qt::AlignCenter);
     l->setFixedHeight(text.contains(u'\n') ? 30 : 17);
     if (!tip.isEmpty()) l->setToolTip(tip);
@@ -48,7 +48,7 @@ QLabel* head(const QString& text, QWidget* parent, const QString& tip = {})
 
 QLabel* shown(QWidget* parent, const QString& name)
 {
-    auto* l = new BoxLabel(QString(), parent, kShownFill, QColor(0xb8, 0xb8, 0xa8));
+    auto* l = new BoxLabel(QString(), parent, kShownFill, kShownBorder);
     l->setObjectName(name);
     l->setAlignment(Qt::AlignCenter);
     return l;
@@ -61,16 +61,7 @@ void cell_style(QLineEdit* e, bool readonly = false)
     if (readonly) {
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
-        // A grey fill, and the shades of it the frame is drawn in.
-        const QColor fill(0xf2, 0xf2, 0xf2);
-        QPalette p;
-        p.setColor(QPalette::Base, fill);
-        p.setColor(QPalette::Window, fill);
-        p.setColor(QPalette::Light, fill.lighter(115));
-        p.setColor(QPalette::Midlight, fill.lighter(107));
-        p.setColor(QPalette::Dark, fill.darker(150));
-        p.setColor(QPalette::Shadow, fill.darker(300));
-        e->setPalette(p);
+        e->setPalette(shown_cell_palette());
         // As the sheet's labels, the shown values keep the type of the sheet they were made on.
         e->setFont(e->font());
     }
@@ -127,6 +118,19 @@ const SheetVariant& nipdo25_variant()
         return s;
     }();
     return v;
+}
+
+QPalette shown_cell_palette()
+{
+    const QColor fill(0xf2, 0xf2, 0xf2);
+    QPalette p;
+    p.setColor(QPalette::Base, fill);
+    p.setColor(QPalette::Window, fill);
+    p.setColor(QPalette::Light, fill.lighter(115));
+    p.setColor(QPalette::Midlight, fill.lighter(107));
+    p.setColor(QPalette::Dark, fill.darker(150));
+    p.setColor(QPalette::Shadow, fill.darker(300));
+    return p;
 }
 
 BoxLabel::BoxLabel(const QString& text, QWidget* parent, const QColor& fill, const QColor& border,
