@@ -256,7 +256,8 @@ void BlendScreen::build_blend_rows()
         l->setFixedHeight(18);
         return l;
     };
-    auto cell = [box](const QString& name, bool readonly) {
+    const QPalette shown_palette = shown_cell_palette();
+    auto cell = [box, &shown_palette](const QString& name, bool readonly) {
         auto* e = readonly ? new QLineEdit(box) : nullptr;
         if (e) {
             e->setObjectName(name);
@@ -264,7 +265,7 @@ void BlendScreen::build_blend_rows()
             e->setFocusPolicy(Qt::NoFocus);
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             e->setFixedHeight(18);
-            e->setPalette(shown_cell_palette());
+            e->setPalette(shown_palette);
         }
         return e;
     };

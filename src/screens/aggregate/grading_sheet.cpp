@@ -54,14 +54,15 @@ QLabel* shown(QWidget* parent, const QString& name)
     return l;
 }
 
-void cell_style(QLineEdit* e, bool readonly = false)
+// A cell given the `shown` palette shows a value and takes none.
+void cell_style(QLineEdit* e, const QPalette* shown = nullptr)
 {
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     e->setFixedHeight(17);
-    if (readonly) {
+    if (shown) {
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
-        e->setPalette(shown_cell_palette());
+        e->setPalette(*shown);
         // As the sheet's labels, the shown values keep the type of the sheet they were made on.
         e->setFont(e->font());
     }
@@ -287,6 +288,7 @@ void GradingSheet::build()
                               : (h.startsWith(QStringLiteral("잔류율")) ? kTipA : QString())),
                      1, c);
     }
+    const QPalette shown_palette = shown_cell_palette();
     const int mass_area = v_.mass_alias.isEmpty() || !has_shell() ? 1 : shell().areas.area_of(v_.mass_alias);
     for (int i = 0; i < rows(); ++i) {
         const int n = i + 1;
@@ -328,10 +330,10 @@ void GradingSheet::build()
         if (v_.test_columns) {
             auto* rp = new QLineEdit(this);
             rp->setObjectName(QStringLiteral("잔류율%1").arg(n));
-            cell_style(rp, true);
+            cell_style(rp, &shown_palette);
             auto* pm = new QLineEdit(this);
             pm->setObjectName(QStringLiteral("통과량%1").arg(n));
-            cell_style(pm, true);
+            cell_style(pm, &shown_palette);
             retained_pc_ << rp;
             passing_mass_ << pm;
             g->addWidget(rp, r, col++);
