@@ -281,7 +281,9 @@ DesignRecord record_after(const DesignInput& in, const DesignResult& d, const De
     return o;
 }
 
-QStringList report_variable_names(Screen screen)
+namespace {
+
+QStringList variable_names(Screen screen)
 {
     const bool second = screen == Screen::Second;
     const int rows = second ? 40 : 30;
@@ -307,6 +309,16 @@ QStringList report_variable_names(Screen screen)
     n << "PRT5141"
       << "PRT5142";
     return n;
+}
+
+}  // namespace
+
+QStringList report_variable_names(Screen screen)
+{
+    // The names depend on the screen alone, and every recompute asks for them.
+    static const QStringList first = variable_names(Screen::First);
+    static const QStringList second = variable_names(Screen::Second);
+    return screen == Screen::Second ? second : first;
 }
 
 NarrativeResult prbogo(const DesignInput& in, const DesignResult& d, const DesignRecord& rec, bool generate,

@@ -24,6 +24,13 @@ namespace {
 
 constexpr int kBoxHeight = 21;
 
+// The style reads the icon's picture anew at every call; every opening shows the same one.
+const QIcon& excel_icon(QStyle* style)
+{
+    static const QIcon icon = style->standardIcon(QStyle::SP_FileDialogDetailedView);
+    return icon;
+}
+
 }  // namespace
 
 NasatestScreen::NasatestScreen(QWidget* parent) : DesignForm(design::Screen::First, parent)
@@ -215,7 +222,7 @@ void NasatestScreen::build()
     bottom->addWidget(bar);
     엑셀 = new QPushButton(QStringLiteral("엑셀"), this);
     엑셀->setObjectName(QStringLiteral("엑셀"));
-    엑셀->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    엑셀->setIcon(excel_icon(style()));
     엑셀->setFixedSize(64, 50);
     connect(엑셀, &QPushButton::clicked, this,
             [this] { guarded(QStringLiteral("엑셀.Click"), [&] { excel(); }); });

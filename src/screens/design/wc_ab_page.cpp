@@ -196,7 +196,8 @@ WcAbPage::Line WcAbPage::line_of(DesignForm& form)
             t->skip(1);
         }
         t->go_top();
-        t->set(QStringLiteral("GEN1"), Value::binary(out.chart));
+        // The same line draws the same chart: a recompute that changes nothing writes nothing.
+        set_field(*t, QStringLiteral("GEN1"), Value::binary(out.chart));
     }
     sh.areas.select(design_area::DOCUMENT);
     return out;

@@ -9,6 +9,7 @@
 #include "framework/code_lookup.h"
 #include "framework/commits.h"
 #include "framework/document_services.h"
+#include "framework/fixed_places.h"
 #include "framework/mix_lookup.h"
 #include "framework/panels.h"
 #include "framework/record_list.h"
@@ -20,6 +21,7 @@
 #include "screens/fieldmix/grading_ratio_panel.h"
 #include "screens/fieldmix/panel_boxes.h"
 #include "screens/fieldmix/surface_log_pick.h"
+#include "screens/focus_order.h"
 #include "shell/error_handler.h"
 #include "shell/fieldmix/field_mix_driver.h"
 #include "shell/messages.h"
@@ -175,19 +177,13 @@ void NhjbhapScreen::build()
         }
     }
 
-    // The admixture panel AD6-AD10 with its column headings, hidden until asked for.
+    // The block of the admixture panel AD6-AD10 with its column headings, hidden until asked
+    // for; the panel and the headings are built when it is first shown or reached.
     ad_block = new QWidget(this);
     ad_block->setGeometry(1046 - 372, y0 + 6 * row_h + 6, 372, 150);
     ad_block->setAutoFillBackground(true);
-    const char* heads[] = {"시방", "현장", "오차", "상한", "하한"};
-    Nhj_ad1 = new NhjAdPanel(ad_block);
-    Nhj_ad1->setObjectName(QStringLiteral("Nhj_ad1"));
-    Nhj_ad1->setGeometry(0, 20, 372, 128);
-    const int box_w = Nhj_ad1->row_boxes(18).value(0) ? Nhj_ad1->row_boxes(18)[0]->width() : 60;
-    const int cap = Nhj_ad1->caption(18)->sizeHint().width();
-    for (int c = 0; c < 5; ++c)
-        label(ad_block, QString::fromUtf8(heads[c]), QRect(cap + 3 + c * (box_w + 3), 0, box_w, 18));
     ad_block->hide();
+    ad_font_ = ad_block->font();
 
     경고 = new QLabel(this);
     경고->setObjectName(QStringLiteral("경고"));
@@ -269,8 +265,8 @@ void NhjbhapScreen::화면계산표시()
             하한[i]->setText(w.lower[i]);
         }
         for (int i = 17; i < slot::count; ++i) {
-            Nhj_ad1->assign(QStringLiteral("상한%1").arg(i + 1), w.upper[i]);
-            Nhj_ad1->assign(QStringLiteral("하한%1").arg(i + 1), w.lower[i]);
+            assign_admixture(QStringLiteral("상한%1").arg(i + 1), w.upper[i]);
+            assign_admixture(QStringLiteral("하한%1").arg(i + 1), w.lower[i]);
         }
         경고->setText(st->warnings.join(QStringLiteral("\n")));
     } else {
@@ -286,8 +282,8 @@ void NhjbhapScreen::화면계산표시()
             하한[i]->clear();
         }
         for (int i = 18; i <= slot::count; ++i) {
-            Nhj_ad1->assign(QStringLiteral("상한%1").arg(i), QString());
-            Nhj_ad1->assign(QStringLiteral("하한%1").arg(i), QString());
+            assign_admixture(QStringLiteral("상한%1").arg(i), QString());
+            assign_admixture(QStringLiteral("하한%1").arg(i), QString());
         }
         경고->setText(failure);
     }
@@ -333,8 +329,47 @@ void NhjbhapScreen::연속입력()
     show_current();
 }
 
+AdmixturePanel* NhjbhapScreen::AdPanelSlot::get() { return panel_ ? panel_ : screen_->build_ad_panel(); }
+
+AdmixturePanel* NhjbhapScreen::build_ad_panel()
+{
+    // Sized in the font the block had when the screen was built, before any fitting shrank
+    // it, then placed as drawn and fitted with the rest of the screen.
+    QWidget measure;
+    measure.setFont(ad_font_);
+    auto* panel = new NhjAdPanel(&measure);
+    Nhj_ad1.panel_ = panel;
+    panel->setObjectName(QStringLiteral("Nhj_ad1"));
+    const int box_w = panel->row_boxes(18).value(0) ? panel->row_boxes(18)[0]->width() : 60;
+    const int cap = panel->caption(18)->sizeHint().width();
+    panel->setParent(ad_block);
+    panel->setGeometry(0, 20, 372, 128);
+    const char* heads[] = {"시방", "현장", "오차", "상한", "하한"};
+    for (int c = 0; c < 5; ++c)
+        label(ad_block, QString::fromUtf8(heads[c]), QRect(cap + 3 + c * (box_w + 3), 0, box_w, 18));
+    fit_fixed_places(this, document_screen_size(screen_name()));
+    // Its boxes show the current row and what the recompute gave them so far, and take their
+    // place in the tab order after the matrix.
+    refresh_bound(panel);
+    for (auto it = ad_pending_.constBegin(); it != ad_pending_.constEnd(); ++it)
+        panel->assign(it.key(), it.value());
+    ad_pending_.clear();
+    place_in_focus_order(panel, ad_block);
+    return panel;
+}
+
+void NhjbhapScreen::assign_admixture(const QString& name, const QString& text)
+{
+    // Only display boxes are assigned here: a bound box would store its value at once.
+    if (Nhj_ad1.built())
+        Nhj_ad1->assign(name, text);
+    else
+        ad_pending_.insert(name, text);
+}
+
 void NhjbhapScreen::toggle_admixtures()
 {
+    Nhj_ad1.get();
     const bool show = ad_block->isHidden();
     ad_block->setVisible(show);
     if (show) ad_block->raise();

@@ -5,6 +5,7 @@
 // shows, per material slot, the specified and field quantity per m³ and the upper and lower
 // limit of the batch.
 #include <QCheckBox>
+#include <QFont>
 #include <QHash>
 #include <QLabel>
 #include <QList>
@@ -58,7 +59,21 @@ public:
     DilutionPanel* 희석율 = nullptr;
     SurfaceWaterPanel* 표면수1 = nullptr;
     GradingRatioPanel* 입도율1 = nullptr;
-    AdmixturePanel* Nhj_ad1 = nullptr;
+    // The admixture panel AD6-AD10. It is hidden at open, so it is built the first time it
+    // is shown or reached through here (Nhj_ad1->box(...)).
+    class AdPanelSlot {
+    public:
+        explicit AdPanelSlot(NhjbhapScreen* screen) : screen_(screen) {}
+        AdmixturePanel* operator->() { return get(); }
+        AdmixturePanel* get();
+        bool built() const { return panel_ != nullptr; }
+
+    private:
+        friend class NhjbhapScreen;
+        NhjbhapScreen* screen_;
+        AdmixturePanel* panel_ = nullptr;
+    };
+    AdPanelSlot Nhj_ad1{this};
     QWidget* ad_block = nullptr;  // the panel with its column headings
     std::array<PanelBox*, 18> 시방{}, 현장{}, 오차{};
     std::array<DisplayBox*, 18> 상한{}, 하한{};
@@ -80,6 +95,13 @@ public:
 private:
     void build();
     void install_values();
+    AdmixturePanel* build_ad_panel();
+    // What the recompute shows in a display box of the admixture panel; kept until the
+    // panel is built.
+    void assign_admixture(const QString& name, const QString& text);
+
+    QFont ad_font_;  // the block's font when the screen was built, which sizes the panel's boxes
+    QHash<QString, QString> ad_pending_;
 
     std::optional<FieldMixState> state_;
     std::optional<WeighingWindow> window_;

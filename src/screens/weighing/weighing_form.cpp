@@ -69,7 +69,14 @@ public:
     void refresh() override
     {
         Cursor* t = table_();
-        setText(t && !t->eof() ? num_to_text(t->get(field_).to_number(), 20, 1).trimmed() : QString());
+        const QString shown =
+            t && !t->eof() ? num_to_text(t->get(field_).to_number(), 20, 1).trimmed() : QString();
+        // The form refreshes every box after each recompute and the tolerances seldom
+        // change: a text shown already is not laid out again.
+        if (text() == shown)
+            setModified(false);
+        else
+            setText(shown);
         setCursorPosition(0);
     }
 
@@ -206,7 +213,12 @@ void WeighingForm::build(const AdmixturePanelDef& panel, const std::function<voi
 
     경고 = new QLabel(this);
     경고->setObjectName(QStringLiteral("경고"));
-    경고->setStyleSheet(QStringLiteral("color: rgb(200,0,0);"));
+    {
+        // Red through the palette: a style sheet would give the label a style of its own.
+        QPalette red = 경고->palette();
+        red.setColor(QPalette::WindowText, QColor(200, 0, 0));
+        경고->setPalette(red);
+    }
     경고->setWordWrap(true);
     경고->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     경고->setGeometry(350, panel_top + 24, 1046 - 350 - (ad_block->width() + 8), 640 - panel_top - 24);

@@ -408,16 +408,19 @@ DesignOutcome DesignProcess::run(const DesignRequest& request)
         design::chart_text({chart.CH_W[0], chart.CH_W[1], chart.CH_W[2]},
                            {chart.CH_R[0], chart.CH_R[1], chart.CH_R[2]}, chart.CH_W[3], chart.CH_R[3]);
     state_.chart_object = design_line_chart(state_.chart_text).to_bytes();
+    // The chart table writes each change at once: a value it holds already is not written again.
     if (Cursor* g = area_if_open(s, design_area::CHART)) {
         g->go_top();
         for (int k = 0; k < 4; ++k) {
             if (g->eof()) g->append_blank();
-            g->set("RR", chart.CH_R[size_t(k)].ok() ? Value(chart.CH_R[size_t(k)].value()) : Value());
-            g->set("WC", chart.CH_W[size_t(k)].ok() ? Value(chart.CH_W[size_t(k)].value()) : Value());
+            set_field(*g, QStringLiteral("RR"),
+                      chart.CH_R[size_t(k)].ok() ? Value(chart.CH_R[size_t(k)].value()) : Value());
+            set_field(*g, QStringLiteral("WC"),
+                      chart.CH_W[size_t(k)].ok() ? Value(chart.CH_W[size_t(k)].value()) : Value());
             g->skip(1);
         }
         g->go_top();
-        g->set("GEN1", Value::binary(state_.chart_object));
+        set_field(*g, QStringLiteral("GEN1"), Value::binary(state_.chart_object));
     }
     if (Cursor* p = area_if_open(s, design_area::PRINT_COPY)) {
         p->go_top();

@@ -12,17 +12,32 @@ namespace {
 
 Value of(Num v) { return v.ok() ? Value(v.value()) : Value(); }
 
+// The report variables of a screen, empty, with room for a run's values beside them: made
+// once, as the names depend on the screen alone.
+const QHash<QString, Value>& blank_report_values(design::Screen screen)
+{
+    static QHash<int, QHash<QString, Value>> made;
+    auto it = made.constFind(int(screen));
+    if (it == made.constEnd()) {
+        const QStringList names = design::report_variable_names(screen);
+        QHash<QString, Value> v;
+        v.reserve(4 * names.size());
+        for (const QString& name : names) v.insert(name.toUpper(), Value(QString()));
+        it = made.insert(int(screen), v);
+    }
+    return *it;
+}
+
 }  // namespace
 
 void DesignProcess::refresh_values()
 {
-    QHash<QString, Value> v;
+    // The report variables are there, empty, before any run and after a run that stopped.
+    QHash<QString, Value> v = blank_report_values(screen_);
     auto add = [&v](const QString& name, const Value& value) { v.insert(name.toUpper(), value); };
     auto num = [&](const QString& name, Num value) { add(name, of(value)); };
     auto nk = [](const char* stem, int k) { return QString::fromLatin1(stem) + QString::number(k); };
 
-    // The report variables are there, empty, before any run and after a run that stopped.
-    for (const QString& name : design::report_variable_names(screen_)) add(name, QString());
     add(QStringLiteral("기준설명"), design::기준설명());
     const QStringList method = design::기준설명().split(QChar(13));
     for (int k = 1; k <= 12; ++k) add(QStringLiteral("기준설명%1").arg(k), method.value(k - 1));

@@ -2,6 +2,7 @@
 // nine batches' strengths drawn only by a spinner's own action and never over a measured one,
 // the spinners following the document shown, the line of the usable batches only, and the
 // workbook written as a fresh copy of the template and read back by an independent reader.
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -157,6 +158,31 @@ TEST_F(WcAbPageTest, APageBuiltWhenFirstShownStoresAndShowsAsFromTheStart)
     EXPECT_TRUE(late->isVisible());
     EXPECT_EQ(again->findChildren<WcAbPage*>().size(), 1);
     EXPECT_EQ(table(), stored_rows);
+}
+
+// The chart tables are written at once, each change a commit of its file: a recompute that
+// finds them as the line draws them leaves their files unwritten, and a changed line is
+// written.
+TEST_F(WcAbPageTest, ARecomputeThatChangesNothingLeavesTheChartTablesUnwritten)
+{
+    NasatestScreen* s = start();
+    ASSERT_NE(s, nullptr);
+    type_three_batches(s->page2());
+    // The file's change counter (header offset 24), which every commit that changes it moves.
+    auto commits = [this](int area) {
+        QFile f(shell->areas.area(area)->database()->path());
+        if (!f.open(QIODevice::ReadOnly)) return QByteArray();
+        return f.read(28).mid(24);
+    };
+    s->recompute();
+    const QByteArray page2_chart = commits(design_area::CHART2), chart = commits(design_area::CHART);
+    ASSERT_EQ(page2_chart.size(), 4);
+    s->recompute();
+    s->recompute();
+    EXPECT_EQ(commits(design_area::CHART2), page2_chart);
+    EXPECT_EQ(commits(design_area::CHART), chart);
+    type_box(s->page2()->s[0][0], QStringLiteral("36"));
+    EXPECT_NE(commits(design_area::CHART2), page2_chart);
 }
 
 TEST_F(WcAbPageTest, TheSpinnersShowTheMeansOfTheDocumentShown)

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "framework/action_bar.h"
 #include "framework/mix_lookup.h"
 #include "framework/record_list.h"
 #include "framework/services.h"
@@ -252,6 +255,71 @@ TEST_F(Nhjbhap, AdmixtureRowsAndContinuedRows)
     s->연속입력단추->click();
     EXPECT_EQ(stored("DOCUNO", 2).trimmed(), QStringLiteral("2024031501"));
     EXPECT_EQ(s->list->row_count(), 2);
+}
+
+// The admixture panel is built the first time it is shown or reached. Built either way on a
+// screen fitted to a smaller workspace, it shows the row and what the recompute at open gave
+// its display boxes, looks the same, and its boxes follow the matrix in the tab order, before
+// the action bar, where the panel built with the screen had them.
+TEST_F(Nhjbhap, AdmixturePanelBuiltWhenShownIsTheOneBuiltAtOpen)
+{
+    add_row({{"AR19", 4}, {"AR22", 1.5}});
+    struct Look {
+        QStringList texts;
+        QList<QRect> places;
+        QImage picture;
+    };
+    auto look = [&](bool reached_before_shown) {
+        Look l;
+        auto* s = dynamic_cast<NhjbhapScreen*>(ScreenRegistry::find(QStringLiteral("NHJBHAP"))(nullptr));
+        screen = s;
+        EXPECT_FALSE(s->Nhj_ad1.built());
+        if (reached_before_shown) {
+            EXPECT_EQ(s->Nhj_ad1->box(QStringLiteral("오차19"))->text(), QStringLiteral("4.0"));
+        }
+        s->resize(960, 640);
+        s->show();
+        QApplication::processEvents();
+        s->혼화제단추->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(s->Nhj_ad1.built());
+        for (int slot = 18; slot <= 22; ++slot)
+            for (QLineEdit* b : s->Nhj_ad1->row_boxes(slot)) {
+                l.texts << b->objectName() + '=' + b->text();
+                l.places << b->geometry();
+            }
+        for (QLabel* c : s->ad_block->findChildren<QLabel*>()) {
+            l.texts << c->text();
+            l.places << c->geometry();
+        }
+        l.places << s->Nhj_ad1.get()->geometry() << s->ad_block->geometry();
+        l.picture = s->ad_block->grab().toImage();
+
+        // The panel's boxes come right after the matrix's last box and before the bar.
+        QList<QWidget*> chain;
+        for (QWidget* w = s->nextInFocusChain(); w != s; w = w->nextInFocusChain())
+            if (w->focusPolicy() != Qt::NoFocus) chain << w;
+        const qsizetype last_matrix = chain.indexOf(s->하한[17]);
+        const QList<QLineEdit*> first_row = s->Nhj_ad1->row_boxes(18);
+        EXPECT_GE(last_matrix, 0);
+        EXPECT_EQ(chain.value(last_matrix + 1), first_row.value(0));
+        qsizetype last_panel = -1, first_bar = -1;
+        for (qsizetype i = 0; i < chain.size(); ++i) {
+            if (s->Nhj_ad1.get()->isAncestorOf(chain[i])) last_panel = i;
+            if (first_bar < 0 && s->bar->isAncestorOf(chain[i])) first_bar = i;
+        }
+        EXPECT_GT(first_bar, last_panel);
+        delete s;
+        return l;
+    };
+    const Look reached = look(true);
+    const Look shown = look(false);
+    EXPECT_TRUE(reached.texts.contains(QStringLiteral("오차19=4.0")));
+    EXPECT_TRUE(reached.texts.contains(QStringLiteral("하한18=1.96")));  // the recompute's limit of AD6
+    EXPECT_TRUE(reached.texts.contains(QStringLiteral("시방")));
+    EXPECT_EQ(shown.texts, reached.texts);
+    EXPECT_EQ(shown.places, reached.places);
+    EXPECT_EQ(shown.picture, reached.picture);
 }
 
 // Keeps every copy a print sends.

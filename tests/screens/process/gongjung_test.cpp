@@ -66,6 +66,31 @@ TEST_F(GongjungTest, ARowsSetValuesErrorsVerdictsAndDurations)
     EXPECT_EQ(stored(no, "PA5").to_text(), QStringLiteral("양호"));
 }
 
+// The tolerance boxes show the PC's row after every recompute: a tolerance typed and stored
+// in the row's form, a text typed but never stored back as the row holds it, and a change
+// made to the row elsewhere as the row now stands.
+TEST_F(GongjungTest, TheToleranceBoxesShowThePcsRowAfterEveryRecompute)
+{
+    seed_row(QStringLiteral("2024031501"));
+    set_tolerances({{"AL1", 2}, {"AR1", 1}, {"AR2", 0}});
+    GongjungScreen* s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->하한[0]->text(), QStringLiteral("2.0"));
+    EXPECT_EQ(s->상한[0]->text(), QStringLiteral("1.0"));
+    s->하한[0]->setText(QStringLiteral("4"));
+    s->하한[0]->leave();
+    s->화면계산표시();
+    EXPECT_EQ(s->하한[0]->text(), QStringLiteral("4.0"));
+    s->상한[0]->setText(QStringLiteral("7"));  // typed, not left: nothing stored
+    s->화면계산표시();
+    EXPECT_EQ(s->상한[0]->text(), QStringLiteral("1.0"));
+    Cursor& row = *shell->areas.area(gongjung_area::dong1);
+    row.go_top();
+    row.set(QStringLiteral("AR2"), 3);
+    s->화면계산표시();
+    EXPECT_EQ(s->상한[1]->text(), QStringLiteral("3.0"));
+}
+
 TEST_F(GongjungTest, TheMenuOpensTheLog)
 {
     ASSERT_NE(menu_entry_of(QStringLiteral("GONGJUNG")), nullptr);
