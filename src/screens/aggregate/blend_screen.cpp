@@ -248,14 +248,16 @@ void BlendScreen::build_blend_rows()
     g->setContentsMargins(3, 3, 3, 3);
     g->setHorizontalSpacing(1);
     g->setVerticalSpacing(1);
+    // Heads and shown values in the sheets' painted look: the rows' three dozen boxes are
+    // opened without a style sheet each.
     auto head = [box](const QString& text) {
-        auto* l = new QLabel(text, box);
+        auto* l = new BoxLabel(text, box, kHeadFill, kHeadBorder);
         l->setAlignment(Qt::AlignCenter);
-        l->setStyleSheet(QStringLiteral("QLabel { background: #dde4ee; border: 1px solid #8a96a8; }"));
         l->setFixedHeight(18);
         return l;
     };
-    auto cell = [box](const QString& name, bool readonly) {
+    const QPalette shown_palette = shown_cell_palette();
+    auto cell = [box, &shown_palette](const QString& name, bool readonly) {
         auto* e = readonly ? new QLineEdit(box) : nullptr;
         if (e) {
             e->setObjectName(name);
@@ -263,7 +265,7 @@ void BlendScreen::build_blend_rows()
             e->setFocusPolicy(Qt::NoFocus);
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             e->setFixedHeight(18);
-            e->setStyleSheet(QStringLiteral("QLineEdit { background: #f2f2f2; }"));
+            e->setPalette(shown_palette);
         }
         return e;
     };
@@ -327,11 +329,10 @@ void BlendScreen::build_blend_rows()
     row->addWidget(합성비2);
     row->addSpacing(16);
     row->addWidget(head(v_.fm_caption));
-    조립율 = new QLabel(box);
+    조립율 = new BoxLabel(QString(), box, kShownFill, kShownBorder);
     조립율->setObjectName(QStringLiteral("조립율"));
     조립율->setAlignment(Qt::AlignCenter);
     조립율->setFixedSize(60, 18);
-    조립율->setStyleSheet(QStringLiteral("QLabel { background: #fbfbf2; border: 1px solid #b8b8a8; }"));
     row->addWidget(조립율);
     row->addStretch(1);
     g->addLayout(row, 5, 0, 1, columns + 1);

@@ -39,7 +39,7 @@ SheetProperty prop(const char* caption, const char* first, const char* second, c
 
 QLabel* head(const QString& text, QWidget* parent, const QString& tip = {})
 {
-    auto* l = new BoxLabel(text, parent, QColor(0xdd, 0xe4, 0xee), QColor(0x8a, 0x96, 0xa8));
+    auto* l = new BoxLabel(text, parent, kHeadFill, kHeadBorder);
     l->setAlignment(Qt::AlignCenter);
     l->setFixedHeight(text.contains(u'\n') ? 30 : 17);
     if (!tip.isEmpty()) l->setToolTip(tip);
@@ -48,29 +48,21 @@ QLabel* head(const QString& text, QWidget* parent, const QString& tip = {})
 
 QLabel* shown(QWidget* parent, const QString& name)
 {
-    auto* l = new BoxLabel(QString(), parent, kShownFill, QColor(0xb8, 0xb8, 0xa8));
+    auto* l = new BoxLabel(QString(), parent, kShownFill, kShownBorder);
     l->setObjectName(name);
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
 
-void cell_style(QLineEdit* e, bool readonly = false)
+// A cell given the `shown` palette shows a value and takes none.
+void cell_style(QLineEdit* e, const QPalette* shown = nullptr)
 {
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     e->setFixedHeight(17);
-    if (readonly) {
+    if (shown) {
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
-        // A grey fill, and the shades of it the frame is drawn in.
-        const QColor fill(0xf2, 0xf2, 0xf2);
-        QPalette p;
-        p.setColor(QPalette::Base, fill);
-        p.setColor(QPalette::Window, fill);
-        p.setColor(QPalette::Light, fill.lighter(115));
-        p.setColor(QPalette::Midlight, fill.lighter(107));
-        p.setColor(QPalette::Dark, fill.darker(150));
-        p.setColor(QPalette::Shadow, fill.darker(300));
-        e->setPalette(p);
+        e->setPalette(*shown);
         // As the sheet's labels, the shown values keep the type of the sheet they were made on.
         e->setFont(e->font());
     }
@@ -127,6 +119,19 @@ const SheetVariant& nipdo25_variant()
         return s;
     }();
     return v;
+}
+
+QPalette shown_cell_palette()
+{
+    const QColor fill(0xf2, 0xf2, 0xf2);
+    QPalette p;
+    p.setColor(QPalette::Base, fill);
+    p.setColor(QPalette::Window, fill);
+    p.setColor(QPalette::Light, fill.lighter(115));
+    p.setColor(QPalette::Midlight, fill.lighter(107));
+    p.setColor(QPalette::Dark, fill.darker(150));
+    p.setColor(QPalette::Shadow, fill.darker(300));
+    return p;
 }
 
 BoxLabel::BoxLabel(const QString& text, QWidget* parent, const QColor& fill, const QColor& border,
@@ -283,6 +288,7 @@ void GradingSheet::build()
                               : (h.startsWith(QStringLiteral("잔류율")) ? kTipA : QString())),
                      1, c);
     }
+    const QPalette shown_palette = shown_cell_palette();
     const int mass_area = v_.mass_alias.isEmpty() || !has_shell() ? 1 : shell().areas.area_of(v_.mass_alias);
     for (int i = 0; i < rows(); ++i) {
         const int n = i + 1;
@@ -324,10 +330,10 @@ void GradingSheet::build()
         if (v_.test_columns) {
             auto* rp = new QLineEdit(this);
             rp->setObjectName(QStringLiteral("잔류율%1").arg(n));
-            cell_style(rp, true);
+            cell_style(rp, &shown_palette);
             auto* pm = new QLineEdit(this);
             pm->setObjectName(QStringLiteral("통과량%1").arg(n));
-            cell_style(pm, true);
+            cell_style(pm, &shown_palette);
             retained_pc_ << rp;
             passing_mass_ << pm;
             g->addWidget(rp, r, col++);

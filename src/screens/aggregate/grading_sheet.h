@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QPalette>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -85,9 +86,16 @@ private:
     int border_width_;
 };
 
-// The look of the sheets' value cells: a verdict that fails reads in red.
+// The look of the sheets' heads and value cells: a verdict that fails reads in red.
+inline const QColor kHeadFill(0xdd, 0xe4, 0xee);
+inline const QColor kHeadBorder(0x8a, 0x96, 0xa8);
 inline const QColor kShownFill(0xfb, 0xfb, 0xf2);
+inline const QColor kShownBorder(0xb8, 0xb8, 0xa8);
 inline const QColor kFailText(0xc0, 0x00, 0x00);
+
+// The palette of a cell that shows a value and takes none: a grey fill, and the shades of
+// it the frame is drawn in.
+QPalette shown_cell_palette();
 
 // A bound box that shows its field with the decimals of its mask when the value has no
 // more; a value that needs more is shown as stored, and the mask refuses it on leaving

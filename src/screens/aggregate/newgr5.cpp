@@ -15,10 +15,35 @@ namespace {
 
 const QString kOrder = QStringLiteral("NEWGR5_KIND");
 
+// Record-level buffering, and the list's order: the documents of the listed kind by their
+// number.
+void list_kind(Cursor& c, const std::weak_ptr<bool>& crushed)
+{
+    if (c.buffering() != Buffering::Row) c.set_buffering(Buffering::Row);
+    // The filter reads the chosen kind live, so a document whose kind is changed leaves the
+    // list at the next rebuild; once the screen is gone it lists natural sand.
+    c.set_filter([crushed](const Cursor& r) {
+        const std::shared_ptr<bool> kind = crushed.lock();
+        return grading::is_crushed(r.get(QStringLiteral("AGG")).to_text()) == (kind && *kind);
+    });
+    // By the number as stored, which the table's index of numbers serves: the list reads the
+    // documents it shows, not the whole table, at every opening.
+    c.define_field_order(kOrder, QStringLiteral("DOCUNO"));
+    c.set_order(kOrder);
+}
+
 }  // namespace
 
-Newgr5Screen::Newgr5Screen(QWidget* parent)
-    : SandGradingScreen(QStringLiteral("NEWGR5"), Value(false), nipdo5_variant(), parent)
+Newgr5Screen::Newgr5Screen(QWidget* parent) : Newgr5Screen(std::make_shared<bool>(false), parent) {}
+
+// The common load makes the newest document of either kind current; the list, made with
+// the natural sand's filter and order, and the bound boxes (the number box above all, which
+// renames the current document when it is left with a number no listed document has) start
+// on the newest natural sand.
+Newgr5Screen::Newgr5Screen(std::shared_ptr<bool> crushed, QWidget* parent)
+    : SandGradingScreen(QStringLiteral("NEWGR5"), Value(false), nipdo5_variant(), parent,
+                        [crushed](Cursor& c) { list_kind(c, crushed); }),
+      crushed_(std::move(crushed))
 {
     sheet_->setGeometry(4, 180, 596, 262);
 
@@ -35,11 +60,6 @@ Newgr5Screen::Newgr5Screen(QWidget* parent)
     connect(부순모래, &QRadioButton::clicked, this,
             [this] { guarded(QStringLiteral("Option2.Click"), [this] { choose_kind(true); }); });
 
-    // The common load made the newest document of either kind current; the list and the
-    // bound boxes (the number box above all, which renames the current document when it is
-    // left with a number no listed document has) start on the newest natural sand.
-    list_kind();
-    list_->initialise();
     show_current();
     init();
     fit_list();
@@ -47,32 +67,15 @@ Newgr5Screen::Newgr5Screen(QWidget* parent)
 
 Newgr5Screen::~Newgr5Screen() = default;
 
-void Newgr5Screen::list_kind()
-{
-    Cursor& c = doc();
-    if (c.buffering() != Buffering::Row) c.set_buffering(Buffering::Row);
-    // The filter reads the chosen kind live, so a document whose kind is changed leaves the
-    // list at the next rebuild.
-    QPointer<Newgr5Screen> self(this);
-    c.set_filter([self](const Cursor& r) {
-        const bool crushed = self && self->crushed_;
-        return grading::is_crushed(r.get(QStringLiteral("AGG")).to_text()) == crushed;
-    });
-    // By the number as stored, which the table's index of numbers serves: the list reads the
-    // documents it shows, not the whole table, at every opening.
-    c.define_field_order(kOrder, QStringLiteral("DOCUNO"));
-    c.set_order(kOrder);
-}
-
 void Newgr5Screen::refresh_record_list()
 {
-    list_kind();
+    list_kind(doc(), crushed_);
     SandGradingScreen::refresh_record_list();
 }
 
 void Newgr5Screen::choose_kind(bool crushed)
 {
-    crushed_ = crushed;
+    *crushed_ = crushed;
     (crushed ? 부순모래 : 일반모래)->setChecked(true);
     refresh_record_list();
 }

@@ -3,6 +3,7 @@
 // judged for the printed form by its fineness modulus (natural or crushed sand range) and
 // its grading limits. The list shows one kind of sand at a time.
 #include <QRadioButton>
+#include <memory>
 
 #include "screens/aggregate/sand_grading_screen.h"
 
@@ -20,7 +21,7 @@ public:
 
     // The kind buttons: false natural sand ("일반모래"), true crushed sand ("부순모래").
     void choose_kind(bool crushed);
-    bool listed_crushed() const { return crushed_; }
+    bool listed_crushed() const { return *crushed_; }
 
     QRadioButton* 일반모래 = nullptr;
     QRadioButton* 부순모래 = nullptr;
@@ -33,10 +34,10 @@ protected:
     void unload() override;
 
 private:
-    // Record-level buffering, and the list's order: the documents of the listed kind by
-    // their number.
-    void list_kind();
-    bool crushed_ = false;
+    // The list's kind is made before the screen's base, whose record list reads the
+    // documents of that kind.
+    Newgr5Screen(std::shared_ptr<bool> crushed, QWidget* parent);
+    std::shared_ptr<bool> crushed_;
 };
 
 }  // namespace kv

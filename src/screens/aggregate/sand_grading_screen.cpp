@@ -22,10 +22,12 @@
 namespace kv {
 
 SandGradingScreen::SandGradingScreen(const QString& name, const Value& inspection,
-                                     const SheetVariant& variant, QWidget* parent)
+                                     const SheetVariant& variant, QWidget* parent,
+                                     const std::function<void(Cursor&)>& list_view)
     : AggregateGradingScreen(name, parent)
 {
     load(1, inspection);
+    if (list_view) list_view(doc());
     setWindowTitle(QStringLiteral("잔골재입도시험"));
     maximized = true;
     open_sa_curve();

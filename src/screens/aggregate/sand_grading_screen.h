@@ -3,6 +3,8 @@
 // sheet, the curve, and the sieve analysis of the sand series with its curve table
 // SA_CURVE (골재그래프표시) and the chart data for printing (그래프인쇄). The acceptance
 // report GRADE5 and the grading test NEWGR5 differ in their sheet, verdict and recompute.
+#include <functional>
+
 #include "calc/grading/curve.h"
 #include "screens/aggregate/family_screen.h"
 
@@ -22,8 +24,10 @@ public:
 
 protected:
     // `inspection` is the 검사종류 the screen's lot number box works with (false: unset).
+    // `list_view`, when given, sets the document table's filter and order before the record
+    // list is made, so that the list reads its rows once, as it shows them.
     SandGradingScreen(const QString& name, const Value& inspection, const SheetVariant& sheet,
-                      QWidget* parent);
+                      QWidget* parent, const std::function<void(Cursor&)>& list_view = {});
 
     // The verdict of the computed grading for the printed form (PTOT); empty: none.
     virtual QString grading_verdict(const grading::Grading&) { return {}; }
