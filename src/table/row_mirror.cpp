@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "table/cursor_impl.h"
 
@@ -83,9 +84,11 @@ void MirrorBase::refresh(Cursor& c)
     const int held = stored_rows();
     rows_read_ = 0;
     first_read_ = INT_MAX;
+    // A refresh that does not end (a busy file) leaves no mark: the next one reads everything.
+    const std::optional<ChangeMark> last = std::exchange(mark_, std::nullopt);
     // Without a history, or where it went back (a write transaction rolled back, the table
     // made anew) or restarted (pack, zap), nothing known of the rows by number holds.
-    read_all_ = !same || !m || !mark_ || m->gen != mark_->gen || m->seq < mark_->seq || n < held;
+    read_all_ = !same || !m || !last || m->gen != last->gen || m->seq < last->seq || n < held;
     auto read = [&](int after, int upto) {
         auto sc = st.scan(d.table, after, upto, false, scanned, false);
         while (sc->next()) {
@@ -96,11 +99,11 @@ void MirrorBase::refresh(Cursor& c)
     if (read_all_) {
         reset(n);
         read(0, n);
-    } else if (m->seq != mark_->seq || n > held) {
+    } else if (m->seq != last->seq || n > held) {
         // Appends, deletions and recalls are writes of their rows like any other, by this
         // connection or another; rows past the copy's end are read in any case.
         std::vector<int> changed;
-        if (m->seq != mark_->seq) changed = st.changed_after(d.table, mark_->seq);
+        if (m->seq != last->seq) changed = st.changed_after(d.table, last->seq);
         for (int r = held + 1; r <= n; ++r) changed.push_back(r);
         std::sort(changed.begin(), changed.end());
         changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
