@@ -311,6 +311,7 @@ public:
 private:
     friend class WorkAreas;
     friend class Query;
+    friend class MirrorBase;
     Cursor();
     struct Impl;
     std::unique_ptr<Impl> d;

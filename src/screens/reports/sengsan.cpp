@@ -3,8 +3,8 @@
 #include <QFont>
 #include <QMap>
 #include <QPointer>
-#include <QSet>
 #include <algorithm>
+#include <deque>
 
 #include "base/error.h"
 #include "base/numtext.h"
@@ -33,6 +33,7 @@
 #include "shell/schemas.h"
 #include "shell/screen_registry.h"
 #include "shell/shell.h"
+#include "table/row_mirror.h"
 
 namespace kv {
 
@@ -91,100 +92,140 @@ void add(Amounts& to, const Amounts& a)
     for (int m = 0; m < ledger::count; ++m) to[m] += a[m];
 }
 
-// Positions of the fields the ledger reads, looked up once for a walk of the table.
+// Positions of the fields the ledger reads of a few rows only.
 struct LedgerFields {
-    int docuno = 0, date = 0, m3 = 0, hours = 0, power = 0;
-    std::array<int, ledger::count> receipt{}, opening{}, issue{}, closing{};
-    explicit LedgerFields(const Structure& s)
-        : docuno(s.position(QStringLiteral("DOCUNO"))),
-          date(s.position(QStringLiteral("TDATE"))),
-          m3(s.position(QStringLiteral("M3"))),
-          hours(s.position(QStringLiteral("H"))),
-          power(s.position(QStringLiteral("V")))
+    int docuno = 0;
+    std::array<int, ledger::count> issue{}, opening{}, closing{};
+    explicit LedgerFields(const Structure& s) : docuno(s.position(QStringLiteral("DOCUNO")))
     {
         for (int m = 0; m < ledger::count; ++m) {
-            receipt[m] = s.position(ledger::receipt(m));
-            opening[m] = s.position(ledger::opening(m));
             issue[m] = s.position(ledger::issue(m));
+            opening[m] = s.position(ledger::opening(m));
             closing[m] = s.position(ledger::closing(m));
         }
     }
 };
 
-void read_amounts(const Cursor& c, const std::array<int, ledger::count>& pos, Amounts& a)
+Amounts read_amounts(const Cursor& c, const std::array<int, ledger::count>& pos)
 {
+    Amounts a{};
     for (int m = 0; m < ledger::count; ++m) a[m] = c.get(pos[m]).to_number();
+    return a;
 }
 
-// What the ledger reads of every row. The opening and closing stock it reads of a few rows
-// only (read_stock), and the numbers of the document's rows only (mark_document), which
-// leaves a third of the fields out of the walk over the table.
-void read_day_row(const Cursor& c, const LedgerFields& f, production::DayRow& d)
+// What the ledger reads of every row, in the order ledger_row() takes them: the date, the
+// receipts, the issues, the volume, the running time and the power.
+QStringList ledger_row_fields()
 {
-    d.date = c.get(f.date).to_date();
-    read_amounts(c, f.receipt, d.receipt);
-    read_amounts(c, f.issue, d.issue);
-    d.m3 = c.get(f.m3).to_number();
-    d.hours = c.get(f.hours).to_number();
-    d.power = c.get(f.power).to_number();
+    QStringList f{QStringLiteral("TDATE")};
+    for (int m = 0; m < ledger::count; ++m) f << ledger::receipt(m);
+    for (int m = 0; m < ledger::count; ++m) f << ledger::issue(m);
+    return f << QStringLiteral("M3") << QStringLiteral("H") << QStringLiteral("V");
+}
+
+void ledger_row(const MirrorValues& v, production::LedgerRow& r)
+{
+    r.date = v.get(0).to_date();
+    for (int m = 0; m < ledger::count; ++m) {
+        r.receipt[m] = v.get(1 + m).to_number();
+        r.issue[m] = v.get(1 + ledger::count + m).to_number();
+    }
+    r.m3 = v.get(1 + 2 * ledger::count).to_number();
+    r.hours = v.get(2 + 2 * ledger::count).to_number();
+    r.power = v.get(3 + 2 * ledger::count).to_number();
+}
+
+// The ledger's fields of every row of the production table, kept while the program runs:
+// each opening of the screen is a new screen, and each recompute reads only the rows written
+// since the last one; with the sums of the rows that stayed as they were.
+struct LedgerCache {
+    RowMirror<production::LedgerRow> mirror{ledger_row_fields(), ledger_row};
+    production::LedgerTable table;
+    std::deque<production::LedgerRow> changed;  // rows a recompute rewrote, until the next
+};
+
+LedgerCache& ledger_cache()
+{
+    static LedgerCache cache;
+    return cache;
 }
 
 }  // namespace
 
 // The visible rows of the table in table order as the ledger reads them, and their record
-// numbers: read in one walk that does not move the pointer, once for a recompute. A step
-// that rewrites rows reads those rows back into the list (reread), so the rows the next
-// step reads are those a fresh walk would give.
+// numbers, as of the start of a recompute. A step that rewrites rows reads those rows back
+// (reread_issues, clear_receipts), so that the rows the next step reads are those a fresh
+// walk would give.
 struct SengsanScreen::LedgerRows {
     LedgerFields f;
-    QList<int> recnos;
-    QList<production::DayRow> rows;
+    production::LedgerTable& table;
+    const std::vector<int>& recnos;
+    QList<int> document;  // positions of the document's rows, ascending
 
-    explicit LedgerRows(Cursor& c) : f(c.structure())
+    explicit LedgerRows(Cursor& c) : LedgerRows(c, ledger_cache().mirror.view(c)) {}
+    LedgerRows(Cursor& c, const RowMirror<production::LedgerRow>::View& view)
+        : f(c.structure()), table(ledger_cache().table), recnos(view.recnos)
     {
-        recnos.reserve(c.reccount());
-        rows.reserve(c.reccount());
-        c.visit(0, false, [this](const Cursor& r) {
-            recnos.append(r.recno());
-            read_day_row(r, f, rows.emplaceBack());
-            return true;
-        });
+        ledger_cache().changed.clear();
+        table.assign(view.rows, view.unchanged);
+        sorted_ = view.in_record_order;
     }
-    // The rows of document `no` take its number, found through the number index; the others
-    // a blank, which no number equals once trimmed. Rows without a number are what the
-    // index cannot narrow: their numbers are read instead.
+    int size() const { return int(recnos.size()); }
+    // Position of record `recno`, -1 when it is not among the rows.
+    int position(int recno)
+    {
+        if (sorted_) {
+            auto it = std::lower_bound(recnos.begin(), recnos.end(), recno);
+            return it != recnos.end() && *it == recno ? int(it - recnos.begin()) : -1;
+        }
+        if (positions_.isEmpty())
+            for (int i = 0; i < size(); ++i) positions_.insert(recnos[size_t(i)], i);
+        return positions_.value(recno, -1);
+    }
+    // The rows of document `no`, found through the number index. Rows without a number are
+    // what the index cannot narrow: their numbers are read instead.
     void mark_document(Cursor& c, const QString& no)
     {
+        document.clear();
         if (no.isEmpty()) {
             int i = 0;
             c.visit(0, false, [&](const Cursor& r) {
-                rows[i++].docuno = r.get(f.docuno).to_text().trimmed();
-                return i < rows.size();
+                if (r.get(f.docuno).to_text().trimmed().isEmpty()) document << i;
+                return ++i < size();
             });
             return;
         }
-        const QList<int> found = document_rows(c, no);
-        const QSet<int> own(found.begin(), found.end());
-        const QString other = QStringLiteral(" ");
-        for (int i = 0; i < rows.size(); ++i) rows[i].docuno = own.contains(recnos[i]) ? no : other;
+        for (int r : document_rows(c, no))
+            if (const int i = position(r); i >= 0) document << i;
+        std::sort(document.begin(), document.end());
     }
-    // The opening and closing stock of row i, which the walk leaves out; `c` ends on the row.
-    void read_stock(Cursor& c, int i)
+    // The opening or the closing stock of row i, which the ledger reads of a few rows only;
+    // `c` ends on the row.
+    Amounts opening(Cursor& c, int i)
     {
-        c.go_to(recnos[i]);
-        read_amounts(c, f.opening, rows[i].opening);
-        read_amounts(c, f.closing, rows[i].closing);
+        c.go_to(recnos[size_t(i)]);
+        return read_amounts(c, f.opening);
+    }
+    Amounts closing(Cursor& c, int i)
+    {
+        c.go_to(recnos[size_t(i)]);
+        return read_amounts(c, f.closing);
     }
     // The issues of row i as stored, after the issue step wrote them (the cursor on the row).
-    void reread_issues(const Cursor& c, int i) { read_amounts(c, f.issue, rows[i].issue); }
-    // Positions of the rows of document `no`, in table order.
-    QList<int> of_document(const QString& no) const
+    void reread_issues(const Cursor& c, int i) { changed(i).issue = read_amounts(c, f.issue); }
+    // Row i without its receipts, as 생산일보수정 stores it.
+    void clear_receipts(int i) { changed(i).receipt = Amounts{}; }
+
+private:
+    production::LedgerRow& changed(int i)
     {
-        QList<int> out;
-        for (int i = 0; i < rows.size(); ++i)
-            if (rows[i].docuno == no) out << i;
-        return out;
+        std::deque<production::LedgerRow>& own = ledger_cache().changed;
+        own.push_back(table.row(i));
+        table.replace(size_t(i), &own.back());
+        return own.back();
     }
+    bool sorted_ = true;
+    QHash<int, int> positions_;
 };
 
 TableDef sengsan_table()
@@ -368,8 +409,8 @@ void SengsanScreen::issue_step(LedgerRows* table)
     QList<int> at;
     QList<int> rows;
     if (table) {
-        at = table->of_document(no);
-        for (int i : at) rows << table->recnos[i];
+        at = table->document;
+        for (int i : at) rows << table->recnos[size_t(i)];
     } else {
         rows = document_rows(c, no);
     }
@@ -431,51 +472,43 @@ void SengsanScreen::생산일보수정()
     g.ddocuno = no;
     LedgerRows table(c);
     table.mark_document(c, no);
-    const QList<int>& rows = table.recnos;
-    const int first = production::first_row_of(table.rows, no);
+    const std::vector<int>& rows = table.recnos;
+    const int first = production::first_row_of(table.document);
     if (first < 0) return;
-    const QList<int> own = table.of_document(no);
+    const QList<int> own = table.document;
     // The first row opens with the stock of the day before (the third sand as typed);
     // receipts count on a document's first row only.
-    table.read_stock(c, first);
-    Amounts opening = table.rows[first].opening;
-    production::Opening before = production::opening_stock(table.rows, first);
+    Amounts opening = table.opening(c, first);
+    const production::Opening before = production::opening_stock(table.table, first);
     if (before.previous >= 0) {
-        table.read_stock(c, before.previous);
-        before = production::opening_stock(table.rows, first);
+        const Amounts stock = table.closing(c, before.previous);
         for (int m = 0; m < ledger::count; ++m)
-            if (m != kThirdSand) opening[m] = before.stock[m];
-        c.go_to(rows[first]);
+            if (m != kThirdSand) opening[m] = stock[m];
+        c.go_to(rows[size_t(first)]);
         write(c, &ledger::opening, opening);
     }
     for (int i = 1; i < own.size(); ++i) {
-        c.go_to(rows[own[i]]);
+        c.go_to(rows[size_t(own[i])]);
         write(c, &ledger::receipt, Amounts{});
-        table.rows[own[i]].receipt = Amounts{};
+        table.clear_receipts(own[i]);
     }
     // Issues as the production daily's own issue step takes them.
     issue_step(&table);
     // Everything dated on or before the document's date.
-    const production::DayLedger day = production::day_ledger(table.rows, first, opening);
+    const production::DayLedger day = production::day_ledger(table.table, first, table.document, opening);
     Amounts stock{};
     for (int m = 0; m < ledger::count; ++m)
         stock[m] = round_half_away(day.in_to_date[m] - day.out_to_date[m] + opening[m], 2);
     put_group("JE", stock);  // shown, not stored
-    double h = 0, v = 0, m3 = 0;
-    const QDate date = table.rows[first].date;
-    for (const production::DayRow& r : table.rows) {
-        if (!r.date.isValid() || !date.isValid() || r.date > date) continue;
-        h += r.hours;
-        v += r.power;
-        m3 += r.m3;
-    }
-    c.go_to(rows[first]);
+    const production::Totals to_date = production::totals_up_to(table.table, table.table.row(first).date);
+    const double h = to_date.hours, v = to_date.power, m3 = to_date.m3;
+    c.go_to(rows[size_t(first)]);
     set_field(c, QStringLiteral("NH"), h);
     set_field(c, QStringLiteral("NW"), v);
     set_value(QStringLiteral("NPH"), h == 0 ? QString() : num_to_text(m3 / h, 6, 2));
     set_value(QStringLiteral("NWP"), m3 == 0 ? QString() : num_to_text(v / m3, 8, 3));
     commit_document_now(this);
-    c.go_to(rows[first]);
+    c.go_to(rows[size_t(first)]);
     show_current();
 }
 
@@ -495,12 +528,12 @@ void SengsanScreen::화면계산표시()
     if (no.isEmpty()) no = docuno_of(c);
     LedgerRows table(c);
     table.mark_document(c, no);
-    const QList<int>& rows = table.recnos;
+    const std::vector<int>& rows = table.recnos;
 
     // 1. The document's first row and date.
-    int first = production::first_row_of(table.rows, no);
+    int first = production::first_row_of(table.document);
     if (first < 0) {
-        first = int(rows.indexOf(here));
+        first = table.position(here);
         c.go_to(here);
         no = docuno_of(c);
         if (first >= 0) table.mark_document(c, no);
@@ -513,18 +546,19 @@ void SengsanScreen::화면계산표시()
     }
 
     // 2. Opening stock: the closing stock of the last row of the latest earlier day, or the
-    // first row's own; the stock of those two rows only is read.
-    table.read_stock(c, first);
-    production::Opening opening = production::opening_stock(table.rows, first);
+    // first row's own; the stock of that one row only is read.
+    const production::Opening opening = production::opening_stock(table.table, first);
+    Amounts stock{};
     if (opening.previous >= 0) {
-        table.read_stock(c, opening.previous);
-        opening = production::opening_stock(table.rows, first);
-        c.go_to(rows[first]);
-        write(c, &ledger::opening, opening.stock);
+        stock = table.closing(c, opening.previous);
+        c.go_to(rows[size_t(first)]);
+        write(c, &ledger::opening, stock);
+    } else {
+        stock = table.opening(c, first);
     }
-    put_group("JU", opening.stock);
+    put_group("JU", stock);
     for (int i : opening.cleared) {
-        c.go_to(rows[i]);
+        c.go_to(rows[size_t(i)]);
         write(c, &ledger::opening, Amounts{});
     }
 
@@ -532,7 +566,7 @@ void SengsanScreen::화면계산표시()
     issue_step(&table);
 
     // 4. To date; 5. the day; 6. closing stock, on the row that was current.
-    const production::DayLedger day = production::day_ledger(table.rows, first, opening.stock);
+    const production::DayLedger day = production::day_ledger(table.table, first, table.document, stock);
     put_group("IB", day.in_to_date);
     put_group("CU", day.out_to_date);
     put_group("DI", day.in_day);
@@ -565,7 +599,7 @@ void SengsanScreen::화면계산표시()
     set_value(QStringLiteral("ym3"), day.year.m3);
     set_value(QStringLiteral("ymh"), ratio_text(day.year.m3, day.year.hours));
     set_value(QStringLiteral("ywh"), ratio_text(day.year.power, day.year.m3));
-    c.go_to(rows[first]);
+    c.go_to(rows[size_t(first)]);
     const QDate date = date_of(c);
     set_value(QStringLiteral("DOC_DATE"), date.isValid() ? Value(date) : Value());
 
@@ -591,15 +625,11 @@ void SengsanScreen::생산월보()
     set_value(QStringLiteral("YY"), year);
     auto in_month = [&](const QDate& d) { return d.isValid() && d.year() == year && d.month() == mo; };
     LedgerRows table(c);
-    const QList<int>& rows = table.recnos;
+    const std::vector<int>& rows = table.recnos;
     // The month's opening stock is its first row's.
-    for (int i = 0; i < rows.size(); ++i)
-        if (in_month(table.rows[i].date)) {
-            table.read_stock(c, i);
-            break;
-        }
-
-    const production::MonthLedger ml = production::month_ledger(table.rows, year, mo);
+    const int first = production::first_of_month(table.table, year, mo);
+    const Amounts opening = first >= 0 ? table.opening(c, first) : Amounts{};
+    const production::MonthLedger ml = production::month_ledger(table.table, year, mo, opening);
     put_group("JU", ml.opening);
     put_group("IB", ml.in);
     put_group("CU", ml.out);
@@ -626,9 +656,9 @@ void SengsanScreen::생산월보()
         Amounts issues{};
     };
     QList<MonthRow> month_rows;
-    for (int i = 0; i < rows.size(); ++i) {
-        if (!in_month(table.rows[i].date)) continue;
-        c.go_to(rows[i]);
+    for (int i = 0; i < table.size(); ++i) {
+        if (!in_month(table.table.row(i).date)) continue;
+        c.go_to(rows[size_t(i)]);
         month->append_blank();
         for (const FieldDef& f : c.structure().fields())
             if (month->structure().position(f.name)) month->set(f.name, c.get(f.name));

@@ -327,6 +327,48 @@ TEST_F(Production, DailyLedgerOverThreeDays)
     EXPECT_TRUE(pdf_text(req.pdf_path).contains(QStringLiteral("56.25")));
 }
 
+// The ledger's rows are kept from one opening of the screen to the next: what another PC
+// stores meanwhile, or while the screen is open, counts at the next recompute. G1: 1000 kg
+// per m³ over a unit mass of 1600.
+TEST_F(Production, AnotherPcsRowsCountAtTheNextRecompute)
+{
+    Fields d1 = day("2024031101", QDate(2024, 3, 11), 100);
+    d1 << QPair<QString, Value>{"I5", 50};
+    add_row(sengsan_table(), d1);
+    add_row(sengsan_table(), day("2024031201", QDate(2024, 3, 12), 50));
+    auto open = [this] {
+        screen = ScreenRegistry::find(QStringLiteral("SENGSAN"))(nullptr);
+        auto* s = dynamic_cast<SengsanScreen*>(screen.data());
+        EXPECT_NE(s, nullptr);
+        return s;
+    };
+    SengsanScreen* s = open();
+    EXPECT_EQ(s->report_value(QStringLiteral("IB25")), Value(50.0));
+    EXPECT_EQ(s->report_value(QStringLiteral("CU25")), Value(31.25));  // row 2's 50 m³ only
+    delete screen.data();
+
+    auto theirs_db = Database::open(shell->kdbf->path());
+    {
+        Cursor theirs(theirs_db, QStringLiteral("SENGSAN"), QStringLiteral("theirs"));
+        theirs.go_to(1);
+        theirs.set(QStringLiteral("I5"), 70);
+        theirs.set(QStringLiteral("OJ"), 10);
+        theirs.append_blank();
+        set(theirs, day("2024031301", QDate(2024, 3, 13), 20));
+        theirs.set(QStringLiteral("I5"), 5);
+    }
+    s = open();
+    EXPECT_EQ(s->report_value(QStringLiteral("IB25")), Value(75.0));   // 70 + 0 + 5
+    EXPECT_EQ(s->report_value(QStringLiteral("CU25")), Value(53.75));  // 10 + 31.25 + 12.5
+    {
+        Cursor theirs(theirs_db, QStringLiteral("SENGSAN"), QStringLiteral("theirs"));
+        theirs.go_to(2);
+        theirs.set(QStringLiteral("I5"), 7);
+    }
+    s->list->choose(2);
+    EXPECT_EQ(s->report_value(QStringLiteral("IB25")), Value(82.0));
+}
+
 // The earlier recompute: receipts on the first row only, the opening stock from the day
 // before (the third sand as typed), and the totals to date on the document's first row.
 TEST_F(Production, EarlierRecomputeCountsReceiptsOnceAndStoresTheTotals)
