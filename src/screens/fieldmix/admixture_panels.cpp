@@ -4,6 +4,9 @@
 #include <QHBoxLayout>
 
 #include "base/numtext.h"
+#include "framework/binding.h"
+#include "framework/fixed_places.h"
+#include "screens/focus_order.h"
 #include "table/table.h"
 
 namespace kv {
@@ -158,6 +161,16 @@ PlantUnitBox::PlantUnitBox(QWidget* parent) : QWidget(parent)
     h->addWidget(box);
     h->addWidget(Label2);
     h->addStretch();
+}
+
+void LazyAdmixturePanel::finish(QWidget* screen, QWidget* block, const QSize& room)
+{
+    fit_fixed_places(screen, room);
+    refresh_bound(panel_);
+    for (auto it = pending_.constBegin(); it != pending_.constEnd(); ++it)
+        panel_->assign(it.key(), it.value());
+    pending_.clear();
+    place_in_focus_order(panel_, block);
 }
 
 }  // namespace kv

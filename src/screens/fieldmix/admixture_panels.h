@@ -5,10 +5,13 @@
 // by its column word and the slot number (설정19). A box is bound to a field of the host's
 // document, or a display box that only the host's recompute fills. Each panel serves one
 // host; the host places it hidden and shows it with its button "혼화제(AD7~AD10)".
+#include <QHash>
 #include <QLabel>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "base/value.h"
 #include "screens/fieldmix/panel_boxes.h"
@@ -56,6 +59,31 @@ private:
     AdmixturePanelDef def_;
     QList<QLabel*> captions_;
     QList<QList<QLineEdit*>> rows_;
+};
+
+// A host's panel that is hidden when the screen opens: built by `make` the first time it is
+// shown or reached through here (slot->box(...)). The display texts the host's recompute
+// gives it meanwhile wait for it.
+class LazyAdmixturePanel {
+public:
+    explicit LazyAdmixturePanel(std::function<AdmixturePanel*()> make) : make_(std::move(make)) {}
+    AdmixturePanel* operator->() { return get(); }
+    AdmixturePanel* get() { return panel_ ? panel_ : make_(); }
+    bool built() const { return panel_ != nullptr; }
+    // A display box's text, kept until the panel is built.
+    void keep(const QString& name, const QString& text) { pending_.insert(name, text); }
+
+    // For `make`: the panel, as soon as it exists.
+    void adopt(AdmixturePanel* panel) { panel_ = panel; }
+    // For `make`, once the panel stands in `block`: the screen fitted to `room` as it was at
+    // open, the panel's boxes showing the current row and the texts that waited, and placed
+    // in the tab order after the block's place.
+    void finish(QWidget* screen, QWidget* block, const QSize& room);
+
+private:
+    std::function<AdmixturePanel*()> make_;
+    AdmixturePanel* panel_ = nullptr;
+    QHash<QString, QString> pending_;
 };
 
 #define KV_AD_PANEL(Class, Alias, Def, Twin)                                             \

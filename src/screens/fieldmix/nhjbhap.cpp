@@ -329,8 +329,6 @@ void NhjbhapScreen::연속입력()
     show_current();
 }
 
-AdmixturePanel* NhjbhapScreen::AdPanelSlot::get() { return panel_ ? panel_ : screen_->build_ad_panel(); }
-
 AdmixturePanel* NhjbhapScreen::build_ad_panel()
 {
     // Sized in the font the block had when the screen was built, before any fitting shrank
@@ -338,7 +336,7 @@ AdmixturePanel* NhjbhapScreen::build_ad_panel()
     QWidget measure;
     measure.setFont(ad_font_);
     auto* panel = new NhjAdPanel(&measure);
-    Nhj_ad1.panel_ = panel;
+    Nhj_ad1.adopt(panel);
     panel->setObjectName(QStringLiteral("Nhj_ad1"));
     const int box_w = panel->row_boxes(18).value(0) ? panel->row_boxes(18)[0]->width() : 60;
     const int cap = panel->caption(18)->sizeHint().width();
@@ -347,14 +345,8 @@ AdmixturePanel* NhjbhapScreen::build_ad_panel()
     const char* heads[] = {"시방", "현장", "오차", "상한", "하한"};
     for (int c = 0; c < 5; ++c)
         label(ad_block, QString::fromUtf8(heads[c]), QRect(cap + 3 + c * (box_w + 3), 0, box_w, 18));
-    fit_fixed_places(this, document_screen_size(screen_name()));
-    // Its boxes show the current row and what the recompute gave them so far, and take their
-    // place in the tab order after the matrix.
-    refresh_bound(panel);
-    for (auto it = ad_pending_.constBegin(); it != ad_pending_.constEnd(); ++it)
-        panel->assign(it.key(), it.value());
-    ad_pending_.clear();
-    place_in_focus_order(panel, ad_block);
+    // Its place in the tab order is after the matrix.
+    Nhj_ad1.finish(this, ad_block, document_screen_size(screen_name()));
     return panel;
 }
 
@@ -364,7 +356,7 @@ void NhjbhapScreen::assign_admixture(const QString& name, const QString& text)
     if (Nhj_ad1.built())
         Nhj_ad1->assign(name, text);
     else
-        ad_pending_.insert(name, text);
+        Nhj_ad1.keep(name, text);
 }
 
 void NhjbhapScreen::toggle_admixtures()

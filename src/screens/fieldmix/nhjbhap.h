@@ -15,6 +15,7 @@
 
 #include "calc/fieldmix/fieldmix.h"
 #include "framework/base_form.h"
+#include "screens/fieldmix/admixture_panels.h"
 #include "shell/fieldmix/weighing_window.h"
 #include "table/table.h"
 
@@ -28,7 +29,6 @@ class MixLookup;
 class DilutionPanel;
 class SurfaceWaterPanel;
 class GradingRatioPanel;
-class AdmixturePanel;
 class PanelBox;
 class DisplayBox;
 
@@ -59,21 +59,8 @@ public:
     DilutionPanel* 희석율 = nullptr;
     SurfaceWaterPanel* 표면수1 = nullptr;
     GradingRatioPanel* 입도율1 = nullptr;
-    // The admixture panel AD6-AD10. It is hidden at open, so it is built the first time it
-    // is shown or reached through here (Nhj_ad1->box(...)).
-    class AdPanelSlot {
-    public:
-        explicit AdPanelSlot(NhjbhapScreen* screen) : screen_(screen) {}
-        AdmixturePanel* operator->() { return get(); }
-        AdmixturePanel* get();
-        bool built() const { return panel_ != nullptr; }
-
-    private:
-        friend class NhjbhapScreen;
-        NhjbhapScreen* screen_;
-        AdmixturePanel* panel_ = nullptr;
-    };
-    AdPanelSlot Nhj_ad1{this};
+    // The admixture panel AD6-AD10: hidden at open, built when first shown or reached.
+    LazyAdmixturePanel Nhj_ad1{[this] { return build_ad_panel(); }};
     QWidget* ad_block = nullptr;  // the panel with its column headings
     std::array<PanelBox*, 18> 시방{}, 현장{}, 오차{};
     std::array<DisplayBox*, 18> 상한{}, 하한{};
@@ -101,7 +88,6 @@ private:
     void assign_admixture(const QString& name, const QString& text);
 
     QFont ad_font_;  // the block's font when the screen was built, which sizes the panel's boxes
-    QHash<QString, QString> ad_pending_;
 
     std::optional<FieldMixState> state_;
     std::optional<WeighingWindow> window_;

@@ -304,12 +304,10 @@ void WeighingForm::build_matrix()
 
 QLineEdit* WeighingForm::matrix_box(const QString& name) const { return boxes_.value(name); }
 
-AdmixturePanel* AdmixturePanelSlot::get() { return panel_ ? panel_ : form_->build_ad_panel(); }
-
 AdmixturePanel* WeighingForm::build_ad_panel()
 {
     auto* panel = new AdmixturePanel(*ad_def_);
-    ad_panel.panel_ = panel;
+    ad_panel.adopt(panel);
     panel->setParent(ad_block);
     const int width = ad_block->width();
     panel->setGeometry(0, 18, width, 4 * 24);
@@ -322,15 +320,8 @@ AdmixturePanel* WeighingForm::build_ad_panel()
         l->setAlignment(Qt::AlignCenter);
         l->setGeometry(ad_cap_w_ + 3 + c * (ad_box_w_ + 3), 0, ad_box_w_, 18);
     }
-    // Fitted to the screen's room as the rest of the form was; its boxes show the current
-    // row and what the recompute gave them so far, and take their place in the tab order
-    // after the matrix.
-    fit_fixed_places(this, document_screen_size(screen_name()));
-    refresh_bound(panel);
-    for (auto it = ad_pending_.constBegin(); it != ad_pending_.constEnd(); ++it)
-        panel->assign(it.key(), it.value());
-    ad_pending_.clear();
-    place_in_focus_order(panel, ad_block);
+    // Its place in the tab order is after the matrix.
+    ad_panel.finish(this, ad_block, document_screen_size(screen_name()));
     return panel;
 }
 
@@ -347,7 +338,7 @@ void WeighingForm::assign_admixture(const QString& name, const QString& text)
         return false;
     };
     if (!ad_panel.built() && display_box())
-        ad_pending_.insert(name, text);
+        ad_panel.keep(name, text);
     else
         ad_panel->assign(name, text);
 }

@@ -20,6 +20,7 @@
 #include "calc/fieldmix/fieldmix.h"
 #include "calc/weighing/weighing.h"
 #include "framework/base_form.h"
+#include "screens/fieldmix/admixture_panels.h"
 #include "table/table.h"
 
 namespace kv {
@@ -32,26 +33,9 @@ class MixLookup;
 class DilutionPanel;
 class SurfaceWaterPanel;
 class GradingRatioPanel;
-class AdmixturePanel;
-struct AdmixturePanelDef;
 class PlantUnitBox;
 class PanelBox;
 class WeighingForm;
-
-// The admixture panel AD7-AD10 of a weighing report. It is hidden at open, so it is built
-// the first time it is shown or reached through here (ad_panel->box(...)).
-class AdmixturePanelSlot {
-public:
-    explicit AdmixturePanelSlot(WeighingForm* form) : form_(form) {}
-    AdmixturePanel* operator->() { return get(); }
-    AdmixturePanel* get();
-    bool built() const { return panel_ != nullptr; }
-
-private:
-    friend class WeighingForm;
-    WeighingForm* form_;
-    AdmixturePanel* panel_ = nullptr;
-};
 
 // One column of the slot matrix: a box per slot 1-18 under a heading.
 struct MatrixColumn {
@@ -114,8 +98,9 @@ public:
     SurfaceWaterPanel* 표면수1 = nullptr;
     GradingRatioPanel* 입도율1 = nullptr;
     PlantUnitBox* Bp1 = nullptr;
-    AdmixturePanelSlot ad_panel{this};  // Dong_ad1 or Wcon_ad1
-    QWidget* ad_block = nullptr;        // the panel with its column headings
+    // Dong_ad1 or Wcon_ad1, the panel AD7-AD10: hidden at open, built when first shown or reached.
+    LazyAdmixturePanel ad_panel{[this] { return build_ad_panel(); }};
+    QWidget* ad_block = nullptr;  // the panel with its column headings
     QCheckBox* 표면수불러오기단추 = nullptr;
     QCheckBox* 입도율자동 = nullptr;
     QPushButton* 연속입력단추 = nullptr;
@@ -151,7 +136,6 @@ protected:
     static constexpr int kMatrixTop = 308, kRowH = 21, kCapW = 44, kColW = 36;
 
 private:
-    friend class AdmixturePanelSlot;
     void install_values();
     void build_matrix();
     AdmixturePanel* build_ad_panel();
@@ -163,7 +147,6 @@ private:
     std::unique_ptr<Cursor> standing_;
     std::unique_ptr<AdmixturePanelDef> ad_def_;
     int ad_box_w_ = 0, ad_cap_w_ = 0;
-    QHash<QString, QString> ad_pending_;  // display texts assigned before the panel was built
 };
 
 }  // namespace kv
