@@ -22,6 +22,14 @@
 
 namespace kv {
 
+void show_line_text(QLineEdit* box, const QString& t)
+{
+    if (box->text() == t)
+        box->setModified(false);
+    else
+        box->setText(t);
+}
+
 // ---- InputBox ----
 
 InputBox::InputBox(QWidget* parent, const QString& mask) : QLineEdit(parent)
@@ -192,7 +200,7 @@ void BoundEdit::refresh()
     const FieldDef& f = c->structure().field(pos);
     set_field_def(f);
     const int dec = mask().isEmpty() || !is_numeric_type(f.type) ? f.decimals : mask_decimals(mask());
-    setText(field_text(c->get(pos), f.type, dec));
+    show_line_text(this, field_text(c->get(pos), f.type, dec));
 }
 
 void BoundEdit::write()

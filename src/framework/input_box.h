@@ -12,6 +12,11 @@
 
 namespace kv {
 
+// Shows `t` in `box`, as not typed. A screen refreshes every box after each recompute and
+// most show what they showed; laying a text out again costs more than anything else a box
+// does, so a box that shows `t` already is left as it is.
+void show_line_text(QLineEdit* box, const QString& t);
+
 class Cursor;
 
 // The rule of a mask alone; on an InputBox it keeps the box's field.

@@ -138,15 +138,7 @@ void ValueBox::refresh()
     setCursorPosition(0);
 }
 
-void ValueBox::show_text(const QString& t)
-{
-    // Laying a text out again costs more than anything else a box does: a screen refreshes
-    // every box after each recompute, and most show what they showed.
-    if (text() == t)
-        setModified(false);
-    else
-        setText(t);
-}
+void ValueBox::show_text(const QString& t) { show_line_text(this, t); }
 
 void ValueBox::write_back()
 {

@@ -506,31 +506,9 @@ void GongjungScreen::화면계산표시()
 
 void GongjungScreen::refresh_tolerances()
 {
-    // The tolerance boxes show the PC's row, which no document binding refreshes. The row
-    // changes only through these boxes, so most recomputes find it as the boxes show it.
-    ToleranceView now;
-    now.row = shell().areas.area(gongjung_area::dong1);
-    if (Cursor* d = now.row) {
-        now.recno = d->recno();
-        now.eof = d->eof();
-        now.bof = d->bof();
-        if (!now.eof && !now.bof)
-            for (const auto* column : {&하한, &상한})
-                for (BoundEdit* b : *column) {
-                    const int pos = d->structure().position(b->field());
-                    now.values << (pos ? d->get(pos) : Value());
-                }
-    }
-    for (const auto* column : {&하한, &상한})
-        for (BoundEdit* b : *column) now.texts << b->text();
-    if (tolerances_shown_ && *tolerances_shown_ == now) return;
-    now.texts.clear();
-    for (const auto* column : {&하한, &상한})
-        for (BoundEdit* b : *column) {
-            b->refresh();
-            now.texts << b->text();
-        }
-    tolerances_shown_ = now;
+    // The tolerance boxes show the PC's row, which no document binding refreshes.
+    for (BoundEdit* b : 하한) b->refresh();
+    for (BoundEdit* b : 상한) b->refresh();
 }
 
 GongAdPanel* GongjungScreen::gong_ad()

@@ -74,21 +74,8 @@ private:
     GongAdPanel* gong_ad_ = nullptr;
     void build();
     void install_values();
-    // Shows the PC's tolerance row in its boxes, unless they show it already.
+    // Shows the PC's tolerance row in its boxes.
     void refresh_tolerances();
-
-    // What the tolerance boxes were last refreshed from, and their texts then: the same row
-    // and texts again would give the same boxes.
-    struct ToleranceView {
-        Cursor* row = nullptr;
-        int recno = 0;
-        bool eof = true;
-        bool bof = false;
-        QList<Value> values;
-        QStringList texts;
-        bool operator==(const ToleranceView&) const = default;
-    };
-    std::optional<ToleranceView> tolerances_shown_;
 
     std::optional<FieldMixState> state_;
     QHash<QString, Value> values_;

@@ -69,14 +69,8 @@ public:
     void refresh() override
     {
         Cursor* t = table_();
-        const QString shown =
-            t && !t->eof() ? num_to_text(t->get(field_).to_number(), 20, 1).trimmed() : QString();
-        // The form refreshes every box after each recompute and the tolerances seldom
-        // change: a text shown already is not laid out again.
-        if (text() == shown)
-            setModified(false);
-        else
-            setText(shown);
+        show_line_text(this,
+                       t && !t->eof() ? num_to_text(t->get(field_).to_number(), 20, 1).trimmed() : QString());
         setCursorPosition(0);
     }
 
