@@ -444,9 +444,11 @@ void Ymdesign1Screen::초기화()
     show_arrays();
     // The lines of the number shown, fitted from its saved levels and strengths.
     show_lines();
+    damaged_ = bad;
+    keep_damaged_ = false;
     QStringList problems;
     for (const QString& b : bad)
-        problems << QStringLiteral("배합 배열 파일을 읽을 수 없어 빈 값으로 둡니다: ") + b;
+        problems << QStringLiteral("배합 배열 파일이 손상되어 읽지 않았습니다 (그대로 둡니다): ") + b;
     warning_->show_problems(problems);
     go_mix_row(bch, number_);
 }
@@ -629,7 +631,12 @@ void Ymdesign1Screen::시방배합인쇄()
     // The arrays are the only store of what was typed here: a failure is said at once.
     QStringList problems = tr.problems + res.problems;
     try {
-        write_saved_arrays(QDir(s.data_folder()).filePath(QStringLiteral("MDBF1")), array_number(), arrays_);
+        // Said first: what is not stored matters more than what could not be computed.
+        QStringList kept;
+        const QStringList keep = keep_or_set_aside_damaged(kept);
+        problems = kept + problems;
+        write_saved_arrays(QDir(s.data_folder()).filePath(QStringLiteral("MDBF1")), array_number(), arrays_,
+                           keep);
     } catch (const Error& e) {
         problems.prepend(e.message());
         messages().warn(e.message());
@@ -664,6 +671,38 @@ void Ymdesign1Screen::시방배합인쇄()
     commit_design_areas({mix_area::MDAT, mix_area::BCH, mix_area::MDESIGN});
     select_mix_number(m, n);
     go_mix_row(design_area(mix_area::BCH), n);
+}
+
+QStringList Ymdesign1Screen::keep_or_set_aside_damaged(QStringList& problems)
+{
+    QStringList keep;
+    if (damaged_.isEmpty()) return keep;
+    if (!keep_damaged_ &&
+        messages().ask(
+            QStringLiteral("손상된 배합 배열 파일이 있습니다:\r") + damaged_.join(QStringLiteral("\r")) +
+                QStringLiteral("\r\r손상된 파일을 옆에 보관해 두고 지금 값으로 새로 쓰시겠습니까?\r"
+                               "(아니오: 손상된 파일을 그대로 두고 그 배열은 저장하지 않습니다)"),
+            QStringLiteral("배합 배열"), Answer::No)) {
+        QStringList left;
+        for (const QString& path : damaged_) {
+            try {
+                problems << QStringLiteral("손상된 배합 배열 파일을 보관했습니다: ") +
+                                set_aside_saved_array(path);
+            } catch (const Error& e) {
+                problems << e.message();
+                left << path;
+            }
+        }
+        damaged_ = left;
+    } else {
+        keep_damaged_ = true;
+    }
+    for (const QString& path : damaged_) {
+        keep << saved_array_name(path);
+        problems << QStringLiteral("손상된 배합 배열 파일을 그대로 두어 이 배열의 값은 저장되지 않습니다: ") +
+                        path;
+    }
+    return keep;
 }
 
 void Ymdesign1Screen::click_계산()

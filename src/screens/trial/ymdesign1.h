@@ -73,6 +73,9 @@ private:
     void show_lines();
     void gather_typed();
     SavedArray& array_ref(const QString& name);
+    // Before the arrays are written: the damaged files of the number set aside (after asking
+    // once) or left alone; the names of the arrays whose files stay as they are.
+    QStringList keep_or_set_aside_damaged(QStringList& problems);
     QString array_number() const;
 
     QComboBox* mde_Cbo = nullptr;
@@ -83,6 +86,10 @@ private:
     QLabel* Text7 = nullptr;
     WarningLine* warning_ = nullptr;
     QList<SavedArray> arrays_;
+    // The saved-array files of the number shown that could not be read: never written over
+    // unless the user agrees to keep them aside first (`keep_damaged_`: the user said no).
+    QStringList damaged_;
+    bool keep_damaged_ = false;
     std::optional<trial::ReportInput> run_;
 };
 using 시방계산 = Ymdesign1Screen;

@@ -147,6 +147,63 @@ TEST_F(SpecifiedScreen, SavedArraysComeBackAndTheLinesFollowTheNumberShown)
     EXPECT_EQ(s->line_label(1)->text(), " 25mm : F = -11.94 +  20.14 C/W");
 }
 
+// A damaged saved array is named on the screen and never written over unasked: No leaves the
+// file as it is (and asks no more while the number is shown), Yes keeps it aside whole first.
+TEST_F(SpecifiedScreen, ADamagedSavedArrayIsNamedAndNotWrittenOverUnasked)
+{
+    seed_with_trials();
+    auto* s = open<Ymdesign1Screen>("YMDESIGN1");
+    ASSERT_NE(s, nullptr);
+    type_series(s);
+    const QString folder = QDir(shell->data_folder()).filePath("MDBF1");
+    const QString yy = saved_array_path(folder, "YY", "1");
+    const QByteArray damaged =
+        "{\"array\":\"YY\",\"rows\":3,\"columns\":8,\"elements\":[[null,null,null,null,null,null,null,null],"
+        "[\"1,8\",24,31,null,null,null,null,null],[null,null,null,null,null,null,null,null]]}";
+    auto write_damaged = [&] {
+        QFile f(yy);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(damaged);
+    };
+    auto content = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    auto questions = [this] {
+        int n = 0;
+        for (const MessageRequest& m : msgs->shown)
+            n += m.text.startsWith("손상된 배합 배열 파일이 있습니다");
+        return n;
+    };
+    write_damaged();
+    s->choose("1");
+    EXPECT_TRUE(s->warning()->text().contains("MEM_YY1.json")) << s->warning()->text().toStdString();
+    EXPECT_EQ(s->field("c_st22")->text(), "");  // not half-read
+
+    msgs->shown.clear();
+    msgs->push(Answer::No);
+    type(s->field("c_st11"), "20");
+    EXPECT_EQ(questions(), 1);
+    EXPECT_EQ(content(yy), damaged);
+    EXPECT_TRUE(s->warning()->text().contains("이 배열의 값은 저장되지 않습니다"));
+    type(s->field("c_st12"), "26");
+    EXPECT_EQ(questions(), 1);
+    EXPECT_EQ(content(yy), damaged);
+
+    // Shown again: asked again; Yes keeps the damaged file aside and writes the array anew.
+    s->choose("1");
+    msgs->shown.clear();
+    msgs->push(Answer::Yes);
+    type(s->field("c_st11"), "20");
+    EXPECT_EQ(questions(), 1);
+    const QStringList aside = QDir(folder).entryList({"MEM_YY1.json.damaged-*"}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(content(QDir(folder).filePath(aside[0])), damaged);
+    QList<SavedArray> back = blank_saved_arrays();
+    EXPECT_TRUE(read_saved_arrays(folder, "1", back).isEmpty());
+    EXPECT_EQ(back[1].at(1, 1), Value(20.0));
+}
+
 TEST_F(SpecifiedScreen, SandSharesNotMaking100WriteNoRow)
 {
     seed_with_trials();
