@@ -110,9 +110,9 @@ Ymdesign1Screen::Ymdesign1Screen(QWidget* parent) : MixForm(QStringLiteral("YMDE
     number_ = QStringLiteral("1");
     guarded(QStringLiteral("YMDESIGN1.Load"), [&] {
         for (int k = 0; k < 3; ++k)
-            s.areas.use(27 + k, s.open_free_table(QStringLiteral("PDBF\\GWC%1").arg(k + 1)),
+            areas_->use(27 + k, s.open_free_table(QStringLiteral("PDBF\\GWC%1").arg(k + 1)),
                         QStringLiteral("GWC%1").arg(k + 1));
-        s.areas.use(30, s.sdbf, QStringLiteral("JEPUM"), QStringLiteral("JEPUM1"));
+        areas_->use(30, s.sdbf, QStringLiteral("JEPUM"), QStringLiteral("JEPUM1"));
     });
     guarded(QStringLiteral("YMDESIGN1.Init"), [&] {
         show_spec_row();
@@ -713,7 +713,12 @@ void Ymdesign1Screen::click_계산()
     시방배합인쇄();
 }
 
-void Ymdesign1Screen::click_재료량본사서버등록() { upload_bills_of_materials(number_, Text7); }
+void Ymdesign1Screen::click_재료량본사서버등록()
+{
+    Cursor* jepum = areas_->area(30);
+    if (!jepum) throw Error(QStringLiteral("재료 코드 표 JEPUM1이 열려 있지 않습니다."));
+    upload_bills_of_materials(number_, *jepum, Text7);
+}
 
 void Ymdesign1Screen::closeEvent(QCloseEvent* e)
 {

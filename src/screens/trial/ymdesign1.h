@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMap>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "calc/trial/design_report.h"
@@ -53,6 +54,8 @@ public:
     QPushButton* button(const QString& name) const { return buttons_.value(name); }
     QLabel* line_label(int size) const { return lines_.value(size); }
     WarningLine* warning() const { return warning_; }
+    // The screen's own work areas (27 to 29 the chart tables, 30 the material codes).
+    WorkAreas& own_areas() const { return *areas_; }
     const SavedArray& array(const QString& name) const;
     // The last computation (nullopt before the first).
     const std::optional<trial::ReportInput>& last_run() const { return run_; }
@@ -91,6 +94,10 @@ private:
     QStringList damaged_;
     bool keep_damaged_ = false;
     std::optional<trial::ReportInput> run_;
+    // The chart tables GWC1..GWC3 (27 to 29) and the material codes JEPUM1 (30), in work
+    // areas of this screen's own: the design-process screens hold the same numbers in the
+    // shared set, and neither may close the other's tables.
+    std::shared_ptr<WorkAreas> areas_ = std::make_shared<WorkAreas>();
 };
 using 시방계산 = Ymdesign1Screen;
 

@@ -93,13 +93,11 @@ void Ymdesign1Screen::prbogo()
 
 void Ymdesign1Screen::그래프인쇄()
 {
-    Shell& s = shell();
     const SavedArray& yy = array(QStringLiteral("YY"));
     const SavedArray& wcb = array(QStringLiteral("WCB"));
     for (int k = 1; k <= 3; ++k) {
-        Cursor* c = s.areas.area(26 + k);
-        if (!c)
-            throw Error(QStringLiteral("작업 영역 %1에 GWC%2이(가) 열려 있지 않습니다").arg(26 + k).arg(k));
+        Cursor* c = areas_->area(26 + k);
+        if (!c) throw Error(QStringLiteral("차트 표 GWC%1이(가) 열려 있지 않습니다").arg(k));
         // A table short of its four rows is completed, so every level has its row.
         while (c->reccount() < 4) c->append_blank();
         c->go_top();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include "screens/design/ynasa_print.h"
@@ -329,7 +330,7 @@ TEST_F(SpecifiedScreen, TheDesignBasisReportAndItsCharts)
     EXPECT_EQ(v.get("bk_4")->to_text(), " 29.4");
     EXPECT_EQ(v.get("STT1", {5, 4})->to_text(), " 190: 48");
     s->그래프인쇄();
-    Cursor& gwc2 = area(28);
+    Cursor& gwc2 = *s->own_areas().area(28);
     gwc2.go_top();
     EXPECT_DOUBLE_EQ(gwc2.get("RR").to_number(), 18);
     EXPECT_DOUBLE_EQ(gwc2.get("WC").to_number(), 66.7);
@@ -337,6 +338,49 @@ TEST_F(SpecifiedScreen, TheDesignBasisReportAndItsCharts)
     // "근거인쇄" fills the report values and opens the design report's page dialog.
     s->button("Command2")->click();
     EXPECT_NE(s->findChild<YnasaPrintDialog*>(), nullptr);
+}
+
+// The design-process screen and this one give their tables the same numbers: each keeps its
+// own, so opening one closes nothing of the other and the charts go to their own tables.
+TEST_F(SpecifiedScreen, ItsTablesAndTheDesignProcessScreensDoNotDisturbEachOther)
+{
+    seed_with_trials();
+    QPointer<QWidget> design = ScreenRegistry::find("NASATEST")(nullptr);
+    ASSERT_NE(design, nullptr);
+    QMap<int, QString> held;
+    QMap<int, Cursor*> cursors;
+    for (int a = 26; a <= 31; ++a)
+        if (Cursor* c = shell->areas.area(a)) {
+            held.insert(a, c->alias());
+            cursors.insert(a, c);
+        }
+    ASSERT_TRUE(held.contains(27) && held.contains(28)) << "the design screen's chart and print copy";
+
+    auto* s = open<Ymdesign1Screen>("YMDESIGN1");
+    ASSERT_NE(s, nullptr);
+    for (auto it = held.cbegin(); it != held.cend(); ++it) {
+        ASSERT_NE(shell->areas.area(it.key()), nullptr) << it.key();
+        EXPECT_EQ(shell->areas.area(it.key()), cursors.value(it.key())) << it.key();
+        EXPECT_EQ(shell->areas.area(it.key())->alias(), it.value()) << it.key();
+    }
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(s->own_areas().area(26 + k)->alias().toUpper(), QStringLiteral("GWC%1").arg(k));
+    EXPECT_EQ(s->own_areas().area(30)->alias().toUpper(), "JEPUM1");
+
+    type_series(s);
+    s->그래프인쇄();
+    for (auto it = cursors.cbegin(); it != cursors.cend(); ++it)
+        EXPECT_FALSE(it.value()->has_changes()) << it.key();
+    Cursor gwc2(shell->open_free_table("PDBF\\GWC2"), "GWC2", "peek");
+    gwc2.go_top();
+    EXPECT_DOUBLE_EQ(gwc2.get("RR").to_number(), 18);
+
+    // The design screen opened again afterwards leaves this screen's tables open.
+    delete design.data();
+    design = ScreenRegistry::find("NASATEST")(nullptr);
+    ASSERT_NE(design, nullptr);
+    EXPECT_EQ(s->own_areas().area(28)->alias().toUpper(), "GWC2");
+    delete design.data();
 }
 
 }  // namespace
