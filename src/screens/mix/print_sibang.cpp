@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include "base/numtext.h"
@@ -65,11 +66,16 @@ void run_report(const Layout& layout, RowSource* rows, RowCondition condition, i
 // The rows of a cursor that pass `keep`, padded with empty rows to whole pages, so that the
 // ruled table of the form runs down to its footer on every page.
 MemoryRows padded_rows(Cursor& c, const QString& alias, const std::function<bool(const Cursor&)>& keep,
-                       const Layout& layout)
+                       const Layout& layout,
+                       const std::function<void(const Cursor&, QList<Value>&)>& adjust = {})
 {
     MemoryRows rows(alias, c.structure().names());
     for (c.go_top(); !c.eof(); c.skip(1))
-        if (!keep || keep(c)) rows.append(c.scatter());
+        if (!keep || keep(c)) {
+            QList<Value> row = c.scatter();
+            if (adjust) adjust(c, row);
+            rows.append(row);
+        }
     int header = 0, detail = 0, footer = 0;
     for (const LayoutRecord& r : layout.records()) {
         if (r.objtype != objtype::Band) continue;
@@ -102,6 +108,12 @@ ValueMap& sibang_values()
 {
     static ValueMap v;
     return v;
+}
+
+QHash<int, QString>& mdesig1_uncomputed()
+{
+    static QHash<int, QString> rows;
+    return rows;
 }
 
 void set_sibang_dialog_hook(std::function<void(SibangPrintDialog&)> hook) { dialog_hook() = std::move(hook); }
@@ -271,7 +283,25 @@ void prt_mdes1(int view, const PrintRequest& req)
         define_mdesign_orders(c);
         c.set_order(QStringLiteral("규격순"));
         c.go_top();
-        MemoryRows rows = padded_rows(c, QStringLiteral("MDESIGN"), {}, layout);
+        // A row the last computation could not compute keeps its code and type; its stored
+        // quantities are of an earlier run and print blank, with the reason in the notes.
+        const QHash<int, QString>& uncomputed = mdesig1_uncomputed();
+        static const QSet<QString> kept{
+            QStringLiteral("MSX"),  QStringLiteral("CODE"), QStringLiteral("GMAX"), QStringLiteral("HCGD"),
+            QStringLiteral("SLMP"), QStringLiteral("TYPE"), QStringLiteral("KS_GU")};
+        QStringList notes;
+        const QStringList names = c.structure().names();
+        MemoryRows rows =
+            padded_rows(c, QStringLiteral("MDESIGN"), {}, layout, [&](const Cursor& r, QList<Value>& row) {
+                const auto it = uncomputed.find(r.recno());
+                if (it == uncomputed.end()) return;
+                for (int i = 0; i < row.size() && i < names.size(); ++i)
+                    if (!kept.contains(names[i].toUpper())) row[i] = Value();
+                notes << it.value();
+            });
+        if (!notes.isEmpty())
+            notes.prepend(QStringLiteral("※ 이번 계산으로 구하지 못해 재료량을 비운 규격:"));
+        sibang_values().set(QStringLiteral("MDESIG1_NOTES"), Value(notes.join(QLatin1Char('\n'))));
         run_report(layout, &rows, {}, view, req);
         c.go_top();
         return;

@@ -642,9 +642,15 @@ void Ymdesign1Screen::시방배합인쇄()
         messages().warn(e.message());
     }
 
-    // The specified rows this computation could compute; the others keep what they hold.
-    for (int k = 0; k < rows.recnos.size(); ++k)
-        if (res.rows[k]) write_design_row(m, rows.recnos[k], *res.rows[k]);
+    // The specified rows this computation could compute; the others keep what they hold, and
+    // the prints show them blank.
+    uncomputed_.clear();
+    for (int k = 0; k < rows.recnos.size(); ++k) {
+        if (res.rows[k])
+            write_design_row(m, rows.recnos[k], *res.rows[k]);
+        else
+            uncomputed_.insert(rows.recnos[k], res.row_problems.value(k));
+    }
 
     // Shown.
     field(QStringLiteral("wc1"))->setText(num_text_of(tr.w1));

@@ -6,6 +6,7 @@
 // (MDESIG1), the specification sheet of one row (CONMIX1) and the design-basis report, list
 // the rows, remove duplicate specifications and send the number to the dynamic-load
 // checking system's mix files.
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <functional>
@@ -94,6 +95,8 @@ private:
     QStringList damaged_;
     bool keep_damaged_ = false;
     std::optional<trial::ReportInput> run_;
+    // The specified rows (by record number) the last computation could not compute, and why.
+    QHash<int, QString> uncomputed_;
     // The chart tables GWC1..GWC3 (27 to 29) and the material codes JEPUM1 (30), in work
     // areas of this screen's own: the design-process screens hold the same numbers in the
     // shared set, and neither may close the other's tables.

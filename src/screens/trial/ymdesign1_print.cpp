@@ -74,7 +74,9 @@ void Ymdesign1Screen::시방배합인쇄1()
     // The kind's approval boxes first, so that a kind printed for the first time gets its
     // three boxes before the dialog makes its print row.
     gul();
+    mdesig1_uncomputed() = uncomputed_;
     인쇄_시방(this);
+    mdesig1_uncomputed().clear();
 }
 
 void Ymdesign1Screen::click_인쇄()

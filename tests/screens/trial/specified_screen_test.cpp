@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 
+#include "base/numtext.h"
 #include "screens/design/ynasa_print.h"
 #include "screens/mix/print_sibang.h"
 #include "screens/trial/trial_screens_fixture.h"
@@ -285,6 +287,56 @@ TEST_F(SpecifiedScreen, TheSpecifiedMixTablePrints)
     EXPECT_TRUE(text.contains("2251")) << text.toStdString();
     EXPECT_TRUE(text.contains("김설계")) << text.toStdString();
     expect_golden(text, QStringLiteral(KV_SOURCE_DIR "/tests/screens/trial/golden/MDESIG1.txt"));
+}
+
+// The table prints the gravel slots in the column map's order (G2 is G40, where a 40 mm row's
+// gravel goes), and a row this run could not compute prints blank with its reason, not the
+// quantities an earlier run left in it.
+TEST_F(SpecifiedScreen, TheSpecifiedMixTablePrintsSlotsInOrderAndUncomputedRowsBlank)
+{
+    seed_with_trials();
+    seed(mix_area::MDESIGN, {{"MSX", "1"}, {"CODE", 4105}, {"GMAX", "40"}, {"HCGD", 24}, {"SLMP", 150}});
+    // 45 MPa has no premium band: left as an earlier run wrote it.
+    seed(mix_area::MDESIGN, {{"MSX", "1"},
+                             {"CODE", 2145},
+                             {"GMAX", "25"},
+                             {"HCGD", 45},
+                             {"SLMP", 150},
+                             {"TYPE", "25-  45-150"},
+                             {"WC", 61.3},
+                             {"SAND", 765},
+                             {"CEMENT", 321},
+                             {"WATER", 173},
+                             {"UTW", 2246}});
+    auto* s = open<Ymdesign1Screen>("YMDESIGN1");
+    ASSERT_NE(s, nullptr);
+    type_series(s);
+    type(s->field("c_st31"), "20");
+    type(s->field("c_st32"), "26");
+    type(s->field("c_st33"), "33");
+    const auto rows = stored("MDESIGN", "1");
+    ASSERT_EQ(rows.size(), 3);
+    const auto& r40 = rows[1];
+    ASSERT_GT(r40.value("G40").to_number(), 0);
+    // The copies in slot order too.
+    EXPECT_EQ(r40.value("GOL1"), r40.value("G25"));
+    EXPECT_EQ(r40.value("GOL2"), r40.value("G40"));
+    EXPECT_EQ(r40.value("GOL3"), r40.value("G19"));
+
+    QString text = print(
+        s, [s] { s->click_인쇄(); }, "MDESIG1-slots");
+    EXPECT_TRUE(mdesig1_uncomputed().isEmpty());
+    text.replace(QRegularExpression(" +"), " ");
+    const QString line40 =
+        QStringLiteral("4105 40- 24-150 %1 %2 %3 %4 0 0 ")
+            .arg(num_fixed(r40.value("WC").to_number(), 1), num_fixed(r40.value("SA").to_number(), 1))
+            .arg(num_fixed(r40.value("G25").to_number(), 0), num_fixed(r40.value("G40").to_number(), 0));
+    EXPECT_TRUE(text.contains(line40)) << line40.toStdString() << "\n" << text.toStdString();
+    for (const char* stale : {"61.3", "765", "321", "173", "2246"})
+        EXPECT_FALSE(text.contains(QString::fromLatin1(stale))) << stale;
+    EXPECT_TRUE(text.contains("2145 25- 45-150\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("이번 계산으로 구하지 못해 재료량을 비운 규격")) << text.toStdString();
+    EXPECT_TRUE(text.contains("코드 2145")) << text.toStdString();
 }
 
 // The sheet is printed for the number's own BCH row, which here is not record 1, with this
