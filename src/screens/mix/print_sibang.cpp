@@ -31,9 +31,11 @@ std::function<void(SibangPrintDialog&)>& dialog_hook()
 
 QString kind_now() { return globals().finame.to_text().trimmed(); }
 
+}  // namespace
+
 // The values the layouts read: the screen's print arrays first, then every name the shell
 // resolves (globals, ALIAS.FIELD of the work areas).
-ValueResolver print_values()
+ValueResolver sibang_print_values()
 {
     ValueResolver shell_values = shell().names.resolver();
     return [shell_values](const QString& name, const QList<int>& idx) -> std::optional<Value> {
@@ -46,13 +48,15 @@ ValueResolver print_values()
     };
 }
 
+namespace {
+
 void run_report(const Layout& layout, RowSource* rows, RowCondition condition, int view,
                 const PrintRequest& req)
 {
     ReportSource src;
     src.rows = rows;
     src.condition = std::move(condition);
-    src.values = print_values();
+    src.values = sibang_print_values();
     const ReportDocument doc = compose(layout, src);
     // One copy whatever p_copy holds: a blank-form count only switches blank forms on.
     PrintRequest one = req;

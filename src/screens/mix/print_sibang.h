@@ -58,6 +58,8 @@ void set_sibang_dialog_hook(std::function<void(SibangPrintDialog&)> hook);
 // The report values a specified-mix print reads besides the rows and the globals (the
 // print arrays of the specified-mix screen); the screen fills them before it prints.
 ValueMap& sibang_values();
+// What the layouts of these reports read: sibang_values() first, then the shell's names.
+ValueResolver sibang_print_values();
 
 // The rows of the specified-mix table (by record number) that the printing screen's last
 // computation could not compute, with why: MDESIG1 prints their code and type with blank

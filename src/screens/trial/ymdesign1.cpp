@@ -259,13 +259,7 @@ void Ymdesign1Screen::build()
     on("계산", &Ymdesign1Screen::click_계산);
     on("인쇄", &Ymdesign1Screen::click_인쇄);
     on("Command3", &Ymdesign1Screen::click_규격별인쇄);
-    // "근거인쇄": the design-basis report's page dialog, once the report values are filled.
-    connect(buttons_.value(QStringLiteral("Command2")), &QPushButton::clicked, this, [this] {
-        guarded(QStringLiteral("Command2.Click"), [&] {
-            prbogo();
-            if (framework_services().인쇄_ynasa) framework_services().인쇄_ynasa(this);
-        });
-    });
+    on("Command2", &Ymdesign1Screen::click_근거인쇄);
     on("Command7", &Ymdesign1Screen::click_배합정리);
     on("Command6", &Ymdesign1Screen::click_동하중용배합전송);
     on("조회", &Ymdesign1Screen::click_조회);

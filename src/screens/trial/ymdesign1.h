@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "calc/trial/design_report.h"
+#include "screens/design/ynasa_print.h"
 #include "screens/trial/trial_widgets.h"
 #include "shell/mixdesign/saved_arrays.h"
 
@@ -22,7 +23,10 @@ class QPushButton;
 
 namespace kv {
 
-class Ymdesign1Screen : public MixForm {
+// Its design-basis report ("근거인쇄") prints through the design report's page dialog: six
+// pages PRBOGO1 … PRBOGO6 of PRINT\, over the mix number's row of BCH, with the values
+// prbogo and 그래프인쇄 prepared and the approval boxes of the kind PRBOGO.
+class Ymdesign1Screen : public MixForm, public YnasaOwnPages {
     Q_OBJECT
 public:
     explicit Ymdesign1Screen(QWidget* parent = nullptr);
@@ -40,6 +44,14 @@ public:
     void click_조회();
     void click_인쇄코드번호();
     void click_재료량본사서버등록();  // the bills of materials to the head office
+    void click_근거인쇄();            // the design-basis report, after its question
+
+    // The design-basis report's pages in the page dialog.
+    QString pages_kind() const override;
+    int page_count() const override;
+    QString page_key(int page) const override;
+    QString page_layout(int page) const override;
+    void print_pages(int mode, int page, const PrintRequest& req) override;
 
     // The routines the buttons and the report run.
     void 시방배합인쇄();   // the computation: lines, arrays, specified rows; commits its tables

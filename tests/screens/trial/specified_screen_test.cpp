@@ -14,6 +14,7 @@
 #include "screens/trial/trial_screens_fixture.h"
 #include "screens/trial/ymdesign1.h"
 #include "shell/mixdesign/trial_tables.h"
+#include "shell/print/gul.h"
 #include "shell/print/print_output.h"
 
 namespace kv::test {
@@ -387,9 +388,66 @@ TEST_F(SpecifiedScreen, TheDesignBasisReportAndItsCharts)
     EXPECT_DOUBLE_EQ(gwc2.get("RR").to_number(), 18);
     EXPECT_DOUBLE_EQ(gwc2.get("WC").to_number(), 66.7);
     EXPECT_EQ(gwc2.reccount(), 4);
-    // "근거인쇄" fills the report values and opens the design report's page dialog.
+}
+
+// "근거인쇄" asks first (No changes nothing), then prints this mix number's design-basis report
+// through the page dialog: six pages over its BCH row, the charts fed, the kind's approval
+// boxes; no design-process document is open, and none is needed.
+TEST_F(SpecifiedScreen, TheDesignBasisReportPrintsFromItsButton)
+{
+    seed(mix_area::BCH, {{"MSX", "7"}, {"CNM", "다른 배합의 시멘트"}});
+    seed_with_trials();
+    auto* s = open<Ymdesign1Screen>("YMDESIGN1");
+    ASSERT_NE(s, nullptr);
+    type_series(s);
+    // Stored rows differ from what the next computation writes: No must leave them.
+    Cursor& m = area(mix_area::MDESIGN);
+    m.go_top();
+    m.set("WC", 10);
+    ASSERT_TRUE(m.commit_all());
+    msgs->shown.clear();
+    msgs->push(Answer::No);
     s->button("Command2")->click();
-    EXPECT_NE(s->findChild<YnasaPrintDialog*>(), nullptr);
+    ASSERT_EQ(msgs->shown.size(), 1);
+    EXPECT_EQ(msgs->shown[0].text, "작업하시겠습니까? 재료량계산다시됩니다...");
+    EXPECT_EQ(msgs->shown[0].title, "재료량인쇄");
+    EXPECT_EQ(s->findChild<YnasaPrintDialog*>(), nullptr);
+    EXPECT_DOUBLE_EQ(stored("MDESIGN", "1")[0].value("WC").to_number(), 10);
+
+    msgs->shown.clear();
+    msgs->push(Answer::Yes);
+    s->button("Command2")->click();
+    EXPECT_DOUBLE_EQ(stored("MDESIGN", "1")[0].value("WC").to_number(), 48.7);
+    YnasaPrintDialog* d = s->findChild<YnasaPrintDialog*>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->page_button(6)->isEnabled());
+    EXPECT_FALSE(d->page_button(7)->isEnabled());
+    // The charts are fed.
+    Cursor& gwc2 = *s->own_areas().area(28);
+    gwc2.go_top();
+    EXPECT_DOUBLE_EQ(gwc2.get("RR").to_number(), 18);
+    const QString pdf = tmp.filePath("PRBOGO.pdf");
+    shell->g.lq1551 = pdf_printer_name();
+    PrintRequest req;
+    req.pdf_path = pdf;
+    d->print_all(req);
+    for (const MessageRequest& b : msgs->shown) EXPECT_NE(b.title, "에러 발생") << b.text.toStdString();
+    ASSERT_TRUE(QFile::exists(pdf));
+    keep_pdf(pdf, QStringLiteral("trial-look"), "PRBOGO");
+    const QString text = pdf_text(pdf);
+    const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
+    EXPECT_EQ(pages.size(), 6);
+    EXPECT_TRUE(text.contains("콘크리트시방배합설계내역"));
+    EXPECT_TRUE(text.contains("한일시멘트")) << "its own BCH row";
+    EXPECT_FALSE(text.contains("다른 배합의 시멘트"));
+    EXPECT_TRUE(text.contains("29.4"));  // bk_4
+    EXPECT_TRUE(text.contains("25mm : F = -11.94 +   20.14 C/W")) << text.toStdString();
+    EXPECT_TRUE(text.contains("190: 48"));  // STT1(5, 4)
+    EXPECT_TRUE(text.contains("담 당"));    // the kind's approval boxes
+    EXPECT_TRUE(QString(text).remove(' ').contains("-6/6-"));
+    expect_golden(text, QStringLiteral(KV_SOURCE_DIR "/tests/screens/trial/golden/PRBOGO.txt"));
+    // The approval boxes are the kind's own print row.
+    EXPECT_TRUE(find_print_row("PRBOGO"));
 }
 
 // The design-process screen and this one give their tables the same numbers: each keeps its
