@@ -172,6 +172,42 @@ TEST_F(Transfer, ThePeersHeaderBytesAndCodePageAreKept)
     EXPECT_EQ(rows[0][6].toString(), "");  // the peer's own field
 }
 
+// A table whose header claims a structural index (flags 0x01) is not written with an index that
+// describes the old rows: the transfer refuses, naming the index, and the table, its memo and
+// its index stay byte for byte as they were, the 0x4E mark included.
+TEST_F(Transfer, ATableWithAStructuralIndexIsNotLeftWithAStaleOne)
+{
+    seed_rows();
+    const QString dir = QFileInfo(net_file).path();
+    QFile::remove(net_file);
+    QFile::remove(dir + "/mdesign1.dbt");
+    kvtest::run_pydbf(
+        QStringLiteral("t = dbf.Table('mdesign1.dbf', 'MSX C(2); CODE N(5,0); TYPE C(20); BIGO M', "
+                       "codepage='cp949', dbf_type='vfp')\n"
+                       "t.open(dbf.READ_WRITE)\nt.append(('1', 99, 'old', 'note'))\nt.close()\n"),
+        dir);
+    {
+        QFile d(net_file);
+        ASSERT_TRUE(d.open(QIODevice::ReadWrite));
+        QByteArray b = d.readAll();
+        ASSERT_EQ(quint8(b[29]), 0x4E);
+        b[28] = char(quint8(b[28]) | 0x01);  // the peer's structural index, mdesign1.cdx
+        d.seek(0);
+        d.write(b);
+    }
+    const QByteArray table = bytes_of(net_file), memo = bytes_of(dir + "/mdesign1.fpt"),
+                     index = bytes_of(dir + "/mdesign1.cdx"), local = bytes_of(local_file);
+    const TransferResult r = transfer_mix_files(*shell, "1", {});
+    EXPECT_TRUE(r.written.isEmpty());
+    EXPECT_TRUE(r.refused.contains("구조 색인")) << r.refused.toStdString();
+    EXPECT_EQ(bytes_of(net_file), table);
+    EXPECT_EQ(bytes_of(dir + "/mdesign1.fpt"), memo);
+    EXPECT_EQ(bytes_of(dir + "/mdesign1.cdx"), index);
+    EXPECT_EQ(bytes_of(local_file), local);
+    EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"mdesign1.cdx", "mdesign1.dbf", "mdesign1.fpt"}));
+}
+
 // A peer file without a Korean mark holds one byte per character: a Korean text cannot go in,
 // and the transfer says which field instead of writing "?KS"; neither file is touched.
 TEST_F(Transfer, TextTheFilesCodePageCannotHoldRefusesTheTransfer)
