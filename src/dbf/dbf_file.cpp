@@ -603,16 +603,25 @@ Value read_value(const FieldLayout& fl, const char* rec, int null_flags_offset, 
 
 }  // namespace
 
-DbfFile DbfFile::read(const QString& path_in)
+namespace {
+
+// The bytes of a DBF file (found case-insensitively), its path kept in `t`.
+QByteArray file_bytes(const QString& path_in, DbfFile& t)
 {
-    DbfFile t;
     t.path = find_path_ci(path_in);
     QFile f(t.path);
     if (!f.exists()) throw Error(QStringLiteral("DBF 파일이 없습니다: %1").arg(path_in));
     if (!f.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("DBF 파일을 열 수 없습니다: %1 (%2)").arg(t.path, f.errorString()));
-    const QByteArray data = f.readAll();
-    f.close();
+    return f.readAll();
+}
+
+}  // namespace
+
+DbfFile DbfFile::read(const QString& path_in)
+{
+    DbfFile t;
+    const QByteArray data = file_bytes(path_in, t);
 
     const Header h = read_header(data, t);
     const Fields fields = read_fields(data, h, t);
@@ -1031,12 +1040,7 @@ QString text_refusal(const QString& text, int code_page, int width)
 DbfFile::Image DbfFile::image_like(const QString& existing, const QList<QList<Value>>& rows)
 {
     DbfFile t;
-    t.path = find_path_ci(existing);
-    QFile f(t.path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("DBF 파일을 열 수 없습니다: %1 (%2)").arg(t.path, f.errorString()));
-    const QByteArray data = f.readAll();
-    f.close();
+    const QByteArray data = file_bytes(existing, t);
     const Header h = read_header(data, t);
     const Fields fields = read_fields(data, h, t);
     const bool vfp = is_vfp(t.version);
