@@ -252,13 +252,29 @@ public:
         data_ = QByteArray(dbt_ ? kDbtBlock : 512, '\0');
         next_ = dbt_ ? 1 : 512 / kFptBlock;
     }
+    // Goes on after the blocks of an existing memo file, which stay where they are.
+    MemoWriter(bool dbt, const QByteArray& existing) : MemoWriter(dbt)
+    {
+        if (existing.size() < (dbt_ ? 8 : 8)) return;
+        if (!dbt_) {
+            const int size = be16(existing.constData() + 6);
+            if (size > 0) block_ = size;
+        }
+        const quint32 next = dbt_ ? le32(existing.constData()) : be32(existing.constData());
+        const qint64 end = qint64(next) * block_;
+        if (next == 0 || end < qint64(dbt_ ? kDbtBlock : 512) || end > qint64(existing.size()) + block_)
+            return;
+        data_ = existing.left(end);
+        if (data_.size() < end) data_.append(end - data_.size(), '\0');
+        next_ = next;
+    }
 
     // Stores one memo and returns its block number; 0 for an empty memo.
     quint32 put(const QByteArray& bytes, bool text)
     {
         if (bytes.isEmpty()) return 0;
         const quint32 block = next_;
-        const int size = dbt_ ? kDbtBlock : kFptBlock;
+        const int size = dbt_ ? kDbtBlock : block_;
         QByteArray rec;
         if (dbt_) {
             rec = bytes + QByteArray(2, kEndMarker);
@@ -283,13 +299,14 @@ public:
             out[16] = 0x03;
         } else {
             put_be32(out.data(), next_);
-            put_be16(out.data() + 6, kFptBlock);
+            put_be16(out.data() + 6, quint16(block_));
         }
         return out;
     }
 
 private:
     bool dbt_;
+    int block_ = kFptBlock;
     QByteArray data_;
     quint32 next_;
 };
@@ -346,6 +363,7 @@ Header read_header(const QByteArray& data, DbfFile& t)
 struct Fields {
     QList<FieldLayout> layout;
     int null_flags_offset = -1;
+    int null_flags_width = 0;
 };
 
 // The field descriptors up to the 0x0D terminator, checked against the record length.
@@ -357,7 +375,7 @@ Fields read_fields(const QByteArray& data, const Header& h, DbfFile& t)
     Fields out;
     QList<FieldLayout>& layout = out.layout;
     int& null_flags_offset = out.null_flags_offset;
-    int null_flags_width = 0;
+    int& null_flags_width = out.null_flags_width;
     int offset = 1;
     int nullable = 0;
     int pos = kHeaderSize;
@@ -585,16 +603,25 @@ Value read_value(const FieldLayout& fl, const char* rec, int null_flags_offset, 
 
 }  // namespace
 
-DbfFile DbfFile::read(const QString& path_in)
+namespace {
+
+// The bytes of a DBF file (found case-insensitively), its path kept in `t`.
+QByteArray file_bytes(const QString& path_in, DbfFile& t)
 {
-    DbfFile t;
     t.path = find_path_ci(path_in);
     QFile f(t.path);
     if (!f.exists()) throw Error(QStringLiteral("DBF 파일이 없습니다: %1").arg(path_in));
     if (!f.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("DBF 파일을 열 수 없습니다: %1 (%2)").arg(t.path, f.errorString()));
-    const QByteArray data = f.readAll();
-    f.close();
+    return f.readAll();
+}
+
+}  // namespace
+
+DbfFile DbfFile::read(const QString& path_in)
+{
+    DbfFile t;
+    const QByteArray data = file_bytes(path_in, t);
 
     const Header h = read_header(data, t);
     const Fields fields = read_fields(data, h, t);
@@ -988,6 +1015,97 @@ void DbfFile::write(const QString& path_in, const QList<FieldDef>& fields_in, co
     }
     out += kEndMarker;
     write_files(path, out, st.has_memo ? &memo : nullptr, version);
+}
+
+namespace {
+
+// A text of characters the file's code page holds, in as many bytes as its field has; the
+// reason otherwise.
+QString text_refusal(const QString& text, int code_page, int width)
+{
+    const bool held =
+        code_page == 949 ? from_cp949(to_cp949(text)) == text
+                         : std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+    if (!held)
+        return code_page == 949 ? QStringLiteral("코드 페이지 949에 없는 문자가 있습니다")
+                                : QStringLiteral("파일의 코드 페이지(한글 표시 없음)에 없는 문자가 있습니다");
+    const int bytes = code_page == 949 ? int(to_cp949(text).size()) : int(text.size());
+    if (width > 0 && bytes > width)
+        return QStringLiteral("폭 %1에 들어가지 않습니다 (%2바이트)").arg(width).arg(bytes);
+    return {};
+}
+
+}  // namespace
+
+DbfFile::Image DbfFile::image_like(const QString& existing, const QList<QList<Value>>& rows)
+{
+    DbfFile t;
+    const QByteArray data = file_bytes(existing, t);
+    const Header h = read_header(data, t);
+    const Fields fields = read_fields(data, h, t);
+    const bool vfp = is_vfp(t.version);
+    auto fail = [&](const QString& why) { return write_error(t.path, why); };
+
+    Image img;
+    bool has_memo = false;
+    for (const FieldLayout& fl : fields.layout)
+        has_memo = has_memo || fl.def.type == 'M' || fl.def.type == 'G';
+    const bool dbt = t.version == kDbase3Memo;
+    QByteArray memo_before;
+    if (has_memo) {
+        const QFileInfo fi(t.path);
+        img.memo_path = find_path_ci(fi.path() + QLatin1Char('/') + fi.completeBaseName() +
+                                     (dbt ? QStringLiteral(".dbt") : QStringLiteral(".fpt")));
+        QFile m(img.memo_path);
+        if (m.exists()) {
+            if (!m.open(QIODevice::ReadOnly))
+                throw fail(QStringLiteral("메모 파일 %1: %2").arg(img.memo_path, m.errorString()));
+            memo_before = m.readAll();
+        }
+    }
+    MemoWriter memo(dbt, memo_before);
+
+    QByteArray out = data.left(h.header_len);
+    const QDate today = QDate::currentDate();
+    out[1] = char(today.year() - 1900);
+    out[2] = char(today.month());
+    out[3] = char(today.day());
+    put_le32(out.data() + 4, quint32(rows.size()));
+    out.reserve(out.size() + qsizetype(rows.size()) * h.record_len + 1);
+    for (int r = 0; r < rows.size(); ++r) {
+        const QList<Value>& row = rows[r];
+        if (row.size() > fields.layout.size())
+            throw fail(QStringLiteral("%1번째 행의 값이 %2개로 필드 %3개보다 많습니다")
+                           .arg(r + 1)
+                           .arg(row.size())
+                           .arg(fields.layout.size()));
+        QByteArray rec(h.record_len, ' ');
+        // Visual FoxPro's null flags: set for a nullable field that holds no value.
+        if (fields.null_flags_offset >= 0)
+            for (int i = 0; i < fields.null_flags_width; ++i) rec[fields.null_flags_offset + i] = '\0';
+        for (int i = 0; i < fields.layout.size(); ++i) {
+            const FieldLayout& fl = fields.layout[i];
+            const Value v = i < row.size() ? row[i] : Value();
+            if ((fl.def.type == 'C' || fl.def.type == 'M') && !v.is_null() && v.type() != ValueType::Binary) {
+                const QString why =
+                    text_refusal(v.to_text(), t.code_page, fl.def.type == 'C' ? fl.def.width : 0);
+                if (!why.isEmpty())
+                    throw fail(QStringLiteral("필드 %1, %2번째 행: %3 '%4'")
+                                   .arg(fl.def.name)
+                                   .arg(r + 1)
+                                   .arg(why, v.to_text()));
+            }
+            put_value(t.path, fl.def, v, r, rec.data() + fl.offset, t.code_page, vfp, memo);
+            if (v.is_null() && fl.null_bit >= 0 && fields.null_flags_offset >= 0)
+                rec[fields.null_flags_offset + fl.null_bit / 8] =
+                    char(quint8(rec[fields.null_flags_offset + fl.null_bit / 8]) | (1u << (fl.null_bit % 8)));
+        }
+        out += rec;
+    }
+    out += kEndMarker;
+    img.table = out;
+    if (has_memo) img.memo = memo.finish();
+    return img;
 }
 
 int DbfFile::field_index(const QString& name) const

@@ -45,6 +45,21 @@ public:
     static void write(const QString& path, const Structure& structure, const QList<QList<Value>>& rows,
                       int code_page = 949, quint8 version = 0, const QList<bool>& deleted = {});
 
+    // A new version of an existing file in that file's own format: its header kept byte for
+    // byte (version, table flags, code-page mark, field descriptors, Visual FoxPro's back link)
+    // but for the record count and the date of the last update, and `rows` (values by field
+    // position, as write() takes them) in its records, texts in the file's code page. The memo
+    // blocks of `rows` follow those of the existing memo file, which stay as they are, so the
+    // existing table still reads whole beside the new memo file. Nothing is written: the
+    // caller places the bytes. Throws kv::Error naming the file, field and row for a value
+    // its field cannot hold, a text the file's code page cannot hold or its width cannot
+    // take included.
+    struct Image {
+        QByteArray table, memo;  // memo: empty when the table has no memo fields
+        QString memo_path;       // where the memo file is (or goes), found case-insensitively
+    };
+    static Image image_like(const QString& existing, const QList<QList<Value>>& rows);
+
     QString path;        // as found on disk
     quint8 version = 0;  // the version byte
     int code_page = 0;   // 949 for the Korean marks 0x79 and 0x4E, else 0 (bytes as Latin-1)

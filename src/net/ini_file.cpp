@@ -84,10 +84,25 @@ QString ini_read(const QString& path, const QString& section, const QString& key
     return fallback;
 }
 
+namespace {
+
+// The value as written: a value that reading would change (blanks at either end, or a quote
+// at either end, which reading takes off) goes inside one more pair of double quotes, so it
+// reads back exactly as it was given.
+QString written_value(const QString& value)
+{
+    if (value.isEmpty()) return value;
+    auto changed = [](QChar c) { return c.isSpace() || c == QLatin1Char('"') || c == QLatin1Char('\''); };
+    if (changed(value.front()) || changed(value.back())) return QLatin1Char('"') + value + QLatin1Char('"');
+    return value;
+}
+
+}  // namespace
+
 bool ini_write(const QString& path, const QString& section, const QString& key, const QString& value)
 {
     IniLines ini = load(path);
-    const QString entry = key.trimmed() + QLatin1Char('=') + value;
+    const QString entry = key.trimmed() + QLatin1Char('=') + written_value(value);
     int section_at = -1;  // the line of the section's header
     int insert_at = -1;   // after the section's last non-blank line
     bool done = false;

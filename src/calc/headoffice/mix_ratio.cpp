@@ -98,17 +98,19 @@ Sent insert_columns(const MixBoxes& b, const std::optional<Division>& division)
     return s;
 }
 
-Sent update_columns(const MixBoxes& b)
+Sent update_columns(const MixBoxes& shown, const MixBoxes& now)
 {
     Sent s;
     for (const MixColumn& c : mix_ratio_columns()) {
         if (c.column == kMixCode || is_tail(c.column)) continue;
-        const QString t = b.text.value(c.column);
-        if (t.trimmed().isEmpty()) continue;
+        const QString t = now.text.value(c.column);
+        if (t.trimmed().isEmpty() || t == shown.text.value(c.column)) continue;
         if (!add_value(s.columns, c, t, s.refusal)) return {{}, s.refusal};
     }
-    s.columns.append({kKs, ks_value(b.ks)});
-    if (const QString f = b.text.value(kFiller); !f.trimmed().isEmpty()) s.columns.append({kFiller, f});
+    if (ks_value(now.ks) != ks_value(shown.ks)) s.columns.append({kKs, ks_value(now.ks)});
+    if (const QString f = now.text.value(kFiller); !f.trimmed().isEmpty() && f != shown.text.value(kFiller))
+        s.columns.append({kFiller, f});
+    if (s.columns.isEmpty()) s.refusal = QStringLiteral("바꾼 값이 없어 수정하지 않았습니다.");
     return s;
 }
 

@@ -62,10 +62,11 @@ struct Sent {
 // not empty (blanks are a text box's content), KS always, FILLER when the remark is not empty. Nothing to
 // send without a code.
 Sent insert_columns(const MixBoxes& b, const std::optional<Division>& division);
-// An update of the rows of the code: each column SPECCODE ... AIR2 whose trimmed box is not
-// empty (an empty box keeps the stored value), KS always, FILLER when the trimmed remark is
-// not empty.
-Sent update_columns(const MixBoxes& b);
+// A change of the row the boxes were filled from (`shown`: the boxes as that row filled
+// them): each column SPECCODE ... AIR2, KS and FILLER whose box the user changed, and only
+// those, so that a value shown but not typed never goes back over what the head office
+// holds. An emptied box keeps the stored value. Nothing to send when nothing was changed.
+Sent update_columns(const MixBoxes& shown, const MixBoxes& now);
 
 // The columns that make two rows the same row: MIXCODE, SPECCODE, HONKIND, SEQNO as an
 // insert would store them (none for a box left empty, which stores nothing), and the

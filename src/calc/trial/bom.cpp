@@ -6,6 +6,7 @@
 
 #include "base/cp949.h"
 #include "base/numtext.h"
+#include "calc/mix/specified_mix.h"
 
 namespace kv::bom {
 
@@ -13,8 +14,15 @@ namespace {
 
 QString whole(double v) { return num_fixed(round_half_away(v, 0), 0); }
 
+// The stored slump in cm: a value below 25 is in cm already, as every other reader of the
+// specified rows takes it (the computation, the prints, the transfer to the peer).
+double slump_cm(double slmp) { return slump_mm(slmp) / 10; }
+
 // The slump in cm as two digits: a leading zero below 10, the last two from 100 up.
-QString slump_digits(double slmp) { return whole(slmp / 10).rightJustified(2, QLatin1Char('0')).right(2); }
+QString slump_digits(double slmp)
+{
+    return whole(slump_cm(slmp)).rightJustified(2, QLatin1Char('0')).right(2);
+}
 
 bool is_mortar(const QString& gmax)
 {
@@ -51,7 +59,7 @@ std::optional<ProductSpec> product_spec(const BomSpecRow& row, double mix_number
     if (is_mortar(gmax)) {
         if (gmax.left(2) != QLatin1String("05")) return std::nullopt;
         if (row.slmp != 0) {
-            const QString digit = whole(row.slmp / 10).right(1);
+            const QString digit = whole(slump_cm(row.slmp)).right(1);
             return ProductSpec{QStringLiteral("N0") + digit + QLatin1Char('0'),
                                QStringLiteral("레미콘 몰탈1:") + digit};
         }

@@ -273,15 +273,19 @@ NamedValues specification_sheet(const ReportInput& rep, const SheetRow& sheet, Q
     v.set(QStringLiteral("bk"), fcr ? num_to_text(*fcr + b.AOD, 5, 1) : blanks(5));
     const Num w2 = fcr ? standard_wc(b, design_strength(b, *fcr)) : std::nullopt;
     const QString wc_text = num_text(w2, 4, 1);
-    v.set(QStringLiteral("kkk"),
-          QStringLiteral("F = - (") + num_to_text(b.T_GE1, 6, 2) + QStringLiteral(") + ") +
-              num_to_text(b.T_GE2, 5, 2) + QStringLiteral("C/W  or W/C = { ") + num_to_text(b.KSU1, 6, 2) +
-              QStringLiteral(" / [ ( F / K ) + ") + num_to_text(b.KSU2, 6, 2) +
-              QStringLiteral(" ] } 에서 W/C = ") + wc_text + QStringLiteral(" %를 취함."));
+    // The sentence concludes with the W/C its formula gives: without one (the formula's
+    // coefficients never typed) it says nothing and prints blank.
+    if (w2)
+        v.set(QStringLiteral("kkk"), QStringLiteral("F = - (") + num_to_text(b.T_GE1, 6, 2) +
+                                         QStringLiteral(") + ") + num_to_text(b.T_GE2, 5, 2) +
+                                         QStringLiteral("C/W  or W/C = { ") + num_to_text(b.KSU1, 6, 2) +
+                                         QStringLiteral(" / [ ( F / K ) + ") + num_to_text(b.KSU2, 6, 2) +
+                                         QStringLiteral(" ] } 에서 W/C = ") + wc_text +
+                                         QStringLiteral(" %를 취함."));
 
     // Sizes other than 20, 25 and 40 mm take the 20 mm line and levels, as the rows do.
     const int li = line_index(tp->size);
-    v.set(QStringLiteral("GBIJU"), Value(b.GBIJ[size_t(li)]));
+    v.set(QStringLiteral("GBIJU"), b.GBIJ[size_t(li)] > 0 ? Value(b.GBIJ[size_t(li)]) : Value());
     v.set(QStringLiteral("WW"), num_value(in.trials.sizes[size_t(li)].wc));
     v.set(QStringLiteral("SA"), num_value(in.trials.sizes[size_t(li)].ks));
     const StrengthLine& line = res.lines[size_t(li)];
@@ -291,10 +295,12 @@ NamedValues specification_sheet(const ReportInput& rep, const SheetRow& sheet, Q
     QString why;
     const std::optional<SpecifiedRow> o = specified_row(in, res, row, &why);
     const Num ctw = sheet.quantities ? Num((*sheet.quantities)[17]) : std::nullopt;
-    v.set(QStringLiteral("kkk1"), (fcr ? num_to_text(*fcr + b.AOD, 5, 1) : blanks(5)) +
-                                      QStringLiteral(" = ") + num_text(line.a, 6, 2) + QStringLiteral(" + ") +
-                                      num_text(line.b, 6, 2) + QStringLiteral(" C/W    W/C= ") +
-                                      num_text(ctw, 4, 1));
+    // The line's equation at the required strength: only with both.
+    if (fcr && line.a && line.b)
+        v.set(QStringLiteral("kkk1"), num_to_text(*fcr + b.AOD, 5, 1) + QStringLiteral(" = ") +
+                                          num_text(line.a, 6, 2) + QStringLiteral(" + ") +
+                                          num_text(line.b, 6, 2) + QStringLiteral(" C/W    W/C= ") +
+                                          num_text(ctw, 4, 1));
     if (!o) {
         say(why);
         v.set(QStringLiteral("W1"), Value());
@@ -302,13 +308,13 @@ NamedValues specification_sheet(const ReportInput& rep, const SheetRow& sheet, Q
         v.set(QStringLiteral("kkk2"), QString());
         v.set(QStringLiteral("kkk3"), QString());
     } else {
-        const WaterRule& wr = in.wwb;
         v.set(QStringLiteral("W1"), Value(o->wb));
         v.set(QStringLiteral("W2"), Value(o->w2));
-        const double t1 = r((wr.threshold - o->wb) / 5 * b.MUL, 1);
-        const double t2 = r((o->wc - wr.threshold) / 5 * b.MUL, 1);
+        // The steps the row's S/A is made of: the base S/A, the whole-number step to the S/A of
+        // the row's W/C (through the threshold, each rounded as the computation rounds it), and
+        // the slump's step; they add up to the S/A printed.
         v.set(QStringLiteral("kkk2"), num_to_text(o->sb, 4, 1) + QStringLiteral("+(") +
-                                          num_to_text(t1 + t2, 5, 1) + QStringLiteral("+") +
+                                          num_to_text(o->ps - o->sb, 5, 1) + QStringLiteral("+") +
                                           num_to_text(o->dl, 5, 1) + QStringLiteral(" )=") +
                                           num_to_text(o->sa, 4, 0));
         // The terms are those that take the base water to the row's: the threshold step and
@@ -334,7 +340,7 @@ NamedValues specification_sheet(const ReportInput& rep, const SheetRow& sheet, Q
     const QString code4 = num_to_text(sheet.code, 4, 0);
     const QChar first = code4.isEmpty() ? QChar(' ') : code4[0];
     const int n = first.isDigit() && first != QLatin1Char('0') ? first.digitValue() : 10;
-    v.set(QStringLiteral("AADQ"), Value(b.ADQ[size_t(n - 1)]));
+    v.set(QStringLiteral("AADQ"), b.ADQ[size_t(n - 1)] != 0 ? Value(b.ADQ[size_t(n - 1)]) : Value());
 
     // The row's quantities of this run.
     static const char* kNames[] = {"d2", "d3",  "d4",  "dn",   "dc",   "dc1",  "ct",   "th",  "tn",

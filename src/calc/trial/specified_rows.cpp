@@ -264,10 +264,12 @@ SpecifiedResult compute_specified(const SpecifiedInput& in)
     for (const SpecifiedInput::Row& row : in.rows) {
         if (out.sand_refused) {
             out.rows << std::nullopt;
+            out.row_problems << QStringLiteral("코드 %1: %2").arg(num_plain(row.code), out.problems.last());
             continue;
         }
         QString why;
         out.rows << specified_row(in, out, row, &why);
+        out.row_problems << (out.rows.last() ? QString() : why);
         if (!out.rows.last()) out.problems << why;
     }
     return out;

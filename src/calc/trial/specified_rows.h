@@ -116,6 +116,7 @@ struct SpecifiedResult {
     std::array<SizeLevels, kSizes> levels;
     std::array<StrengthLine, kSizes> lines;
     QList<std::optional<SpecifiedRow>> rows;
+    QStringList row_problems;  // per input row: why it was not computed (empty when it was)
     bool sand_refused = false;
     QStringList problems;
 };

@@ -171,6 +171,20 @@ TrialResult compute_trials(const TrialInput& in)
             out.p2 = s.p2;
         }
         if (!t.wc) continue;
+        // An optimum S/A or unit water never typed (0 in a new size row) is no value to make
+        // a batch from: the batch and the rows of the size stay blank.
+        const bool no_sa = !(s.CHS > 0), no_water = !(s.UWAT > 0);
+        if (no_sa)
+            out.problems << QStringLiteral(
+                                "%1: 배합설계자료 입력의 최적 잔골재율(잔골재율 SA(%) %2)이 입력되지 "
+                                "않아 배치를 만들지 않았습니다")
+                                .arg(name, size_text(i));
+        if (no_water)
+            out.problems << QStringLiteral(
+                                "%1: 배합설계자료 입력의 최적 단위수량(단위수량 W(㎏/㎥) %2)이 입력되지 "
+                                "않아 배치를 만들지 않았습니다")
+                                .arg(name, size_text(i));
+        if (no_sa || no_water) continue;
         const double w = *t.wc;
         const double ds = r(r((b.SFM - 2.8) / 0.1 * b.MFM, 1) + r((w - 55) / 5 * b.MUL, 1) +
                                 r((b.AV[size_t(i)] - b.VV) * b.AIR1, 1) + b.JS[size_t(i)] + b.SSc[size_t(i)],

@@ -29,6 +29,7 @@
 //   - no premium-factor row for the size's strength, or its standard deviation 0: no
 //     required strength (so no W/C and no batches for the size);
 //   - KGD1 0, the formula's divisor 0, or a W/C that is not above 0: no W/C;
+//   - an optimum S/A (CHS) or unit water (UWAT) of 0, never typed: no batches for the size;
 //   - a binder with a mass and a density of 0: no aggregate volume, sand or gravel.
 // A trial counts when its air and slump were both typed (an untyped S/A correction is none);
 // a trial with neither is skipped (its batch row is blank and the next trial starts from

@@ -161,6 +161,8 @@ YnasaPrintDialog::YnasaPrintDialog(YnasaReportSource report, QWidget* parent)
     auto* end = new QHBoxLayout;
     QPushButton* save_btn = design_print_button(QStringLiteral("인쇄위치 기본값 저장"), {}, this);
     QPushButton* restore_btn = design_print_button(QStringLiteral("인쇄위치 기본값 복원"), {}, this);
+    save_ = save_btn;
+    restore_ = restore_btn;
     QPushButton* finish_btn =
         design_print_button(QStringLiteral("종  료"), QStringLiteral("인쇄를 종료 합니다!!!"), this);
     end->addWidget(save_btn);
@@ -190,8 +192,27 @@ void YnasaPrintDialog::set_view_mode(int mode)
 
 void YnasaPrintDialog::print_all() { print_all({}); }
 
+void YnasaPrintDialog::set_own_pages(YnasaOwnPages* pages)
+{
+    own_ = pages;
+    if (!own_) return;
+    // The pages it has; the default positions are those of the design-process pages.
+    for (int n = 1; n <= int(pages_.size()); ++n)
+        design_page_button(pages_, n)->setEnabled(n <= own_->page_count());
+    save_->setEnabled(false);
+    restore_->setEnabled(false);
+    first_page_top_margin(own_->page_key(1));
+}
+
 void YnasaPrintDialog::print_all(const PrintRequest& request)
 {
+    if (own_) {
+        if (print_all_design_pages(
+                this, nprt_view_, request, own_->pages_kind(),
+                [this](const PrintRequest& req) { own_->print_pages(nprt_view_, 0, req); }))
+            accept();
+        return;
+    }
     if (print_all_design_pages(this, nprt_view_, request, kKind,
                                [this](const PrintRequest& req) { print_ynasa(nprt_view_, 0, report_, req); }))
         accept();
@@ -199,6 +220,14 @@ void YnasaPrintDialog::print_all(const PrintRequest& request)
 
 YnasaSetDialog* YnasaPrintDialog::set_up(int page)
 {
+    if (own_) {
+        // The calling screen's page, printed at once in the dialog's mode.
+        if (page >= 1 && page <= own_->page_count())
+            print_design_page(
+                this, nprt_view_, {}, own_->pages_kind(), own_->page_key(page),
+                [this, page](int m, const PrintRequest& req) { own_->print_pages(m, page, req); });
+        return nullptr;
+    }
     if (set_) set_->close();
     globals().finame = Value(ynasa_page_key(page));
     YnasaSetDialog* d = nullptr;
@@ -213,6 +242,15 @@ YnasaSetDialog* YnasaPrintDialog::set_up(int page)
 
 void YnasaPrintDialog::show_layout(int page)
 {
+    if (own_) {
+        guarded(QStringLiteral("인쇄 양식 보기"), [&] {
+            const QString path = own_->page_layout(page);
+            if (path.isEmpty())
+                throw Error(QStringLiteral("인쇄 양식 %1 이(가) 없습니다").arg(own_->page_key(page)));
+            show_layout_records(path, this);
+        });
+        return;
+    }
     globals().finame = Value(ynasa_page_key(page));
     guarded(QStringLiteral("인쇄 양식 보기"), [&] {
         const QString path = ynasa_layout(page);
@@ -333,6 +371,7 @@ void print_ynasa(int mode, int page, const YnasaReportSource& report, const Prin
 YnasaPrintDialog* 인쇄_ynasa(QWidget* screen)
 {
     auto* d = new YnasaPrintDialog(report_of(screen), screen);
+    if (auto* own = dynamic_cast<YnasaOwnPages*>(screen)) d->set_own_pages(own);
     d->show();
     return d;
 }

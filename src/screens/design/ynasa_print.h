@@ -27,6 +27,21 @@ struct PrintRequest;
 // pages print the program's named values as they stand).
 using YnasaReportSource = std::function<YnasaReport()>;
 
+// A screen whose own report the page dialog prints in place of the design-process pages (the
+// specified-mix screen's design-basis report): its pages, their keys and layouts, and how one
+// or all of them print. The dialog's "모두인쇄" prints them all with the kind's approval boxes,
+// a page button prints that page; the design-process layouts are not touched.
+class YnasaOwnPages {
+public:
+    virtual ~YnasaOwnPages() = default;
+    virtual QString pages_kind() const = 0;  // the approval boxes' and print rows' key
+    virtual int page_count() const = 0;
+    virtual QString page_key(int page) const = 0;
+    virtual QString page_layout(int page) const = 0;  // empty when it has none
+    // Page 0: every page in order. Mode 2 previews, any other prints (to the request's file).
+    virtual void print_pages(int mode, int page, const PrintRequest& req) = 0;
+};
+
 // ynasa_set: the page whose key is in finame when it opens.
 class YnasaSetDialog : public QDialog {
     Q_OBJECT
@@ -75,12 +90,17 @@ public:
     void finish();  // "종  료"
 
     QPushButton* page_button(int page) const;
+    // The calling screen's own pages, which the dialog then prints (it outlives the dialog).
+    void set_own_pages(YnasaOwnPages* pages);
 
 protected:
     void done(int r) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    YnasaOwnPages* own_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* restore_ = nullptr;
     YnasaReportSource report_;
     QString caller_finame_;
     int nprt_view_ = 1;

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include "base/numtext.h"
@@ -30,9 +31,11 @@ std::function<void(SibangPrintDialog&)>& dialog_hook()
 
 QString kind_now() { return globals().finame.to_text().trimmed(); }
 
+}  // namespace
+
 // The values the layouts read: the screen's print arrays first, then every name the shell
 // resolves (globals, ALIAS.FIELD of the work areas).
-ValueResolver print_values()
+ValueResolver sibang_print_values()
 {
     ValueResolver shell_values = shell().names.resolver();
     return [shell_values](const QString& name, const QList<int>& idx) -> std::optional<Value> {
@@ -45,13 +48,15 @@ ValueResolver print_values()
     };
 }
 
+namespace {
+
 void run_report(const Layout& layout, RowSource* rows, RowCondition condition, int view,
                 const PrintRequest& req)
 {
     ReportSource src;
     src.rows = rows;
     src.condition = std::move(condition);
-    src.values = print_values();
+    src.values = sibang_print_values();
     const ReportDocument doc = compose(layout, src);
     // One copy whatever p_copy holds: a blank-form count only switches blank forms on.
     PrintRequest one = req;
@@ -65,11 +70,16 @@ void run_report(const Layout& layout, RowSource* rows, RowCondition condition, i
 // The rows of a cursor that pass `keep`, padded with empty rows to whole pages, so that the
 // ruled table of the form runs down to its footer on every page.
 MemoryRows padded_rows(Cursor& c, const QString& alias, const std::function<bool(const Cursor&)>& keep,
-                       const Layout& layout)
+                       const Layout& layout,
+                       const std::function<void(const Cursor&, QList<Value>&)>& adjust = {})
 {
     MemoryRows rows(alias, c.structure().names());
     for (c.go_top(); !c.eof(); c.skip(1))
-        if (!keep || keep(c)) rows.append(c.scatter());
+        if (!keep || keep(c)) {
+            QList<Value> row = c.scatter();
+            if (adjust) adjust(c, row);
+            rows.append(row);
+        }
     int header = 0, detail = 0, footer = 0;
     for (const LayoutRecord& r : layout.records()) {
         if (r.objtype != objtype::Band) continue;
@@ -102,6 +112,12 @@ ValueMap& sibang_values()
 {
     static ValueMap v;
     return v;
+}
+
+QHash<int, QString>& mdesig1_uncomputed()
+{
+    static QHash<int, QString> rows;
+    return rows;
 }
 
 void set_sibang_dialog_hook(std::function<void(SibangPrintDialog&)> hook) { dialog_hook() = std::move(hook); }
@@ -271,7 +287,25 @@ void prt_mdes1(int view, const PrintRequest& req)
         define_mdesign_orders(c);
         c.set_order(QStringLiteral("규격순"));
         c.go_top();
-        MemoryRows rows = padded_rows(c, QStringLiteral("MDESIGN"), {}, layout);
+        // A row the last computation could not compute keeps its code and type; its stored
+        // quantities are of an earlier run and print blank, with the reason in the notes.
+        const QHash<int, QString>& uncomputed = mdesig1_uncomputed();
+        static const QSet<QString> kept{
+            QStringLiteral("MSX"),  QStringLiteral("CODE"), QStringLiteral("GMAX"), QStringLiteral("HCGD"),
+            QStringLiteral("SLMP"), QStringLiteral("TYPE"), QStringLiteral("KS_GU")};
+        QStringList notes;
+        const QStringList names = c.structure().names();
+        MemoryRows rows =
+            padded_rows(c, QStringLiteral("MDESIGN"), {}, layout, [&](const Cursor& r, QList<Value>& row) {
+                const auto it = uncomputed.find(r.recno());
+                if (it == uncomputed.end()) return;
+                for (int i = 0; i < row.size() && i < names.size(); ++i)
+                    if (!kept.contains(names[i].toUpper())) row[i] = Value();
+                notes << it.value();
+            });
+        if (!notes.isEmpty())
+            notes.prepend(QStringLiteral("※ 이번 계산으로 구하지 못해 재료량을 비운 규격:"));
+        sibang_values().set(QStringLiteral("MDESIG1_NOTES"), Value(notes.join(QLatin1Char('\n'))));
         run_report(layout, &rows, {}, view, req);
         c.go_top();
         return;

@@ -4,6 +4,7 @@
 // specified-mix table (prt_mdes) and of the trial-batch sheets (prt_mdes1). Everything is
 // keyed by finame: the print row of SEO, the approval boxes, the layout, the programme.
 #include <QDialog>
+#include <QHash>
 #include <QString>
 
 #include "report/layout.h"
@@ -57,6 +58,13 @@ void set_sibang_dialog_hook(std::function<void(SibangPrintDialog&)> hook);
 // The report values a specified-mix print reads besides the rows and the globals (the
 // print arrays of the specified-mix screen); the screen fills them before it prints.
 ValueMap& sibang_values();
+// What the layouts of these reports read: sibang_values() first, then the shell's names.
+ValueResolver sibang_print_values();
+
+// The rows of the specified-mix table (by record number) that the printing screen's last
+// computation could not compute, with why: MDESIG1 prints their code and type with blank
+// quantities and lists them in its notes (MDESIG1_NOTES). Empty: every row prints as stored.
+QHash<int, QString>& mdesig1_uncomputed();
 
 // The print programmes: view 1 prints (to the PDF file of `req` when it names one),
 // view 2 previews.

@@ -17,8 +17,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kJepumArea = 30;
-
 // Quantity fields of MDESIGN in slot order.
 const char* const kQuantityFields[bom::kSlots] = {
     "G25",    "G40", "G19",  "G13",  "SAND", "SAND2", "SAND3", "CEMENT", "CEMENT2", "CEMENT3", "WATER",
@@ -129,7 +127,7 @@ Sent send(OdbcConnection& hq, const bom::BomPlan& p, QStringList& failures, QStr
 
 }  // namespace
 
-void upload_bills_of_materials(const QString& mix_number, QLabel* progress)
+void upload_bills_of_materials(const QString& mix_number, Cursor& jepum, QLabel* progress)
 {
     if (!messages().ask(QStringLiteral("사용재료별 품명선택하신후 작업해주세요!!! 작업하시겠습니까? "),
                         QStringLiteral("본사서버재료량등록"), Answer::Yes))
@@ -151,9 +149,7 @@ void upload_bills_of_materials(const QString& mix_number, QLabel* progress)
     QDate design_date = mdat.eof() ? QDate() : mdat.get(QStringLiteral("SDATE")).to_date();
     if (!design_date.isValid()) design_date = fw_today();
 
-    Cursor* jepum = s.areas.area(kJepumArea);
-    if (!jepum) throw Error(QStringLiteral("작업 영역 30 (JEPUM1)이 열려 있지 않습니다."));
-    const bom::BomMapping map = read_mapping(*jepum);
+    const bom::BomMapping map = read_mapping(jepum);
 
     Cursor& m = design_area(mix_area::MDESIGN);
     select_mix_number(m, mix_number);

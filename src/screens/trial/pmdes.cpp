@@ -370,6 +370,11 @@ void PmdesScreen::fill_boxes(const OdbcRows& rows, int r)
         else if (QLineEdit* b = boxes_.value(col.column))
             b->setText(text);
     }
+    Shown shown;
+    for (const char* n : {"MIXCODE", "SPECCODE", "HONKIND", "SEQNO"})
+        shown.key.append({QString::fromLatin1(n), rows.value(r, QString::fromLatin1(n))});
+    shown.boxes = boxes();
+    shown_ = shown;
 }
 
 void PmdesScreen::clear_boxes()
@@ -382,6 +387,7 @@ void PmdesScreen::clear_boxes()
     hon2_->setCurrentIndex(-1);
     hon2_->setEditText({});
     ks_->setCurrentText(QStringLiteral("비KS"));
+    shown_.reset();
 }
 
 void PmdesScreen::show_listed_row(int row)
@@ -522,31 +528,71 @@ void PmdesScreen::mixupdate()
                         QStringLiteral("배합비"));
         return;
     }
-    const headoffice::Sent sent = headoffice::update_columns(b);
+    const QString code = b.text.value(QStringLiteral("MIXCODE"));
+    if (!shown_ || shown_->boxes.text.value(QStringLiteral("MIXCODE")) != code) {
+        messages().warn(QStringLiteral("수정할 행이 없습니다: 배합비코드를 조회하거나 목록에서 행을 고른 뒤 "
+                                       "수정하십시오."),
+                        QStringLiteral("배합비"));
+        return;
+    }
+    const headoffice::Sent sent = headoffice::update_columns(shown_->boxes, b);
     if (sent.columns.isEmpty()) {
-        messages().warn(sent.refusal);
+        messages().warn(sent.refusal, QStringLiteral("배합비"));
         return;
     }
     OdbcConnection c;
     if (!connect_server(c)) return;
+    // The row shown, by its key as it was stored when shown.
+    QStringList same;
+    QVariantList key_values;
+    for (const auto& [column, value] : shown_->key) {
+        if (value.isNull()) {
+            same << column + QStringLiteral(" IS NULL");
+        } else {
+            same << column + QStringLiteral(" = ?");
+            key_values << value;
+        }
+    }
+    bool ok = false;
+    const QString own = division_condition(c, key_values, &ok);
+    if (!ok) return;
+    const QString where = QStringLiteral(" WHERE ") + same.join(QStringLiteral(" AND ")) + own;
+    if (!c.begin()) {
+        server_refused(QStringLiteral("배합비를 수정"), c);
+        return;
+    }
+    OdbcRows found;
+    if (!c.exec(QStringLiteral("SELECT COUNT(*) FROM MIXRATIO") + where, key_values, &found)) {
+        server_refused(QStringLiteral("배합비를 수정"), c);
+        return;
+    }
+    if (found.rows.isEmpty() || found.rows.front().isEmpty() ||
+        found.rows.front().front().toLongLong() == 0) {
+        c.rollback();
+        messages().warn(QStringLiteral("배합비코드 %1의 이 행은 본사 서버에서 바뀌었거나 지워져 수정하지 "
+                                       "않았습니다. 다시 조회하십시오.")
+                            .arg(code),
+                        QStringLiteral("배합비"));
+        return;
+    }
     QStringList sets;
     QVariantList values;
     for (const auto& [column, value] : sent.columns) {
         sets << column + QStringLiteral(" = ?");
         values << value;
     }
-    values << b.text.value(QStringLiteral("MIXCODE"));
-    bool ok = false;
-    const QString own = division_condition(c, values, &ok);
-    if (!ok) return;
-    if (!c.begin() ||
-        !c.exec(QStringLiteral("UPDATE MIXRATIO SET ") + sets.join(QStringLiteral(", ")) + kCodeIs + own,
-                values) ||
+    values << key_values;
+    if (!c.exec(QStringLiteral("UPDATE MIXRATIO SET ") + sets.join(QStringLiteral(", ")) + where, values) ||
         !c.commit()) {
         server_refused(QStringLiteral("배합비를 수정"), c);
         return;
     }
-    set_status(QStringLiteral("%1: 수정했습니다").arg(b.text.value(QStringLiteral("MIXCODE"))));
+    // The row is now what the boxes show: a further change starts from it.
+    for (auto& [column, value] : shown_->key)
+        for (const auto& [set, v] : sent.columns)
+            if (set == column) value = v;
+    shown_->boxes = b;
+    set_status(QStringLiteral("%1: 수정했습니다").arg(code));
 }
 
 void PmdesScreen::mixdelete()

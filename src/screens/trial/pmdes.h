@@ -15,7 +15,9 @@
 // With the column named the screen lists, looks up, changes and deletes only this plant's
 // rows, writes the division into the rows it adds and asks before a delete, naming how many
 // rows go. Without it added rows go without a division, and changes and deletes are refused:
-// they would reach every plant's rows of the code.
+// they would reach every plant's rows of the code. A change ("수정") reaches the one row the
+// boxes show (by its code, specification code, admixture kind, serial number and the plant's
+// division as they were shown) and sends only the boxes the user changed.
 #include <QHash>
 #include <QStringList>
 #include <QWidget>
@@ -88,6 +90,13 @@ private:
     QLabel* status_ = nullptr;
     QList<QVariantList> listed_;  // 배합비: the rows the list shows
     QStringList listed_columns_;
+    // The row the boxes were filled from: its key as stored (a change reaches that row
+    // alone) and the boxes as it filled them (a change sends only what was typed since).
+    struct Shown {
+        QList<QPair<QString, QVariant>> key;
+        headoffice::MixBoxes boxes;
+    };
+    std::optional<Shown> shown_;
 };
 
 // Registers pmdes (reached by name only).

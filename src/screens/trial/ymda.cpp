@@ -11,6 +11,7 @@
 
 #include "calc/trial/trial_mix.h"
 #include "shell/error_handler.h"
+#include "shell/input_rule.h"
 #include "shell/mixdesign/mix_tables.h"
 #include "shell/mixdesign/trial_tables.h"
 #include "shell/shell.h"
@@ -271,6 +272,20 @@ YmdaScreen::YmdaScreen(QWidget* parent) : MixForm(QStringLiteral("YMDA"), parent
     });
 }
 
+namespace {
+
+// An optimum S/A or unit water as its box shows it: blank for one never typed (an empty
+// field, or the 0 a new size row or an older installation holds, which is no optimum).
+void show_optimum(MaskEdit* box, const Value& stored)
+{
+    if (stored.is_null() || stored.to_number() == 0)
+        box->clear();
+    else
+        box->set_number(stored.to_number());
+}
+
+}  // namespace
+
 BoundEdit* YmdaScreen::box(const QString& field, bool second) const
 {
     bool seen = false;
@@ -300,7 +315,7 @@ void YmdaScreen::size_rows(bool commit)
             gsa.set(QStringLiteral("HKGD"), Value(21));
             gsa.set(QStringLiteral("SL"), Value(8));
         }
-        optimum(i, false)->set_number(gsa.get(QStringLiteral("CHS")).to_number());
+        show_optimum(optimum(i, false), gsa.get(QStringLiteral("CHS")));
     }
     if (commit) commit_design_areas({mix_area::GSA});
     go_size_row(gsa, number_, QStringLiteral("SIZE"), QStringLiteral("40"));
@@ -316,7 +331,7 @@ void YmdaScreen::size_rows(bool commit)
             gw.set(QStringLiteral("KGD"), Value(KKGD));
             gw.set(QStringLiteral("SLS"), Value(SSL));
         }
-        optimum(i, true)->set_number(gw.get(QStringLiteral("UWAT")).to_number());
+        show_optimum(optimum(i, true), gw.get(QStringLiteral("UWAT")));
     }
     if (commit) commit_design_areas({mix_area::GW});
 }
@@ -365,7 +380,8 @@ void YmdaScreen::최적saw()
         set_field(gsa, QStringLiteral("SIZE"), Value(s));
         set_field(gsa, QStringLiteral("HKGD"), Value(KKGD));
         set_field(gsa, QStringLiteral("SL"), Value(SSL));
-        set_field(gsa, QStringLiteral("CHS"), Value(optimum(i, false)->number()));
+        // An emptied box stores no reading, not a 0.
+        set_field(gsa, QStringLiteral("CHS"), typed_number(optimum(i, false)->text()));
     }
     commit_design_areas({mix_area::GSA});
     Cursor& gw = design_area(mix_area::GW);
@@ -375,7 +391,7 @@ void YmdaScreen::최적saw()
         set_field(gw, QStringLiteral("GSIZE"), Value(s));
         set_field(gw, QStringLiteral("KGD"), Value(KKGD));
         set_field(gw, QStringLiteral("SLS"), Value(SSL));
-        set_field(gw, QStringLiteral("UWAT"), Value(optimum(i, true)->number()));
+        set_field(gw, QStringLiteral("UWAT"), typed_number(optimum(i, true)->text()));
     }
     commit_design_areas({mix_area::GW});
     go_mix_row(design_area(mix_area::BCH), number_);

@@ -110,9 +110,9 @@ Ymdesign1Screen::Ymdesign1Screen(QWidget* parent) : MixForm(QStringLiteral("YMDE
     number_ = QStringLiteral("1");
     guarded(QStringLiteral("YMDESIGN1.Load"), [&] {
         for (int k = 0; k < 3; ++k)
-            s.areas.use(27 + k, s.open_free_table(QStringLiteral("PDBF\\GWC%1").arg(k + 1)),
+            areas_->use(27 + k, s.open_free_table(QStringLiteral("PDBF\\GWC%1").arg(k + 1)),
                         QStringLiteral("GWC%1").arg(k + 1));
-        s.areas.use(30, s.sdbf, QStringLiteral("JEPUM"), QStringLiteral("JEPUM1"));
+        areas_->use(30, s.sdbf, QStringLiteral("JEPUM"), QStringLiteral("JEPUM1"));
     });
     guarded(QStringLiteral("YMDESIGN1.Init"), [&] {
         show_spec_row();
@@ -259,13 +259,7 @@ void Ymdesign1Screen::build()
     on("계산", &Ymdesign1Screen::click_계산);
     on("인쇄", &Ymdesign1Screen::click_인쇄);
     on("Command3", &Ymdesign1Screen::click_규격별인쇄);
-    // "근거인쇄": the design-basis report's page dialog, once the report values are filled.
-    connect(buttons_.value(QStringLiteral("Command2")), &QPushButton::clicked, this, [this] {
-        guarded(QStringLiteral("Command2.Click"), [&] {
-            prbogo();
-            if (framework_services().인쇄_ynasa) framework_services().인쇄_ynasa(this);
-        });
-    });
+    on("Command2", &Ymdesign1Screen::click_근거인쇄);
     on("Command7", &Ymdesign1Screen::click_배합정리);
     on("Command6", &Ymdesign1Screen::click_동하중용배합전송);
     on("조회", &Ymdesign1Screen::click_조회);
@@ -444,9 +438,11 @@ void Ymdesign1Screen::초기화()
     show_arrays();
     // The lines of the number shown, fitted from its saved levels and strengths.
     show_lines();
+    damaged_ = bad;
+    keep_damaged_ = false;
     QStringList problems;
     for (const QString& b : bad)
-        problems << QStringLiteral("배합 배열 파일을 읽을 수 없어 빈 값으로 둡니다: ") + b;
+        problems << QStringLiteral("배합 배열 파일이 손상되어 읽지 않았습니다 (그대로 둡니다): ") + b;
     warning_->show_problems(problems);
     go_mix_row(bch, number_);
 }
@@ -629,15 +625,26 @@ void Ymdesign1Screen::시방배합인쇄()
     // The arrays are the only store of what was typed here: a failure is said at once.
     QStringList problems = tr.problems + res.problems;
     try {
-        write_saved_arrays(QDir(s.data_folder()).filePath(QStringLiteral("MDBF1")), array_number(), arrays_);
+        // Said first: what is not stored matters more than what could not be computed.
+        QStringList kept;
+        const QStringList keep = keep_or_set_aside_damaged(kept);
+        problems = kept + problems;
+        write_saved_arrays(QDir(s.data_folder()).filePath(QStringLiteral("MDBF1")), array_number(), arrays_,
+                           keep);
     } catch (const Error& e) {
         problems.prepend(e.message());
         messages().warn(e.message());
     }
 
-    // The specified rows this computation could compute; the others keep what they hold.
-    for (int k = 0; k < rows.recnos.size(); ++k)
-        if (res.rows[k]) write_design_row(m, rows.recnos[k], *res.rows[k]);
+    // The specified rows this computation could compute; the others keep what they hold, and
+    // the prints show them blank.
+    uncomputed_.clear();
+    for (int k = 0; k < rows.recnos.size(); ++k) {
+        if (res.rows[k])
+            write_design_row(m, rows.recnos[k], *res.rows[k]);
+        else
+            uncomputed_.insert(rows.recnos[k], res.row_problems.value(k));
+    }
 
     // Shown.
     field(QStringLiteral("wc1"))->setText(num_text_of(tr.w1));
@@ -666,6 +673,38 @@ void Ymdesign1Screen::시방배합인쇄()
     go_mix_row(design_area(mix_area::BCH), n);
 }
 
+QStringList Ymdesign1Screen::keep_or_set_aside_damaged(QStringList& problems)
+{
+    QStringList keep;
+    if (damaged_.isEmpty()) return keep;
+    if (!keep_damaged_ &&
+        messages().ask(
+            QStringLiteral("손상된 배합 배열 파일이 있습니다:\r") + damaged_.join(QStringLiteral("\r")) +
+                QStringLiteral("\r\r손상된 파일을 옆에 보관해 두고 지금 값으로 새로 쓰시겠습니까?\r"
+                               "(아니오: 손상된 파일을 그대로 두고 그 배열은 저장하지 않습니다)"),
+            QStringLiteral("배합 배열"), Answer::No)) {
+        QStringList left;
+        for (const QString& path : damaged_) {
+            try {
+                problems << QStringLiteral("손상된 배합 배열 파일을 보관했습니다: ") +
+                                set_aside_saved_array(path);
+            } catch (const Error& e) {
+                problems << e.message();
+                left << path;
+            }
+        }
+        damaged_ = left;
+    } else {
+        keep_damaged_ = true;
+    }
+    for (const QString& path : damaged_) {
+        keep << saved_array_name(path);
+        problems << QStringLiteral("손상된 배합 배열 파일을 그대로 두어 이 배열의 값은 저장되지 않습니다: ") +
+                        path;
+    }
+    return keep;
+}
+
 void Ymdesign1Screen::click_계산()
 {
     if (!messages().ask(QStringLiteral("작업하시겠습니까? 재료량계산다시됩니다..."),
@@ -674,7 +713,12 @@ void Ymdesign1Screen::click_계산()
     시방배합인쇄();
 }
 
-void Ymdesign1Screen::click_재료량본사서버등록() { upload_bills_of_materials(number_, Text7); }
+void Ymdesign1Screen::click_재료량본사서버등록()
+{
+    Cursor* jepum = areas_->area(30);
+    if (!jepum) throw Error(QStringLiteral("재료 코드 표 JEPUM1이 열려 있지 않습니다."));
+    upload_bills_of_materials(number_, *jepum, Text7);
+}
 
 void Ymdesign1Screen::closeEvent(QCloseEvent* e)
 {

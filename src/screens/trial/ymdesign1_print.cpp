@@ -8,11 +8,15 @@
 #include <algorithm>
 
 #include "base/numtext.h"
+#include "report/layout.h"
+#include "report/render.h"
+#include "report/source.h"
 #include "screens/fresh/fresh_chart.h"
 #include "screens/mix/mixbrow.h"
 #include "screens/mix/print_sibang.h"
 #include "screens/trial/ymdesign1.h"
 #include "shell/commits.h"
+#include "shell/design/prt_nasatest.h"
 #include "shell/messages.h"
 #include "shell/mixdesign/mix_select.h"
 #include "shell/mixdesign/mix_tables.h"
@@ -21,6 +25,7 @@
 #include "shell/periphery/network_drives.h"
 #include "shell/periphery/periphery_settings.h"
 #include "shell/print/gul.h"
+#include "shell/print/print_output.h"
 #include "shell/shell.h"
 
 namespace kv {
@@ -74,7 +79,9 @@ void Ymdesign1Screen::시방배합인쇄1()
     // The kind's approval boxes first, so that a kind printed for the first time gets its
     // three boxes before the dialog makes its print row.
     gul();
+    mdesig1_uncomputed() = uncomputed_;
     인쇄_시방(this);
+    mdesig1_uncomputed().clear();
 }
 
 void Ymdesign1Screen::click_인쇄()
@@ -86,20 +93,100 @@ void Ymdesign1Screen::click_인쇄()
 void Ymdesign1Screen::prbogo()
 {
     시방배합인쇄();
-    if (run_) put_values(trial::design_report(*run_));
+    if (run_) {
+        put_values(trial::design_report(*run_));
+        // The lines as the report prints them beside their correlation.
+        static const char* kLines[] = {"LINE20", "LINE25", "LINE40"};
+        for (int i = 0; i < 3; ++i)
+            sibang_values().set(QString::fromLatin1(kLines[i]),
+                                Value(run_->result.lines[size_t(i)].caption.trimmed()));
+    }
+    ValueMap& v = sibang_values();
+    Cursor& mdat = design_area(mix_area::MDAT);
+    const bool has = go_mix_row(mdat, number_);
+    v.set(QStringLiteral("SSDATE"), has ? mdat.get(QStringLiteral("SDATE")) : Value::blank_date());
+    v.set(QStringLiteral("ssman"), has ? mdat.get(QStringLiteral("S_MAN")) : Value(QString()));
     Cursor& m = design_area(mix_area::MDESIGN);
     select_mix_number(m, number_);
 }
 
-void Ymdesign1Screen::그래프인쇄()
+void Ymdesign1Screen::click_근거인쇄()
+{
+    if (!messages().ask(kAsk, QStringLiteral("재료량인쇄"))) return;
+    prbogo();
+    그래프인쇄();
+    인쇄_ynasa(this);
+    go_mix_row(design_area(mix_area::BCH), number_);
+}
+
+namespace {
+
+const QString kBasisKind = QStringLiteral("PRBOGO");
+constexpr int kBasisPages = 6;
+
+}  // namespace
+
+QString Ymdesign1Screen::pages_kind() const { return kBasisKind; }
+int Ymdesign1Screen::page_count() const { return kBasisPages; }
+QString Ymdesign1Screen::page_key(int page) const { return kBasisKind + QString::number(page); }
+QString Ymdesign1Screen::page_layout(int page) const
+{
+    return Layout::find(shell().resolve(QStringLiteral("print")), page_key(page));
+}
+
+void Ymdesign1Screen::print_pages(int mode, int page, const PrintRequest& req)
 {
     Shell& s = shell();
+    PubVar& g = s.g;
+    g.빈양식인쇄매수 = 0;
+    const QString folder = s.resolve(QStringLiteral("print"));
+    const int first = page == 0 ? 1 : page, last = page == 0 ? kBasisPages : page;
+    if (first < 1 || last > kBasisPages)
+        throw Error(QStringLiteral("설계근거에 %1페이지는 없습니다").arg(page));
+    // Every page is there before the first prints: the report is never printed in part.
+    for (int n = first; n <= last; ++n)
+        if (page_layout(n).isEmpty())
+            throw Error(QStringLiteral("인쇄 양식 %1 이(가) 없습니다 (%2)").arg(page_key(n), folder));
+    // The pages print over the mix number's own row of BCH (a blank row for a number without one).
+    Cursor& bch = design_area(mix_area::BCH);
+    CursorPlace keep(bch);
+    MemoryRows rows(QStringLiteral("BCH"), bch.structure().names());
+    rows.append(go_mix_row(bch, number_) ? bch.scatter() : QList<Value>(bch.structure().count(), Value()));
+    struct Restore {
+        PubVar& g;
+        ~Restore()
+        {
+            g.finame = Value(kBasisKind);
+            clear_picture_cache();
+        }
+    } restore{g};
+    PrintOutput out(mode, req, g.form_name.data());
+    for (int n = first; n <= last; ++n) {
+        g.finame = Value(page_key(n));
+        remove_page_working_copy(folder, n);
+        const QString copy = page_working_copy(folder, n);
+        Layout::copy_file(page_layout(n), copy);
+        Layout lay = Layout::load(copy);
+        apply_page_row_settings(lay, page_key(n));
+        lay.shift(int(g.top_margin.to_number()), 0);
+        lay.save(copy);
+        ReportSource src;
+        rows.go_top();
+        src.rows = &rows;
+        src.values = sibang_print_values();
+        out.put(compose(lay, src));
+        remove_page_working_copy(folder, n);
+    }
+    out.finish();
+}
+
+void Ymdesign1Screen::그래프인쇄()
+{
     const SavedArray& yy = array(QStringLiteral("YY"));
     const SavedArray& wcb = array(QStringLiteral("WCB"));
     for (int k = 1; k <= 3; ++k) {
-        Cursor* c = s.areas.area(26 + k);
-        if (!c)
-            throw Error(QStringLiteral("작업 영역 %1에 GWC%2이(가) 열려 있지 않습니다").arg(26 + k).arg(k));
+        Cursor* c = areas_->area(26 + k);
+        if (!c) throw Error(QStringLiteral("차트 표 GWC%1이(가) 열려 있지 않습니다").arg(k));
         // A table short of its four rows is completed, so every level has its row.
         while (c->reccount() < 4) c->append_blank();
         c->go_top();
@@ -112,6 +199,9 @@ void Ymdesign1Screen::그래프인쇄()
         }
         feed_chart(*c, {QStringLiteral("GEN1")}, trial::chart_text(wc, st));
         if (c->has_changes()) commit_or_keep(*c);
+        // The chart the report's line page draws.
+        c->go_top();
+        sibang_values().set(QStringLiteral("WC_CHART%1").arg(k), c->get(QStringLiteral("GEN1")));
     }
 }
 

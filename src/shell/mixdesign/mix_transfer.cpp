@@ -1,9 +1,13 @@
 #include "shell/mixdesign/mix_transfer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include "base/cp949.h"
@@ -22,22 +26,118 @@ namespace {
 
 const QString kWorkTable = QStringLiteral("t_mdesign");
 
-// The memo file that goes with a DBF file, if there is one on disk.
-QString memo_of(const QString& dbf)
+const QString kReady = QStringLiteral("ready");
+
+// The folder beside a table where its next version is made ready.
+QString staging_of(const QString& path)
 {
-    const QFileInfo fi(dbf);
-    for (const char* ext : {"fpt", "FPT", "dbt", "DBT"}) {
-        const QString p = find_path_ci(fi.path() + QLatin1Char('/') + fi.completeBaseName() +
-                                       QLatin1Char('.') + QLatin1String(ext));
-        if (QFileInfo(p).isFile()) return p;
-    }
-    return {};
+    const QFileInfo fi(path);
+    return fi.dir().filePath(QStringLiteral(".%1.kvqc-new").arg(fi.fileName()));
 }
 
-void must_rename(const QString& from, const QString& to)
+// Written and on the disk before the next step.
+void write_synced(const QString& path, const QByteArray& bytes)
 {
-    if (!QFile::rename(from, to))
-        throw Error(QStringLiteral("파일 이름을 바꿀 수 없습니다: %1 → %2").arg(from, to));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())
+        throw Error(QStringLiteral("파일을 쓸 수 없습니다: %1 (%2)").arg(path, f.errorString()));
+    if (::fsync(f.handle()) != 0) throw Error(QStringLiteral("파일을 디스크에 쓸 수 없습니다: ") + path);
+}
+
+void sync_folder(const QString& dir)
+{
+    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// One atomic step: `to` is the old file or the new one, never neither.
+void move_into_place(const QString& from, const QString& to)
+{
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        throw Error(QStringLiteral("파일을 제자리에 놓을 수 없습니다: %1 → %2").arg(from, to));
+}
+
+// The structural index a table's header claims (table flags 0x01), beside it.
+QString structural_index_of(const QString& path, const QByteArray& table)
+{
+    if (table.size() < 32 || !(quint8(table[28]) & 0x01)) return {};
+    const QFileInfo fi(path);
+    const bool lower = fi.suffix() == fi.suffix().toLower();
+    return find_path_ci(fi.path() + QLatin1Char('/') + fi.completeBaseName() +
+                        (lower ? QStringLiteral(".cdx") : QStringLiteral(".CDX")));
+}
+
+// The structural index of a table anew for the rows of its new version.
+QByteArray rebuilt_structural_index(const QString& index_path, const QString& path, const QByteArray&,
+                                    const QByteArray&)
+{
+    throw Error(
+        QStringLiteral("%1의 구조 색인 %2을(를) 새 행에 맞게 다시 만들 수 없습니다").arg(path, index_path));
+}
+
+// The new version of a peer's table: table, memo and structural index.
+struct PeerImage {
+    QString path;
+    DbfFile::Image image;
+    QString index_path;
+    QByteArray index;
+};
+
+PeerImage peer_image(const QString& path, const QList<QList<Value>>& rows)
+{
+    PeerImage p;
+    p.path = path;
+    p.image = DbfFile::image_like(path, rows);
+    p.index_path = structural_index_of(path, p.image.table);
+    if (!p.index_path.isEmpty()) {
+        // An index that does not describe the rows written would lead the peer to other rows.
+        p.index = rebuilt_structural_index(p.index_path, path, p.image.table, p.image.memo);
+    }
+    return p;
+}
+
+// Writes the new version ready beside the table, then moves it into place: memo, table,
+// index. A failure before the first move leaves everything as it was.
+void place_peer_image(const PeerImage& p, const std::function<void(const QString&)>& fault)
+{
+    const QFileInfo fi(p.path);
+    const QString dir = fi.path();
+    const QString staging = staging_of(p.path);
+    QDir(staging).removeRecursively();
+    if (!QDir().mkpath(staging))
+        throw Error(QStringLiteral("새 파일을 만들 폴더를 만들 수 없습니다: ") + staging);
+    QStringList order;
+    try {
+        if (fault) fault(QStringLiteral("copy"));
+        if (!p.image.memo_path.isEmpty()) {
+            const QString memo = QFileInfo(p.image.memo_path).fileName();
+            write_synced(QDir(staging).filePath(memo), p.image.memo);
+            order << memo;
+        }
+        write_synced(QDir(staging).filePath(fi.fileName()), p.image.table);
+        order << fi.fileName();
+        if (!p.index_path.isEmpty()) {
+            const QString index = QFileInfo(p.index_path).fileName();
+            write_synced(QDir(staging).filePath(index), p.index);
+            order << index;
+        }
+        write_synced(QDir(staging).filePath(kReady), order.join(QLatin1Char('\n')).toUtf8());
+        sync_folder(staging);
+        if (fault) fault(QStringLiteral("place"));
+    } catch (...) {
+        QDir(staging).removeRecursively();
+        throw;
+    }
+    // Ready: from here on the set goes into place, by this transfer or by the next one.
+    for (const QString& name : order) {
+        move_into_place(QDir(staging).filePath(name), QDir(dir).filePath(name));
+        if (fault) fault(QStringLiteral("moved ") + name);
+    }
+    sync_folder(dir);
+    QDir(staging).removeRecursively();
+    for (const QString& name : order) share_with_group(QDir(dir).filePath(name));
 }
 
 // The value a target field of the peer's file takes from a row value.
@@ -82,59 +182,58 @@ QStringList transfer_targets(QChar drive, const QString& n)
     return {QString(drive) + QStringLiteral(":\\mdbf\\") + file, QStringLiteral("C:\\KVQC\\mdbf\\") + file};
 }
 
-void replace_dbf_file(const QString& path_in, const QList<FieldDef>& fields, const QList<QList<Value>>& rows,
-                      int code_page, quint8 version, const std::function<void(const QString&)>& fault)
+bool settle_dbf_replacement(const QString& path_in)
 {
     const QString path = find_path_ci(path_in);
     const QFileInfo fi(path);
-    const QString name = fi.fileName();
-    const QString beside =
-        fi.dir().filePath(QStringLiteral(".%1.kvqc-%2").arg(name).arg(QCoreApplication::applicationPid()));
-    QDir(beside).removeRecursively();
-    if (!QDir().mkpath(beside))
-        throw Error(QStringLiteral("새 파일을 만들 폴더를 만들 수 없습니다: ") + beside);
-    const QString copy = QDir(beside).filePath(name);
-    const QString old_memo = memo_of(path);
-    const QString aside = path + QStringLiteral(".kvqc-old");
-    const QString memo_aside = old_memo.isEmpty() ? QString() : old_memo + QStringLiteral(".kvqc-old");
-    bool moved = false, memo_moved = false, placed = false;
-    QString new_memo;
-    try {
-        if (fault) fault(QStringLiteral("copy"));
-        DbfFile::write(copy, fields, rows, code_page, version);
-        new_memo = memo_of(copy);
-        if (fault) fault(QStringLiteral("aside"));
-        QFile::remove(aside);
-        must_rename(path, aside);
-        moved = true;
-        if (!old_memo.isEmpty()) {
-            QFile::remove(memo_aside);
-            must_rename(old_memo, memo_aside);
-            memo_moved = true;
+    const QString dir = fi.path();
+    bool settled = false;
+    const QString staging = staging_of(path);
+    if (QFileInfo(staging).isDir()) {
+        settled = true;
+        QFile ready(QDir(staging).filePath(kReady));
+        if (ready.open(QIODevice::ReadOnly)) {
+            const QStringList order =
+                QString::fromUtf8(ready.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            ready.close();
+            for (const QString& name : order) {
+                const QString staged = QDir(staging).filePath(name);
+                if (QFileInfo::exists(staged)) move_into_place(staged, QDir(dir).filePath(name));
+            }
+            sync_folder(dir);
         }
-        if (fault) fault(QStringLiteral("place"));
-        must_rename(copy, path);
-        placed = true;
-        if (!new_memo.isEmpty()) {
-            const QString target =
-                old_memo.isEmpty() ? fi.dir().filePath(QFileInfo(new_memo).fileName()) : old_memo;
-            must_rename(new_memo, target);
-        }
-        share_with_group(path);
-    } catch (...) {
-        // Everything back as it was: the file and its memo file in their places.
-        if (placed) QFile::remove(path);
-        if (moved && !QFileInfo::exists(path)) QFile::rename(aside, path);
-        if (memo_moved) {
-            QFile::remove(old_memo);
-            QFile::rename(memo_aside, old_memo);
-        }
-        QDir(beside).removeRecursively();
-        throw;
+        QDir(staging).removeRecursively();
     }
-    QFile::remove(aside);
-    if (!memo_aside.isEmpty()) QFile::remove(memo_aside);
-    QDir(beside).removeRecursively();
+    // What earlier versions of this program left: the table and its memo moved aside, and
+    // the folders their copies were made in.
+    const QString base = fi.path() + QLatin1Char('/') + fi.completeBaseName();
+    QStringList companions{path};
+    for (const char* ext : {".fpt", ".FPT", ".dbt", ".DBT"}) companions << base + QLatin1String(ext);
+    for (const QString& c : companions) {
+        const QString aside = c + QStringLiteral(".kvqc-old");
+        if (!QFileInfo::exists(aside)) continue;
+        settled = true;
+        if (QFileInfo::exists(c))
+            QFile::remove(aside);
+        else
+            move_into_place(aside, c);
+    }
+    static const QRegularExpression copies(QStringLiteral("^\\.(.+)\\.kvqc-\\d+$"));
+    for (const QString& e : QDir(dir).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QRegularExpressionMatch m = copies.match(e);
+        if (!m.hasMatch() || m.captured(1).compare(fi.fileName(), Qt::CaseInsensitive) != 0) continue;
+        QDir(QDir(dir).filePath(e)).removeRecursively();
+        settled = true;
+    }
+    return settled;
+}
+
+void replace_dbf_file(const QString& path_in, const QList<QList<Value>>& rows,
+                      const std::function<void(const QString&)>& fault)
+{
+    const QString path = find_path_ci(path_in);
+    settle_dbf_replacement(path);
+    place_peer_image(peer_image(path, rows), fault);
 }
 
 TransferResult transfer_mix_files(Shell& s, const QString& n_in, const TransferHooks& hooks)
@@ -189,6 +288,17 @@ TransferResult transfer_mix_files(Shell& s, const QString& n_in, const TransferH
             missing << QStringLiteral("%1 (드라이브 %2:가 연결되어 있지 않습니다)").arg(w).arg(w.left(1));
             continue;
         }
+        // A transfer that was cut short finishes or goes back first, so a table moved aside
+        // by it is there again.
+        try {
+            settle_dbf_replacement(t.path);
+        } catch (const Error& e) {
+            result.refused = QStringLiteral(
+                                 "중단된 동하중용 배합 파일 전송을 마무리하지 못해 아무것도 쓰지 "
+                                 "않았습니다: ") +
+                             e.message();
+            return result;
+        }
         if (!QFileInfo(t.path).isFile()) {
             missing << QStringLiteral("%1 (%2)").arg(w, t.path);
             continue;
@@ -220,21 +330,23 @@ TransferResult transfer_mix_files(Shell& s, const QString& n_in, const TransferH
             QList<Value> row;
             for (const FieldDef& f : t.file.fields) {
                 const int pos = from.position(f.name);
-                const Value v = pos > 0 ? for_field(f, work.get(pos)) : Value();
-                if ((f.type == 'C') && cp949_len(v.to_text()) > f.width) {
-                    result.refused = QStringLiteral(
-                                         "%1의 필드 %2(폭 %3)에 \"%4\"이(가) 들어가지 않아 아무것도 쓰지 "
-                                         "않았습니다")
-                                         .arg(t.path, f.name)
-                                         .arg(f.width)
-                                         .arg(v.to_text());
-                    return result;
-                }
-                row << v;
+                row << (pos > 0 ? for_field(f, work.get(pos)) : Value());
             }
             rows << row;
         }
         filled << rows;
+    }
+    // Both files' new versions, before either is written: a text a file cannot hold (its code
+    // page, its width) refuses the whole transfer.
+    QList<PeerImage> images;
+    for (int i = 0; i < targets.size(); ++i) {
+        try {
+            images << peer_image(targets[i].path, filled[i]);
+        } catch (const Error& e) {
+            result.refused = QStringLiteral("%1에 쓸 수 없어 아무것도 쓰지 않았습니다: %2")
+                                 .arg(targets[i].windows, e.message());
+            return result;
+        }
     }
 
     const bool look = QFileInfo::exists(QDir(s.program_folder()).filePath(QStringLiteral("chk.txt")));
@@ -243,8 +355,7 @@ TransferResult transfer_mix_files(Shell& s, const QString& n_in, const TransferH
         try {
             if (look && i == targets.size() - 1 && hooks.show_file)
                 hooks.show_file(t.path, t.file.fields, filled[i]);
-            replace_dbf_file(t.path, t.file.fields, filled[i], t.file.code_page == 949 ? 949 : 0,
-                             t.file.version, hooks.fault);
+            place_peer_image(images[i], hooks.fault);
             result.written << t.path;
         } catch (const Error& e) {
             const QString why =

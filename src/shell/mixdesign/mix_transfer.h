@@ -7,9 +7,17 @@
 // number's rows of MDESIGN, fields matched by name, the slump in cm and the type text in the
 // peer's form ("25- 24-15").
 //
-// A file is replaced only by a complete copy: the copy is written beside it first, and only
-// when it is whole does it take the file's place (its memo file with it); a failure on the
-// way leaves the file and its companions as they were.
+// A file keeps its header bytes (format, table flags, code-page mark, field descriptors, back
+// link) and takes texts in its own code page; a text that code page cannot hold refuses the
+// transfer, naming the field. A table whose header claims a structural index gets that index
+// anew for the rows written, or the transfer writes nothing.
+//
+// A file is replaced crash-safely: the new table, memo and index are written complete into a
+// folder beside it (.<name>.kvqc-new) and marked ready, then moved into place one by one, the
+// memo first (it keeps the old blocks where they were, so the old table still reads whole
+// beside it), then the table, then the index. A transfer killed on the way leaves the old or
+// the new pair; the next transfer of the file first finishes a ready set or removes an
+// unfinished one, and nothing is left behind.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,13 +37,18 @@ QChar transfer_drive_letter(const QString& program_folder);
 // The two target files of mix number `n`, Windows-style, in the order they are written.
 QStringList transfer_targets(QChar drive, const QString& n);
 
-// Replaces the DBF file `path` by `rows` (values by the positions of `fields`), keeping the
-// file's format byte and code page: writes the complete copy into a folder beside it, then
-// moves the file and its memo file aside, the copy into place and removes what was moved
-// aside; any failure puts everything back. `fault`, when set, is called before each step
-// ("copy", "aside", "place") and may throw to stand for a failure there (tests).
-void replace_dbf_file(const QString& path, const QList<FieldDef>& fields, const QList<QList<Value>>& rows,
-                      int code_page, quint8 version, const std::function<void(const QString&)>& fault = {});
+// Replaces the rows of the DBF file `path` by `rows` (values by the positions of its own
+// fields), as above. `fault`, when set, is called before each step ("copy": before the new
+// files are written; "place": once they are ready, before the first is moved; "moved NAME"
+// after each move) and may throw to stand for a failure there, or wait (tests). Throws
+// kv::Error, the file as it was, when the rows cannot be written into it or a step fails
+// before the first move; a failure after it leaves the ready set for the next transfer.
+void replace_dbf_file(const QString& path, const QList<QList<Value>>& rows,
+                      const std::function<void(const QString&)>& fault = {});
+// Finishes a replacement of `path` that was made ready, or removes one that was not (and the
+// leftovers of earlier versions of this program: a table moved aside, a copy folder of a
+// process); true when there was anything to settle.
+bool settle_dbf_replacement(const QString& path);
 
 struct TransferResult {
     QStringList written;  // Linux paths of the files replaced, in order

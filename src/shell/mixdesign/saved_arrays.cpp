@@ -1,12 +1,15 @@
 #include "shell/mixdesign/saved_arrays.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <optional>
 
 #include "base/error.h"
 #include "base/paths.h"
@@ -27,11 +30,13 @@ QJsonValue to_json(const Value& v)
     }
 }
 
-Value from_json(const QJsonValue& j)
+// An element as the array's place takes it; nothing for one of another kind.
+std::optional<Value> from_json(const QJsonValue& j, bool number)
 {
-    if (j.isDouble()) return Value(j.toDouble());
-    if (j.isString()) return Value(j.toString());
-    return Value();
+    if (j.isNull()) return Value();
+    if (number && j.isDouble()) return Value(j.toDouble());
+    if (!number && j.isString()) return Value(j.toString());
+    return std::nullopt;
 }
 
 }  // namespace
@@ -73,11 +78,21 @@ QString saved_array_path(const QString& folder, const QString& name, const QStri
     return find_path_ci(QDir(folder).filePath(QStringLiteral("MEM_%1%2.json").arg(name, n.trimmed())));
 }
 
-void write_saved_arrays(const QString& folder, const QString& n, const QList<SavedArray>& arrays)
+bool saved_element_is_number(const QString& name, int row, int column)
+{
+    if (name == QLatin1String("WKP")) return false;
+    if (name == QLatin1String("BSL")) return column == 1 || column == 5 || column == 6;
+    if (name == QLatin1String("BAI")) return row <= 3;
+    return true;
+}
+
+void write_saved_arrays(const QString& folder, const QString& n, const QList<SavedArray>& arrays,
+                        const QStringList& keep)
 {
     if (!QFileInfo(folder).isDir() && !make_shared_folder(folder))
         throw Error(QStringLiteral("배합 배열 폴더를 만들 수 없습니다: ") + folder);
     for (const SavedArray& a : arrays) {
+        if (keep.contains(a.name)) continue;
         QJsonArray rows;
         for (const QList<Value>& r : a.elements) {
             QJsonArray row;
@@ -122,16 +137,49 @@ QStringList read_saved_arrays(const QString& folder, const QString& n, QList<Sav
                   o.value(QStringLiteral("rows")).toInt() == a.rows &&
                   o.value(QStringLiteral("columns")).toInt() == a.columns && rows.size() == a.rows;
         for (int r = 0; ok && r < rows.size(); ++r) ok = rows[r].toArray().size() == a.columns;
+        // Every element of the kind its place holds, or the whole file is in doubt.
+        QList<QList<Value>> read(a.rows, QList<Value>(a.columns));
+        for (int r = 0; ok && r < a.rows; ++r) {
+            const QJsonArray row = rows[r].toArray();
+            for (int c = 0; ok && c < a.columns; ++c) {
+                const std::optional<Value> v =
+                    from_json(row[c], saved_element_is_number(a.name, r + 1, c + 1));
+                if (v)
+                    read[r][c] = *v;
+                else
+                    ok = false;
+            }
+        }
         if (!ok) {
             bad << path;
             continue;
         }
-        for (int r = 0; r < a.rows; ++r) {
-            const QJsonArray row = rows[r].toArray();
-            for (int c = 0; c < a.columns; ++c) a.elements[r][c] = from_json(row[c]);
-        }
+        a.elements = read;
     }
     return bad;
+}
+
+QString saved_array_name(const QString& path)
+{
+    static const QRegularExpression re(QStringLiteral("^MEM_([A-Z]+?)(\\d*)\\.json$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = re.match(QFileInfo(path).fileName());
+    if (!m.hasMatch()) return {};
+    const QString name = m.captured(1).toUpper();
+    for (const SavedArray& a : blank_saved_arrays())
+        if (a.name == name) return name;
+    return {};
+}
+
+QString set_aside_saved_array(const QString& path)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    QString aside = path + QStringLiteral(".damaged-") + stamp;
+    for (int k = 2; QFileInfo::exists(aside); ++k)
+        aside = path + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(k);
+    if (!QFile::rename(path, aside))
+        throw Error(QStringLiteral("손상된 배합 배열 파일을 옮길 수 없습니다: ") + path);
+    return aside;
 }
 
 }  // namespace kv

@@ -34,12 +34,27 @@ QList<SavedArray> blank_saved_arrays();
 // The file of array `name` of mix number `n` in `folder` (the MDBF1 folder).
 QString saved_array_path(const QString& folder, const QString& name, const QString& n);
 
-// Writes every array to its file of mix number `n`; throws kv::Error naming the file when
-// one cannot be written (those written before it stay written).
-void write_saved_arrays(const QString& folder, const QString& n, const QList<SavedArray>& arrays);
+// Whether element (row, column) of array `name` holds a number (computed values and the
+// numbers typed in the strength table) or a text (the slump, air and workability typed in
+// the series, the workability of the strength table). Null is allowed in both.
+bool saved_element_is_number(const QString& name, int row, int column);
+
+// Writes every array to its file of mix number `n`, but for the arrays named in `keep`,
+// whose files stay as they are; throws kv::Error naming the file when one cannot be written
+// (those written before it stay written).
+void write_saved_arrays(const QString& folder, const QString& n, const QList<SavedArray>& arrays,
+                        const QStringList& keep = {});
 // Reads the files of mix number `n` into `arrays` (by name). A missing file leaves its array
-// as it was; a file that cannot be read, or holds another array or other dimensions, leaves
-// it too and is named in the result.
+// as it was; a file that cannot be read, holds another array or other dimensions, or an
+// element of another kind than its place holds (a text or `true` where a number belongs), is
+// damaged: it leaves its array as it was and is named in the result.
 QStringList read_saved_arrays(const QString& folder, const QString& n, QList<SavedArray>& arrays);
+
+// The array a saved-array file belongs to ("YY" of MEM_YY3.json; empty for another name).
+QString saved_array_name(const QString& path);
+// Moves a damaged file aside, beside it under a name of its own (MEM_YY3.json.damaged-
+// yyyyMMddhhmmss), so that its content is kept when the array is written anew; returns the
+// new path. Throws kv::Error naming the file when it cannot be moved.
+QString set_aside_saved_array(const QString& path);
 
 }  // namespace kv

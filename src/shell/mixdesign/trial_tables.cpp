@@ -264,9 +264,11 @@ void write_design_row(Cursor& m, int recno, const trial::SpecifiedRow& o)
     put(QStringLiteral("G19"), o.g20);
     put(QStringLiteral("G40"), o.g40);
     put(QStringLiteral("G13"), 0);
+    // The copies in the slots' order of the column map (G1 G25, G2 G40, G3 G19, G4 G13), as
+    // every other writer of the specified rows keeps them.
     put(QStringLiteral("GOL1"), o.g25);
-    put(QStringLiteral("GOL2"), o.g20);
-    put(QStringLiteral("GOL3"), o.g40);
+    put(QStringLiteral("GOL2"), o.g40);
+    put(QStringLiteral("GOL3"), o.g20);
     put(QStringLiteral("GOL4"), 0);
     put(QStringLiteral("SAND"), o.sand[0]);
     put(QStringLiteral("SAND2"), o.sand[1]);

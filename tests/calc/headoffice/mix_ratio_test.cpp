@@ -82,14 +82,26 @@ TEST(MixRatio, AnInsertSendsTheTypedBoxesWithTheDivisionFirstAndKsAlways)
               "MIXCODE='1002' KS='1'");
 }
 
-TEST(MixRatio, AnUpdateSetsTheFilledBoxesOnly)
+TEST(MixRatio, AChangeSendsOnlyTheBoxesTheUserChanged)
 {
-    const MixBoxes b = boxes({{"MIXCODE", "1001"},
-                              {"SPECCODE", "  "},  // trimmed empty: SPECCODE keeps what is stored
-                              {"HONKIND", "1"},
-                              {"W1", "175"},
-                              {"FILLER", " "}});
-    EXPECT_EQ(sent(update_columns(b).columns), "HONKIND='1' W1=175 KS='1'");
+    const MixBoxes shown = boxes({{"MIXCODE", "1001"},
+                                  {"SPECCODE", "252415"},
+                                  {"HONKIND", "1"},
+                                  {"SEQNO", "2"},
+                                  {"WC", "48"},
+                                  {"W1", "175"}},
+                                 "KS");
+    MixBoxes now = shown;
+    EXPECT_TRUE(update_columns(shown, now).columns.isEmpty());
+    EXPECT_EQ(s(update_columns(shown, now).refusal), "바꾼 값이 없어 수정하지 않았습니다.");
+    now.text.insert(QStringLiteral("W1"), QStringLiteral("168"));
+    now.text.insert(QStringLiteral("SPECCODE"), QStringLiteral("  "));  // emptied: kept as stored
+    now.text.insert(QStringLiteral("FILLER"), QStringLiteral(" "));
+    // The shown W/C, serial number and KS are not sent back.
+    EXPECT_EQ(sent(update_columns(shown, now).columns), "W1=168");
+    now.ks = QStringLiteral("비KS");
+    now.text.insert(QStringLiteral("SEQNO"), QStringLiteral("3"));
+    EXPECT_EQ(sent(update_columns(shown, now).columns), "SEQNO='3' W1=168 KS='1'");
 }
 
 TEST(MixRatio, NothingIsSentWithoutACodeOrWithANumberBoxThatHoldsNone)
@@ -97,7 +109,8 @@ TEST(MixRatio, NothingIsSentWithoutACodeOrWithANumberBoxThatHoldsNone)
     const Sent none = insert_columns(boxes({{"WC", "45"}}), std::nullopt);
     EXPECT_TRUE(none.columns.isEmpty());
     EXPECT_EQ(s(none.refusal), "배합비코드를 입력하십시오.");
-    const Sent bad = update_columns(boxes({{"MIXCODE", "1001"}, {"G2", "4,5"}}));
+    const Sent bad =
+        update_columns(boxes({{"MIXCODE", "1001"}}), boxes({{"MIXCODE", "1001"}, {"G2", "4,5"}}));
     EXPECT_TRUE(bad.columns.isEmpty());
     EXPECT_EQ(s(bad.refusal), "G2에 숫자가 아닌 값이 있습니다: 4,5");
 }

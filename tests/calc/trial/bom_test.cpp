@@ -59,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, ProductSpecTest,
                              ProductCase{"25", 24, 150, 1, "R25024150", "25-24-15"},
                              // slump 80/10 = 8 → "08"
                              ProductCase{"40", 18, 80, 1, "R40018080", "40-18-08"},
+                             // a stored slump below 25 is in cm already: 15 cm, 8 cm
+                             ProductCase{"25", 24, 15, 1, "R25024150", "25-24-15"},
+                             ProductCase{"40", 18, 8, 1, "R40018080", "40-18-08"},
                              // slump 1250/10 = 125 → last two digits "25"
                              ProductCase{"25", 30, 1250, 2, "R25030250", "25-30-25"},
                              // flexural mix number 0: 4.5 × 100 = 450; 25 × 10 = 250 → "25" → "025"
@@ -67,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, ProductSpecTest,
                              ProductCase{"40", 45, 25, 0, "H404500025", "40-45.0-2.50"},
                              // mortar "05", slump 30/10 = 3
                              ProductCase{"05", 24, 30, 1, "N030", "레미콘 몰탈1:3"},
+                             // ... and 3 stored in cm is the same slump
+                             ProductCase{"05", 24, 3, 1, "N030", "레미콘 몰탈1:3"},
                              // mortar "05" without slump: HCGD 24 → "024" and right-aligned " 24"
                              ProductCase{"05", 24, 0, 1, "NS024", "레미콘 몰탈 24"},
                              // HCGD 1234 keeps its last three digits in the code only

@@ -172,8 +172,10 @@ TEST(SpecificationSheet, TheSheetOfOneRow)
         QStringLiteral("F = - ( 21.80) + 17.80C/W  or W/C = {   0.61 / [ ( F / K ) +   0.34 ] } 에서 W/C = "
                        "56.7 %를 취함."));
     EXPECT_EQ(text(v, "kkk1"), QStringLiteral(" 29.4 = -11.94 +  20.14 C/W    W/C= 48.7"));
-    // KS1 46.0 + (round(−1.7/5, 1) −0.3 + round(−6.3/5, 1) −1.3) + round(3 × 1.0, 1) 3.0 = 48
-    EXPECT_EQ(text(v, "kkk2"), QStringLiteral("46.0+( -1.6+  3.0 )=  48"));
+    // KS1 46.0; the threshold S/A round(46 + (55 − 56.7) / 5, 0) = 46, the row's
+    // round(46 + round((48.7 − 55) / 5, 1), 0) = round(44.7) = 45, a step of −1.0; the slump's
+    // round(3 × 1.0, 1) = 3.0: 46.0 − 1.0 + 3.0 = 48 (not 46.0 − 1.6 + 3.0 = 47.4)
+    EXPECT_EQ(text(v, "kkk2"), QStringLiteral("46.0+( -1.0+  3.0 )=  48"));
     // KC1 175 + (177 − 175) + 6.4 + 4.5 + 2.0 = 189.9 → 190
     EXPECT_EQ(text(v, "kkk3"), QStringLiteral("175+( 2.0+ 6.4+ 4.5+2.0 ) =190"));
     EXPECT_EQ(v.get("W1").to_number(), 56.7);
@@ -204,7 +206,8 @@ TEST(SpecificationSheet, WaterTermsAddUpToTheRowsWater)
     QStringList problems;
     const NamedValues v = specification_sheet(r, sheet_row(), &problems);
     EXPECT_EQ(text(v, "kkk3"), QStringLiteral("175+( 2.0+ 6.4+ 4.5+2.0 ) =190"));
-    EXPECT_EQ(text(v, "kkk2"), QStringLiteral("46.0+( -1.6+  3.0 )=  48"));
+    // The threshold S/A round(46 + 5 / 5 × 1.0, 0) = 47, the row's round(47 − 2.3, 0) = 45.
+    EXPECT_EQ(text(v, "kkk2"), QStringLiteral("46.0+( -1.0+  3.0 )=  48"));
 }
 
 TEST(SpecificationSheet, AdmixtureSlotsCodesAndSizes)
@@ -230,6 +233,23 @@ TEST(SpecificationSheet, AdmixtureSlotsCodesAndSizes)
     EXPECT_TRUE(problems.join('\n').contains(QStringLiteral("20mm 직선식이 없습니다")));
     EXPECT_EQ(text(v, "kkk2"), QString());
     EXPECT_EQ(v.get("WW").to_number(), 62.4);
+}
+
+// A mix number whose design basis was never typed: the sheet prints no formula of zeros
+// ("F = -( 0.00) + 0.00C/W … { 0.00 / [ (F/K) + 0.00 ] }"), no density and no dosage of 0.
+TEST(SpecificationSheet, AnEmptyDesignPrintsBlanks)
+{
+    ReportInput empty;
+    SheetRow row;
+    row.code = 2105;
+    row.type = QStringLiteral("25-  24-150");
+    QStringList problems;
+    const NamedValues v = specification_sheet(empty, row, &problems);
+    for (const char* name : {"kkk", "kkk1", "kkk2", "kkk3"}) EXPECT_EQ(text(v, name), QString()) << name;
+    for (const char* name : {"GBIJU", "AADQ", "WW", "SA", "W1", "W2", "bae1"})
+        EXPECT_TRUE(v.get(name).is_null()) << name;
+    for (const auto& [name, value] : v.scalars)
+        EXPECT_FALSE(value.to_text().contains(QStringLiteral("0.00"))) << name.toStdString();
 }
 
 // A sheet that cannot be made leaves every figure blank, so none of an earlier sheet prints.

@@ -222,6 +222,29 @@ TEST(TrialBatches, NoDeviationOrNoFormulaLeavesTheSizeBlankWithAMessage)
     EXPECT_FALSE(r.problems.isEmpty());
 }
 
+// A new size row holds 0 for its optimum S/A and unit water: no 30 L batch (0.21 kg of water,
+// S/A 1 %) is made from it, and the message names the box.
+TEST(TrialBatches, AnOptimumSaOrWaterNeverTypedMakesNoBatch)
+{
+    TrialInput in = trial_input();
+    in.sizes[0].CHS = 0;
+    in.sizes[1].UWAT = 0;
+    in.trials[0][0] = {4.5, 12, 0};
+    const TrialResult r = compute_trials(in);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(r.sizes[size_t(i)].wc) << i;  // the W/C needs neither
+        EXPECT_FALSE(r.sizes[size_t(i)].ks0) << i;
+        EXPECT_FALSE(r.sizes[size_t(i)].kc0) << i;
+        for (const auto& b : r.sizes[size_t(i)].batches) EXPECT_FALSE(b) << i;
+    }
+    EXPECT_TRUE(r.sizes[2].batches[0]);
+    const QString all = r.problems.join('\n');
+    EXPECT_TRUE(all.contains(QStringLiteral("20mm: 배합설계자료 입력의 최적 잔골재율(잔골재율 SA(%) 20)")))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("25mm: 배합설계자료 입력의 최적 단위수량(단위수량 W(㎏/㎥) 25)")))
+        << all.toStdString();
+}
+
 TEST(TrialBatches, BinderWithoutDensityLeavesTheAggregatesBlank)
 {
     TrialInput in = trial_input();

@@ -99,6 +99,41 @@ TEST_F(DesignBasis, SizeRowsOptimumValuesAndCommits)
     EXPECT_DOUBLE_EQ(stored("MDAT", "3")[0].value("KGD1").to_number(), 40);
 }
 
+// An optimum S/A or unit water never typed shows blank (not 0.0), stays no reading when its
+// box is left empty, and makes no 30 L batch on the trial-batch screen.
+TEST_F(DesignBasis, OptimumsNeverTypedShowBlankAndMakeNoBatch)
+{
+    shell->g.msx = "3";
+    auto* s = open<YmdaScreen>("YMDA");
+    ASSERT_NE(s, nullptr);
+    for (int i = 0; i < 3; ++i)
+        for (bool water : {false, true}) EXPECT_EQ(s->optimum(i, water)->text(), "") << i << water;
+    type(s->optimum(0, false), "");
+    EXPECT_TRUE(stored("GSA", "3")[0].value("CHS").is_null());
+    EXPECT_TRUE(stored("GW", "3")[0].value("UWAT").is_null());
+    s->close();
+
+    seed_design("4");
+    Cursor& gsa = area(mix_area::GSA);
+    ASSERT_TRUE(go_size_row(gsa, "4", "SIZE", "20"));
+    gsa.set("CHS", Value());
+    Cursor& gw = area(mix_area::GW);
+    ASSERT_TRUE(go_size_row(gw, "4", "GSIZE", "25"));
+    gw.set("UWAT", 0);
+    ASSERT_TRUE(gsa.commit_all() && gw.commit_all());
+    shell->g.msx = "4";
+    auto* b = open<YmdesignScreen>("YMDESIGN");
+    ASSERT_NE(b, nullptr);
+    for (const char* c : {"sa", "w", "s", "g", "ad"}) {
+        EXPECT_EQ(b->batch_box(c, 1)->text(), "") << c;  // 20 mm
+        EXPECT_EQ(b->batch_box(c, 2)->text(), "") << c;  // 25 mm
+    }
+    EXPECT_NE(b->batch_box("w", 3)->text(), "");  // 40 mm has its batch
+    const QString said = b->warning()->problems().join('\n');
+    EXPECT_TRUE(said.contains("20mm: 배합설계자료 입력의 최적 잔골재율")) << said.toStdString();
+    EXPECT_TRUE(said.contains("25mm: 배합설계자료 입력의 최적 단위수량")) << said.toStdString();
+}
+
 class Bands : public TrialScreensTest {};
 
 TEST_F(Bands, DefaultRowInsertAndTheSetClosesTogether)

@@ -426,5 +426,41 @@ TEST_F(BomUpload, NoServerOrAServerLostMidWayIsAFailure)
     EXPECT_TRUE(headers().empty());
 }
 
+// The head-office session ends between two codes (at the second code's first material):
+// the first code stays whole, the second goes back whole, the third is not sent, and the
+// user is told which.
+TEST_F(BomUpload, ASessionLostBetweenTwoCodesKeepsEachCodeWholeOrAbsent)
+{
+    spec(7, "25", 24, 150, {{"G25", 1000}, {"SAND", 800}});
+    spec(8, "25", 24, 150, {{"G25", 1010}, {"SAND", 790}});
+    spec(9, "25", 30, 150, {{"G25", 990}});
+    pg->admin(QStringLiteral(
+        "CREATE FUNCTION kv_end_session() RETURNS trigger AS $$ BEGIN "
+        "IF NEW.mix_code = '0008' THEN PERFORM pg_terminate_backend(pg_backend_pid()); END IF; "
+        "RETURN NEW; END $$ LANGUAGE plpgsql;"
+        "CREATE TRIGGER kv_end_session BEFORE INSERT ON tml_prdt_bom_dtl FOR EACH ROW "
+        "EXECUTE FUNCTION kv_end_session();"));
+    upload();
+    pg->admin(
+        QStringLiteral("DROP TRIGGER kv_end_session ON tml_prdt_bom_dtl; DROP FUNCTION kv_end_session();"));
+    const QString last = texts().last();
+    EXPECT_TRUE(last.startsWith(QStringLiteral("전송하지 못한 배합코드가 있습니다 (3 개중 1개 완료)")))
+        << last.toStdString();
+    EXPECT_TRUE(last.contains(QStringLiteral("배합코드 0008: 재료량을 보내지 못했습니다.")))
+        << last.toStdString();
+    EXPECT_TRUE(last.contains(QStringLiteral("배합코드 0009:"))) << last.toStdString();
+    EXPECT_EQ(headers(), lines({"P1|0007|R25024150||25-24-15||남궁길||1|Y|Y"}));
+    EXPECT_EQ(details(), lines({"0007|M-G1|20260102|1000.00|99991231|남궁길",
+                                "0007|M-S1|20260102|800.00|99991231|남궁길"}));
+    EXPECT_EQ(progress(), QStringLiteral("설계일:2026.01.02일자,1번배합    3 개중    1개 전송완료,  33 %"));
+
+    // The next upload sends what is missing and leaves the whole code alone.
+    upload();
+    EXPECT_TRUE(texts().last().startsWith(QStringLiteral("작업완료"))) << texts().last().toStdString();
+    EXPECT_EQ(pg->rows(QStringLiteral("SELECT mix_code, count(*) FROM tml_prdt_bom_dtl GROUP BY mix_code "
+                                      "ORDER BY mix_code")),
+              (QStringList{QStringLiteral("0007|2"), QStringLiteral("0008|2"), QStringLiteral("0009|1")}));
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -183,27 +183,100 @@ TEST_F(PmdesTest, WithoutADivisionSettingChangesAndDeletesAreRefused)
     EXPECT_EQ(remote(), before);
 }
 
-TEST_F(PmdesTest, AChangeReachesOnlyThisPlantsRowsAndKeepsWhatIsNotTyped)
+TEST_F(PmdesTest, AChangeReachesOnlyTheRowShownAndSendsOnlyWhatIsTyped)
 {
     seed_rows(office.pg);
     own_division();
     PmdesScreen* s = open();
     ASSERT_NE(s, nullptr);
     type(s->box(QStringLiteral("MIXCODE")), QStringLiteral("1000"));
-    s->look_up();
+    s->look_up();  // the code's first row: 252415
     EXPECT_EQ(s->update_button()->text(), QStringLiteral("수정"));
-    type(s->box(QStringLiteral("SPECCODE")), QStringLiteral("  "));  // kept as stored
-    type(s->box(QStringLiteral("W1")), QStringLiteral("150"));
+    type(s->box(QStringLiteral("SPECCODE")), QStringLiteral("  "));  // emptied: kept as stored
+    type(s->box(QStringLiteral("W1")), QStringLiteral("168"));
     type(s->box(QStringLiteral("FILLER")), QStringLiteral("하절기"));
-    s->list(QStringLiteral("KS"))->setCurrentIndex(-1);  // an empty list writes "1"
     s->update_button()->click();
     EXPECT_TRUE(msgs->shown.isEmpty()) << last_text().toStdString();
-    // Every filled box goes to every row of the code: the second row takes the first row's
-    // W/C and serial number shown in the boxes.
+    // The code's other row and the other plant's row keep every value; the shown W/C, serial
+    // number and KS are not sent back.
     EXPECT_EQ(remote(QStringLiteral("mixcode = '1000'")),
-              (QStringList{QStringLiteral("001|1000|252415|1|1|50.00|150.00||1|하절기"),
-                           QStringLiteral("001|1000|252418|1|1|50.00|150.00||1|하절기"),
+              (QStringList{QStringLiteral("001|1000|252415|1|1|50.00|168.00||0|하절기"),
+                           QStringLiteral("001|1000|252418|1|2|48.00|175.00||0|"),
                            QStringLiteral("002|1000|252415|1|1|55.00|160.00||0|")}));
+
+    // The second row, chosen in the list: its own key, even when its key is changed.
+    s->getmixratio(QStringLiteral("1000"));
+    s->grid()->setCurrentCell(1, 1);
+    ASSERT_EQ(s->box(QStringLiteral("SPECCODE"))->text(), QStringLiteral("252418"));
+    type(s->box(QStringLiteral("SEQNO")), QStringLiteral("3"));
+    s->list(QStringLiteral("KS"))->setCurrentText(QStringLiteral("비KS"));
+    s->mixupdate();
+    EXPECT_TRUE(msgs->shown.isEmpty()) << last_text().toStdString();
+    // ... and a second change starts from the row as it now stands.
+    type(s->box(QStringLiteral("W1")), QStringLiteral("176"));
+    s->mixupdate();
+    EXPECT_EQ(remote(QStringLiteral("mixcode = '1000' AND \"PLANT_DIV\" = '001'")),
+              (QStringList{QStringLiteral("001|1000|252415|1|1|50.00|168.00||0|하절기"),
+                           QStringLiteral("001|1000|252418|1|3|48.00|176.00||1|")}));
+
+    // Nothing typed: nothing sent, and the user is told.
+    s->mixupdate();
+    EXPECT_EQ(last_text(), QStringLiteral("바꾼 값이 없어 수정하지 않았습니다."));
+
+    // The row changed at the head office since it was shown: not overwritten.
+    office.pg.admin(QStringLiteral("UPDATE mixratio SET seqno = '4' WHERE speccode = '252418'"));
+    type(s->box(QStringLiteral("W1")), QStringLiteral("190"));
+    s->mixupdate();
+    EXPECT_TRUE(last_text().contains(QStringLiteral("바뀌었거나 지워져 수정하지 않았습니다")))
+        << last_text().toStdString();
+    EXPECT_EQ(remote(QStringLiteral("speccode = '252418'")),
+              QStringList{QStringLiteral("001|1000|252418|1|4|48.00|176.00||1|")});
+
+    // A code typed but never looked up has no row to change.
+    msgs->shown.clear();
+    type(s->box(QStringLiteral("MIXCODE")), QStringLiteral("1100"));
+    s->mixupdate();
+    EXPECT_TRUE(last_text().startsWith(QStringLiteral("수정할 행이 없습니다"))) << last_text().toStdString();
+    EXPECT_EQ(remote(QStringLiteral("mixcode = '1100'")),
+              QStringList{QStringLiteral("001|1100|252421|1|1|45.00|180.00||1|")});
+}
+
+// The head-office session ended inside the change and inside the delete (after the question):
+// the failure is said, and the server holds every row as it was.
+TEST_F(PmdesTest, ASessionLostInTheMiddleOfAChangeOrADeleteChangesNothing)
+{
+    seed_rows(office.pg);
+    own_division();
+    PmdesScreen* s = open();
+    ASSERT_NE(s, nullptr);
+    const QStringList before = remote();
+    office.pg.admin(
+        QStringLiteral("CREATE FUNCTION kv_end_session() RETURNS trigger AS $$ BEGIN "
+                       "PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NEW; END $$ LANGUAGE plpgsql;"
+                       "CREATE TRIGGER kv_end_session BEFORE UPDATE ON mixratio FOR EACH ROW "
+                       "EXECUTE FUNCTION kv_end_session();"));
+    type(s->box(QStringLiteral("MIXCODE")), QStringLiteral("1000"));
+    s->look_up();
+    type(s->box(QStringLiteral("W1")), QStringLiteral("168"));
+    s->mixupdate();
+    office.pg.admin(
+        QStringLiteral("DROP TRIGGER kv_end_session ON mixratio; DROP FUNCTION kv_end_session();"));
+    EXPECT_TRUE(last_text().startsWith(QStringLiteral("배합비를 수정하지 못했습니다.")))
+        << last_text().toStdString();
+    EXPECT_EQ(s->status(), QStringLiteral("배합비를 수정 실패"));
+    EXPECT_EQ(remote(), before);
+
+    // The server stops while the delete's question is open.
+    msgs->while_open = [this](const MessageRequest& r) {
+        if (r.text.contains(QStringLiteral("삭제하시겠습니까"))) office.pg.stop();
+    };
+    msgs->push(Answer::Yes);
+    s->mixdelete();
+    msgs->while_open = {};
+    ASSERT_TRUE(office.pg.start());
+    EXPECT_TRUE(last_text().startsWith(QStringLiteral("배합비를 삭제하지 못했습니다.")))
+        << last_text().toStdString();
+    EXPECT_EQ(remote(), before);
 }
 
 TEST_F(PmdesTest, ADeleteNamesHowManyRowsGoAndTakesOnlyThisPlantsRows)
@@ -257,6 +330,8 @@ TEST_F(PmdesTest, WhatTheServerRefusesIsReportedWithItsReason)
         << last_text().toStdString();
     EXPECT_TRUE(last_text().contains(QStringLiteral("value too long"))) << last_text().toStdString();
     type(s->box(QStringLiteral("MIXCODE")), QStringLiteral("1000"));
+    s->look_up();
+    s->list(QStringLiteral("혼화제1"))->setEditText(QString(30, u'가'));
     s->mixupdate();
     ASSERT_EQ(msgs->shown.size(), 2);
     EXPECT_TRUE(last_text().startsWith(QStringLiteral("배합비를 수정하지 못했습니다.")))

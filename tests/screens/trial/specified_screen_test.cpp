@@ -4,13 +4,17 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 
+#include "base/numtext.h"
 #include "screens/design/ynasa_print.h"
 #include "screens/mix/print_sibang.h"
 #include "screens/trial/trial_screens_fixture.h"
 #include "screens/trial/ymdesign1.h"
 #include "shell/mixdesign/trial_tables.h"
+#include "shell/print/gul.h"
 #include "shell/print/print_output.h"
 
 namespace kv::test {
@@ -147,6 +151,63 @@ TEST_F(SpecifiedScreen, SavedArraysComeBackAndTheLinesFollowTheNumberShown)
     EXPECT_EQ(s->line_label(1)->text(), " 25mm : F = -11.94 +  20.14 C/W");
 }
 
+// A damaged saved array is named on the screen and never written over unasked: No leaves the
+// file as it is (and asks no more while the number is shown), Yes keeps it aside whole first.
+TEST_F(SpecifiedScreen, ADamagedSavedArrayIsNamedAndNotWrittenOverUnasked)
+{
+    seed_with_trials();
+    auto* s = open<Ymdesign1Screen>("YMDESIGN1");
+    ASSERT_NE(s, nullptr);
+    type_series(s);
+    const QString folder = QDir(shell->data_folder()).filePath("MDBF1");
+    const QString yy = saved_array_path(folder, "YY", "1");
+    const QByteArray damaged =
+        "{\"array\":\"YY\",\"rows\":3,\"columns\":8,\"elements\":[[null,null,null,null,null,null,null,null],"
+        "[\"1,8\",24,31,null,null,null,null,null],[null,null,null,null,null,null,null,null]]}";
+    auto write_damaged = [&] {
+        QFile f(yy);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(damaged);
+    };
+    auto content = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    auto questions = [this] {
+        int n = 0;
+        for (const MessageRequest& m : msgs->shown)
+            n += m.text.startsWith("손상된 배합 배열 파일이 있습니다");
+        return n;
+    };
+    write_damaged();
+    s->choose("1");
+    EXPECT_TRUE(s->warning()->text().contains("MEM_YY1.json")) << s->warning()->text().toStdString();
+    EXPECT_EQ(s->field("c_st22")->text(), "");  // not half-read
+
+    msgs->shown.clear();
+    msgs->push(Answer::No);
+    type(s->field("c_st11"), "20");
+    EXPECT_EQ(questions(), 1);
+    EXPECT_EQ(content(yy), damaged);
+    EXPECT_TRUE(s->warning()->text().contains("이 배열의 값은 저장되지 않습니다"));
+    type(s->field("c_st12"), "26");
+    EXPECT_EQ(questions(), 1);
+    EXPECT_EQ(content(yy), damaged);
+
+    // Shown again: asked again; Yes keeps the damaged file aside and writes the array anew.
+    s->choose("1");
+    msgs->shown.clear();
+    msgs->push(Answer::Yes);
+    type(s->field("c_st11"), "20");
+    EXPECT_EQ(questions(), 1);
+    const QStringList aside = QDir(folder).entryList({"MEM_YY1.json.damaged-*"}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(content(QDir(folder).filePath(aside[0])), damaged);
+    QList<SavedArray> back = blank_saved_arrays();
+    EXPECT_TRUE(read_saved_arrays(folder, "1", back).isEmpty());
+    EXPECT_EQ(back[1].at(1, 1), Value(20.0));
+}
+
 TEST_F(SpecifiedScreen, SandSharesNotMaking100WriteNoRow)
 {
     seed_with_trials();
@@ -229,6 +290,56 @@ TEST_F(SpecifiedScreen, TheSpecifiedMixTablePrints)
     expect_golden(text, QStringLiteral(KV_SOURCE_DIR "/tests/screens/trial/golden/MDESIG1.txt"));
 }
 
+// The table prints the gravel slots in the column map's order (G2 is G40, where a 40 mm row's
+// gravel goes), and a row this run could not compute prints blank with its reason, not the
+// quantities an earlier run left in it.
+TEST_F(SpecifiedScreen, TheSpecifiedMixTablePrintsSlotsInOrderAndUncomputedRowsBlank)
+{
+    seed_with_trials();
+    seed(mix_area::MDESIGN, {{"MSX", "1"}, {"CODE", 4105}, {"GMAX", "40"}, {"HCGD", 24}, {"SLMP", 150}});
+    // 45 MPa has no premium band: left as an earlier run wrote it.
+    seed(mix_area::MDESIGN, {{"MSX", "1"},
+                             {"CODE", 2145},
+                             {"GMAX", "25"},
+                             {"HCGD", 45},
+                             {"SLMP", 150},
+                             {"TYPE", "25-  45-150"},
+                             {"WC", 61.3},
+                             {"SAND", 765},
+                             {"CEMENT", 321},
+                             {"WATER", 173},
+                             {"UTW", 2246}});
+    auto* s = open<Ymdesign1Screen>("YMDESIGN1");
+    ASSERT_NE(s, nullptr);
+    type_series(s);
+    type(s->field("c_st31"), "20");
+    type(s->field("c_st32"), "26");
+    type(s->field("c_st33"), "33");
+    const auto rows = stored("MDESIGN", "1");
+    ASSERT_EQ(rows.size(), 3);
+    const auto& r40 = rows[1];
+    ASSERT_GT(r40.value("G40").to_number(), 0);
+    // The copies in slot order too.
+    EXPECT_EQ(r40.value("GOL1"), r40.value("G25"));
+    EXPECT_EQ(r40.value("GOL2"), r40.value("G40"));
+    EXPECT_EQ(r40.value("GOL3"), r40.value("G19"));
+
+    QString text = print(
+        s, [s] { s->click_인쇄(); }, "MDESIG1-slots");
+    EXPECT_TRUE(mdesig1_uncomputed().isEmpty());
+    text.replace(QRegularExpression(" +"), " ");
+    const QString line40 =
+        QStringLiteral("4105 40- 24-150 %1 %2 %3 %4 0 0 ")
+            .arg(num_fixed(r40.value("WC").to_number(), 1), num_fixed(r40.value("SA").to_number(), 1))
+            .arg(num_fixed(r40.value("G25").to_number(), 0), num_fixed(r40.value("G40").to_number(), 0));
+    EXPECT_TRUE(text.contains(line40)) << line40.toStdString() << "\n" << text.toStdString();
+    for (const char* stale : {"61.3", "765", "321", "173", "2246"})
+        EXPECT_FALSE(text.contains(QString::fromLatin1(stale))) << stale;
+    EXPECT_TRUE(text.contains("2145 25- 45-150\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("이번 계산으로 구하지 못해 재료량을 비운 규격")) << text.toStdString();
+    EXPECT_TRUE(text.contains("코드 2145")) << text.toStdString();
+}
+
 // The sheet is printed for the number's own BCH row, which here is not record 1, with this
 // run's quantities (the row held none before it), and the type text read by its parts.
 TEST_F(SpecifiedScreen, TheSpecificationSheetPrintsThisRunsQuantities)
@@ -272,14 +383,114 @@ TEST_F(SpecifiedScreen, TheDesignBasisReportAndItsCharts)
     EXPECT_EQ(v.get("bk_4")->to_text(), " 29.4");
     EXPECT_EQ(v.get("STT1", {5, 4})->to_text(), " 190: 48");
     s->그래프인쇄();
-    Cursor& gwc2 = area(28);
+    Cursor& gwc2 = *s->own_areas().area(28);
     gwc2.go_top();
     EXPECT_DOUBLE_EQ(gwc2.get("RR").to_number(), 18);
     EXPECT_DOUBLE_EQ(gwc2.get("WC").to_number(), 66.7);
     EXPECT_EQ(gwc2.reccount(), 4);
-    // "근거인쇄" fills the report values and opens the design report's page dialog.
+}
+
+// "근거인쇄" asks first (No changes nothing), then prints this mix number's design-basis report
+// through the page dialog: six pages over its BCH row, the charts fed, the kind's approval
+// boxes; no design-process document is open, and none is needed.
+TEST_F(SpecifiedScreen, TheDesignBasisReportPrintsFromItsButton)
+{
+    seed(mix_area::BCH, {{"MSX", "7"}, {"CNM", "다른 배합의 시멘트"}});
+    seed_with_trials();
+    auto* s = open<Ymdesign1Screen>("YMDESIGN1");
+    ASSERT_NE(s, nullptr);
+    type_series(s);
+    // Stored rows differ from what the next computation writes: No must leave them.
+    Cursor& m = area(mix_area::MDESIGN);
+    m.go_top();
+    m.set("WC", 10);
+    ASSERT_TRUE(m.commit_all());
+    msgs->shown.clear();
+    msgs->push(Answer::No);
     s->button("Command2")->click();
-    EXPECT_NE(s->findChild<YnasaPrintDialog*>(), nullptr);
+    ASSERT_EQ(msgs->shown.size(), 1);
+    EXPECT_EQ(msgs->shown[0].text, "작업하시겠습니까? 재료량계산다시됩니다...");
+    EXPECT_EQ(msgs->shown[0].title, "재료량인쇄");
+    EXPECT_EQ(s->findChild<YnasaPrintDialog*>(), nullptr);
+    EXPECT_DOUBLE_EQ(stored("MDESIGN", "1")[0].value("WC").to_number(), 10);
+
+    msgs->shown.clear();
+    msgs->push(Answer::Yes);
+    s->button("Command2")->click();
+    EXPECT_DOUBLE_EQ(stored("MDESIGN", "1")[0].value("WC").to_number(), 48.7);
+    YnasaPrintDialog* d = s->findChild<YnasaPrintDialog*>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->page_button(6)->isEnabled());
+    EXPECT_FALSE(d->page_button(7)->isEnabled());
+    // The charts are fed.
+    Cursor& gwc2 = *s->own_areas().area(28);
+    gwc2.go_top();
+    EXPECT_DOUBLE_EQ(gwc2.get("RR").to_number(), 18);
+    const QString pdf = tmp.filePath("PRBOGO.pdf");
+    shell->g.lq1551 = pdf_printer_name();
+    PrintRequest req;
+    req.pdf_path = pdf;
+    d->print_all(req);
+    for (const MessageRequest& b : msgs->shown) EXPECT_NE(b.title, "에러 발생") << b.text.toStdString();
+    ASSERT_TRUE(QFile::exists(pdf));
+    keep_pdf(pdf, QStringLiteral("trial-look"), "PRBOGO");
+    const QString text = pdf_text(pdf);
+    const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
+    EXPECT_EQ(pages.size(), 6);
+    EXPECT_TRUE(text.contains("콘크리트시방배합설계내역"));
+    EXPECT_TRUE(text.contains("한일시멘트")) << "its own BCH row";
+    EXPECT_FALSE(text.contains("다른 배합의 시멘트"));
+    EXPECT_TRUE(text.contains("29.4"));  // bk_4
+    EXPECT_TRUE(text.contains("25mm : F = -11.94 +   20.14 C/W")) << text.toStdString();
+    EXPECT_TRUE(text.contains("190: 48"));  // STT1(5, 4)
+    EXPECT_TRUE(text.contains("담 당"));    // the kind's approval boxes
+    EXPECT_TRUE(QString(text).remove(' ').contains("-6/6-"));
+    expect_golden(text, QStringLiteral(KV_SOURCE_DIR "/tests/screens/trial/golden/PRBOGO.txt"));
+    // The approval boxes are the kind's own print row.
+    EXPECT_TRUE(find_print_row("PRBOGO"));
+}
+
+// The design-process screen and this one give their tables the same numbers: each keeps its
+// own, so opening one closes nothing of the other and the charts go to their own tables.
+TEST_F(SpecifiedScreen, ItsTablesAndTheDesignProcessScreensDoNotDisturbEachOther)
+{
+    seed_with_trials();
+    QPointer<QWidget> design = ScreenRegistry::find("NASATEST")(nullptr);
+    ASSERT_NE(design, nullptr);
+    QMap<int, QString> held;
+    QMap<int, Cursor*> cursors;
+    for (int a = 26; a <= 31; ++a)
+        if (Cursor* c = shell->areas.area(a)) {
+            held.insert(a, c->alias());
+            cursors.insert(a, c);
+        }
+    ASSERT_TRUE(held.contains(27) && held.contains(28)) << "the design screen's chart and print copy";
+
+    auto* s = open<Ymdesign1Screen>("YMDESIGN1");
+    ASSERT_NE(s, nullptr);
+    for (auto it = held.cbegin(); it != held.cend(); ++it) {
+        ASSERT_NE(shell->areas.area(it.key()), nullptr) << it.key();
+        EXPECT_EQ(shell->areas.area(it.key()), cursors.value(it.key())) << it.key();
+        EXPECT_EQ(shell->areas.area(it.key())->alias(), it.value()) << it.key();
+    }
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(s->own_areas().area(26 + k)->alias().toUpper(), QStringLiteral("GWC%1").arg(k));
+    EXPECT_EQ(s->own_areas().area(30)->alias().toUpper(), "JEPUM1");
+
+    type_series(s);
+    s->그래프인쇄();
+    for (auto it = cursors.cbegin(); it != cursors.cend(); ++it)
+        EXPECT_FALSE(it.value()->has_changes()) << it.key();
+    Cursor gwc2(shell->open_free_table("PDBF\\GWC2"), "GWC2", "peek");
+    gwc2.go_top();
+    EXPECT_DOUBLE_EQ(gwc2.get("RR").to_number(), 18);
+
+    // The design screen opened again afterwards leaves this screen's tables open.
+    delete design.data();
+    design = ScreenRegistry::find("NASATEST")(nullptr);
+    ASSERT_NE(design, nullptr);
+    EXPECT_EQ(s->own_areas().area(28)->alias().toUpper(), "GWC2");
+    delete design.data();
 }
 
 }  // namespace

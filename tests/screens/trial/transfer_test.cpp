@@ -126,6 +126,112 @@ TEST_F(Transfer, BothFilesTakeTheNumbersRowsWithTheSlumpInCm)
     EXPECT_DOUBLE_EQ(work.get("SLMP").to_number(), 15);
 }
 
+// A Visual FoxPro peer file marked 0x4E (Korean) with a back link to its database: its header
+// bytes (format, table flags, code-page mark, field descriptors, back link) are the same after
+// the transfer but for the record count and the date; its Korean text is in code page 949.
+TEST_F(Transfer, ThePeersHeaderBytesAndCodePageAreKept)
+{
+    seed_rows();
+    for (const QString& f : {net_file, local_file}) {
+        QFile::remove(f);
+        QFile::remove(QFileInfo(f).path() + "/mdesign1.dbt");
+        kvtest::run_pydbf(QStringLiteral("t = dbf.Table('mdesign1.dbf', 'MSX C(2); CODE N(5,0); GMAX C(2); "
+                                         "SLMP N(5,1); TYPE C(20); KS_GU C(4); CHECKED C(1); BIGO M', "
+                                         "codepage='cp949', dbf_type='vfp')\n"
+                                         "t.open(dbf.READ_WRITE)\n"
+                                         "t.append(('1', 99, '25', 12.0, 'old', 'KS', 'Y', 'note'))\n"
+                                         "t.close()\n"),
+                          QFileInfo(f).path());
+        // The back link that the peer's database writes.
+        QFile d(f);
+        ASSERT_TRUE(d.open(QIODevice::ReadWrite));
+        QByteArray b = d.readAll();
+        ASSERT_EQ(quint8(b[29]), 0x4E);
+        const int header_len = quint8(b[8]) | quint8(b[9]) << 8;
+        const QByteArray link = "..\\peer\\mdesign.dbc";
+        b.replace(header_len - 263, link.size(), link);
+        d.seek(0);
+        d.write(b);
+    }
+    Cursor& m = area(mix_area::MDESIGN);
+    m.go_top();
+    m.set("KS_GU", "비KS");
+    ASSERT_TRUE(m.commit_all());
+    const QByteArray before = bytes_of(net_file);
+    const int header_len = quint8(before[8]) | quint8(before[9]) << 8;
+    const TransferResult r = transfer_mix_files(*shell, "1", {});
+    ASSERT_TRUE(r.refused.isEmpty()) << r.refused.toStdString();
+    ASSERT_EQ(r.written.size(), 2);
+    const QByteArray after = bytes_of(net_file);
+    EXPECT_EQ(after.left(1), before.left(1));
+    EXPECT_EQ(after.mid(8, header_len - 8), before.mid(8, header_len - 8));  // flags, mark, fields, link
+    EXPECT_EQ(quint8(after[4]), 4);                                          // the records written
+    const QList<QJsonArray> rows = peer_rows_of(net_file);
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0][5].toString(), "비KS");
+    EXPECT_EQ(rows[0][6].toString(), "");  // the peer's own field
+}
+
+// A table whose header claims a structural index (flags 0x01) is not written with an index that
+// describes the old rows: the transfer refuses, naming the index, and the table, its memo and
+// its index stay byte for byte as they were, the 0x4E mark included.
+TEST_F(Transfer, ATableWithAStructuralIndexIsNotLeftWithAStaleOne)
+{
+    seed_rows();
+    const QString dir = QFileInfo(net_file).path();
+    QFile::remove(net_file);
+    QFile::remove(dir + "/mdesign1.dbt");
+    kvtest::run_pydbf(
+        QStringLiteral("t = dbf.Table('mdesign1.dbf', 'MSX C(2); CODE N(5,0); TYPE C(20); BIGO M', "
+                       "codepage='cp949', dbf_type='vfp')\n"
+                       "t.open(dbf.READ_WRITE)\nt.append(('1', 99, 'old', 'note'))\nt.close()\n"),
+        dir);
+    {
+        QFile d(net_file);
+        ASSERT_TRUE(d.open(QIODevice::ReadWrite));
+        QByteArray b = d.readAll();
+        ASSERT_EQ(quint8(b[29]), 0x4E);
+        b[28] = char(quint8(b[28]) | 0x01);  // the peer's structural index, mdesign1.cdx
+        d.seek(0);
+        d.write(b);
+    }
+    const QByteArray table = bytes_of(net_file), memo = bytes_of(dir + "/mdesign1.fpt"),
+                     index = bytes_of(dir + "/mdesign1.cdx"), local = bytes_of(local_file);
+    const TransferResult r = transfer_mix_files(*shell, "1", {});
+    EXPECT_TRUE(r.written.isEmpty());
+    EXPECT_TRUE(r.refused.contains("구조 색인")) << r.refused.toStdString();
+    EXPECT_EQ(bytes_of(net_file), table);
+    EXPECT_EQ(bytes_of(dir + "/mdesign1.fpt"), memo);
+    EXPECT_EQ(bytes_of(dir + "/mdesign1.cdx"), index);
+    EXPECT_EQ(bytes_of(local_file), local);
+    EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"mdesign1.cdx", "mdesign1.dbf", "mdesign1.fpt"}));
+}
+
+// A peer file without a Korean mark holds one byte per character: a Korean text cannot go in,
+// and the transfer says which field instead of writing "?KS"; neither file is touched.
+TEST_F(Transfer, TextTheFilesCodePageCannotHoldRefusesTheTransfer)
+{
+    seed_rows();
+    QFile::remove(local_file);
+    QFile::remove(QFileInfo(local_file).path() + "/mdesign1.dbt");
+    kvtest::run_pydbf(QStringLiteral("t = dbf.Table('mdesign1.dbf', 'MSX C(2); CODE N(5,0); KS_GU C(4)', "
+                                     "codepage='ascii')\n"
+                                     "t.open(dbf.READ_WRITE)\nt.append(('1', 99, 'KS'))\nt.close()\n"),
+                      QFileInfo(local_file).path());
+    Cursor& m = area(mix_area::MDESIGN);
+    m.go_top();
+    m.set("KS_GU", "비KS");
+    ASSERT_TRUE(m.commit_all());
+    const QByteArray net_before = bytes_of(net_file), local_before = bytes_of(local_file);
+    const TransferResult r = transfer_mix_files(*shell, "1", {});
+    EXPECT_TRUE(r.written.isEmpty());
+    EXPECT_TRUE(r.refused.contains("KS_GU")) << r.refused.toStdString();
+    EXPECT_TRUE(r.refused.contains("C:\\KVQC\\mdbf\\mdesign1.dbf")) << r.refused.toStdString();
+    EXPECT_EQ(bytes_of(net_file), net_before);
+    EXPECT_EQ(bytes_of(local_file), local_before);
+}
+
 // A failure after the copy is written and the old file moved aside puts the file and its
 // memo file back as they were; the other target is not touched.
 TEST_F(Transfer, AFailureHalfwayLeavesThePreviousFilesWhole)
@@ -151,6 +257,24 @@ TEST_F(Transfer, AFailureHalfwayLeavesThePreviousFilesWhole)
     const QStringList left =
         QDir(QFileInfo(net_file).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     EXPECT_EQ(left, QStringList({"mdesign1.cdx", "mdesign1.dbf", "mdesign1.dbt"}));
+}
+
+// An earlier transfer killed between moving the table aside and placing the copy left only
+// mdesign1.dbf.kvqc-old and its copy folder: the next transfer puts the table back first,
+// writes, and leaves nothing behind.
+TEST_F(Transfer, ALaterTransferRecoversWhatAKilledOneLeftAside)
+{
+    seed_rows();
+    const QString dir = QFileInfo(net_file).path();
+    ASSERT_TRUE(QFile::rename(net_file, net_file + ".kvqc-old"));
+    ASSERT_TRUE(QFile::rename(dir + "/mdesign1.dbt", dir + "/mdesign1.dbt.kvqc-old"));
+    ASSERT_TRUE(QDir().mkpath(dir + "/.mdesign1.dbf.kvqc-4242"));
+    const TransferResult r = transfer_mix_files(*shell, "1", {});
+    EXPECT_TRUE(r.refused.isEmpty()) << r.refused.toStdString();
+    EXPECT_EQ(r.written.size(), 2);
+    EXPECT_EQ(peer_rows_of(net_file).size(), 4);
+    EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"mdesign1.cdx", "mdesign1.dbf", "mdesign1.dbt"}));
 }
 
 TEST_F(Transfer, AMissingFileOrAnEmptyNumberWritesNothing)

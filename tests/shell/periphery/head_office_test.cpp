@@ -41,6 +41,23 @@ TEST_F(HeadOfficeLoginTest, EachUseHasItsOwnLoginAndTheDefaultDataSources)
     EXPECT_TRUE(strength.password.isEmpty());
 }
 
+// A password reaches the server exactly as it was stored, blanks and quotes at its ends
+// included; one written by hand inside one more pair of double quotes reads the same.
+TEST_F(HeadOfficeLoginTest, APasswordIsKeptExactlyAsStored)
+{
+    for (const char* pw : {" lead", "trail ", "\"quoted\"", "'single'", "\"half", "; = } { '", "plain"}) {
+        const QString want = QString::fromUtf8(pw);
+        ASSERT_TRUE(
+            store_local_secret(QStringLiteral("head_office_mixratio"), QStringLiteral("password"), want));
+        EXPECT_EQ(head_office_login(program(), HeadOfficeUse::MixRatio).password, want) << pw;
+    }
+    QFile f(local_file());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[head_office_codes]\npassword=\" two blanks  \"\n");
+    f.close();
+    EXPECT_EQ(head_office_login(program(), HeadOfficeUse::Codes).password, QStringLiteral(" two blanks  "));
+}
+
 TEST_F(HeadOfficeLoginTest, APasswordIsNeverReadFromTheProgramFolder)
 {
     // A password written into kvqc.ini, or a local file inside the program folder, is not
