@@ -8,6 +8,7 @@
 #include "framework/lot_header.h"
 #include "framework/panels.h"
 #include "framework/services.h"
+#include "legacy/code_lookups.h"
 #include "legacy/older_forms.h"
 #include "legacy/older_host.h"
 #include "shell/error_handler.h"
@@ -210,16 +211,10 @@ OlderValueField::OlderValueField(const FieldSpec& spec, QWidget* parent) : QWidg
 
 void OlderValueField::take_lot()
 {
-    // Every click opens the list, the one of incoming lots on an acceptance test.
+    // Every click opens the list, the one of incoming lots on an acceptance test; its lot
+    // is taken once the user confirms it, so closing the list takes none.
     const bool incoming = globals().검사종류.to_number() == 1;
-    open_dialog(this, incoming ? kIncomingLotList : kProductLotList, [incoming] {
-        if (incoming)
-            open_screen(kIncomingLotList, Window::Modal);
-        else
-            open_screen(kProductLotList, Window::Modal);
-    });
-    run_procedure(this, QStringLiteral("lot_input"), [this] { lot_input(this); });
-    refresh_screen(this);
+    take_confirmed_lot(this, incoming ? kIncomingLotList : kProductLotList);
 }
 
 QWidget* OlderValueField::box(const QString& member) const

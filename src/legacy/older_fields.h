@@ -57,7 +57,8 @@ public:
     QLineEdit* word = nullptr;  // 표면수: the method's word
     // 유기불순물: choosing row n (1 to 6); 표면수: choosing a method's row (1 or 2).
     void choose(int row);
-    // 로트번호: a click takes a lot (the list of incoming lots on an acceptance test).
+    // 로트번호: a click takes a lot the user confirms (the list of incoming lots on an
+    // acceptance test).
     void take_lot();
 
 private:

@@ -217,12 +217,11 @@ bool OlderSearchStrip::find_number()
 
 bool OlderSearchStrip::take_lot()
 {
+    // The list says whether the user chose a lot: the register stands on a lot either way.
+    bool chosen = false;
+    open_dialog(this, kProductLotList, [&chosen] { chosen = open_lot_list(kProductLotList); });
     Cursor* lots = shell().areas.area(6);
-    const int before = lots && !lots->eof() ? lots->recno() : 0;
-    open_dialog(this, kProductLotList, [] { open_screen(kProductLotList, Window::Modal); });
-    lots = shell().areas.area(6);
-    // A list closed on the lot it opened on was closed without a choice.
-    if (!lots || lots->eof() || lots->recno() == before) return false;
+    if (!chosen || !lots || lots->eof()) return false;
     QList<Value> values;
     for (const QString& f : kLotFields) values.append(lots->structure().position(f) ? lots->get(f) : Value());
     로트번호->setText(trimmed(values.first()));
