@@ -7,6 +7,7 @@
 #include "framework/banner.h"
 #include "framework/document_number.h"
 #include "framework/lot_header.h"
+#include "legacy/code_lookups.h"
 #include "legacy/older_host.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
@@ -135,6 +136,10 @@ void OlderNumberBox::leave()
         if (!c || c->eof()) return;
         const QString typed = box_->text().trimmed();
         if (typed == trimmed(c->get(QStringLiteral("DOCUNO")))) return;
+        if (refuse_malformed_number(typed)) {
+            box_->refresh();
+            return;
+        }
         if (number_taken(*c, typed)) {
             messages().warn(number_taken_message(typed));
             box_->refresh();

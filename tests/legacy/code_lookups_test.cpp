@@ -1,6 +1,8 @@
 #include <QCalendarWidget>
 #include <QToolButton>
 
+#include "framework/search_box.h"
+#include "legacy/older_forms.h"
 #include "lookup_fixture.h"
 
 namespace kv::test {
@@ -286,6 +288,7 @@ TEST_F(LookupHostTest, HeaderBoxesOfTheOldestFamily)
     EXPECT_EQ(number->시험번호->text(), "2024031502");
     number->시험번호->setText("2024031505");
     number->left();
+    ASSERT_TRUE(doc().commit_all());  // the new number waits for the screen's commit
     EXPECT_EQ(stored_doc("2024031505", "DOCUNO").to_text().trimmed(), "2024031505");
     EXPECT_TRUE(stored_doc("2024031502", "DOCUNO").to_text().isEmpty());
 
@@ -632,6 +635,86 @@ TEST_F(LookupHostTest, TheKindsInsertAddsItsCodeUnderTheTableLock)
     ASSERT_TRUE(shell->areas.area(4)->commit_all());
     EXPECT_EQ(stored_rows("JONG"), 4);
     Database::set_lock_retries(retries);
+}
+
+// Every box that renumbers a document refuses what is no whole document number (eight
+// digits of a date and a serial 01..99), as the current number strip does, with its
+// message: the document and all its rows keep their number, stored and pending alike.
+TEST_F(LookupHostTest, NumberBoxesRefuseAPartialOrEmptyNumber)
+{
+    host({{Copy::Middle, "서류번호"},
+          {Copy::Oldest, "서류번호"},
+          {Copy::Middle, "시험번호"},
+          {Copy::Oldest, "시험번호"},
+          {Copy::Middle, "title"}},
+         {{{"DOCUNO", "2024031501"}}, {{"DOCUNO", "2024031501"}}, {{"DOCUNO", "2024031502"}}});
+    QList<older::OlderNumberBox*> boxes;
+    for (QWidget* w : screen->findChildren<QWidget*>())
+        if (auto* b = dynamic_cast<older::OlderNumberBox*>(w)) boxes.append(b);
+    ASSERT_EQ(boxes.size(), 3);  // the two 서류번호 and the middle copy's 시험번호
+    older::OlderTestNumber* oldest_test = nullptr;
+    for (QWidget* w : screen->findChildren<QWidget*>())
+        if (auto* t = dynamic_cast<older::OlderTestNumber*>(w)) oldest_test = t;
+    auto* header = placed<OlderLotHeader>("title");
+    ASSERT_TRUE(oldest_test && header);
+    struct Box {
+        QString what;
+        std::function<void(const QString&)> type_and_leave;
+    };
+    QList<Box> entries;
+    for (older::OlderNumberBox* b : boxes)
+        entries.append({b->box()->objectName(), [b](const QString& t) {
+                            b->box()->setText(t);
+                            b->box()->setModified(true);
+                            b->leave();
+                        }});
+    entries.append({"oldest 시험번호", [oldest_test](const QString& t) {
+                        oldest_test->시험번호->setText(t);
+                        oldest_test->left();
+                    }});
+    entries.append({"middle header", [header](const QString& t) {
+                        header->서류번호->setText(t);
+                        header->number_left();
+                    }});
+    const QString malformed = malformed_number_message();
+    for (const Box& b : entries) {
+        for (const char* typed : {"20240315", "", "2024031", "2024133101", "2024031500"}) {
+            SCOPED_TRACE(b.what.toStdString() + " '" + typed + "'");
+            doc().go_to(1);
+            refresh_screen(screen);
+            msgs->shown.clear();
+            b.type_and_leave(QString::fromLatin1(typed));
+            EXPECT_EQ(messages_shown(), QStringList{malformed});
+            EXPECT_EQ(doc().recno(), 1);
+            for (int row = 1; row <= 2; ++row) {
+                doc().go_to(row);
+                EXPECT_EQ(docuno(), "2024031501") << row;
+            }
+            EXPECT_EQ(stored_doc("2024031501", "DOCUNO", 1).to_text().trimmed(), "2024031501");
+        }
+    }
+}
+
+// The oldest copy's test number renumbers every row of the document, pending until the
+// screen commits.
+TEST_F(LookupHostTest, OldestTestNumberRenumbersTheDocumentPendingItsCommit)
+{
+    host({{Copy::Oldest, "시험번호"}},
+         {{{"DOCUNO", "2024031501"}}, {{"DOCUNO", "2024031501"}}, {{"DOCUNO", "2024031502"}}});
+    auto* number = placed<older::OlderTestNumber>("시험번호");
+    doc().go_to(1);
+    msgs->shown.clear();
+    number->시험번호->setText("2024031509");
+    number->left();
+    EXPECT_EQ(messages_shown(), QStringList{});
+    EXPECT_EQ(stored_doc("2024031501", "DOCUNO", 1).to_text().trimmed(), "2024031501");  // pending
+    for (int row = 1; row <= 2; ++row) {
+        doc().go_to(row);
+        EXPECT_EQ(docuno(), "2024031509");
+    }
+    ASSERT_TRUE(doc().commit_all());
+    EXPECT_EQ(stored_doc("2024031509", "DOCUNO", 1).to_text().trimmed(), "2024031509");
+    EXPECT_EQ(stored_doc("2024031502", "DOCUNO").to_text().trimmed(), "2024031502");
 }
 
 }  // namespace
