@@ -308,7 +308,9 @@ const QList<DateSpec>& date_specs(Copy copy)
     static const QList<DateSpec> oldest = plain_dates();
     static const QList<DateSpec> middle = [] {
         QList<DateSpec> t;
-        t.append(dates_row("제작일", "", {d("제작일", "CDATE")}, true, true));
+        DateSpec made = dates_row("제작일", "", {d("제작일", "CDATE")}, true, true);
+        made.entry_selects_to_end = true;
+        t.append(made);
         for (DateSpec s : plain_dates()) {
             s.calendar = true;
             if (s.name == QStringLiteral("시험일자")) {
@@ -346,6 +348,7 @@ OlderDateField::OlderDateField(const DateSpec& spec, QWidget* parent) : QWidget(
         // The older boxes are plain date boxes: the calendar, where there is one, is the
         // container's.
         if (box->button()) box->button()->hide();
+        box->set_entry_selects_to_end(spec.entry_selects_to_end);
         dates.append(box);
         lay->addWidget(box);
         if (!spec.calendar) continue;

@@ -1,6 +1,9 @@
+#include <QApplication>
 #include <QDirIterator>
 #include <QFont>
+#include <QMouseEvent>
 
+#include "framework/date_picker.h"
 #include "framework/lot_header.h"
 #include "legacy/older_bars.h"
 #include "legacy/older_fields.h"
@@ -507,6 +510,46 @@ TEST_F(FamiliesTest, MiddleCopysCalendarOpensOnTodayAndWritesTheDayClicked)
     EXPECT_FALSE(received->calendars[1]->isVisible());
     received->press(1);
     EXPECT_TRUE(received->b_code);
+}
+
+// Entering the box of 제작일 selects its text from the cursor to the end; the other date
+// boxes keep selecting a part of the date.
+TEST_F(FamiliesTest, MadeDateEntrySelectsFromTheCursorToTheEnd)
+{
+    older::OlderHost* host =
+        open(QStringLiteral("CAL"), {{Copy::Middle, "제작일"}, {Copy::Middle, "시험일자1"}},
+             {{{"DOCUNO", "2024031501"}, {"CDATE", QDate(2024, 1, 2)}}});
+    ASSERT_NE(host, nullptr);
+    host->show();
+    QApplication::setActiveWindow(host);
+    DateBox* made = host->placed_as<older::OlderDateField>("제작일")->dates[0];
+    DateBox* tested = host->placed_as<older::OlderDateField>("시험일자1")->dates[0];
+    ASSERT_EQ(made->text(), QStringLiteral("2024.01.02"));
+    // From the keyboard the cursor enters at the beginning: the whole text.
+    tested->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    made->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(made->hasFocus());
+    EXPECT_EQ(made->selectionStart(), 0);
+    EXPECT_EQ(made->selectedText(), QStringLiteral("2024.01.02"));
+    // A click enters where it is made: from there to the end.
+    tested->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    made->setCursorPosition(5);
+    const QPoint at = made->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    made->setCursorPosition(0);
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(at), made->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(made, &click);
+    QApplication::processEvents();
+    EXPECT_EQ(made->selectionStart(), 5);
+    EXPECT_EQ(made->selectedText(), QStringLiteral("01.02"));
+    made->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    tested->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_NE(tested->selectedText(), tested->text());  // a part of the date
 }
 
 }  // namespace
