@@ -73,9 +73,9 @@ struct CodeLookupDef {
 
     // What the earlier copies of the library do otherwise; the defaults are this copy's.
     enum class Naming {
-        Leave,       // leaving the name box renames the code and the document's copy
+        Leave,       // leaving the name box changed renames the code and the document's copy
         Enter,       // Enter renames the code row; the box's binding keeps the document's
-        LeaveToRow,  // leaving renames the row, and the document takes its code and name
+        LeaveToRow,  // leaving it changed renames the row; the document takes its code and name
         TableBound,  // the box edits the row's name; the document's copy changes on a choice
         Keys,        // the keys go to the name-box handler hman_input
     };
@@ -99,7 +99,8 @@ const CodeLookupDef& code_lookup_def(LookupKind kind);
 class NameBox;
 
 // The code box: a drop-down list of the code table whose value is the code. It takes no
-// typing: Insert adds a code, any other key moves on to the name box; a double-click
+// typing: Insert adds a code, any other key moves on to the name box (a lookup whose keys
+// are the combo box's own takes the arrows and a typed code instead); a double-click
 // switches the list between code and name order (the shared flag R_마우스).
 class CodeBox : public QComboBox, public Bound {
 public:
