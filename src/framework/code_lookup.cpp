@@ -12,6 +12,7 @@
 #include <QTreeView>
 #include <QtMath>
 
+#include "base/error.h"
 #include "base/numtext.h"
 #include "framework/commits.h"
 #include "framework/hman_input.h"
@@ -61,6 +62,41 @@ QString next_code_as_wide(const QStringList& codes, int max_width)
     const QString next = QString::number(qint64(highest + 1));
     if (next.size() > max_width) return {};
     return next.rightJustified(std::max(width, int(next.size())), QLatin1Char('0'));
+}
+
+QString add_code_locked(Cursor& t, const std::function<QString(const QStringList& codes)>& next,
+                        const QString& full_message, const QString& name_field, const QString& name)
+{
+    if (!t.lock_table())
+        throw Error(
+            QStringLiteral("다른 PC에서 %1 코드표를 쓰고 있습니다.\r잠시 후 다시 하십시오.").arg(t.table()));
+    struct Unlock {
+        Cursor& c;
+        ~Unlock() { c.unlock(); }
+    } unlock{t};
+    // What the other stations stored before the lock counts: the buffer may be older.
+    const int at = t.eof() ? 0 : t.recno();
+    t.refresh();
+    QStringList codes;
+    for (t.go_top(); !t.eof(); t.skip()) codes << t.get(QStringLiteral("CODE")).to_text();
+    const QString code = next(codes);
+    if (code.isEmpty()) {
+        if (at >= 1 && at <= t.reccount()) t.go_to(at);
+        throw Error(full_message);
+    }
+    t.append_blank();
+    t.set(QStringLiteral("CODE"), Value(code));
+    if (!name_field.isEmpty()) t.set(name_field, Value(name));
+    // Kept pending, the code could be taken by another station before it is stored; the
+    // row goes alone, whatever else the table's buffer holds.
+    if (!t.commit_row()) {
+        t.delete_row();
+        throw Error(
+            QStringLiteral(
+                "다른 PC에서 %1 코드표를 쓰고 있어 새 코드를 저장하지 못했습니다.\r잠시 후 다시 하십시오.")
+                .arg(t.table()));
+    }
+    return code;
 }
 
 const CodeLookupDef& code_lookup_def(LookupKind kind)
@@ -175,7 +211,8 @@ CodeBox::CodeBox(const CodeLookupDef& def, QWidget* parent) : QComboBox(parent),
     edit->setPalette(palette());
     edit->setCompleter(idle_completer());
     setLineEdit(edit);
-    edit->setReadOnly(true);
+    // A list whose keys are the combo box's own takes a typed code too.
+    edit->setReadOnly(def_.list_keys);
     edit->installEventFilter(this);
     setInsertPolicy(QComboBox::NoInsert);
     if (def_.drop_rows > 0) setMaxVisibleItems(def_.drop_rows);
@@ -299,6 +336,27 @@ void CodeBox::start()
 
 void CodeBox::refresh() { show_code(document_field(this, def_.code_field).to_text().trimmed()); }
 
+int CodeBox::document_row() const
+{
+    Cursor* doc = document_cursor(const_cast<CodeBox*>(this));
+    return doc && !doc->eof() ? doc->recno() : 0;
+}
+
+void CodeBox::take_own(const QString& code)
+{
+    own_code_ = code;
+    own_document_ = document_row();
+}
+
+QString CodeBox::own_code() const
+{
+    // A row chosen or added on one document is no business of the next one: there the
+    // lookup names the code that document carries.
+    if (!own_code_.isEmpty() && own_document_ == document_row()) return own_code_;
+    const QString shown = document_field(const_cast<CodeBox*>(this), def_.code_field).to_text().trimmed();
+    return shown.isEmpty() ? code() : shown;
+}
+
 void CodeBox::recompute_and_refresh()
 {
     recompute_screen(this);
@@ -309,7 +367,7 @@ void CodeBox::choose()
 {
     const QString code = this->code();
     const QString name = table_name(code, true);
-    own_code_ = code;
+    take_own(code);
     show_code(code);
     if (name_) name_->setText(name);
     select_document(this);
@@ -341,46 +399,28 @@ void CodeBox::new_code()
         if (name_) name_->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // The highest code is read and the new one stored under the table's lock, so two
-    // stations never add the same code.
-    if (!t->lock_table()) {
-        messages().warn(
-            QStringLiteral("다른 PC에서 %1 코드표를 쓰고 있습니다.\r잠시 후 다시 하십시오.").arg(def_.table));
-        return;
-    }
-    struct Unlock {
-        Cursor* c;
-        ~Unlock() { c->unlock(); }
-    } unlock{t};
-    t->refresh();
-    QStringList codes;
-    for (t->go_top(); !t->eof(); t->skip()) codes << t->get(QStringLiteral("CODE")).to_text();
     const Structure& st = t->structure();
     const int code_pos = st.position(QStringLiteral("CODE"));
     const int field_width = code_pos ? st.field(code_pos).width : 4;
-    const QString code = def_.width_of_last ? next_code_as_wide(codes, field_width) : next_code(codes);
-    if (code.isEmpty()) {
-        messages().warn(
-            def_.width_of_last
+    const bool as_wide = def_.width_of_last;
+    QString code;
+    try {
+        code = add_code_locked(
+            *t,
+            [as_wide, field_width](const QStringList& codes) {
+                return as_wide ? next_code_as_wide(codes, field_width) : next_code(codes);
+            },
+            as_wide
                 ? QStringLiteral("%1 코드가 %2자리를 넘어 새 코드를 만들 수 없습니다.")
                       .arg(def_.table)
                       .arg(field_width)
                 : QStringLiteral("%1 코드가 9999까지 모두 쓰여 새 코드를 만들 수 없습니다.").arg(def_.table));
-        return;
-    }
-    t->append_blank();
-    t->set(QStringLiteral("CODE"), Value(code));
-    // Kept pending, the blank code could be taken by another station before it is stored.
-    if (!t->commit_all()) {
-        t->revert_all();
-        messages().warn(
-            QStringLiteral(
-                "다른 PC에서 %1 코드표를 쓰고 있어 새 코드를 저장하지 못했습니다.\r잠시 후 다시 하십시오.")
-                .arg(def_.table));
+    } catch (const Error& e) {
+        messages().warn(e.message());
         return;
     }
     // The earlier copies name the added row next; this copy names the code shown.
-    if (def_.naming != CodeLookupDef::Naming::Leave) own_code_ = code;
+    if (def_.naming != CodeLookupDef::Naming::Leave) take_own(code);
     load_list(false);
     if (name_) name_->setFocus(Qt::OtherFocusReason);
 }
@@ -395,8 +435,17 @@ void CodeBox::delete_code()
     if (!messages().ask(QStringLiteral("%1 코드 %2 (%3)을(를) 지우겠습니까?")
                             .arg(def_.table, code, t->get(def_.table_name_field).to_text().trimmed())))
         return;
+    // The deletion is stored alone: whatever else the table's buffer holds waits for its
+    // own commit.
     t->delete_row();
-    commit_or_keep(*t);
+    if (!t->commit_row()) {
+        t->recall();
+        messages().warn(
+            QStringLiteral(
+                "다른 PC에서 %1 코드표를 쓰고 있어 코드를 지우지 못했습니다.\r잠시 후 다시 하십시오.")
+                .arg(def_.table));
+        return;
+    }
     own_code_.clear();
     load_list(by_name_);
     select_document(this);
@@ -408,7 +457,9 @@ void CodeBox::name_left()
     if (!name_) return;
     switch (def_.naming) {
         case N::Leave:
-            rename(name_->text());
+            // A name passed through unchanged renames nothing: it may be this document's
+            // old copy of a name the table has since changed.
+            if (name_->changed_on_leave()) rename(name_->text());
             return;
         case N::Enter:
         case N::Keys:
@@ -417,6 +468,10 @@ void CodeBox::name_left()
             return;
         case N::LeaveToRow:
         case N::TableBound: {
+            if (!name_->changed_on_leave()) {
+                select_document(this);
+                return;
+            }
             Cursor* t = table();
             const QString code = own_code();
             const bool found = t && !code.isEmpty() && find_row(code);
@@ -469,9 +524,15 @@ void CodeBox::name_key(int key)
     // The handler is given this lookup's own row and box, whatever else the screen holds.
     if (!own_code().isEmpty()) find_row(own_code());
     shell().areas.select(def_.area);
-    hman_apply(*t, code, name_->text(), def_.table_name_field);
+    try {
+        hman_apply(*t, code, name_->text(), def_.table_name_field);
+    } catch (const Error& e) {
+        messages().warn(e.message());
+        select_document(this);
+        return;
+    }
     {
-        if (code == hman_key::Insert) own_code_ = t->get(QStringLiteral("CODE")).to_text().trimmed();
+        if (code == hman_key::Insert) take_own(t->get(QStringLiteral("CODE")).to_text().trimmed());
         commit_or_keep(*t);
         load_list(by_name_);
     }
@@ -528,8 +589,13 @@ void CodeBox::keyPressEvent(QKeyEvent* e)
         QComboBox::keyPressEvent(e);
         return;
     }
+    if (!def_.list_keys) {
+        // The arrows move through the list (each move a choice) and a code may be typed:
+        // leaving the box then chooses it, or says that no row has it.
+        QComboBox::keyPressEvent(e);
+        return;
+    }
     e->accept();
-    if (!def_.list_keys) return;
     if (key == Qt::Key_Insert) {
         guarded(QStringLiteral("KEYPRESS ") + def_.code_box, [this] { new_code(); });
         if (def_.naming == CodeLookupDef::Naming::Leave) return;

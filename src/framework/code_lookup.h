@@ -3,12 +3,13 @@
 // and its material kind by a four-digit code of a code table and by a copy of that code's
 // name. The code box lists the table (code and name); picking a code writes both into the
 // current document and recomputes it; Insert or a right click adds a new code; leaving the
-// name box renames the shown code in the table and in the document.
+// name box after changing it renames the shown code in the table and in the document.
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "framework/binding.h"
 #include "framework/value_fields.h"
@@ -25,6 +26,15 @@ class Cursor;
 QString next_code(const QStringList& codes);
 // The same as wide as the highest code (its trimmed text); empty past `max_width` digits.
 QString next_code_as_wide(const QStringList& codes, int max_width);
+
+// Adds a row to the code table `t` under the table's lock, so that two stations never add
+// the same code: the codes stored now are read, `next` gives the new code from them (empty
+// when none fits) and the row is stored at once, alone, with `name` in `name_field` when
+// that is named. The table stands on the new row. Throws kv::Error, adding nothing, when
+// another station holds the table, no code fits (`full_message`) or the row is not stored.
+QString add_code_locked(Cursor& t, const std::function<QString(const QStringList& codes)>& next,
+                        const QString& full_message, const QString& name_field = {},
+                        const QString& name = {});
 
 enum class LookupKind {
     Supplier,        // 납품처
@@ -63,9 +73,9 @@ struct CodeLookupDef {
 
     // What the earlier copies of the library do otherwise; the defaults are this copy's.
     enum class Naming {
-        Leave,       // leaving the name box renames the code and the document's copy
+        Leave,       // leaving the name box changed renames the code and the document's copy
         Enter,       // Enter renames the code row; the box's binding keeps the document's
-        LeaveToRow,  // leaving renames the row, and the document takes its code and name
+        LeaveToRow,  // leaving it changed renames the row; the document takes its code and name
         TableBound,  // the box edits the row's name; the document's copy changes on a choice
         Keys,        // the keys go to the name-box handler hman_input
     };
@@ -78,7 +88,8 @@ struct CodeLookupDef {
     bool double_click_switches = true;   // false: a double-click only flips R_마우스
     bool delete_key = false;             // Delete removes the lookup's own code, asked first
     bool width_of_last = false;          // a new code as wide as the highest one ("12" gives "13")
-    bool list_keys = true;               // keys on the list act (Insert, Delete, on to the name box)
+    bool list_keys = true;               // keys on the list act (Insert, Delete, on to the name box);
+                                         // false: the arrows and typing are the combo box's own
     QString tooltip;                     // empty: the common one
     QString name_tooltip;
     QString not_found_message;  // shown when a choice finds no row; the focus stays
@@ -88,7 +99,8 @@ const CodeLookupDef& code_lookup_def(LookupKind kind);
 class NameBox;
 
 // The code box: a drop-down list of the code table whose value is the code. It takes no
-// typing: Insert adds a code, any other key moves on to the name box; a double-click
+// typing: Insert adds a code, any other key moves on to the name box (a lookup whose keys
+// are the combo box's own takes the arrows and a typed code instead); a double-click
 // switches the list between code and name order (the shared flag R_마우스).
 class CodeBox : public QComboBox, public Bound {
 public:
@@ -111,8 +123,9 @@ public:
     void toggle_order();               // a double-click
     void rename(const QString& text);  // the name box left
     void delete_code();                // Delete, where the lookup has it
-    // The code row the lookup chose or added last: what its name box names and Delete removes.
-    QString own_code() const { return own_code_.isEmpty() ? code() : own_code_; }
+    // The code row the lookup chose or added last on the document shown, else the code that
+    // document names: what its name box names and Delete removes.
+    QString own_code() const;
     void name_left();        // the name box left, as its kind of naming has it
     void name_key(int key);  // a key in the name box (Enter, Insert, Delete)
 
@@ -145,7 +158,11 @@ private:
     bool by_name_ = false;
     bool started_ = false;
     bool has_columns_view_ = false;
+    void take_own(const QString& code);
+    int document_row() const;
+
     QString own_code_;
+    int own_document_ = 0;  // the document's record number when own_code_ was taken
 };
 
 // The name box: shows the document's copy of the name; leaving it renames the code.

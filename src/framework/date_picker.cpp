@@ -456,6 +456,12 @@ void DateBox::focusInEvent(QFocusEvent* e)
     SetYearSelLength();
     SetStartEndPositions();
     current_date_ = value_;
+    if (entry_to_end_) {
+        // Entered from the keyboard the cursor starts at the beginning: the whole text. A
+        // click selects from where it was made (below).
+        setSelection(0, int(text().size()));
+        return;
+    }
     select_initial_part();
 }
 
@@ -489,6 +495,13 @@ void DateBox::leave()
 void DateBox::mousePressEvent(QMouseEvent* e)
 {
     e->accept();
+    if (entry_to_end_) {
+        // From where the box was clicked to its end.
+        const int at = cursorPositionAt(e->position().toPoint());
+        if (!hasFocus()) setFocus(Qt::MouseFocusReason);
+        setSelection(at, int(text().size()) - at);
+        return;
+    }
     if (!hasFocus())
         setFocus(Qt::MouseFocusReason);
     else

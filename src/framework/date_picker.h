@@ -83,6 +83,9 @@ public:
     QToolButton* button() const { return button_; }
     CalendarPopup* calendar_form_ref() const { return popup_; }
 
+    // Entering the box selects its text from the cursor to the end, in place of a date part.
+    void set_entry_selects_to_end(bool on) { entry_to_end_ = on; }
+
     // What leaving the box does; the focus handling calls it.
     void leave();
     // True while the text colour hides the value (1 January 1900).
@@ -101,6 +104,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* e) override;
 
 private:
+    bool entry_to_end_ = false;
     QString format(const Value& v) const;
     QString blank_text() const;
     bool is_separator_pos(int p) const;

@@ -4,6 +4,8 @@
 #include <QWidget>
 
 #include "base/error.h"
+#include "base/numtext.h"
+#include "framework/code_lookup.h"
 #include "shell/shell.h"
 #include "table/table.h"
 
@@ -31,19 +33,11 @@ void hman_apply(Cursor& t, int key, const QString& typed_name, const QString& na
 {
     auto code_of = [](const Cursor& c) { return c.get(QStringLiteral("CODE")).to_text().trimmed(); };
     switch (key) {
-        case hman_key::Insert: {
-            // The next code after the last of the code order.
-            double last = 0;
-            const int at = t.recno();
-            for (t.go_top(); !t.eof(); t.skip()) last = std::max(last, code_of(t).toDouble());
-            if (at >= 1 && at <= t.reccount()) t.go_to(at);
-            const int next = int(last) + 1;
-            if (next > 9999) throw Error(QStringLiteral("더 이상 코드를 만들 수 없습니다"));
-            t.append_blank();
-            t.set(QStringLiteral("CODE"), QStringLiteral("%1").arg(next, 4, 10, QLatin1Char('0')));
-            t.set(name_field, typed_name);
+        case hman_key::Insert:
+            // The next code after the highest, in four digits, stored under the table's lock.
+            add_code_locked(t, next_code, QStringLiteral("더 이상 코드를 만들 수 없습니다"), name_field,
+                            typed_name);
             return;
-        }
         case hman_key::Enter:
             if (!t.eof()) t.set(name_field, typed_name);
             return;
@@ -51,11 +45,18 @@ void hman_apply(Cursor& t, int key, const QString& typed_name, const QString& na
             if (t.eof()) return;
             const QString code = code_of(t);
             // "0000" and "0001" stay: documents fall back to them.
-            if (code.toDouble() <= 1) return;
-            t.delete_where([code, code_of](const Cursor& c) { return code_of(c) == code; });
-            if (t.buffering() != Buffering::None && !t.commit_all())
-                throw Error(QStringLiteral("다른 사용자가 코드표를 바꾸고 있어 코드를 지울 수 없습니다"));
-            t.pack();
+            if (text_value(code) <= 1) return;
+            // The code tables are read by every station at all times: the rows go one by
+            // one, each stored alone, and the table is never compacted under the others.
+            t.go_top();
+            for (bool found = t.locate([&](const Cursor& c) { return code_of(c) == code; }); found;
+                 found = t.continue_locate()) {
+                t.delete_row();
+                if (!t.commit_row()) {
+                    t.recall();
+                    throw Error(QStringLiteral("다른 사용자가 코드표를 바꾸고 있어 코드를 지울 수 없습니다"));
+                }
+            }
             return;
         }
         default:

@@ -25,8 +25,9 @@ struct HmanKind {
 HmanKind hman_kind(const QString& kind);
 
 // The key on the code table `table` (its current row is the code the lookup stands on).
-// The changes stay in the table's buffer, except that a deletion is committed before the
-// table is compacted, which needs it for this user alone (kv::Error when another has it).
+// A new code is made and stored under the table's lock, and a deleted code's rows are
+// stored as they go, each alone (kv::Error when another station keeps either out); a
+// rename stays in the table's buffer. The shared table is never compacted.
 void hman_apply(Cursor& table, int key, const QString& typed_name, const QString& name_field);
 
 // The handler: `form` is the screen (its boxes are form.TITLE1.<box>), `kind` the lookup's

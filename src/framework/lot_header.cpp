@@ -38,6 +38,36 @@ bool lot_input(QWidget* from)
     return true;
 }
 
+namespace {
+
+// The lot chosen in the list open now (0: none yet); lists opened inside one another each
+// keep their own.
+int& lot_choice()
+{
+    static int chosen = 0;
+    return chosen;
+}
+
+}  // namespace
+
+void note_lot_chosen(int recno) { lot_choice() = recno; }
+
+bool open_lot_list(const QString& list)
+{
+    const int outer = lot_choice();
+    lot_choice() = 0;
+    struct Restore {
+        int outer;
+        ~Restore() { lot_choice() = outer; }
+    } restore{outer};
+    open_screen(list, Window::Modal);
+    const int chosen = lot_choice();
+    Cursor* lot = shell().areas.area(6);
+    if (chosen <= 0 || !lot || chosen > lot->reccount()) return false;
+    lot->go_to(chosen);
+    return !lot->eof() && !lot->is_deleted();
+}
+
 QLabel* header_caption(const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);

@@ -30,6 +30,14 @@ bool lot_input(QWidget* from);
 // was current.
 bool take_lot(QWidget* from, const QString& list, bool commit_supplier);
 
+// The lot lists tell their opener which lot the user chose. A list reports every lot the
+// user moves to or works on (note_lot_chosen, with its record number in L_CONTROL);
+// open_lot_list opens the list `list` modally and, when a lot was chosen before it closed,
+// leaves the lot register on the last one chosen and returns true. A list closed without
+// a choice returns false, wherever the register stands.
+bool open_lot_list(const QString& list);
+void note_lot_chosen(int recno);
+
 // A caption of a header box, left-aligned and centred on the box's line.
 QLabel* header_caption(const QString& text, QWidget* parent);
 

@@ -108,8 +108,8 @@ void MixLookup::look_up()
     md->go_top();
     const bool found =
         md->locate([want](const Cursor& c) { return c.get(QStringLiteral("CODE")).to_number() == want; });
-    // A mix number without specification rows offers nothing to pick (the browse leaves a
-    // blank row of its own behind): the document keeps its code and type text.
+    // A mix number without specification rows offers nothing to pick (the browse leaves the
+    // table past its end): the document keeps its code and type text.
     const bool has_rows = md->count_visible() > 0;
     if (!found) {
         open_screen(kMixBrowse, Window::Modal);

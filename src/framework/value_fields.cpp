@@ -165,6 +165,7 @@ void ValueBox::leave()
 {
     guarded(QStringLiteral("VALID ") + field_, [this] {
         if (!accept_text()) return;
+        left_changed_ = (typed_ || isModified()) && text() != shown_;
         write_back();
         if (on_leave_) on_leave_();
     });

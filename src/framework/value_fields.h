@@ -59,6 +59,8 @@ public:
     void refresh() override;
     // What leaving the box does; the focus handling calls it.
     void leave();
+    // Whether the user had changed the text of the leave being handled (for its handler).
+    bool changed_on_leave() const { return left_changed_; }
 
 protected:
     void focusOutEvent(QFocusEvent* e) override;
@@ -78,6 +80,7 @@ private:
     QString edited_;      // the text as the user's last edit left it
     std::function<void()> on_leave_;
     bool writes_ = true;
+    bool left_changed_ = false;
 };
 
 // --- A drop-down list bound to a field of the current document ---

@@ -12,7 +12,9 @@
 #include "base/error.h"
 #include "base/numtext.h"
 #include "framework/commits.h"
+#include "framework/document_number.h"
 #include "framework/lot_header.h"
+#include "framework/search_box.h"
 #include "framework/services.h"
 #include "legacy/older_host.h"
 #include "shell/error_handler.h"
@@ -444,10 +446,18 @@ bool take_confirmed_lot(QWidget* from, const QString& list)
 
 bool OlderLotHeader::take_lot() { return take_confirmed_lot(this, kIncomingLotList); }
 
-bool renumber_document(QWidget* from, const QString& number)
+bool refuse_malformed_number(const QString& number)
+{
+    if (valid_document_number(number.trimmed())) return false;
+    messages().warn(malformed_number_message());
+    return true;
+}
+
+bool renumber_document(QWidget* from, const QString& number, bool store)
 {
     Cursor* doc = select_document(from);
     if (!doc || doc->eof()) return false;
+    if (refuse_malformed_number(number)) return false;
     const auto number_of = [](const Cursor& c) {
         return c.get(QStringLiteral("DOCUNO")).to_text().trimmed();
     };
@@ -463,7 +473,7 @@ bool renumber_document(QWidget* from, const QString& number)
     const double was = text_value(old);
     for (doc->go_top(); !doc->eof(); doc->skip())
         if (text_value(number_of(*doc)) == was) doc->set(QStringLiteral("DOCUNO"), Value(number));
-    commit_or_keep(*doc);
+    if (store) commit_or_keep(*doc);
     doc->go_to(at);
     refresh_screen(from);
     return true;
@@ -526,8 +536,10 @@ void OlderTestNumber::left()
 {
     const QString typed = 시험번호->text().trimmed();
     const QString current = document_field(this, QStringLiteral("DOCUNO")).to_text().trimmed();
-    if (typed.isEmpty() || typed == current) return;
-    if (!renumber_document(this, typed)) 시험번호->setText(current);
+    if (typed == current) return;
+    // Every row of the document takes the number (one row alone would split it off into a
+    // document of its own); the change waits for the screen's commit.
+    if (!renumber_document(this, typed, false)) 시험번호->setText(current);
 }
 
 bool OlderTestNumber::eventFilter(QObject* watched, QEvent* e)
@@ -572,7 +584,17 @@ void OlderLotHeader::number_left()
     const auto number_of = [](const Cursor& c) {
         return c.get(QStringLiteral("DOCUNO")).to_text().trimmed();
     };
-    if (copy_ == Copy::Middle && !typed.isEmpty()) renumber_document(this, typed);
+    if (copy_ == Copy::Middle) {
+        // A number that is no document number renumbers nothing and moves nowhere.
+        const QString current = document_field(this, QStringLiteral("DOCUNO")).to_text().trimmed();
+        if (typed != current && refuse_malformed_number(typed)) {
+            서류번호->setText(current);
+            globals().ddocuno = Value(current);
+            refresh_screen(this);
+            return;
+        }
+        if (typed != current) renumber_document(this, typed);
+    }
     // To the first document whose number begins with the text; none keeps the current one.
     const int at = doc->recno();
     doc->go_top();

@@ -57,9 +57,13 @@ private:
 };
 
 // Gives the current document the number `number`: every row of the document takes it (a
-// document may have several rows), stored at once. Refused with "같은 서류 번호가 있습니다!"
-// when a document has that number already (compared by value); false then.
-bool renumber_document(QWidget* from, const QString& number);
+// document may have several rows), stored at once when `store`. Refused with the message
+// of a malformed number when `number` is not a whole document number, and with "같은 서류
+// 번호가 있습니다!" when a document has that number already (compared by value); false then.
+bool renumber_document(QWidget* from, const QString& number, bool store = true);
+// Says so and returns true when `number` is not a whole document number (eight digits of a
+// date and a serial), as the document-number boxes refuse it.
+bool refuse_malformed_number(const QString& number);
 
 // The three header boxes of the oldest copy's lookup family.
 // 로트번호: a click opens the lot list (incoming lots when 검사종류 is 1) and takes its lot
@@ -75,7 +79,8 @@ protected:
 };
 
 // 시험번호: shows the document number (the last document becomes current at the start);
-// a number typed into it renumbers the document, refused when another has it.
+// a number typed into it renumbers the document, pending until the screen commits; refused
+// when it is no whole document number or another document has it.
 class OlderTestNumber : public QWidget {
 public:
     explicit OlderTestNumber(QWidget* parent = nullptr);

@@ -8,6 +8,7 @@
 #include "framework/lot_header.h"
 #include "framework/panels.h"
 #include "framework/services.h"
+#include "legacy/code_lookups.h"
 #include "legacy/older_forms.h"
 #include "legacy/older_host.h"
 #include "shell/error_handler.h"
@@ -210,16 +211,10 @@ OlderValueField::OlderValueField(const FieldSpec& spec, QWidget* parent) : QWidg
 
 void OlderValueField::take_lot()
 {
-    // Every click opens the list, the one of incoming lots on an acceptance test.
+    // Every click opens the list, the one of incoming lots on an acceptance test; its lot
+    // is taken once the user confirms it, so closing the list takes none.
     const bool incoming = globals().검사종류.to_number() == 1;
-    open_dialog(this, incoming ? kIncomingLotList : kProductLotList, [incoming] {
-        if (incoming)
-            open_screen(kIncomingLotList, Window::Modal);
-        else
-            open_screen(kProductLotList, Window::Modal);
-    });
-    run_procedure(this, QStringLiteral("lot_input"), [this] { lot_input(this); });
-    refresh_screen(this);
+    take_confirmed_lot(this, incoming ? kIncomingLotList : kProductLotList);
 }
 
 QWidget* OlderValueField::box(const QString& member) const
@@ -313,7 +308,9 @@ const QList<DateSpec>& date_specs(Copy copy)
     static const QList<DateSpec> oldest = plain_dates();
     static const QList<DateSpec> middle = [] {
         QList<DateSpec> t;
-        t.append(dates_row("제작일", "", {d("제작일", "CDATE")}, true, true));
+        DateSpec made = dates_row("제작일", "", {d("제작일", "CDATE")}, true, true);
+        made.entry_selects_to_end = true;
+        t.append(made);
         for (DateSpec s : plain_dates()) {
             s.calendar = true;
             if (s.name == QStringLiteral("시험일자")) {
@@ -351,6 +348,7 @@ OlderDateField::OlderDateField(const DateSpec& spec, QWidget* parent) : QWidget(
         // The older boxes are plain date boxes: the calendar, where there is one, is the
         // container's.
         if (box->button()) box->button()->hide();
+        box->set_entry_selects_to_end(spec.entry_selects_to_end);
         dates.append(box);
         lay->addWidget(box);
         if (!spec.calendar) continue;

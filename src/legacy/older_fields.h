@@ -57,7 +57,8 @@ public:
     QLineEdit* word = nullptr;  // 표면수: the method's word
     // 유기불순물: choosing row n (1 to 6); 표면수: choosing a method's row (1 or 2).
     void choose(int row);
-    // 로트번호: a click takes a lot (the list of incoming lots on an acceptance test).
+    // 로트번호: a click takes a lot the user confirms (the list of incoming lots on an
+    // acceptance test).
     void take_lot();
 
 private:
@@ -77,10 +78,11 @@ struct DateSpec {
     QString name;
     QString caption;  // empty: no caption label
     QList<DateBoxDef> boxes;
-    bool calendar = false;         // the middle copy: a calendar per box
-    QString button_caption;        // a caption in place of the picture and tooltip ("...")
-    bool stays_in_front = false;   // never put behind the controls beside it
-    bool sets_test_dates = false;  // a day chosen also fills the screen's TEXT1 (+7) and TEXT2 (+28)
+    bool calendar = false;              // the middle copy: a calendar per box
+    QString button_caption;             // a caption in place of the picture and tooltip ("...")
+    bool stays_in_front = false;        // never put behind the controls beside it
+    bool sets_test_dates = false;       // a day chosen also fills the screen's TEXT1 (+7) and TEXT2 (+28)
+    bool entry_selects_to_end = false;  // entering a box selects from the cursor to the end
 };
 
 const QList<DateSpec>& date_specs(Copy copy);

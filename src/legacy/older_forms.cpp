@@ -7,6 +7,7 @@
 #include "framework/banner.h"
 #include "framework/document_number.h"
 #include "framework/lot_header.h"
+#include "legacy/code_lookups.h"
 #include "legacy/older_host.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
@@ -135,6 +136,10 @@ void OlderNumberBox::leave()
         if (!c || c->eof()) return;
         const QString typed = box_->text().trimmed();
         if (typed == trimmed(c->get(QStringLiteral("DOCUNO")))) return;
+        if (refuse_malformed_number(typed)) {
+            box_->refresh();
+            return;
+        }
         if (number_taken(*c, typed)) {
             messages().warn(number_taken_message(typed));
             box_->refresh();
@@ -217,12 +222,11 @@ bool OlderSearchStrip::find_number()
 
 bool OlderSearchStrip::take_lot()
 {
+    // The list says whether the user chose a lot: the register stands on a lot either way.
+    bool chosen = false;
+    open_dialog(this, kProductLotList, [&chosen] { chosen = open_lot_list(kProductLotList); });
     Cursor* lots = shell().areas.area(6);
-    const int before = lots && !lots->eof() ? lots->recno() : 0;
-    open_dialog(this, kProductLotList, [] { open_screen(kProductLotList, Window::Modal); });
-    lots = shell().areas.area(6);
-    // A list closed on the lot it opened on was closed without a choice.
-    if (!lots || lots->eof() || lots->recno() == before) return false;
+    if (!chosen || !lots || lots->eof()) return false;
     QList<Value> values;
     for (const QString& f : kLotFields) values.append(lots->structure().position(f) ? lots->get(f) : Value());
     로트번호->setText(trimmed(values.first()));

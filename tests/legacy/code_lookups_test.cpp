@@ -1,6 +1,8 @@
 #include <QCalendarWidget>
 #include <QToolButton>
 
+#include "framework/search_box.h"
+#include "legacy/older_forms.h"
 #include "lookup_fixture.h"
 
 namespace kv::test {
@@ -210,15 +212,32 @@ TEST_F(LookupHostTest, DoubleClickSwitchesOrFlipsAsEachClassDoes)
     EXPECT_TRUE(checker->code()->list_by_name());
 }
 
-TEST_F(LookupHostTest, KindRefusesACodeNoRowHas)
+// The kind's list is worked by the keyboard: an arrow moves to the next kind and chooses
+// it; a typed code no row has is refused when the list is left.
+TEST_F(LookupHostTest, KindListTakesKeysAndRefusesACodeNoRowHas)
 {
     host({{Copy::Oldest, "규격"}});
     auto* k = placed<OlderCodeLookup>("규격");
-    k->code()->setEditText("0099");
-    k->code()->choose();
+    screen->show();
+    QApplication::setActiveWindow(screen);
+    k->code()->setFocus();
+    key(k->code(), Qt::Key_Down);
+    key(k->code(), Qt::Key_Down);
+    EXPECT_EQ(doc().get("J_CODE").to_text().trimmed(), "0004");
+    EXPECT_EQ(doc().get("AGG").to_text().trimmed(), "25-24-150");
+    k->code()->lineEdit()->selectAll();
+    for (const char* digit : {"0", "0", "9", "9"}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (digit[0] - '0'), Qt::NoModifier,
+                        QString::fromLatin1(digit));
+        QApplication::sendEvent(k->code()->lineEdit(), &press);
+    }
+    EXPECT_EQ(k->code()->code(), "0099");
+    k->name()->setFocus();
+    QApplication::processEvents();
     EXPECT_EQ(doc().get("J_CODE").to_text().trimmed(), "0099");
     EXPECT_EQ(doc().get("AGG").to_text().trimmed(), "");
     EXPECT_EQ(shown("해당코드 번호가 없습니다!!!"), 1);
+    EXPECT_TRUE(k->code()->hasFocus());
 }
 
 TEST_F(LookupHostTest, KindNameBoxKeysAddRenameAndDeleteTheirOwnRowStoredAtOnce)
@@ -269,6 +288,7 @@ TEST_F(LookupHostTest, HeaderBoxesOfTheOldestFamily)
     EXPECT_EQ(number->시험번호->text(), "2024031502");
     number->시험번호->setText("2024031505");
     number->left();
+    ASSERT_TRUE(doc().commit_all());  // the new number waits for the screen's commit
     EXPECT_EQ(stored_doc("2024031505", "DOCUNO").to_text().trimmed(), "2024031505");
     EXPECT_TRUE(stored_doc("2024031502", "DOCUNO").to_text().isEmpty());
 
@@ -455,6 +475,246 @@ TEST_F(LookupHostTest, MiddleCopyCalendarOpensOnTodayAndWritesAPickedDay)
     h->calendar_day("시험일자", QDate(2024, 3, 3));
     EXPECT_EQ(doc().get("TDATE").to_date(), QDate(2024, 3, 3));
     EXPECT_EQ(recomputes(), 0);
+}
+
+// A lookup's own row is the one chosen on the document shown: on the next document its
+// name box names that document's code, and passing through it unchanged writes nothing,
+// whatever copy of a name the document keeps.
+TEST_F(LookupHostTest, TheOwnRowFollowsTheDocumentShown)
+{
+    struct Case {
+        const char* what;
+        Copy copy;
+        const char* cls;       // a lookup class, or "title" for a lot header
+        const char* code_box;  // the header's code box
+        int area;
+        const char* table;
+        const char* code_field;
+        QList<QPair<QString, QString>> codes;  // 0001 is chosen on the first document
+        const char* second_code;               // the second document's code and copy of its name
+        const char* second_name;
+        bool by_enter;  // the lookup renames by Enter, else by leaving its name box
+    };
+    const QList<Case> cases = {
+        {"place",
+         Copy::Oldest,
+         "채취장소",
+         "",
+         5,
+         "SANJI",
+         "SA_CODE",
+         {{"0001", "1공장"}, {"0002", "둘째 공장"}},
+         "0002",
+         "2공장",
+         false},
+        {"customer",
+         Copy::Oldest,
+         "납품처",
+         "",
+         2,
+         "GORAE",
+         "NAP_CODE",
+         {{"0001", "한국건설"}, {"0003", "가나산업"}},
+         "0003",
+         "가나산업",
+         false},
+        {"oldest header's kind",
+         Copy::Oldest,
+         "title",
+         "규격번호",
+         4,
+         "JONG",
+         "J_CODE",
+         {{"0001", "표준"}, {"0004", "25-24-150"}},
+         "0004",
+         "25-24-150",
+         false},
+        {"middle header's tester",
+         Copy::Middle,
+         "title",
+         "시험자번호",
+         3,
+         "MAN",
+         "M_CODE",
+         {{"0001", "김철수"}, {"0002", "홍길동"}},
+         "0002",
+         "홍길동",
+         false},
+        {"middle copy's checker",
+         Copy::Middle,
+         "확인자",
+         "",
+         3,
+         "MAN",
+         "H_CODE",
+         {{"0001", "김철수"}, {"0002", "홍길동"}},
+         "0002",
+         "홍길동",
+         true},
+    };
+    const QList<Fields> docs = {
+        {{"DOCUNO", "2024031501"}},
+        {{"DOCUNO", "2024031502"},
+         {"SA_CODE", "0002"},
+         {"SANJI", "2공장"},
+         {"NAP_CODE", "0003"},
+         {"NAP", "가나산업"},
+         {"J_CODE", "0004"},
+         {"AGG", "25-24-150"},
+         {"M_CODE", "0002"},
+         {"MAN", "홍길동"},
+         {"H_CODE", "0002"},
+         {"HMAN", "홍길동"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        set_codes(c.area, c.codes);
+        if (screen) delete screen.data();
+        ASSERT_TRUE(host({{c.copy, QString::fromUtf8(c.cls)}}, docs));
+        CodeBox* code = nullptr;
+        if (QString::fromUtf8(c.cls) == "title")
+            code = placed<OlderLotHeader>("title")->code_box(QString::fromUtf8(c.code_box));
+        else
+            code = placed<OlderCodeLookup>(c.cls)->code();
+        ASSERT_TRUE(code);
+        NameBox* name = code->name_box();
+        doc().go_to(1);
+        refresh_screen(screen);
+        code->pick_row(int(code->list_codes().indexOf("0001")));
+        ASSERT_TRUE(doc().commit_all());
+
+        doc().go_to(2);
+        refresh_screen(screen);
+        msgs->shown.clear();
+        name->leave();  // passed through unchanged
+        EXPECT_EQ(stored_name(c.table, "0001"), c.codes[0].second);
+        EXPECT_EQ(stored_name(c.table, c.second_code), c.codes[1].second);
+        EXPECT_EQ(doc().get(c.code_field).to_text().trimmed(), c.second_code);
+
+        // A name typed on the second document renames that document's code only.
+        name->setText("새 이름");
+        name->setModified(true);
+        if (c.by_enter)
+            key(name, Qt::Key_Return);
+        else
+            name->leave();
+        EXPECT_EQ(stored_name(c.table, c.second_code), "새 이름");
+        EXPECT_EQ(stored_name(c.table, "0001"), c.codes[0].second);
+        EXPECT_EQ(doc().get(c.code_field).to_text().trimmed(), c.second_code);
+        ASSERT_TRUE(doc().commit_all());
+    }
+}
+
+// Insert in the kind's name box makes its code under the table's lock: while another
+// station holds the table (adding a kind of its own) it is refused and leaves nothing
+// pending; afterwards it counts the other station's new kind.
+TEST_F(LookupHostTest, TheKindsInsertAddsItsCodeUnderTheTableLock)
+{
+    const int retries = Database::lock_retries();
+    Database::set_lock_retries(3);
+    host({{Copy::Oldest, "규격"}});
+    auto* k = placed<OlderCodeLookup>("규격");
+    auto other = Database::open(shell->sdbf->path());
+    Cursor b(other, "JONG", "jong");
+    b.set_buffering(Buffering::Table);
+    ASSERT_TRUE(b.lock_table());
+    msgs->shown.clear();
+    k->name()->setText("25-27-150");
+    key(k->name(), Qt::Key_Insert);
+    EXPECT_EQ(msgs->shown.size(), 1);
+    EXPECT_FALSE(shell->areas.area(4)->has_changes());
+    b.append_blank();
+    b.set("CODE", "0005");
+    b.set("NAME", "다른 PC의 종류");
+    ASSERT_TRUE(b.commit_all());
+    b.unlock();
+
+    key(k->name(), Qt::Key_Insert);
+    EXPECT_EQ(stored_name("JONG", "0005"), "다른 PC의 종류");
+    EXPECT_EQ(stored_name("JONG", "0006"), "25-27-150");
+    ASSERT_TRUE(shell->areas.area(4)->commit_all());
+    EXPECT_EQ(stored_rows("JONG"), 4);
+    Database::set_lock_retries(retries);
+}
+
+// Every box that renumbers a document refuses what is no whole document number (eight
+// digits of a date and a serial 01..99), as the current number strip does, with its
+// message: the document and all its rows keep their number, stored and pending alike.
+TEST_F(LookupHostTest, NumberBoxesRefuseAPartialOrEmptyNumber)
+{
+    host({{Copy::Middle, "서류번호"},
+          {Copy::Oldest, "서류번호"},
+          {Copy::Middle, "시험번호"},
+          {Copy::Oldest, "시험번호"},
+          {Copy::Middle, "title"}},
+         {{{"DOCUNO", "2024031501"}}, {{"DOCUNO", "2024031501"}}, {{"DOCUNO", "2024031502"}}});
+    QList<older::OlderNumberBox*> boxes;
+    for (QWidget* w : screen->findChildren<QWidget*>())
+        if (auto* b = dynamic_cast<older::OlderNumberBox*>(w)) boxes.append(b);
+    ASSERT_EQ(boxes.size(), 3);  // the two 서류번호 and the middle copy's 시험번호
+    older::OlderTestNumber* oldest_test = nullptr;
+    for (QWidget* w : screen->findChildren<QWidget*>())
+        if (auto* t = dynamic_cast<older::OlderTestNumber*>(w)) oldest_test = t;
+    auto* header = placed<OlderLotHeader>("title");
+    ASSERT_TRUE(oldest_test && header);
+    struct Box {
+        QString what;
+        std::function<void(const QString&)> type_and_leave;
+    };
+    QList<Box> entries;
+    for (older::OlderNumberBox* b : boxes)
+        entries.append({b->box()->objectName(), [b](const QString& t) {
+                            b->box()->setText(t);
+                            b->box()->setModified(true);
+                            b->leave();
+                        }});
+    entries.append({"oldest 시험번호", [oldest_test](const QString& t) {
+                        oldest_test->시험번호->setText(t);
+                        oldest_test->left();
+                    }});
+    entries.append({"middle header", [header](const QString& t) {
+                        header->서류번호->setText(t);
+                        header->number_left();
+                    }});
+    const QString malformed = malformed_number_message();
+    for (const Box& b : entries) {
+        for (const char* typed : {"20240315", "", "2024031", "2024133101", "2024031500"}) {
+            SCOPED_TRACE(b.what.toStdString() + " '" + typed + "'");
+            doc().go_to(1);
+            refresh_screen(screen);
+            msgs->shown.clear();
+            b.type_and_leave(QString::fromLatin1(typed));
+            EXPECT_EQ(messages_shown(), QStringList{malformed});
+            EXPECT_EQ(doc().recno(), 1);
+            for (int row = 1; row <= 2; ++row) {
+                doc().go_to(row);
+                EXPECT_EQ(docuno(), "2024031501") << row;
+            }
+            EXPECT_EQ(stored_doc("2024031501", "DOCUNO", 1).to_text().trimmed(), "2024031501");
+        }
+    }
+}
+
+// The oldest copy's test number renumbers every row of the document, pending until the
+// screen commits.
+TEST_F(LookupHostTest, OldestTestNumberRenumbersTheDocumentPendingItsCommit)
+{
+    host({{Copy::Oldest, "시험번호"}},
+         {{{"DOCUNO", "2024031501"}}, {{"DOCUNO", "2024031501"}}, {{"DOCUNO", "2024031502"}}});
+    auto* number = placed<older::OlderTestNumber>("시험번호");
+    doc().go_to(1);
+    msgs->shown.clear();
+    number->시험번호->setText("2024031509");
+    number->left();
+    EXPECT_EQ(messages_shown(), QStringList{});
+    EXPECT_EQ(stored_doc("2024031501", "DOCUNO", 1).to_text().trimmed(), "2024031501");  // pending
+    for (int row = 1; row <= 2; ++row) {
+        doc().go_to(row);
+        EXPECT_EQ(docuno(), "2024031509");
+    }
+    ASSERT_TRUE(doc().commit_all());
+    EXPECT_EQ(stored_doc("2024031509", "DOCUNO", 1).to_text().trimmed(), "2024031509");
+    EXPECT_EQ(stored_doc("2024031502", "DOCUNO").to_text().trimmed(), "2024031502");
 }
 
 }  // namespace

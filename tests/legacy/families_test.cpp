@@ -1,6 +1,10 @@
+#include <QApplication>
 #include <QDirIterator>
 #include <QFont>
+#include <QMouseEvent>
 
+#include "framework/date_picker.h"
+#include "framework/lot_header.h"
 #include "legacy/older_bars.h"
 #include "legacy/older_fields.h"
 #include "legacy/older_forms.h"
@@ -316,38 +320,37 @@ TEST_F(FamiliesTest, ARenameAnotherPcChangedToIsAskedAboutAtTheCommit)
     }
 }
 
-// A lot list closed without a choice copies nothing; a lot chosen is copied field by field.
+// The real lot register opens on its last lot: closed without a choice it copies nothing;
+// a lot chosen is copied field by field, the one it stood on too.
 TEST_F(FamiliesTest, SearchStripTakesOnlyALotChosen)
 {
     Cursor& lots = *shell->areas.area(6);
-    for (const char* tno : {"L-01", "L-02"}) {
+    for (const char* tno : {"L-01", "L-02", "L-03"}) {
         lots.append_blank();
         lots.set(QStringLiteral("TNO"), QString::fromUtf8(tno));
         lots.set(QStringLiteral("NDATE"), QDate(2024, 3, 1));
         lots.set(QStringLiteral("NDATE1"), QDate(2024, 3, 9));
     }
     ASSERT_TRUE(lots.commit_all());
-    lots.go_bottom();
-    bool choose = false;
-    stand_ins[QStringLiteral("로트리스트_검사")] = [&] {
-        if (choose) lots.go_top();
-        return true;
-    };
     for (Copy copy : {Copy::Middle, Copy::Oldest}) {
         SCOPED_TRACE(older::copy_name(copy).toStdString());
         delete screen.data();
-        lots.go_bottom();
+        lots.go_top();
         const QString table = copy == Copy::Middle ? QStringLiteral("STRIP") : QStringLiteral("STRIP1");
         older::OlderHost* host = open(table, {{copy, "찾기입력"}}, QList<Fields>{{{"DOCUNO", "2024031501"}}});
         auto* strip = host->placed_as<older::OlderSearchStrip>("찾기입력");
         ASSERT_NE(strip, nullptr);
-        choose = false;
-        EXPECT_FALSE(strip->take_lot());
-        EXPECT_TRUE(doc().get(QStringLiteral("TNO")).to_text().trimmed().isEmpty());
-        choose = true;
+        auto tno = [this] { return doc().get(QStringLiteral("TNO")).to_text().trimmed(); };
+        work_lot_registers({-1, 2, 0});
+        EXPECT_FALSE(strip->take_lot());  // closed without a choice
+        EXPECT_TRUE(tno().isEmpty());
+        EXPECT_TRUE(strip->take_lot());  // the lot it opened on, chosen
+        EXPECT_EQ(tno(), QStringLiteral("L-03"));
         EXPECT_TRUE(strip->take_lot());
-        EXPECT_EQ(doc().get(QStringLiteral("TNO")).to_text().trimmed(), QStringLiteral("L-01"));
+        EXPECT_EQ(tno(), QStringLiteral("L-01"));
         EXPECT_EQ(doc().get(QStringLiteral("NDATE1")).to_date(), QDate(2024, 3, 9));
+        EXPECT_EQ(lots_opened.size(), 3);
+        lots_opened.clear();
         EXPECT_TRUE(host->log.contains(QStringLiteral("dialog 로트리스트_검사")));
 
         // A number no document has: said; the oldest copy keeps the focus in the box.
@@ -416,6 +419,37 @@ TEST_F(FamiliesTest, ValueContainersBindTheirFieldsAndRecomputeWhereTheySay)
     }
 }
 
+// The middle copy's lot number: the real register opens on its last lot; closing it and
+// answering no keeps the document's own lot, stored as it was; a lot chosen and confirmed
+// is copied and stored.
+TEST_F(FamiliesTest, MiddleCopysLotNumberTakesOnlyALotTheUserConfirms)
+{
+    Cursor& lots = *shell->areas.area(6);
+    for (const auto& [tno, size] : {std::pair{"L-01", "100"}, {"L-02", "200"}, {"L-03", "300"}}) {
+        lots.append_blank();
+        lots.set(QStringLiteral("TNO"), QString::fromUtf8(tno));
+        lots.set(QStringLiteral("LOT"), QString::fromUtf8(size));
+    }
+    ASSERT_TRUE(lots.commit_all());
+    older::OlderHost* host = open(QStringLiteral("LOTBOX"), {{Copy::Middle, "로트번호"}},
+                                  {{{"DOCUNO", "2024031501"}, {"TNO", "OWN-7"}, {"LOT", "150"}}});
+    ASSERT_NE(host, nullptr);
+    auto* f = host->placed_as<older::OlderValueField>(QStringLiteral("로트번호"));
+    ASSERT_NE(f, nullptr);
+    globals().검사종류 = Value(2);
+    work_lot_registers({-1, 0});
+    msgs->push(Answer::No);
+    f->take_lot();
+    EXPECT_EQ(lots_opened, QStringList{kProductLotList});
+    EXPECT_EQ(doc().get(QStringLiteral("TNO")).to_text().trimmed(), QStringLiteral("OWN-7"));
+    EXPECT_EQ(stored("LOTBOX", "2024031501", "TNO").to_text().trimmed(), QStringLiteral("OWN-7"));
+    EXPECT_EQ(stored("LOTBOX", "2024031501", "LOT").to_text().trimmed(), QStringLiteral("150"));
+    msgs->push(Answer::Yes);
+    f->take_lot();
+    EXPECT_EQ(stored("LOTBOX", "2024031501", "TNO").to_text().trimmed(), QStringLiteral("L-01"));
+    EXPECT_EQ(stored("LOTBOX", "2024031501", "LOT").to_text().trimmed(), QStringLiteral("100"));
+}
+
 TEST_F(FamiliesTest, ImpurityAndSurfaceWaterSetTheirVerdictAndMethod)
 {
     older::OlderHost* host =
@@ -476,6 +510,46 @@ TEST_F(FamiliesTest, MiddleCopysCalendarOpensOnTodayAndWritesTheDayClicked)
     EXPECT_FALSE(received->calendars[1]->isVisible());
     received->press(1);
     EXPECT_TRUE(received->b_code);
+}
+
+// Entering the box of 제작일 selects its text from the cursor to the end; the other date
+// boxes keep selecting a part of the date.
+TEST_F(FamiliesTest, MadeDateEntrySelectsFromTheCursorToTheEnd)
+{
+    older::OlderHost* host =
+        open(QStringLiteral("CAL"), {{Copy::Middle, "제작일"}, {Copy::Middle, "시험일자1"}},
+             {{{"DOCUNO", "2024031501"}, {"CDATE", QDate(2024, 1, 2)}}});
+    ASSERT_NE(host, nullptr);
+    host->show();
+    QApplication::setActiveWindow(host);
+    DateBox* made = host->placed_as<older::OlderDateField>("제작일")->dates[0];
+    DateBox* tested = host->placed_as<older::OlderDateField>("시험일자1")->dates[0];
+    ASSERT_EQ(made->text(), QStringLiteral("2024.01.02"));
+    // From the keyboard the cursor enters at the beginning: the whole text.
+    tested->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    made->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(made->hasFocus());
+    EXPECT_EQ(made->selectionStart(), 0);
+    EXPECT_EQ(made->selectedText(), QStringLiteral("2024.01.02"));
+    // A click enters where it is made: from there to the end.
+    tested->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    made->setCursorPosition(5);
+    const QPoint at = made->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    made->setCursorPosition(0);
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(at), made->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(made, &click);
+    QApplication::processEvents();
+    EXPECT_EQ(made->selectionStart(), 5);
+    EXPECT_EQ(made->selectedText(), QStringLiteral("01.02"));
+    made->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    tested->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_NE(tested->selectedText(), tested->text());  // a part of the date
 }
 
 }  // namespace

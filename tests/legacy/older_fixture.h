@@ -4,7 +4,12 @@
 // registry and drives the classes it placed; the host's log holds what they called.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
+#include <memory>
+
 #include "legacy/older_host.h"
+#include "screens/aggregate/lot_register.h"
 #include "screens/register_screens.h"
 #include "screens/screen_fixture.h"
 #include "shell/screen_registry.h"
@@ -22,6 +27,7 @@ protected:
     }
     void TearDown() override
     {
+        lot_closer.reset();
         ScreenTest::TearDown();
         older::host_setup() = {};
     }
@@ -61,6 +67,30 @@ protected:
         for (const MessageRequest& r : msgs->shown) out << r.text;
         return out;
     }
+
+    // Works the real lot registers as the user would, one opening after the other: the user
+    // goes to grid row `picks[i]` of the i-th register opened (-1: to none) and closes it.
+    void work_lot_registers(const QList<int>& picks)
+    {
+        lot_picks = picks;
+        if (lot_closer) return;
+        lot_closer = std::make_unique<QTimer>();
+        QObject::connect(lot_closer.get(), &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* l = dynamic_cast<LotRegister*>(w);
+                if (!l || !l->isVisible() || l->property("worked").toBool()) continue;
+                l->setProperty("worked", true);
+                lots_opened << l->objectName();
+                const int pick = lot_picks.isEmpty() ? -1 : lot_picks.takeFirst();
+                if (pick >= 0) l->go_row(pick);
+                l->close();
+            }
+        });
+        lot_closer->start(5);
+    }
+    std::unique_ptr<QTimer> lot_closer;
+    QList<int> lot_picks;
+    QStringList lots_opened;
 
     // What the host does in place of a dialog or procedure: true when it stood in.
     QHash<QString, std::function<bool()>> stand_ins;

@@ -35,17 +35,17 @@ BackCalcResult retained_from_passing(const Series& series, const BackCalcInput& 
     tidy(out.upper, out.upper_changed);
     tidy(out.lower, out.lower_changed);
 
-    // Each sieve takes what its cumulative retained percentage leaves after the sieves
-    // above it, rounded to a gram; summing the rounded masses keeps the sieves' masses
-    // adding up to the rounded cumulative mass of the last one.
+    // The cumulative retained mass down to each sieve is rounded to a gram, and a sieve
+    // takes the difference from the rounded cumulative mass above it: no sieve gets a
+    // negative mass from rounding, and the masses add up to the sample with the pan.
     out.retained.assign(n + 1, 0.0);
     double cumulative = 0;
     for (int i = 0; i < n; ++i) {
         if (!(out.upper[i] + out.lower[i] > 0)) continue;
         const double cum_pct = 100.0 - at(input.typed_passing, i);
-        const double mass = round_half_away(input.total * cum_pct / 100.0 - cumulative, 0);
-        out.retained[i] = mass;
-        cumulative += mass;
+        const double cum_mass = round_half_away(input.total * cum_pct / 100.0, 0);
+        out.retained[i] = decimal_value(cum_mass - cumulative);
+        cumulative = cum_mass;
     }
     out.retained[n] = decimal_value(input.total - cumulative);
     return out;

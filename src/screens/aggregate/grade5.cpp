@@ -77,6 +77,8 @@ const SheetVariant& ipdo2_variant()
         s.title = QStringLiteral("입도시험");
         s.row_captions = {"10.0mm", "5.0mm", "2.5mm", "1.20mm", "0.60mm", "0.30mm", "0.15mm", "PAN"};
         s.limit_mask = QStringLiteral("999");
+        // Whole-percent limit boxes over the kinds' one-decimal limits.
+        s.limits_shown_to_mask = true;
         s.properties = {
             prop("절대건조밀도", "절건", "기절건", "JULGUN", "G_JGUN", "절건평", "절판"),
             prop("표면건조밀도", "표건", "기표건", "PYOGUN", "G_PGUN", "표건평", "표판"),

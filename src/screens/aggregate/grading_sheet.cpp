@@ -86,6 +86,8 @@ const SheetVariant& ipdo1_variant()
         s.fifth_caption_label = 4;
         s.fifth_caption_name = QStringLiteral("Label22");
         s.pan_mass_mask = QStringLiteral("9999.9");
+        // Whole-percent limit boxes (the default mask) over the kinds' one-decimal limits.
+        s.limits_shown_to_mask = true;
         s.properties = {
             prop("절대건조밀도", "절건1", "절건2", "기절건", "JULGUN", "G_JGUN", "절건평", "절판"),
             prop("표면건조밀도", "표건1", "표건2", "기표건", "PYOGUN", "G_PGUN", "표건평", "표판"),

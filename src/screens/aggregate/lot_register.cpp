@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "base/numtext.h"
+#include "framework/lot_header.h"
 #include "framework/services.h"
 #include "shell/error_handler.h"
 #include "shell/input_rule.h"
@@ -142,6 +143,9 @@ LotRegister::LotRegister(Kind kind, QWidget* parent) : QWidget(parent, Qt::Windo
     connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
         if (!loading_) guarded(QStringLiteral("Grid1.AfterRowColChange"), [&] { go_row(row); });
     });
+    // A click on the lot the register stands on chooses it too.
+    connect(grid_, &QTableWidget::cellClicked, this,
+            [this](int row, int) { guarded(QStringLiteral("Grid1.Click"), [&] { go_row(row); }); });
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
         guarded(QStringLiteral("Grid1.DblClick"), [&] {
             if (col == 0)
@@ -203,6 +207,8 @@ void LotRegister::go_row(int row)
 {
     if (row < 0 || row >= recnos_.size()) return;
     lots().go_to(recnos_[row]);
+    // The opener copies the lot the user went to, not whatever lot the register stands on.
+    note_lot_chosen(recnos_[row]);
     shell().areas.select(1);
 }
 

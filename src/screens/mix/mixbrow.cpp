@@ -162,7 +162,11 @@ void mixbrow(QWidget* parent)
     Cursor* c = s.areas.area(mix_area::MDESIGN);
     if (!c) throw Error(QStringLiteral("작업 영역 50에 MDESIGN이 열려 있지 않습니다"));
     read_chg();
-    c->set_buffering(Buffering::Row);
+    // The list's edits wait in the table's buffer for the one store below: a row left in
+    // the list is not written there and then, outside the lock. The table keeps the
+    // buffering every other reader of the area relies on.
+    const Buffering was = c->buffering();
+    if (was != Buffering::None) c->set_buffering(Buffering::Table);
     order_by_setting(*c);
     c->go_top();
     int recno = 0;
@@ -172,20 +176,23 @@ void mixbrow(QWidget* parent)
         recno = b.current_recno();
     }
     if (recno == 0 || c->count_visible() == 0) {
-        c->append_blank();
+        // Nothing to choose: the shared table gets no row without a mix number or code, and
+        // the caller finds the table past its end.
+        c->go_bottom();
+        if (!c->eof()) c->skip();
     } else {
         c->go_to(recno);
+        double utw = 0;
+        for (const char* f : {"G25", "G19", "G40", "G13", "SAND", "SAND2", "SAND3", "WATER", "WATER2",
+                              "CEMENT", "CEMENT2", "CEMENT3"})
+            utw += c->get(QString::fromLatin1(f)).to_number();
+        if (c->get(QStringLiteral("UTW")).to_number() != utw || c->get(QStringLiteral("UTW")).is_null())
+            c->set(QStringLiteral("UTW"), Value(utw));
     }
-    double utw = 0;
-    for (const char* f : {"G25", "G19", "G40", "G13", "SAND", "SAND2", "SAND3", "WATER", "WATER2", "CEMENT",
-                          "CEMENT2", "CEMENT3"})
-        utw += c->get(QString::fromLatin1(f)).to_number();
-    c->set(QStringLiteral("UTW"), Value(utw));
-    c->set_buffering(Buffering::Table);
-    // The list's changes are stored under a lock on the whole table; a table another PC
-    // holds keeps them pending for the next store.
-    commit_or_keep(*c);
-    c->set_buffering(Buffering::Row);
+    // What the user changed in the list and the chosen row's unit mass are stored under a
+    // lock on the whole table; a table another PC holds keeps them pending for the next store.
+    if (c->has_changes()) commit_or_keep(*c);
+    if (was != Buffering::None) c->set_buffering(was);
     if (caller > 0) s.areas.select(caller);
 }
 

@@ -38,8 +38,10 @@ private:
 void set_mixbrow_hook(std::function<void(MixBrowse&)> hook);
 
 // mixbrow: on the specified-mix table (work area 50) as the caller selected and filtered
-// it. On return the table's current row is the row the list was left on (a blank row is
-// appended when the number had none) and the caller's work area is selected again.
+// it. On return the table's current row is the row the list was left on, its unit mass
+// UTW worked out (past the end when the number had none: no row is added), the list's
+// changes are stored, the table keeps its buffering and the caller's work area is selected
+// again.
 void mixbrow(QWidget* parent = nullptr);
 // mixbrow1: the rows of mix number mmsx for direct entry; every change is committed when
 // the window closes, and the table stays filtered to the number.

@@ -19,8 +19,9 @@ struct BackCase {
     V retained;      // expected JR1 ... and the pan
 };
 
-// Hand working: C = 100 - typed on each sieve in use; retained = round(total x C / 100
-// - cumulative) to a gram, halves away from zero; the pan takes total - cumulative.
+// Hand working: C = 100 - typed on each sieve in use; the cumulative mass round(total x C
+// / 100) to a gram, halves away from zero; retained = that less the rounded cumulative
+// mass of the sieve in use above it; the pan takes total - the last cumulative mass.
 const std::vector<BackCase> coarse_cases = {
     // 25 mm kind, in use 40, 25, 13, 5, 2.5 mm; typed 100, 97, 45, 5, 2.
     // 40: 0; 25: 300; 13: 5500 - 300 = 5200; 5: 9500 - 5500 = 4000; 2.5: 9800 - 9500 = 300;
@@ -31,6 +32,11 @@ const std::vector<BackCase> coarse_cases = {
     // pan 1001 - 501 = 500.
     {"halves round away from zero", 1001, V{0, 95, 0, 0, 50}, V{0, 100, 0, 0, 60}, V{0, 90, 0, 0, 25},
      V{0, 50, 0, 0, 451, 0, 0, 0, 0, 500}},
+    // 1001 g, in use 40 and 25 mm, both typed 50: 500.5 -> 501 on 40 mm; 25 mm is at the
+    // same cumulative 501, so 501 - 501 = 0 (never -1); pan 1001 - 501 = 500; the masses add
+    // up to 1001.
+    {"two sieves at the same passing", 1001, V{0, 50, 50}, V{0, 100, 100}, V{0, 40, 40},
+     V{0, 501, 0, 0, 0, 0, 0, 0, 0, 500}},
     // Nothing to share out.
     {"sample mass 0", 0, V{0, 100, 97, 0, 45, 0, 5, 2, 0}, V{0, 100, 100, 0, 60, 0, 10, 5, 0},
      V{0, 100, 95, 0, 25, 0, 0, 0, 0}, V(10, 0.0)},
@@ -43,8 +49,13 @@ TEST(BackCalc, CoarseRetainedMasses)
     for (const BackCase& c : coarse_cases) {
         const BackCalcResult r = retained_from_passing(coarse_series(), {c.total, c.typed, c.upper, c.lower});
         ASSERT_EQ(r.retained.size(), 10u) << c.name;
-        for (int i = 0; i < 10; ++i)
+        double sum = 0;
+        for (int i = 0; i < 10; ++i) {
             EXPECT_DOUBLE_EQ(r.retained[i], c.retained[i]) << c.name << " JR" << i + 1;
+            EXPECT_GE(r.retained[i], 0) << c.name << " JR" << i + 1;
+            sum += r.retained[i];
+        }
+        EXPECT_DOUBLE_EQ(sum, c.total) << c.name;  // the masses add up to the sample
     }
 }
 

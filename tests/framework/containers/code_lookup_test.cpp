@@ -222,10 +222,21 @@ TEST_F(CodeLookupTest, LeavingTheNameBoxRenamesTheCodeInTheTableAndTheDocument)
     EXPECT_EQ(stored("MAN").to_text().trimmed(), "김민수");  // the document is committed at once
     EXPECT_GE(screen->recomputes, 1);
 
-    // Tabbing through without typing writes the shown name into the row and the document.
-    doc().set("MAN", "다른 이름");
+    // Tabbing through without typing writes nothing: the box may show this document's old
+    // copy of a name the table has since changed.
+    const int recomputes = screen->recomputes;
+    {
+        auto other = Database::open(path("KVQC_SDBF.db"));  // another station renames 0001
+        Cursor c(other, "MAN", "m");
+        c.set_buffering(Buffering::Table);
+        ASSERT_TRUE(c.locate([](const Cursor& r) { return r.get("CODE").to_text().trimmed() == "0001"; }));
+        c.set("NAME", "김민수 과장");
+        ASSERT_TRUE(c.commit_all());
+    }
     t->시험자->leave();
+    EXPECT_EQ(man_name("0001"), "김민수 과장");
     EXPECT_EQ(doc().get("MAN").to_text().trimmed(), "김민수");
+    EXPECT_EQ(screen->recomputes, recomputes);
 }
 
 TEST_F(CodeLookupTest, TheCheckersChoiceDoesNotMoveTheTestersRename)

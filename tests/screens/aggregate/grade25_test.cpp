@@ -288,7 +288,7 @@ TEST_F(Grade25Test, LotCopyTakesTheLotIntoTheDocument)
     EXPECT_EQ(stored("GRADE25", "2024031501", "NDATE1").to_date(), QDate(2024, 3, 12));
     s->recompute();
     EXPECT_EQ(s->sheet()->row_caption(5)->text(), QStringLiteral("13mm"));
-    EXPECT_EQ(s->sheet()->상한(1)->text(), QStringLiteral("100.0"));  // the 40 mm kind's limits
+    EXPECT_EQ(s->sheet()->상한(1)->text(), QStringLiteral("100"));  // the 40 mm kind's limits
 }
 
 TEST_F(Grade25Test, PrintsToPdfWithItsValuesAndCurve)

@@ -2,6 +2,7 @@
 #include "framework/value_fields.h"
 #include "pdf_text.h"
 #include "sand_fixture.h"
+#include "screens/aggregate/grade25.h"
 #include "screens/aggregate/grade5.h"
 #include "screens/aggregate/grading_curve_view.h"
 #include "screens/aggregate/grading_sheet.h"
@@ -273,6 +274,41 @@ TEST_F(Grade5Test, PrintsToPdfWithItsValuesAndCurve)
     EXPECT_TRUE(text.contains(QStringLiteral("2.61")));
     EXPECT_TRUE(text.contains(QStringLiteral("연하다")));
     EXPECT_TRUE(text.contains(QStringLiteral("합    격")) || text.contains(QStringLiteral("합 격")));
+}
+
+// The acceptance sheets' limit boxes take whole percents over the kinds' one-decimal
+// limits: a limit is shown to the box's mask, so passing through it unchanged is no entry
+// the mask refuses, and a typed whole percent still reaches the kind.
+TEST_F(Grade5Test, AcceptanceLimitBoxesShowTheirLimitToTheMask)
+{
+    add_doc(QStringLiteral("GRADE25"), QStringLiteral("2024031501"), "0001", "25mm 부순 굵은골재", kExample);
+    add_doc(QStringLiteral("GRADE5"), QStringLiteral("2024031501"), "0101", "잔골재", kSand);
+    auto stored_limit = [this](const char* code, const char* field) {
+        auto db = Database::open(shell->sdbf->path());
+        Cursor c(db, QStringLiteral("JONG"), QStringLiteral("check"));
+        c.locate([&](const Cursor& r) { return r.get("CODE").to_text().trimmed() == QLatin1String(code); });
+        return c.get(QString::fromLatin1(field)).to_number();
+    };
+    struct Case {
+        std::function<GradingSheet*()> open;
+        const char* code;
+    };
+    const Case cases[] = {{[this] { return open<Grade25Screen>()->sheet(); }, "0001"},
+                          {[this] { return open<Grade5Screen>()->sheet(); }, "0101"}};
+    for (const Case& c : cases) {
+        for (auto& w : screens) delete w.data();  // one at a time: the screens share the kinds' area
+        GradingSheet* sheet = c.open();
+        SCOPED_TRACE(sheet->objectName().toStdString());
+        FieldEdit* up = sheet->상한(5);
+        EXPECT_EQ(up->text().trimmed(), QStringLiteral("60"));
+        msgs->shown.clear();
+        up->leave();
+        EXPECT_TRUE(msgs->shown.isEmpty());
+        EXPECT_DOUBLE_EQ(stored_limit(c.code, "SA5"), 60);
+        type(up, QStringLiteral("65"));
+        sheet->focus_left();
+        EXPECT_DOUBLE_EQ(stored_limit(c.code, "SA5"), 65);
+    }
 }
 
 }  // namespace

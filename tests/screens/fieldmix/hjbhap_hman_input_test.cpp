@@ -78,10 +78,47 @@ TEST_F(HmanInput, InsertRenameAndDeleteCodes)
     g.go_to(2);
     hman_input(hman_key::Delete, &form, QStringLiteral("납품처"));
     EXPECT_EQ(codes(2, QStringLiteral("GONAME")), QStringList{QStringLiteral("0001=한빛 현장")});
-    EXPECT_EQ(g.reccount(), 1);  // compacted
+    EXPECT_EQ(g.reccount(), 2);  // the shared table is not compacted
 
     hman_input(65, &form, QStringLiteral("납품처"));  // any other key: nothing
-    EXPECT_EQ(g.reccount(), 1);
+    EXPECT_EQ(g.count_visible(), 1);
+}
+
+// The kinds table is read by every station all the time: a deleted kind is stored at once,
+// alone, while others have the table open, and nothing compacts it under them.
+TEST_F(HmanInput, DeleteStoresTheRowAloneWhileOthersReadTheTable)
+{
+    auto* kind = new QLineEdit(title);
+    kind->setObjectName(QStringLiteral("규격"));
+    Cursor& jong = *shell->areas.area(4);
+    jong.zap();
+    for (const char* code : {"0001", "0002", "0003"}) {
+        jong.append_blank();
+        jong.set(QStringLiteral("CODE"), QString::fromLatin1(code));
+        jong.set(QStringLiteral("NAME"), QStringLiteral("종류 %1").arg(QString::fromLatin1(code)));
+    }
+    ASSERT_TRUE(jong.commit_all());
+    // Another station has the table open, reading it.
+    auto other = Database::open(shell->sdbf->path());
+    Cursor reader(other, QStringLiteral("JONG"), QStringLiteral("reader"));
+    reader.go_top();
+    ASSERT_FALSE(reader.eof());
+    // A rename typed on this station waits in the buffer for its own commit.
+    jong.go_to(2);
+    jong.set(QStringLiteral("NAME"), QStringLiteral("바뀐 이름"));
+    jong.go_to(3);
+    hman_input(hman_key::Delete, &form, QStringLiteral("규격"));
+    auto stored = [&] {
+        Cursor c(other, QStringLiteral("JONG"), QStringLiteral("check"));
+        QStringList out;
+        for (c.go_top(); !c.eof(); c.skip())
+            out << c.get(QStringLiteral("CODE")).to_text().trimmed() + QLatin1Char('=') +
+                       c.get(QStringLiteral("NAME")).to_text().trimmed();
+        return out;
+    };
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("0001=종류 0001"), QStringLiteral("0002=종류 0002")}));
+    EXPECT_EQ(jong.reccount(), 3);
+    EXPECT_TRUE(jong.has_changes());  // the rename is still this station's to store
 }
 
 TEST(HmanKinds, TableAndBoxesOfEachKind)

@@ -271,7 +271,7 @@ TEST_F(MdesignFlow, TypedNumbersAreCheckedAndDeletionAsks)
     EXPECT_EQ(stored("MDESIGN", "15")[0].value("CODE").to_number(), 1);
 }
 
-TEST_F(MdesignFlow, ListOnAnEmptyNumberLeavesABlankRowAndBlankFormPrintsOnce)
+TEST_F(MdesignFlow, ListOnAnEmptyNumberAddsNoRowAndBlankFormPrintsOnce)
 {
     shell->g.msx = "9";
     MdesignScreen s;
@@ -279,10 +279,10 @@ TEST_F(MdesignFlow, ListOnAnEmptyNumberLeavesABlankRowAndBlankFormPrintsOnce)
     s.set_mode(MdesignScreen::List);
     s.choose("9");
     Cursor& m = area(mix_area::MDESIGN);
-    EXPECT_FALSE(m.eof());
-    EXPECT_TRUE(m.get("MSX").to_text().trimmed().isEmpty());
+    EXPECT_TRUE(m.eof());  // nothing to choose: the table stands past its end
+    EXPECT_FALSE(m.has_changes());
     Cursor peek(shell->mdbf, "MDESIGN", "peek");
-    EXPECT_EQ(peek.count_visible(), 1);  // the blank row is stored
+    EXPECT_EQ(peek.count_visible(), 0);  // no row without mix number or code is stored
 
     // A blank-form count of 3 prints one blank form.
     const QString pdf = tmp.filePath("blank.pdf");

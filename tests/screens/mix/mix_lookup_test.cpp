@@ -34,6 +34,7 @@ protected:
         register_screens();
         set_mixbrow_hook([this](MixBrowse& b) {
             ++browses;
+            if (in_browse) in_browse(b);
             if (b.model()->rowCount() >= browse_pick) b.go_row(browse_pick - 1);
         });
     }
@@ -43,7 +44,20 @@ protected:
         ContainerTest::TearDown();
     }
     int browses = 0;
-    int browse_pick = 1;  // the row of the filtered table the user leaves the browse on
+    int browse_pick = 1;                        // the row of the filtered table the user leaves the browse on
+    std::function<void(MixBrowse&)> in_browse;  // what the user does in the list before that
+    // MDESIGN as another PC reads it: per row, its mix number, code, slump and unit mass.
+    QStringList stored_mixes()
+    {
+        auto other = Database::open(path("KVQC_MDBF.db"));
+        Cursor c(other, "MDESIGN", "check");
+        QStringList out;
+        for (c.go_top(); !c.eof(); c.skip())
+            out << QStringLiteral("%1/%2 %3 %4")
+                       .arg(c.get("MSX").to_text().trimmed(), c.get("CODE").to_text().trimmed(),
+                            c.get("SLMP").to_text().trimmed(), c.get("UTW").to_text().trimmed());
+        return out;
+    }
 };
 
 TEST_F(MixLookupTest, AnEmptyMixNumberShowsAsOneAndIsSearched)
@@ -154,6 +168,48 @@ TEST_F(MixLookupTest, TheOriginalLookupCopiesTheAdmixturesAndWritesNumberAndCode
     m->look_up();
     EXPECT_EQ(browses, 1);
     EXPECT_EQ(doc().get("SNO").to_text().trimmed(), "11");
+}
+
+// The mix list stores what the user changed in it and the unit mass of the row chosen, in
+// one store, and leaves the shared table's buffering as it found it; closed on a number
+// without rows it adds no row without number or code.
+TEST_F(MixLookupTest, TheMixListStoresOnlyItsChangesAndAddsNoBlankRow)
+{
+    Cursor& md = *sh->areas.area(50);
+    md.go_to(2);  // mix 1, code 12
+    md.set("G25", 1000);
+    md.set("SAND", 800);
+    md.set("CEMENT", 300);
+    md.set("WATER", 170);
+    ASSERT_TRUE(md.commit_all());
+    const QStringList before = stored_mixes();
+    auto* m = place(new 배합명);
+    m->mda_Cbo->choose(4);  // mix number 5 has no rows
+    doc().set("SNO", "11");
+    m->look_up();
+    EXPECT_EQ(browses, 1);
+    EXPECT_EQ(stored_mixes(), before);
+    EXPECT_EQ(md.buffering(), Buffering::Table);
+
+    m->mda_Cbo->choose(0);  // mix number 1
+    doc().set("SNO", "99");
+    browse_pick = 2;
+    in_browse = [](MixBrowse& b) {
+        // The user types a slump on the first row, then leaves the list on the second.
+        int column = -1;
+        for (int i = 0; i < b.model()->columnCount(); ++i)
+            if (b.model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString() ==
+                QStringLiteral("슬럼"))
+                column = i;
+        ASSERT_GE(column, 0);
+        ASSERT_TRUE(b.model()->setData(b.model()->index(0, column), QStringLiteral("130"), Qt::EditRole));
+    };
+    m->look_up();
+    EXPECT_EQ(browses, 2);
+    EXPECT_EQ(doc().get("SNO").to_text().trimmed(), "12");
+    EXPECT_EQ(stored_mixes(), (QStringList{"1/11 130 ", "1/12 120 2270", "2/11 180 ", "02/21 80 "}));
+    EXPECT_EQ(md.buffering(), Buffering::Table);
+    EXPECT_FALSE(md.has_changes());
 }
 
 }  // namespace
