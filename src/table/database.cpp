@@ -82,7 +82,6 @@ struct DatabaseTransaction::Impl {
     explicit Impl(SqliteStorage& s) : st(s), tx(s) {}
     SqliteStorage& st;
     Transaction tx;
-    bool committed = false;
 };
 
 DatabaseTransaction::DatabaseTransaction(Database& db)
@@ -95,14 +94,12 @@ DatabaseTransaction::DatabaseTransaction(Database& db)
 DatabaseTransaction::~DatabaseTransaction()
 {
     d->st.set_outer_write(false);  // the transaction rolls back unless committed
-    if (!d->committed) d->st.forget_own_writes();
 }
 
 void DatabaseTransaction::commit()
 {
     d->st.set_outer_write(false);
     d->tx.commit_or_throw();
-    d->committed = true;
 }
 
 }  // namespace kv

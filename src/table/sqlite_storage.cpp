@@ -505,6 +505,8 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const QString& path, bool cre
     }
     sqlite3_extended_result_codes(s->db_, 0);
     sqlite3_busy_handler(s->db_, busy_handler, nullptr);
+    sqlite3_rollback_hook(
+        s->db_, [](void* self) { static_cast<SqliteStorage*>(self)->rolled_back(); }, s.get());
     sqlite3_create_function(s->db_, "stdev_pop", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
                             stdev_step, stdev_final);
 
@@ -622,6 +624,7 @@ void SqliteStorage::load_catalog(bool force)
     // Every change of the schema by another connection is a commit, which changes the
     // file's change counter: while the counter reads as it did before the last look (and
     // for a quarter of a second at most), the catalog read stands without a read of the file.
+    if (std::exchange(catalog_stale_, false)) force = true;
     const std::optional<quint32> counter = change_counter();
     const qint64 now = now_ms();
     if (!force && counter && catalog_counter_ == counter && now >= catalog_at_ms_ &&
@@ -699,7 +702,7 @@ void SqliteStorage::load_catalog(bool force)
 
 const SqliteStorage::TableInfo& SqliteStorage::info(const QString& table, bool fresh)
 {
-    if (fresh) load_catalog();
+    if (fresh || catalog_stale_) load_catalog();
     if (last_info_ && table == last_name_) return *last_info_;
     auto it = catalog_.constFind(table.trimmed().toUpper());
     if (it == catalog_.constEnd())
@@ -1116,7 +1119,9 @@ std::optional<QList<WriteOutcome>> SqliteStorage::write(const QString& table, co
         quint64& serial;
         ~Written() { ++serial; }
     } written{serial_[t.name]};
-    const qint64 seq = t.has_seq && has_gen_ ? next_seq(t.id) : 0;
+    std::optional<ChangeMark> mark;
+    if (t.has_seq && has_gen_) mark = next_seq(t.id);
+    const qint64 seq = mark ? mark->seq : 0;
     QList<WriteOutcome> out;
     out.reserve(rows.size());
     // Rows of one commit mostly change the same fields: one statement serves them all.
@@ -1166,10 +1171,14 @@ std::optional<QList<WriteOutcome>> SqliteStorage::write(const QString& table, co
             o.written = sqlite3_changes(db_) == 1;
             o.version = o.written && !force ? w.version + 1 : 0;
         }
-        o.seq = seq;
         out.append(o);
     }
     if (!tx.commit()) return std::nullopt;
+    if (mark) {
+        // Joined to a transaction still open, the write may yet be rolled back.
+        mark->tentative = sqlite3_txn_state(db_, "main") == SQLITE_TXN_WRITE;
+        for (WriteOutcome& o : out) o.mark = mark;
+    }
     return out;
 }
 
@@ -1241,7 +1250,7 @@ void SqliteStorage::zap(const QString& table)
     ++serial_[t.name];
 }
 
-qint64 SqliteStorage::next_seq(int id)
+ChangeMark SqliteStorage::next_seq(int id)
 {
     {
         Stmt up(*this, QStringLiteral("INSERT INTO _kv_gen(tbl, seq) VALUES(?1, 1) "
@@ -1249,9 +1258,21 @@ qint64 SqliteStorage::next_seq(int id)
         up.bind_int(1, id);
         up.step();
     }
-    Stmt st(*this, QStringLiteral("SELECT seq FROM _kv_gen WHERE tbl=?1"));
+    return read_mark(id);
+}
+
+ChangeMark SqliteStorage::read_mark(int id)
+{
+    Stmt st(*this, QStringLiteral("SELECT gen, seq FROM _kv_gen WHERE tbl=?1"));
     st.bind_int(1, id);
-    return st.step() == SQLITE_ROW ? sqlite3_column_int64(st.get(), 0) : 0;
+    ChangeMark m;
+    if (st.step() == SQLITE_ROW) {
+        m.gen = sqlite3_column_int64(st.get(), 0);
+        m.seq = sqlite3_column_int64(st.get(), 1);
+    }
+    m.rollbacks = rollbacks_;
+    m.tentative = sqlite3_txn_state(db_, "main") == SQLITE_TXN_WRITE;
+    return m;
 }
 
 void SqliteStorage::bump_generation(int id)
@@ -1267,15 +1288,7 @@ std::optional<ChangeMark> SqliteStorage::change_mark(const QString& table)
 {
     const TableInfo& t = info(table);
     if (!t.has_seq || !has_gen_) return std::nullopt;
-    const int id = t.id;
-    Stmt st(*this, QStringLiteral("SELECT gen, seq FROM _kv_gen WHERE tbl=?1"));
-    st.bind_int(1, id);
-    ChangeMark m;
-    if (st.step() == SQLITE_ROW) {
-        m.gen = sqlite3_column_int64(st.get(), 0);
-        m.seq = sqlite3_column_int64(st.get(), 1);
-    }
-    return m;
+    return read_mark(t.id);
 }
 
 std::vector<int> SqliteStorage::changed_after(const QString& table, qint64 seq)
@@ -1380,8 +1393,14 @@ quint64 SqliteStorage::change_stamp(const QString& table)
     return (version_ << 32) + (serial_.value(info(table).name) & 0xffffffffu);
 }
 
-void SqliteStorage::forget_own_writes()
+void SqliteStorage::rolled_back()
 {
+    ++rollbacks_;
+    // Views made inside the transaction are gone with it; those made before stand, and are
+    // made again all the same (dropped first) at the next select.
+    views_.clear();
+    catalog_stale_ = true;
+    last_info_ = nullptr;
     for (const TableInfo& t : std::as_const(catalog_)) ++serial_[t.name];
 }
 

@@ -115,9 +115,6 @@ public:
     // While a DatabaseTransaction is open on the connection, writes and reads join it.
     bool in_outer_write() const { return outer_write_; }
     void set_outer_write(bool on) { outer_write_ = on; }
-    // The writes of a DatabaseTransaction that was rolled back are gone: what was learnt of
-    // the tables since is forgotten, and every cursor looks at its table again.
-    void forget_own_writes();
 
     // Used by Stmt and Transaction.
     sqlite3* handle() const { return db_; }
@@ -158,6 +155,11 @@ private:
     };
 
     SqliteStorage() = default;
+    // Whatever rolled a transaction back (the engine, SQLite itself after an error), what
+    // it undid is undone in memory too: the views made for selects, the catalog, and what
+    // is known of the rows; every cursor looks at its table again. Called by SQLite's
+    // rollback hook, so it touches no statement.
+    void rolled_back();
     void load_catalog(bool force = false);
     // The facts of `t` valid at the table's change stamp now, emptied when it has moved on.
     TableInfo::Facts& facts_of(const TableInfo& t);
@@ -176,8 +178,10 @@ private:
     bool complete(const QList<TableDef>& defs);
     void ensure_views();
     void ensure_indexes_in_tx(const QString& table, const QList<QStringList>& indexes);
-    // The next write sequence of table `id`, inside the write transaction.
-    qint64 next_seq(int id);
+    // The next write sequence of table `id`, inside the write transaction: where the table
+    // stands after the write.
+    ChangeMark next_seq(int id);
+    ChangeMark read_mark(int id);
     void bump_generation(int id);
     LockState& lock_state(int id) { return locks_[id]; }
 
@@ -192,6 +196,8 @@ private:
     std::optional<quint32> catalog_counter_;
     qint64 catalog_at_ms_ = 0;
     bool has_gen_ = false;               // the file keeps _kv_gen, the write history marks of its tables
+    qint64 rollbacks_ = 0;               // transactions rolled back on this connection
+    bool catalog_stale_ = false;         // a rollback may have undone a change of the schema
     QHash<QString, QStringList> views_;  // temp views made for selects, by upper-case name
     QHash<QString, quint64> serial_;     // local writes by upper-case table name
     // The data version of the last full check, with the file's change counter read just
