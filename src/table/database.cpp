@@ -52,6 +52,11 @@ void Database::ensure(const TableDef& def) { d->storage->ensure({def}); }
 
 void Database::ensure(const QList<TableDef>& defs) { d->storage->ensure(defs); }
 
+bool Database::completed_for(const QString& path, const QList<TableDef>& defs)
+{
+    return SqliteStorage::completed_for(path, defs);
+}
+
 void Database::create_table(const TableDef& def) { d->storage->create_table(def); }
 
 void Database::drop_table(const QString& table) { d->storage->drop_table(table); }

@@ -46,6 +46,28 @@ QString index_name(const QString& table, const QStringList& exprs)
     return n;
 }
 
+// A stamp of table definitions as ensure() takes them: names without case or blanks around
+// them, types, widths, decimals and indexes, in order (FNV-1a of that text; never 0, the
+// user version of a file nobody stamped).
+quint32 schema_stamp(const QList<TableDef>& defs)
+{
+    QString text;
+    for (const TableDef& d : defs) {
+        text += d.name.trimmed().toUpper() + QLatin1Char('(');
+        for (const FieldDef& f : d.fields)
+            text += QStringLiteral("%1 %2 %3 %4,")
+                        .arg(f.name.trimmed().toUpper(), QString(QLatin1Char(f.type)))
+                        .arg(f.width)
+                        .arg(f.decimals);
+        for (const QStringList& ix : d.indexes)
+            text += QLatin1Char('[') + ix.join(QLatin1Char(',')) + QLatin1Char(']');
+        text += QLatin1Char(')');
+    }
+    quint32 h = 2166136261u;
+    for (const char c : text.toUtf8()) h = (h ^ quint32(quint8(c))) * 16777619u;
+    return h ? h : 1;
+}
+
 // What the file's change counter says holds for at most this long: a file server's client
 // may cache the header, so the full checks are made again after it all the same.
 constexpr qint64 kRecheckMs = 250;
@@ -640,38 +662,53 @@ void SqliteStorage::load_catalog(bool force)
     if (!force && version == schema_version_) return;
     last_info_ = nullptr;
     catalog_.clear();
-    Stmt t(*this, QStringLiteral("SELECT id, name FROM _kv_tables"));
-    while (t.step() == SQLITE_ROW) {
-        TableInfo info;
-        info.id = sqlite3_column_int(t.get(), 0);
-        info.name = text_of(t.get(), 1);
-        info.quoted = QStringLiteral("main.") + quote_ident(info.name);
-        catalog_.insert(info.name.toUpper(), info);
-    }
-    Stmt f(*this, QStringLiteral("SELECT t.name, f.name, f.type, f.width, f.decimals FROM _kv_fields f "
-                                 "JOIN _kv_tables t ON t.id = f.tbl ORDER BY f.tbl, f.pos"));
-    while (f.step() == SQLITE_ROW) {
-        auto it = catalog_.find(text_of(f.get(), 0).toUpper());
-        if (it == catalog_.end()) continue;
-        FieldDef d;
-        d.name = text_of(f.get(), 1);
-        const QByteArray type = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(f.get(), 2)));
-        d.type = type.isEmpty() ? 'C' : type.at(0);
-        d.width = sqlite3_column_int(f.get(), 3);
-        d.decimals = sqlite3_column_int(f.get(), 4);
-        it->fields.append(d);
+    std::vector<TableInfo> read;
+    QHash<int, int> by_id;  // table id to its place in `read`
+    {
+        Stmt t(*this, QStringLiteral("SELECT id, name FROM _kv_tables"));
+        while (t.step() == SQLITE_ROW) {
+            TableInfo& info = read.emplace_back();
+            info.id = sqlite3_column_int(t.get(), 0);
+            info.name = text_of(t.get(), 1);
+            info.quoted = QStringLiteral("main.") + quote_ident(info.name);
+            by_id.insert(info.id, int(read.size()) - 1);
+        }
     }
     {
-        Stmt g(*this,
-               QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='_kv_gen'"));
-        has_gen_ = g.step() == SQLITE_ROW && sqlite3_column_int(g.get(), 0) > 0;
+        // In the order of the primary key: no sort, and no join to find the table.
+        Stmt f(*this,
+               QStringLiteral("SELECT tbl, name, type, width, decimals FROM _kv_fields ORDER BY tbl, pos"));
+        TableInfo* at = nullptr;
+        int at_id = -1;
+        while (f.step() == SQLITE_ROW) {
+            const int id = sqlite3_column_int(f.get(), 0);
+            if (id != at_id) {
+                at_id = id;
+                const int i = by_id.value(id, -1);
+                at = i < 0 ? nullptr : &read[size_t(i)];
+            }
+            if (!at) continue;
+            FieldDef d;
+            d.name = text_of(f.get(), 1);
+            const unsigned char* type = sqlite3_column_text(f.get(), 2);
+            d.type = type && *type ? char(*type) : 'C';
+            d.width = sqlite3_column_int(f.get(), 3);
+            d.decimals = sqlite3_column_int(f.get(), 4);
+            at->fields.append(d);
+        }
     }
+    for (TableInfo& info : read) catalog_.insert(info.name.toUpper(), std::move(info));
+    has_gen_ = false;
     {
-        // Tables made before rows carried their write sequence have no _kv_seq until the set-up adds it.
-        Stmt q(*this, QStringLiteral("SELECT t.name FROM _kv_tables t, pragma_table_info(t.name, 'main') p "
-                                     "WHERE p.name = '_kv_seq'"));
+        // Tables made before rows carried their write sequence have no _kv_seq until the
+        // set-up adds it; the column, made or added, is in the table's stored definition.
+        Stmt q(*this, QStringLiteral("SELECT name, instr(sql, ', _kv_seq INTEGER') > 0 FROM sqlite_master "
+                                     "WHERE type='table'"));
         while (q.step() == SQLITE_ROW) {
-            auto it = catalog_.find(text_of(q.get(), 0).toUpper());
+            const QString name = text_of(q.get(), 0);
+            if (name == QLatin1String("_kv_gen")) has_gen_ = true;
+            if (sqlite3_column_int(q.get(), 1) == 0) continue;
+            auto it = catalog_.find(name.toUpper());
             if (it != catalog_.end()) it->has_seq = true;
         }
     }
@@ -683,11 +720,9 @@ void SqliteStorage::load_catalog(bool force)
                              "SELECT _kv_recno, _kv_del, _kv_ver%1 FROM %2 WHERE _kv_recno>?1 AND "
                              "_kv_del=0 ORDER BY _kv_recno LIMIT ?2")
                              .arg(fields_only, info.quoted);
-        QString cols, vals = QStringLiteral("?1, 1");
-        for (int i = 0; i < int(info.fields.size()); ++i) {
-            cols += QStringLiteral(", ") + quote_ident(info.fields[i].name);
-            vals += QStringLiteral(", ?%1").arg(i + 2);
-        }
+        QString cols = fields_only, vals = QStringLiteral("?1, 1");
+        for (int i = 0; i < int(info.fields.size()); ++i)
+            vals += QStringLiteral(", ?") + QString::number(i + 2);
         if (info.has_seq) {
             cols += QStringLiteral(", _kv_seq");
             vals += QStringLiteral(", ?%1").arg(info.fields.size() + 2);
@@ -887,12 +922,33 @@ bool SqliteStorage::complete(const QList<TableDef>& defs)
     return true;
 }
 
+quint32 SqliteStorage::user_version()
+{
+    Stmt st(*this, QStringLiteral("PRAGMA user_version"));
+    return st.step() == SQLITE_ROW ? quint32(sqlite3_column_int64(st.get(), 0)) : 0;
+}
+
+bool SqliteStorage::completed_for(const QString& path, const QList<TableDef>& defs)
+{
+    // A journal beside the file may hold a change not yet undone: then the header does not
+    // tell what the file holds.
+    if (QFileInfo::exists(path + QStringLiteral("-journal"))) return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(60)) return false;
+    const QByteArray b = f.read(4);
+    if (b.size() != 4) return false;
+    const quint32 v = quint32(quint8(b[0])) << 24 | quint32(quint8(b[1])) << 16 | quint32(quint8(b[2])) << 8 |
+                      quint32(quint8(b[3]));
+    return v == schema_stamp(defs);
+}
+
 void SqliteStorage::ensure(const QList<TableDef>& defs)
 {
     for (const TableDef& d : defs) validate(d);
     // A file that holds everything already is left alone: no write transaction, which
     // would take the file's write lock at every open of a free table.
-    if (complete(defs)) return;
+    const quint32 stamp = schema_stamp(defs);
+    if (user_version() == stamp || complete(defs)) return;
     Transaction tx(*this);
     tx.begin_or_throw();
     if (exec(kGenerations) != SQLITE_OK) fail(QStringLiteral("목록을 만들 수 없습니다"));
@@ -917,6 +973,8 @@ void SqliteStorage::ensure(const QList<TableDef>& defs)
             fail(QStringLiteral("테이블 '%1'을(를) 고칠 수 없습니다").arg(it->name));
         ensure_indexes_in_tx(it->name, d.indexes);
     }
+    if (exec(QStringLiteral("PRAGMA user_version=%1").arg(qint32(stamp)).toUtf8().constData()) != SQLITE_OK)
+        fail(QStringLiteral("목록을 고칠 수 없습니다"));
     tx.commit_or_throw();
     load_catalog(true);
 }
@@ -951,6 +1009,8 @@ void SqliteStorage::drop_table(const QString& table)
         st.bind_int(1, t.id);
         st.step();
     }
+    // The file no longer holds what its last completion made.
+    if (exec("PRAGMA user_version=0") != SQLITE_OK) fail(QStringLiteral("목록을 고칠 수 없습니다"));
     tx.commit_or_throw();
     if (views_.remove(t.name.toUpper()))
         exec(QStringLiteral("DROP VIEW IF EXISTS temp.%1").arg(quote_ident(t.name)).toUtf8().constData());

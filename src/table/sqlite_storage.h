@@ -73,6 +73,9 @@ class SqliteStorage : public Storage {
 public:
     static std::unique_ptr<SqliteStorage> open(const QString& path, bool create);
     ~SqliteStorage() override;
+    // See Database::completed_for. A completion that had to change the file leaves the
+    // stamp of its definitions in the file's user version; dropping a table clears it.
+    static bool completed_for(const QString& path, const QList<TableDef>& defs);
 
     QString path() const override { return path_; }
     QStringList tables() override;
@@ -176,6 +179,7 @@ private:
     void validate(const TableDef& def) const;
     // Whether the file holds every table, field and index of `defs` (read, not written).
     bool complete(const QList<TableDef>& defs);
+    quint32 user_version();
     void ensure_views();
     void ensure_indexes_in_tx(const QString& table, const QList<QStringList>& indexes);
     // The next write sequence of table `id`, inside the write transaction: where the table

@@ -114,6 +114,10 @@ public:
     // Creates missing tables and adds missing fields (appended at the end of the structure).
     void ensure(const TableDef& def);
     void ensure(const QList<TableDef>& defs);
+    // Whether ensure(defs) on the file at `path` would find nothing to do because the file's
+    // last completion was for these very definitions, told from its header without opening
+    // it (false whenever that cannot be told).
+    static bool completed_for(const QString& path, const QList<TableDef>& defs);
     void create_table(const TableDef& def);  // replaces nothing: throws if it exists
     void drop_table(const QString& table);
 
