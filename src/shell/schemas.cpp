@@ -33,12 +33,16 @@ Schemas& Schemas::instance()
 
 TableDef with_document_indexes(TableDef def)
 {
-    bool docuno = false, nap = false;
+    QString docuno;
+    bool nap = false;
     for (const FieldDef& f : def.fields) {
-        docuno = docuno || f.name.compare(QLatin1String("DOCUNO"), Qt::CaseInsensitive) == 0;
+        if (f.name.compare(QLatin1String("DOCUNO"), Qt::CaseInsensitive) == 0 && f.type == 'C')
+            docuno = f.name;
         nap = nap || f.name.compare(QLatin1String("NAP"), Qt::CaseInsensitive) == 0;
     }
-    if (!docuno) return def;
+    if (docuno.isEmpty()) return def;
+    // A number is searched for by any part of it (the search box's "contains").
+    if (!def.searched.contains(docuno, Qt::CaseInsensitive)) def.searched.append(docuno);
     // Numbers are looked up as typed and by their numeric value; the search over numbers
     // and customers reads the first index alone.
     const QList<QStringList> wanted = {nap ? QStringList{QStringLiteral("DOCUNO"), QStringLiteral("NAP")}

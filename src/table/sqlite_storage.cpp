@@ -37,18 +37,37 @@ constexpr const char* kGenerations =
     "CREATE TABLE IF NOT EXISTS _kv_gen(tbl INTEGER PRIMARY KEY, seq INTEGER NOT NULL DEFAULT 0, gen "
     "INTEGER NOT NULL DEFAULT 0)";
 
-// An index's name from its table and expressions: letters and digits kept, the rest '_'.
-QString index_name(const QString& table, const QStringList& exprs)
+// A name made of parts for an object of the engine's own: letters and digits kept, the rest '_'.
+QString object_name(QString n)
 {
-    QString n = QStringLiteral("_kv_ix_") + table + QLatin1Char('_') + exprs.join(QLatin1Char('_'));
     for (QChar& c : n)
         if (!c.isLetterOrNumber()) c = QLatin1Char('_');
     return n;
 }
 
+// An index's name from its table and expressions.
+QString index_name(const QString& table, const QStringList& exprs)
+{
+    return object_name(QStringLiteral("_kv_ix_") + table + QLatin1Char('_') + exprs.join(QLatin1Char('_')));
+}
+
+// The index of three-character pieces of a field: the SQLite full-text table kept beside
+// the table, as named like the field's other indexes.
+QString pieces_name(const QString& table, const QString& field)
+{
+    return object_name(QStringLiteral("_kv_fts_") + table.trimmed() + QLatin1Char('_') + field.trimmed());
+}
+
+QString sql_literal(const QString& text)
+{
+    QString q = text;
+    q.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + q + QLatin1Char('\'');
+}
+
 // A stamp of table definitions as ensure() takes them: names without case or blanks around
-// them, types, widths, decimals and indexes, in order (FNV-1a of that text; never 0, the
-// user version of a file nobody stamped).
+// them, types, widths, decimals, indexes and searched fields, in order (FNV-1a of that
+// text; never 0, the user version of a file nobody stamped).
 quint32 schema_stamp(const QList<TableDef>& defs)
 {
     QString text;
@@ -61,6 +80,8 @@ quint32 schema_stamp(const QList<TableDef>& defs)
                         .arg(f.decimals);
         for (const QStringList& ix : d.indexes)
             text += QLatin1Char('[') + ix.join(QLatin1Char(',')) + QLatin1Char(']');
+        for (const QString& f : d.searched)
+            text += QLatin1Char('<') + f.trimmed().toUpper() + QLatin1Char('>');
         text += QLatin1Char(')');
     }
     quint32 h = 2166136261u;
@@ -699,6 +720,7 @@ void SqliteStorage::load_catalog(bool force)
     }
     for (TableInfo& info : read) catalog_.insert(info.name.toUpper(), std::move(info));
     has_gen_ = false;
+    pieces_.clear();
     {
         // Tables made before rows carried their write sequence have no _kv_seq until the
         // set-up adds it; the column, made or added, is in the table's stored definition.
@@ -707,6 +729,7 @@ void SqliteStorage::load_catalog(bool force)
         while (q.step() == SQLITE_ROW) {
             const QString name = text_of(q.get(), 0);
             if (name == QLatin1String("_kv_gen")) has_gen_ = true;
+            if (name.startsWith(QLatin1String("_kv_fts_"))) pieces_.insert(name);
             if (sqlite3_column_int(q.get(), 1) == 0) continue;
             auto it = catalog_.find(name.toUpper());
             if (it != catalog_.end()) it->has_seq = true;
@@ -851,6 +874,7 @@ void SqliteStorage::create_in_tx(const TableDef& def)
         st.step();
     }
     ensure_indexes_in_tx(name, def.indexes);
+    ensure_pieces_in_tx(name, def.searched);
 }
 
 void SqliteStorage::ensure_indexes_in_tx(const QString& table, const QList<QStringList>& indexes)
@@ -870,6 +894,43 @@ void SqliteStorage::ensure_indexes_in_tx(const QString& table, const QList<QStri
         if (exec(sql.toUtf8().constData()) != SQLITE_OK)
             fail(QStringLiteral("테이블 '%1'의 색인을 만들 수 없습니다").arg(table));
     }
+}
+
+void SqliteStorage::ensure_pieces_in_tx(const QString& table, const QStringList& searched)
+{
+    // A full-text table of trigrams over the table's own rows, kept by triggers, so that every
+    // write (of this program or any other on the file) keeps it, in the write's transaction.
+    // It holds every stored row, deleted ones too: a select over the rows not deleted
+    // narrows it.
+    for (const QString& field : searched) {
+        const QString n = pieces_name(table, field);
+        if (pieces_.contains(n)) continue;
+        const QString q = quote_ident(n), t = quote_ident(table), f = quote_ident(field.trimmed());
+        const QString sql =
+            QStringLiteral(
+                "CREATE VIRTUAL TABLE main.%1 USING fts5(%3, content=%4, content_rowid='_kv_recno', "
+                "tokenize='trigram case_sensitive 1');"
+                "CREATE TRIGGER main.%5 AFTER INSERT ON %2 BEGIN "
+                "INSERT INTO %1(rowid, %3) VALUES(new._kv_recno, new.%3); END;"
+                "CREATE TRIGGER main.%6 AFTER DELETE ON %2 BEGIN "
+                "INSERT INTO %1(%1, rowid, %3) VALUES('delete', old._kv_recno, old.%3); END;"
+                "CREATE TRIGGER main.%7 AFTER UPDATE OF _kv_recno, %3 ON %2 BEGIN "
+                "INSERT INTO %1(%1, rowid, %3) VALUES('delete', old._kv_recno, old.%3); "
+                "INSERT INTO %1(rowid, %3) VALUES(new._kv_recno, new.%3); END;"
+                "INSERT INTO %1(%1) VALUES('rebuild');")
+                .arg(q, t, f, sql_literal(table), quote_ident(n + QStringLiteral("_ai")),
+                     quote_ident(n + QStringLiteral("_ad")), quote_ident(n + QStringLiteral("_au")));
+        if (exec(sql.toUtf8().constData()) != SQLITE_OK)
+            fail(QStringLiteral("테이블 '%1'의 찾기 색인을 만들 수 없습니다").arg(table));
+        pieces_.insert(n);
+    }
+}
+
+QString SqliteStorage::pieces_index(const QString& table, const QString& field)
+{
+    load_catalog();
+    const QString n = pieces_name(canonical(table), field);
+    return pieces_.contains(n) ? n : QString();
 }
 
 void SqliteStorage::add_fields_in_tx(const TableInfo& t, const QList<FieldDef>& add)
@@ -918,6 +979,8 @@ bool SqliteStorage::complete(const QList<TableDef>& defs)
         all.prepend({QStringLiteral("_kv_seq")});
         for (const QStringList& exprs : std::as_const(all))
             if (!exprs.isEmpty() && !indexes.contains(index_name(it->name, exprs))) return false;
+        for (const QString& f : d.searched)
+            if (!pieces_.contains(pieces_name(it->name, f))) return false;
     }
     return true;
 }
@@ -972,6 +1035,7 @@ void SqliteStorage::ensure(const QList<TableDef>& defs)
                      .constData()) != SQLITE_OK)
             fail(QStringLiteral("테이블 '%1'을(를) 고칠 수 없습니다").arg(it->name));
         ensure_indexes_in_tx(it->name, d.indexes);
+        ensure_pieces_in_tx(it->name, d.searched);
     }
     if (exec(QStringLiteral("PRAGMA user_version=%1").arg(qint32(stamp)).toUtf8().constData()) != SQLITE_OK)
         fail(QStringLiteral("목록을 고칠 수 없습니다"));
@@ -992,6 +1056,20 @@ void SqliteStorage::drop_table(const QString& table)
     } close{this, t.name};
     Transaction tx(*this);
     tx.begin_or_throw();
+    {
+        // Its indexes of pieces go first; the triggers that keep them go with the table.
+        QStringList pieces;
+        {
+            Stmt st(*this, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND "
+                                          "name GLOB '_kv_fts_*' AND instr(sql, ?1) > 0"));
+            st.bind(1, Value(QStringLiteral("content=") + sql_literal(t.name) + QLatin1Char(',')), 'C');
+            while (st.step() == SQLITE_ROW) pieces << text_of(st.get(), 0);
+        }
+        for (const QString& p : std::as_const(pieces))
+            if (exec(QStringLiteral("DROP TABLE main.%1").arg(quote_ident(p)).toUtf8().constData()) !=
+                SQLITE_OK)
+                fail(QStringLiteral("테이블 '%1'을(를) 지울 수 없습니다").arg(t.name));
+    }
     if (exec(QStringLiteral("DROP TABLE %1").arg(t.quoted).toUtf8().constData()) != SQLITE_OK)
         fail(QStringLiteral("테이블 '%1'을(를) 지울 수 없습니다").arg(t.name));
     {

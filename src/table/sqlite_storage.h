@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QSet>
 #include <memory>
 
 #include "table/lockfile.h"
@@ -115,6 +116,10 @@ public:
     void read_begin() override;
     void read_end() override;
 
+    // The name of the index of three-character pieces of `field` of `table`, empty where the
+    // file keeps none (see TableDef::searched).
+    QString pieces_index(const QString& table, const QString& field);
+
     // While a DatabaseTransaction is open on the connection, writes and reads join it.
     bool in_outer_write() const { return outer_write_; }
     void set_outer_write(bool on) { outer_write_ = on; }
@@ -182,6 +187,9 @@ private:
     quint32 user_version();
     void ensure_views();
     void ensure_indexes_in_tx(const QString& table, const QList<QStringList>& indexes);
+    // The indexes of pieces of `searched`, made with what keeps them with the rows and filled
+    // from the rows stored, where missing.
+    void ensure_pieces_in_tx(const QString& table, const QStringList& searched);
     // The next write sequence of table `id`, inside the write transaction: where the table
     // stands after the write.
     ChangeMark next_seq(int id);
@@ -200,6 +208,7 @@ private:
     std::optional<quint32> catalog_counter_;
     qint64 catalog_at_ms_ = 0;
     bool has_gen_ = false;               // the file keeps _kv_gen, the write history marks of its tables
+    QSet<QString> pieces_;               // the indexes of pieces the file keeps
     qint64 rollbacks_ = 0;               // transactions rolled back on this connection
     bool catalog_stale_ = false;         // a rollback may have undone a change of the schema
     QHash<QString, QStringList> views_;  // temp views made for selects, by upper-case name
