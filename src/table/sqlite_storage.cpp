@@ -874,7 +874,7 @@ void SqliteStorage::create_in_tx(const TableDef& def)
         st.step();
     }
     ensure_indexes_in_tx(name, def.indexes);
-    ensure_pieces_in_tx(name, def.searched);
+    // A new table holds no rows: its indexes of pieces come with a later completion.
 }
 
 void SqliteStorage::ensure_indexes_in_tx(const QString& table, const QList<QStringList>& indexes)
@@ -896,15 +896,36 @@ void SqliteStorage::ensure_indexes_in_tx(const QString& table, const QList<QStri
     }
 }
 
-void SqliteStorage::ensure_pieces_in_tx(const QString& table, const QStringList& searched)
+bool SqliteStorage::holds_rows(const QString& table)
+{
+    Stmt st(*this, QStringLiteral("SELECT 1 FROM main.%1 LIMIT 1").arg(quote_ident(table)));
+    return st.step() == SQLITE_ROW;
+}
+
+bool SqliteStorage::ensure_pieces_in_tx(const QString& table, const QStringList& searched, bool even_empty)
 {
     // A full-text table of trigrams over the table's own rows, kept by triggers, so that every
     // write (of this program or any other on the file) keeps it, in the write's transaction.
     // It holds every stored row, deleted ones too: a select over the rows not deleted
     // narrows it.
+    bool made = true;
     for (const QString& field : searched) {
         const QString n = pieces_name(table, field);
         if (pieces_.contains(n)) continue;
+        if (!even_empty && !holds_rows(table)) {
+            waiting_pieces_[table.toUpper()] = searched;
+            made = false;
+            continue;
+        }
+        {
+            // Another PC may have made it since this one read the catalog.
+            Stmt st(*this, QStringLiteral("SELECT 1 FROM sqlite_master WHERE name=?1"));
+            st.bind(1, Value(n), 'C');
+            if (st.step() == SQLITE_ROW) {
+                pieces_.insert(n);
+                continue;
+            }
+        }
         const QString q = quote_ident(n), t = quote_ident(table), f = quote_ident(field.trimmed());
         const QString sql =
             QStringLiteral(
@@ -924,6 +945,7 @@ void SqliteStorage::ensure_pieces_in_tx(const QString& table, const QStringList&
             fail(QStringLiteral("테이블 '%1'의 찾기 색인을 만들 수 없습니다").arg(table));
         pieces_.insert(n);
     }
+    return made;
 }
 
 QString SqliteStorage::pieces_index(const QString& table, const QString& field)
@@ -959,7 +981,7 @@ void SqliteStorage::create_table(const TableDef& def)
     load_catalog(true);
 }
 
-bool SqliteStorage::complete(const QList<TableDef>& defs)
+bool SqliteStorage::complete(const QList<TableDef>& defs, bool& deferred)
 {
     load_catalog();
     QSet<QString> indexes;
@@ -979,8 +1001,12 @@ bool SqliteStorage::complete(const QList<TableDef>& defs)
         all.prepend({QStringLiteral("_kv_seq")});
         for (const QStringList& exprs : std::as_const(all))
             if (!exprs.isEmpty() && !indexes.contains(index_name(it->name, exprs))) return false;
-        for (const QString& f : d.searched)
-            if (!pieces_.contains(pieces_name(it->name, f))) return false;
+        for (const QString& f : d.searched) {
+            if (pieces_.contains(pieces_name(it->name, f))) continue;
+            if (holds_rows(it->name)) return false;
+            waiting_pieces_[it->name.toUpper()] = d.searched;
+            deferred = true;
+        }
     }
     return true;
 }
@@ -1011,7 +1037,8 @@ void SqliteStorage::ensure(const QList<TableDef>& defs)
     // A file that holds everything already is left alone: no write transaction, which
     // would take the file's write lock at every open of a free table.
     const quint32 stamp = schema_stamp(defs);
-    if (user_version() == stamp || complete(defs)) return;
+    bool deferred = false;
+    if (user_version() == stamp || complete(defs, deferred)) return;
     Transaction tx(*this);
     tx.begin_or_throw();
     if (exec(kGenerations) != SQLITE_OK) fail(QStringLiteral("목록을 만들 수 없습니다"));
@@ -1020,6 +1047,10 @@ void SqliteStorage::ensure(const QList<TableDef>& defs)
         auto it = catalog_.constFind(d.name.trimmed().toUpper());
         if (it == catalog_.constEnd()) {
             create_in_tx(d);
+            if (!d.searched.isEmpty()) {
+                waiting_pieces_[d.name.trimmed().toUpper()] = d.searched;
+                deferred = true;
+            }
             continue;
         }
         QSet<QString> have;
@@ -1035,9 +1066,11 @@ void SqliteStorage::ensure(const QList<TableDef>& defs)
                      .constData()) != SQLITE_OK)
             fail(QStringLiteral("테이블 '%1'을(를) 고칠 수 없습니다").arg(it->name));
         ensure_indexes_in_tx(it->name, d.indexes);
-        ensure_pieces_in_tx(it->name, d.searched);
+        if (!ensure_pieces_in_tx(it->name, d.searched)) deferred = true;
     }
-    if (exec(QStringLiteral("PRAGMA user_version=%1").arg(qint32(stamp)).toUtf8().constData()) != SQLITE_OK)
+    // With an index left for later, a later set-up has to look again.
+    if (!deferred &&
+        exec(QStringLiteral("PRAGMA user_version=%1").arg(qint32(stamp)).toUtf8().constData()) != SQLITE_OK)
         fail(QStringLiteral("목록을 고칠 수 없습니다"));
     tx.commit_or_throw();
     load_catalog(true);
@@ -1260,6 +1293,13 @@ std::optional<QList<WriteOutcome>> SqliteStorage::write(const QString& table, co
     std::optional<ChangeMark> mark;
     if (t.has_seq && has_gen_) mark = next_seq(t.id);
     const qint64 seq = mark ? mark->seq : 0;
+    if (auto w = waiting_pieces_.constFind(t.name.toUpper()); w != waiting_pieces_.constEnd()) {
+        // The first rows of a searched table: its indexes of pieces come first, in this
+        // transaction, so that they hold every row from the first on.
+        const bool appends =
+            std::any_of(rows.begin(), rows.end(), [](const RowWrite& r) { return r.insert; });
+        if (appends && ensure_pieces_in_tx(t.name, *w, true)) waiting_pieces_.remove(t.name.toUpper());
+    }
     QList<WriteOutcome> out;
     out.reserve(rows.size());
     // Rows of one commit mostly change the same fields: one statement serves them all.

@@ -182,14 +182,17 @@ private:
     void create_in_tx(const TableDef& def);
     void add_fields_in_tx(const TableInfo& t, const QList<FieldDef>& add);
     void validate(const TableDef& def) const;
-    // Whether the file holds every table, field and index of `defs` (read, not written).
-    bool complete(const QList<TableDef>& defs);
+    // Whether the file holds every table, field and index of `defs` (read, not written); an
+    // index of pieces of a table without rows counts as held, and sets `deferred`.
+    bool complete(const QList<TableDef>& defs, bool& deferred);
     quint32 user_version();
     void ensure_views();
     void ensure_indexes_in_tx(const QString& table, const QList<QStringList>& indexes);
     // The indexes of pieces of `searched`, made with what keeps them with the rows and filled
-    // from the rows stored, where missing.
-    void ensure_pieces_in_tx(const QString& table, const QStringList& searched);
+    // from the rows stored, where missing; false when the table holds no row yet, and they
+    // are left to a later completion (a search reads so few rows without them).
+    bool ensure_pieces_in_tx(const QString& table, const QStringList& searched, bool even_empty = false);
+    bool holds_rows(const QString& table);
     // The next write sequence of table `id`, inside the write transaction: where the table
     // stands after the write.
     ChangeMark next_seq(int id);
@@ -207,8 +210,11 @@ private:
     // it holds, nobody changed the schema (see load_catalog).
     std::optional<quint32> catalog_counter_;
     qint64 catalog_at_ms_ = 0;
-    bool has_gen_ = false;               // the file keeps _kv_gen, the write history marks of its tables
-    QSet<QString> pieces_;               // the indexes of pieces the file keeps
+    bool has_gen_ = false;  // the file keeps _kv_gen, the write history marks of its tables
+    QSet<QString> pieces_;  // the indexes of pieces the file keeps
+    // Searched fields of tables whose indexes of pieces wait for the table's first rows, by
+    // upper-case table name: the write that appends them makes the indexes first.
+    QHash<QString, QStringList> waiting_pieces_;
     qint64 rollbacks_ = 0;               // transactions rolled back on this connection
     bool catalog_stale_ = false;         // a rollback may have undone a change of the schema
     QHash<QString, QStringList> views_;  // temp views made for selects, by upper-case name

@@ -185,6 +185,21 @@ TEST_F(Queries, ContainsThroughTheIndexOfPiecesFindsWhatInstrFinds)
     }
     same("after a rollback");
     EXPECT_EQ(found("0315", true), "2024031503,2024031504,2024031505");
+
+    // A table made empty gets its index with its first rows, which it then holds.
+    TableDef fresh = doc_def("NEWDOC");
+    fresh.searched = {"DOCUNO"};
+    db->ensure(fresh);
+    EXPECT_FALSE(db->containing("NEWDOC", "DOCUNO", "0315").sql.contains("MATCH"));
+    {
+        Cursor c(db, "NEWDOC", "n");
+        c.append_blank();
+        c.set("DOCUNO", "2024031501");
+    }
+    const Condition c = db->containing("NEWDOC", "DOCUNO", "0315");
+    EXPECT_TRUE(c.sql.contains("MATCH"));
+    auto q = Query::select(db, "SELECT DOCUNO FROM NEWDOC WHERE " + c.sql, c.params, "q");
+    EXPECT_EQ(q->reccount(), 1);
 }
 
 TEST_F(Queries, OnlyOneSelectWithMatchingParameters)
