@@ -86,16 +86,17 @@ void SearchBox::search()
             throw Error(QStringLiteral("찾을 수 없는 표 이름입니다: %1").arg(c.table()));
         const bool has_nap = c.structure().position(QStringLiteral("NAP")) != 0;
         const QString nap = has_nap ? QStringLiteral("NAP") : QStringLiteral("'' AS NAP");
-        const QString where = wanted.isEmpty()        ? QStringLiteral("0")
-                              : by_number || !has_nap ? QStringLiteral("instr(DOCUNO, ?) > 0")
-                                                      : QStringLiteral("instr(NAP, ?) > 0");
-        QList<Value> params;
-        if (!wanted.isEmpty()) params.append(Value(wanted));
+        // A number is found by the table's index of the pieces of its numbers: the work
+        // follows the documents found, not the size of the table.
+        const Condition where = wanted.isEmpty() ? Condition{QStringLiteral("0"), {}}
+                                : by_number || !has_nap
+                                    ? c.database()->containing(c.table(), QStringLiteral("DOCUNO"), wanted)
+                                    : Condition{QStringLiteral("instr(NAP, ?) > 0"), {Value(wanted)}};
         std::unique_ptr<Cursor> found =
             Query::select(c.database(),
                           QStringLiteral("SELECT DOCUNO, %1 FROM \"%2\" WHERE %3 ORDER BY DOCUNO")
-                              .arg(nap, c.table(), where),
-                          params, QStringLiteral("di_finame"));
+                              .arg(nap, c.table(), where.sql),
+                          where.params, QStringLiteral("di_finame"));
 
         BrowseRequest req;
         req.title = QStringLiteral(" >   데이타 조회 < ");

@@ -174,9 +174,10 @@ int run_program(const ProgramOptions& o)
     if (!o.screenshot.isEmpty()) set_messages(std::make_unique<LoggedMessages>());
 
     QString program = QDir::currentPath();
+    QHash<QString, std::shared_ptr<Database>> stores;  // opened by the set-up, for the run
     if (!o.install_root.isEmpty()) {
         try {
-            program = install(o.install_root, resources_folder());
+            program = install(o.install_root, resources_folder(), &stores);
         } catch (const Error& e) {
             messages().warn(QStringLiteral("설치 폴더를 만들 수 없습니다.\r") + e.message());
             return 1;
@@ -188,6 +189,7 @@ int run_program(const ProgramOptions& o)
     }
 
     Shell shell(program);
+    shell.adopt_stores(std::move(stores));
     // "End the program" closes every table and database; the process then ends at once.
     const EndHandler previous = set_end_handler([&shell](int) { shell.close_all(); });
 

@@ -33,12 +33,16 @@ Schemas& Schemas::instance()
 
 TableDef with_document_indexes(TableDef def)
 {
-    bool docuno = false, nap = false;
+    QString docuno;
+    bool nap = false;
     for (const FieldDef& f : def.fields) {
-        docuno = docuno || f.name.compare(QLatin1String("DOCUNO"), Qt::CaseInsensitive) == 0;
+        if (f.name.compare(QLatin1String("DOCUNO"), Qt::CaseInsensitive) == 0 && f.type == 'C')
+            docuno = f.name;
         nap = nap || f.name.compare(QLatin1String("NAP"), Qt::CaseInsensitive) == 0;
     }
-    if (!docuno) return def;
+    if (docuno.isEmpty()) return def;
+    // A number is searched for by any part of it (the search box's "contains").
+    if (!def.searched.contains(docuno, Qt::CaseInsensitive)) def.searched.append(docuno);
     // Numbers are looked up as typed and by their numeric value; the search over numbers
     // and customers reads the first index alone.
     const QList<QStringList> wanted = {nap ? QStringList{QStringLiteral("DOCUNO"), QStringLiteral("NAP")}
@@ -156,13 +160,15 @@ void declare_shell_tables(Schemas& s)
     declare_design_tables(s);
 }
 
-void setup_databases(const QString& data_folder, const Schemas& s)
+DatabaseSetup setup_databases(const QString& data_folder, const Schemas& s)
 {
+    DatabaseSetup out;
     make_shared_folder(data_folder);
     for (Store st : {Store::SDBF, Store::KDBF, Store::MDBF}) {
         const QString path = find_path_ci(QDir(data_folder).filePath(store_name(st) + kTableFileExt));
         std::shared_ptr<Database> db = Database::open(path, true);
         db->ensure(s.tables(st));
+        out.stores.insert(path, db);
         for (const TableDef& t : s.tables(st)) {
             const QList<QList<Value>> rows = s.rows(st, t.name);
             if (rows.isEmpty()) continue;
@@ -180,8 +186,13 @@ void setup_databases(const QString& data_folder, const Schemas& s)
     }
     for (const QString& name : s.databases()) {
         const QString path = find_path_ci(QDir(data_folder).filePath(name + kTableFileExt));
-        Database::open(path, true)->ensure(s.database_tables(name));
+        try {
+            Database::open(path, true)->ensure(s.database_tables(name));
+        } catch (const Error& e) {
+            out.refused << e.message();
+        }
     }
+    return out;
 }
 
 void setup_free_tables(const QString& program_folder, const Schemas& s)
@@ -191,6 +202,7 @@ void setup_free_tables(const QString& program_folder, const Schemas& s)
     for (const FreeTableDef& f : s.free_tables()) {
         const QString path = paths.resolve(f.path + kTableFileExt);
         const bool fresh = !QFileInfo::exists(path);
+        if (!fresh && Database::completed_for(path, {f.def})) continue;
         make_shared_folder(QFileInfo(path).absolutePath());
         std::shared_ptr<Database> db = Database::open(path, true);
         db->ensure(f.def);

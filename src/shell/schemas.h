@@ -57,9 +57,17 @@ private:
 // settings and the mix-design tables) in `s`; idempotent.
 void declare_shell_tables(Schemas& s);
 
+// What a set-up of the databases left: the connections it made to the three, by local path,
+// for the run that follows to go on with; and the databases of their own it could not open
+// or complete (damaged, not this system's), each named with why. Only the screens that use
+// such a database refuse to open; the program starts all the same.
+struct DatabaseSetup {
+    QHash<QString, std::shared_ptr<Database>> stores;
+    QStringList refused;
+};
 // Creates or completes the three databases, and the others declared, in `data_folder` (a
 // local folder).
-void setup_databases(const QString& data_folder, const Schemas& s);
+DatabaseSetup setup_databases(const QString& data_folder, const Schemas& s);
 // Creates or completes the free tables under `program_folder`.
 void setup_free_tables(const QString& program_folder, const Schemas& s);
 

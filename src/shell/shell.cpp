@@ -167,6 +167,7 @@ QString Shell::data_folder() const { return resolve(g.sha_d); }
 std::shared_ptr<Database> Shell::open_store(Store store)
 {
     const QString path = resolve(g.sha_d + QLatin1Char('\\') + store_name(store) + kTableFileExt);
+    if (std::shared_ptr<Database> db = adopted_.take(path)) return db;
     if (!QFileInfo(path).isFile()) throw Error(QStringLiteral("데이터베이스 파일이 없습니다: ") + path);
     std::shared_ptr<Database> db = Database::open(path, false);
     db->ensure(Schemas::instance().tables(store));
@@ -252,6 +253,7 @@ void Shell::close_all()
     mdbf.reset();
     vask.reset();
     free_tables_.clear();
+    adopted_.clear();
 }
 
 QString resources_folder()
@@ -262,7 +264,8 @@ QString resources_folder()
     return QStringLiteral(KV_RESOURCES_DIR);
 }
 
-QString install(const QString& root, const QString& resources)
+QString install(const QString& root, const QString& resources,
+                QHash<QString, std::shared_ptr<Database>>* stores)
 {
     const QString program = QDir::cleanPath(QDir(root).absoluteFilePath(QStringLiteral("program")));
     const QString data = QDir::cleanPath(QDir(root).absoluteFilePath(QStringLiteral("sever_data")));
@@ -284,7 +287,11 @@ QString install(const QString& root, const QString& resources)
     }
     declare_shell_tables(Schemas::instance());
     setup_free_tables(program, Schemas::instance());
-    setup_databases(data, Schemas::instance());
+    DatabaseSetup made = setup_databases(data, Schemas::instance());
+    for (const QString& why : std::as_const(made.refused))
+        messages().warn(QStringLiteral("이 데이터베이스를 열 수 없어 이를 쓰는 화면은 열리지 않습니다.\r") +
+                        why);
+    if (stores) *stores = std::move(made.stores);
     return program;
 }
 

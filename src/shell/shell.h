@@ -62,8 +62,11 @@ public:
     QString resolve(const QString& windows_path) const;
     // The local folder of the shared data (sha_d).
     QString data_folder() const;
-    // Opens a database of the shared data folder and completes its tables.
+    // Opens a database of the shared data folder and completes its tables; one the set-up
+    // of this run opened and completed already (adopt_stores) is taken as it is.
     std::shared_ptr<Database> open_store(Store store);
+    // Connections to the databases made by install() just before, by local path.
+    void adopt_stores(QHash<QString, std::shared_ptr<Database>> stores) { adopted_ = std::move(stores); }
     // Opens a free table of the program folder ("TDBF\SEO"). A file opened before in the
     // run is served by the same connection while it is the same file.
     std::shared_ptr<Database> open_free_table(const QString& windows_path);
@@ -89,6 +92,7 @@ private:
         quint64 device = 0, inode = 0;
     };
     QHash<QString, OpenFile> free_tables_;  // by local path
+    QHash<QString, std::shared_ptr<Database>> adopted_;
 };
 
 // The current shell (throws kv::Error when there is none) and its globals.
@@ -99,8 +103,11 @@ PubVar& globals();
 // A fresh installation under `root`: the program folder `root/program` with its folders,
 // settings, pictures, layouts and settings tables, and the shared data folder
 // `root/sever_data` with the three databases; what exists already is kept and completed.
-// Returns the program folder.
-QString install(const QString& root, const QString& resources_folder);
+// Returns the program folder. The connections it made to the three databases go to `stores`
+// when given (for Shell::adopt_stores). A database that only some screens use and that
+// cannot be opened (damaged, not this system's) is named in a warning and left as it is.
+QString install(const QString& root, const QString& resources_folder,
+                QHash<QString, std::shared_ptr<Database>>* stores = nullptr);
 // The resources an installation is made from (resources/ of the source tree unless the
 // environment's KVQC_RESOURCES names another).
 QString resources_folder();

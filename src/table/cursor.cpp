@@ -66,7 +66,7 @@ void Cursor::Impl::follow_changes()
 {
     if (!index_valid) return;
     const std::optional<ChangeMark> m = st->change_mark(table);
-    if (!m || !index_mark || m->gen != index_mark->gen) {
+    if (!m || !index_mark || !m->follows(*index_mark)) {
         index_valid = false;
         return;
     }
@@ -81,8 +81,9 @@ void Cursor::Impl::after_own_write(quint64 before, const QList<WriteOutcome>& ou
     // Only our own write happened since the last look: what we know stays true, and the
     // rows written are re-keyed already.
     stamp = s == before + 1 ? s : ~0ull;
-    if (stamp != ~0ull && index_mark && !outcome.isEmpty() && outcome.first().seq == index_mark->seq + 1)
-        index_mark->seq = outcome.first().seq;
+    if (stamp == ~0ull || !index_mark || outcome.isEmpty()) return;
+    const std::optional<ChangeMark>& m = outcome.first().mark;
+    if (m && m->seq == index_mark->seq + 1 && m->follows(*index_mark)) index_mark = m;
 }
 
 void Cursor::Impl::normalize_new()

@@ -52,6 +52,29 @@ void Database::ensure(const TableDef& def) { d->storage->ensure({def}); }
 
 void Database::ensure(const QList<TableDef>& defs) { d->storage->ensure(defs); }
 
+bool Database::completed_for(const QString& path, const QList<TableDef>& defs)
+{
+    return SqliteStorage::completed_for(path, defs);
+}
+
+Condition Database::containing(const QString& table, const QString& field, const QString& text) const
+{
+    const QString f = quote_ident(field.trimmed());
+    const QString pieces = d->storage->pieces_index(table, field);
+    // Three characters make the smallest piece the index holds.
+    if (pieces.isEmpty() || text.toUcs4().size() < 3)
+        return {QStringLiteral("instr(%1, ?) > 0").arg(f), {Value(text)}};
+    // The index finds the rows holding every piece in a row; instr() keeps the rows as it
+    // alone would have them. The phrase is quoted, so that nothing in it is taken for the
+    // index's query syntax.
+    QString phrase = text;
+    phrase.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    const QString index = quote_ident(pieces);
+    return {
+        QStringLiteral("%1 IN (SELECT %1 FROM main.%2 WHERE %2 MATCH ?) AND instr(%1, ?) > 0").arg(f, index),
+        {Value(QLatin1Char('"') + phrase + QLatin1Char('"')), Value(text)}};
+}
+
 void Database::create_table(const TableDef& def) { d->storage->create_table(def); }
 
 void Database::drop_table(const QString& table) { d->storage->drop_table(table); }
@@ -82,7 +105,6 @@ struct DatabaseTransaction::Impl {
     explicit Impl(SqliteStorage& s) : st(s), tx(s) {}
     SqliteStorage& st;
     Transaction tx;
-    bool committed = false;
 };
 
 DatabaseTransaction::DatabaseTransaction(Database& db)
@@ -95,14 +117,12 @@ DatabaseTransaction::DatabaseTransaction(Database& db)
 DatabaseTransaction::~DatabaseTransaction()
 {
     d->st.set_outer_write(false);  // the transaction rolls back unless committed
-    if (!d->committed) d->st.forget_own_writes();
 }
 
 void DatabaseTransaction::commit()
 {
     d->st.set_outer_write(false);
     d->tx.commit_or_throw();
-    d->committed = true;
 }
 
 }  // namespace kv

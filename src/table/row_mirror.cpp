@@ -88,7 +88,7 @@ void MirrorBase::refresh(Cursor& c)
     const std::optional<ChangeMark> last = std::exchange(mark_, std::nullopt);
     // Without a history, or where it went back (a write transaction rolled back, the table
     // made anew) or restarted (pack, zap), nothing known of the rows by number holds.
-    read_all_ = !same || !m || !last || m->gen != last->gen || m->seq < last->seq || n < held;
+    read_all_ = !same || !m || !last || !m->follows(*last) || n < held;
     auto read = [&](int after, int upto) {
         auto sc = st.scan(d.table, after, upto, false, scanned, false);
         while (sc->next()) {

@@ -37,13 +37,56 @@ constexpr const char* kGenerations =
     "CREATE TABLE IF NOT EXISTS _kv_gen(tbl INTEGER PRIMARY KEY, seq INTEGER NOT NULL DEFAULT 0, gen "
     "INTEGER NOT NULL DEFAULT 0)";
 
-// An index's name from its table and expressions: letters and digits kept, the rest '_'.
-QString index_name(const QString& table, const QStringList& exprs)
+// A name made of parts for an object of the engine's own: letters and digits kept, the rest '_'.
+QString object_name(QString n)
 {
-    QString n = QStringLiteral("_kv_ix_") + table + QLatin1Char('_') + exprs.join(QLatin1Char('_'));
     for (QChar& c : n)
         if (!c.isLetterOrNumber()) c = QLatin1Char('_');
     return n;
+}
+
+// An index's name from its table and expressions.
+QString index_name(const QString& table, const QStringList& exprs)
+{
+    return object_name(QStringLiteral("_kv_ix_") + table + QLatin1Char('_') + exprs.join(QLatin1Char('_')));
+}
+
+// The index of three-character pieces of a field: the SQLite full-text table kept beside
+// the table, as named like the field's other indexes.
+QString pieces_name(const QString& table, const QString& field)
+{
+    return object_name(QStringLiteral("_kv_fts_") + table.trimmed() + QLatin1Char('_') + field.trimmed());
+}
+
+QString sql_literal(const QString& text)
+{
+    QString q = text;
+    q.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + q + QLatin1Char('\'');
+}
+
+// A stamp of table definitions as ensure() takes them: names without case or blanks around
+// them, types, widths, decimals, indexes and searched fields, in order (FNV-1a of that
+// text; never 0, the user version of a file nobody stamped).
+quint32 schema_stamp(const QList<TableDef>& defs)
+{
+    QString text;
+    for (const TableDef& d : defs) {
+        text += d.name.trimmed().toUpper() + QLatin1Char('(');
+        for (const FieldDef& f : d.fields)
+            text += QStringLiteral("%1 %2 %3 %4,")
+                        .arg(f.name.trimmed().toUpper(), QString(QLatin1Char(f.type)))
+                        .arg(f.width)
+                        .arg(f.decimals);
+        for (const QStringList& ix : d.indexes)
+            text += QLatin1Char('[') + ix.join(QLatin1Char(',')) + QLatin1Char(']');
+        for (const QString& f : d.searched)
+            text += QLatin1Char('<') + f.trimmed().toUpper() + QLatin1Char('>');
+        text += QLatin1Char(')');
+    }
+    quint32 h = 2166136261u;
+    for (const char c : text.toUtf8()) h = (h ^ quint32(quint8(c))) * 16777619u;
+    return h ? h : 1;
 }
 
 // What the file's change counter says holds for at most this long: a file server's client
@@ -505,6 +548,8 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const QString& path, bool cre
     }
     sqlite3_extended_result_codes(s->db_, 0);
     sqlite3_busy_handler(s->db_, busy_handler, nullptr);
+    sqlite3_rollback_hook(
+        s->db_, [](void* self) { static_cast<SqliteStorage*>(self)->rolled_back(); }, s.get());
     sqlite3_create_function(s->db_, "stdev_pop", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
                             stdev_step, stdev_final);
 
@@ -622,6 +667,7 @@ void SqliteStorage::load_catalog(bool force)
     // Every change of the schema by another connection is a commit, which changes the
     // file's change counter: while the counter reads as it did before the last look (and
     // for a quarter of a second at most), the catalog read stands without a read of the file.
+    if (std::exchange(catalog_stale_, false)) force = true;
     const std::optional<quint32> counter = change_counter();
     const qint64 now = now_ms();
     if (!force && counter && catalog_counter_ == counter && now >= catalog_at_ms_ &&
@@ -637,38 +683,55 @@ void SqliteStorage::load_catalog(bool force)
     if (!force && version == schema_version_) return;
     last_info_ = nullptr;
     catalog_.clear();
-    Stmt t(*this, QStringLiteral("SELECT id, name FROM _kv_tables"));
-    while (t.step() == SQLITE_ROW) {
-        TableInfo info;
-        info.id = sqlite3_column_int(t.get(), 0);
-        info.name = text_of(t.get(), 1);
-        info.quoted = QStringLiteral("main.") + quote_ident(info.name);
-        catalog_.insert(info.name.toUpper(), info);
-    }
-    Stmt f(*this, QStringLiteral("SELECT t.name, f.name, f.type, f.width, f.decimals FROM _kv_fields f "
-                                 "JOIN _kv_tables t ON t.id = f.tbl ORDER BY f.tbl, f.pos"));
-    while (f.step() == SQLITE_ROW) {
-        auto it = catalog_.find(text_of(f.get(), 0).toUpper());
-        if (it == catalog_.end()) continue;
-        FieldDef d;
-        d.name = text_of(f.get(), 1);
-        const QByteArray type = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(f.get(), 2)));
-        d.type = type.isEmpty() ? 'C' : type.at(0);
-        d.width = sqlite3_column_int(f.get(), 3);
-        d.decimals = sqlite3_column_int(f.get(), 4);
-        it->fields.append(d);
+    std::vector<TableInfo> read;
+    QHash<int, int> by_id;  // table id to its place in `read`
+    {
+        Stmt t(*this, QStringLiteral("SELECT id, name FROM _kv_tables"));
+        while (t.step() == SQLITE_ROW) {
+            TableInfo& info = read.emplace_back();
+            info.id = sqlite3_column_int(t.get(), 0);
+            info.name = text_of(t.get(), 1);
+            info.quoted = QStringLiteral("main.") + quote_ident(info.name);
+            by_id.insert(info.id, int(read.size()) - 1);
+        }
     }
     {
-        Stmt g(*this,
-               QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='_kv_gen'"));
-        has_gen_ = g.step() == SQLITE_ROW && sqlite3_column_int(g.get(), 0) > 0;
+        // In the order of the primary key: no sort, and no join to find the table.
+        Stmt f(*this,
+               QStringLiteral("SELECT tbl, name, type, width, decimals FROM _kv_fields ORDER BY tbl, pos"));
+        TableInfo* at = nullptr;
+        int at_id = -1;
+        while (f.step() == SQLITE_ROW) {
+            const int id = sqlite3_column_int(f.get(), 0);
+            if (id != at_id) {
+                at_id = id;
+                const int i = by_id.value(id, -1);
+                at = i < 0 ? nullptr : &read[size_t(i)];
+            }
+            if (!at) continue;
+            FieldDef d;
+            d.name = text_of(f.get(), 1);
+            const unsigned char* type = sqlite3_column_text(f.get(), 2);
+            d.type = type && *type ? char(*type) : 'C';
+            d.width = sqlite3_column_int(f.get(), 3);
+            d.decimals = sqlite3_column_int(f.get(), 4);
+            at->fields.append(d);
+        }
     }
+    for (TableInfo& info : read) catalog_.insert(info.name.toUpper(), std::move(info));
+    has_gen_ = false;
+    pieces_.clear();
     {
-        // Tables made before rows carried their write sequence have no _kv_seq until the set-up adds it.
-        Stmt q(*this, QStringLiteral("SELECT t.name FROM _kv_tables t, pragma_table_info(t.name, 'main') p "
-                                     "WHERE p.name = '_kv_seq'"));
+        // Tables made before rows carried their write sequence have no _kv_seq until the
+        // set-up adds it; the column, made or added, is in the table's stored definition.
+        Stmt q(*this, QStringLiteral("SELECT name, instr(sql, ', _kv_seq INTEGER') > 0 FROM sqlite_master "
+                                     "WHERE type='table'"));
         while (q.step() == SQLITE_ROW) {
-            auto it = catalog_.find(text_of(q.get(), 0).toUpper());
+            const QString name = text_of(q.get(), 0);
+            if (name == QLatin1String("_kv_gen")) has_gen_ = true;
+            if (name.startsWith(QLatin1String("_kv_fts_"))) pieces_.insert(name);
+            if (sqlite3_column_int(q.get(), 1) == 0) continue;
+            auto it = catalog_.find(name.toUpper());
             if (it != catalog_.end()) it->has_seq = true;
         }
     }
@@ -680,11 +743,9 @@ void SqliteStorage::load_catalog(bool force)
                              "SELECT _kv_recno, _kv_del, _kv_ver%1 FROM %2 WHERE _kv_recno>?1 AND "
                              "_kv_del=0 ORDER BY _kv_recno LIMIT ?2")
                              .arg(fields_only, info.quoted);
-        QString cols, vals = QStringLiteral("?1, 1");
-        for (int i = 0; i < int(info.fields.size()); ++i) {
-            cols += QStringLiteral(", ") + quote_ident(info.fields[i].name);
-            vals += QStringLiteral(", ?%1").arg(i + 2);
-        }
+        QString cols = fields_only, vals = QStringLiteral("?1, 1");
+        for (int i = 0; i < int(info.fields.size()); ++i)
+            vals += QStringLiteral(", ?") + QString::number(i + 2);
         if (info.has_seq) {
             cols += QStringLiteral(", _kv_seq");
             vals += QStringLiteral(", ?%1").arg(info.fields.size() + 2);
@@ -699,7 +760,7 @@ void SqliteStorage::load_catalog(bool force)
 
 const SqliteStorage::TableInfo& SqliteStorage::info(const QString& table, bool fresh)
 {
-    if (fresh) load_catalog();
+    if (fresh || catalog_stale_) load_catalog();
     if (last_info_ && table == last_name_) return *last_info_;
     auto it = catalog_.constFind(table.trimmed().toUpper());
     if (it == catalog_.constEnd())
@@ -813,6 +874,7 @@ void SqliteStorage::create_in_tx(const TableDef& def)
         st.step();
     }
     ensure_indexes_in_tx(name, def.indexes);
+    // A new table holds no rows: its indexes of pieces come with a later completion.
 }
 
 void SqliteStorage::ensure_indexes_in_tx(const QString& table, const QList<QStringList>& indexes)
@@ -832,6 +894,65 @@ void SqliteStorage::ensure_indexes_in_tx(const QString& table, const QList<QStri
         if (exec(sql.toUtf8().constData()) != SQLITE_OK)
             fail(QStringLiteral("테이블 '%1'의 색인을 만들 수 없습니다").arg(table));
     }
+}
+
+bool SqliteStorage::holds_rows(const QString& table)
+{
+    Stmt st(*this, QStringLiteral("SELECT 1 FROM main.%1 LIMIT 1").arg(quote_ident(table)));
+    return st.step() == SQLITE_ROW;
+}
+
+bool SqliteStorage::ensure_pieces_in_tx(const QString& table, const QStringList& searched, bool even_empty)
+{
+    // A full-text table of trigrams over the table's own rows, kept by triggers, so that every
+    // write (of this program or any other on the file) keeps it, in the write's transaction.
+    // It holds every stored row, deleted ones too: a select over the rows not deleted
+    // narrows it.
+    bool made = true;
+    for (const QString& field : searched) {
+        const QString n = pieces_name(table, field);
+        if (pieces_.contains(n)) continue;
+        if (!even_empty && !holds_rows(table)) {
+            waiting_pieces_[table.toUpper()] = searched;
+            made = false;
+            continue;
+        }
+        {
+            // Another PC may have made it since this one read the catalog.
+            Stmt st(*this, QStringLiteral("SELECT 1 FROM sqlite_master WHERE name=?1"));
+            st.bind(1, Value(n), 'C');
+            if (st.step() == SQLITE_ROW) {
+                pieces_.insert(n);
+                continue;
+            }
+        }
+        const QString q = quote_ident(n), t = quote_ident(table), f = quote_ident(field.trimmed());
+        const QString sql =
+            QStringLiteral(
+                "CREATE VIRTUAL TABLE main.%1 USING fts5(%3, content=%4, content_rowid='_kv_recno', "
+                "tokenize='trigram case_sensitive 1');"
+                "CREATE TRIGGER main.%5 AFTER INSERT ON %2 BEGIN "
+                "INSERT INTO %1(rowid, %3) VALUES(new._kv_recno, new.%3); END;"
+                "CREATE TRIGGER main.%6 AFTER DELETE ON %2 BEGIN "
+                "INSERT INTO %1(%1, rowid, %3) VALUES('delete', old._kv_recno, old.%3); END;"
+                "CREATE TRIGGER main.%7 AFTER UPDATE OF _kv_recno, %3 ON %2 BEGIN "
+                "INSERT INTO %1(%1, rowid, %3) VALUES('delete', old._kv_recno, old.%3); "
+                "INSERT INTO %1(rowid, %3) VALUES(new._kv_recno, new.%3); END;"
+                "INSERT INTO %1(%1) VALUES('rebuild');")
+                .arg(q, t, f, sql_literal(table), quote_ident(n + QStringLiteral("_ai")),
+                     quote_ident(n + QStringLiteral("_ad")), quote_ident(n + QStringLiteral("_au")));
+        if (exec(sql.toUtf8().constData()) != SQLITE_OK)
+            fail(QStringLiteral("테이블 '%1'의 찾기 색인을 만들 수 없습니다").arg(table));
+        pieces_.insert(n);
+    }
+    return made;
+}
+
+QString SqliteStorage::pieces_index(const QString& table, const QString& field)
+{
+    load_catalog();
+    const QString n = pieces_name(canonical(table), field);
+    return pieces_.contains(n) ? n : QString();
 }
 
 void SqliteStorage::add_fields_in_tx(const TableInfo& t, const QList<FieldDef>& add)
@@ -860,7 +981,7 @@ void SqliteStorage::create_table(const TableDef& def)
     load_catalog(true);
 }
 
-bool SqliteStorage::complete(const QList<TableDef>& defs)
+bool SqliteStorage::complete(const QList<TableDef>& defs, bool& deferred)
 {
     load_catalog();
     QSet<QString> indexes;
@@ -880,8 +1001,34 @@ bool SqliteStorage::complete(const QList<TableDef>& defs)
         all.prepend({QStringLiteral("_kv_seq")});
         for (const QStringList& exprs : std::as_const(all))
             if (!exprs.isEmpty() && !indexes.contains(index_name(it->name, exprs))) return false;
+        for (const QString& f : d.searched) {
+            if (pieces_.contains(pieces_name(it->name, f))) continue;
+            if (holds_rows(it->name)) return false;
+            waiting_pieces_[it->name.toUpper()] = d.searched;
+            deferred = true;
+        }
     }
     return true;
+}
+
+quint32 SqliteStorage::user_version()
+{
+    Stmt st(*this, QStringLiteral("PRAGMA user_version"));
+    return st.step() == SQLITE_ROW ? quint32(sqlite3_column_int64(st.get(), 0)) : 0;
+}
+
+bool SqliteStorage::completed_for(const QString& path, const QList<TableDef>& defs)
+{
+    // A journal beside the file may hold a change not yet undone: then the header does not
+    // tell what the file holds.
+    if (QFileInfo::exists(path + QStringLiteral("-journal"))) return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(60)) return false;
+    const QByteArray b = f.read(4);
+    if (b.size() != 4) return false;
+    const quint32 v = quint32(quint8(b[0])) << 24 | quint32(quint8(b[1])) << 16 | quint32(quint8(b[2])) << 8 |
+                      quint32(quint8(b[3]));
+    return v == schema_stamp(defs);
 }
 
 void SqliteStorage::ensure(const QList<TableDef>& defs)
@@ -889,7 +1036,9 @@ void SqliteStorage::ensure(const QList<TableDef>& defs)
     for (const TableDef& d : defs) validate(d);
     // A file that holds everything already is left alone: no write transaction, which
     // would take the file's write lock at every open of a free table.
-    if (complete(defs)) return;
+    const quint32 stamp = schema_stamp(defs);
+    bool deferred = false;
+    if (user_version() == stamp || complete(defs, deferred)) return;
     Transaction tx(*this);
     tx.begin_or_throw();
     if (exec(kGenerations) != SQLITE_OK) fail(QStringLiteral("목록을 만들 수 없습니다"));
@@ -898,6 +1047,10 @@ void SqliteStorage::ensure(const QList<TableDef>& defs)
         auto it = catalog_.constFind(d.name.trimmed().toUpper());
         if (it == catalog_.constEnd()) {
             create_in_tx(d);
+            if (!d.searched.isEmpty()) {
+                waiting_pieces_[d.name.trimmed().toUpper()] = d.searched;
+                deferred = true;
+            }
             continue;
         }
         QSet<QString> have;
@@ -913,7 +1066,12 @@ void SqliteStorage::ensure(const QList<TableDef>& defs)
                      .constData()) != SQLITE_OK)
             fail(QStringLiteral("테이블 '%1'을(를) 고칠 수 없습니다").arg(it->name));
         ensure_indexes_in_tx(it->name, d.indexes);
+        if (!ensure_pieces_in_tx(it->name, d.searched)) deferred = true;
     }
+    // With an index left for later, a later set-up has to look again.
+    if (!deferred &&
+        exec(QStringLiteral("PRAGMA user_version=%1").arg(qint32(stamp)).toUtf8().constData()) != SQLITE_OK)
+        fail(QStringLiteral("목록을 고칠 수 없습니다"));
     tx.commit_or_throw();
     load_catalog(true);
 }
@@ -931,6 +1089,20 @@ void SqliteStorage::drop_table(const QString& table)
     } close{this, t.name};
     Transaction tx(*this);
     tx.begin_or_throw();
+    {
+        // Its indexes of pieces go first; the triggers that keep them go with the table.
+        QStringList pieces;
+        {
+            Stmt st(*this, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND "
+                                          "name GLOB '_kv_fts_*' AND instr(sql, ?1) > 0"));
+            st.bind(1, Value(QStringLiteral("content=") + sql_literal(t.name) + QLatin1Char(',')), 'C');
+            while (st.step() == SQLITE_ROW) pieces << text_of(st.get(), 0);
+        }
+        for (const QString& p : std::as_const(pieces))
+            if (exec(QStringLiteral("DROP TABLE main.%1").arg(quote_ident(p)).toUtf8().constData()) !=
+                SQLITE_OK)
+                fail(QStringLiteral("테이블 '%1'을(를) 지울 수 없습니다").arg(t.name));
+    }
     if (exec(QStringLiteral("DROP TABLE %1").arg(t.quoted).toUtf8().constData()) != SQLITE_OK)
         fail(QStringLiteral("테이블 '%1'을(를) 지울 수 없습니다").arg(t.name));
     {
@@ -948,6 +1120,8 @@ void SqliteStorage::drop_table(const QString& table)
         st.bind_int(1, t.id);
         st.step();
     }
+    // The file no longer holds what its last completion made.
+    if (exec("PRAGMA user_version=0") != SQLITE_OK) fail(QStringLiteral("목록을 고칠 수 없습니다"));
     tx.commit_or_throw();
     if (views_.remove(t.name.toUpper()))
         exec(QStringLiteral("DROP VIEW IF EXISTS temp.%1").arg(quote_ident(t.name)).toUtf8().constData());
@@ -1116,7 +1290,16 @@ std::optional<QList<WriteOutcome>> SqliteStorage::write(const QString& table, co
         quint64& serial;
         ~Written() { ++serial; }
     } written{serial_[t.name]};
-    const qint64 seq = t.has_seq && has_gen_ ? next_seq(t.id) : 0;
+    std::optional<ChangeMark> mark;
+    if (t.has_seq && has_gen_) mark = next_seq(t.id);
+    const qint64 seq = mark ? mark->seq : 0;
+    if (auto w = waiting_pieces_.constFind(t.name.toUpper()); w != waiting_pieces_.constEnd()) {
+        // The first rows of a searched table: its indexes of pieces come first, in this
+        // transaction, so that they hold every row from the first on.
+        const bool appends =
+            std::any_of(rows.begin(), rows.end(), [](const RowWrite& r) { return r.insert; });
+        if (appends && ensure_pieces_in_tx(t.name, *w, true)) waiting_pieces_.remove(t.name.toUpper());
+    }
     QList<WriteOutcome> out;
     out.reserve(rows.size());
     // Rows of one commit mostly change the same fields: one statement serves them all.
@@ -1166,10 +1349,14 @@ std::optional<QList<WriteOutcome>> SqliteStorage::write(const QString& table, co
             o.written = sqlite3_changes(db_) == 1;
             o.version = o.written && !force ? w.version + 1 : 0;
         }
-        o.seq = seq;
         out.append(o);
     }
     if (!tx.commit()) return std::nullopt;
+    if (mark) {
+        // Joined to a transaction still open, the write may yet be rolled back.
+        mark->tentative = sqlite3_txn_state(db_, "main") == SQLITE_TXN_WRITE;
+        for (WriteOutcome& o : out) o.mark = mark;
+    }
     return out;
 }
 
@@ -1241,7 +1428,7 @@ void SqliteStorage::zap(const QString& table)
     ++serial_[t.name];
 }
 
-qint64 SqliteStorage::next_seq(int id)
+ChangeMark SqliteStorage::next_seq(int id)
 {
     {
         Stmt up(*this, QStringLiteral("INSERT INTO _kv_gen(tbl, seq) VALUES(?1, 1) "
@@ -1249,9 +1436,21 @@ qint64 SqliteStorage::next_seq(int id)
         up.bind_int(1, id);
         up.step();
     }
-    Stmt st(*this, QStringLiteral("SELECT seq FROM _kv_gen WHERE tbl=?1"));
+    return read_mark(id);
+}
+
+ChangeMark SqliteStorage::read_mark(int id)
+{
+    Stmt st(*this, QStringLiteral("SELECT gen, seq FROM _kv_gen WHERE tbl=?1"));
     st.bind_int(1, id);
-    return st.step() == SQLITE_ROW ? sqlite3_column_int64(st.get(), 0) : 0;
+    ChangeMark m;
+    if (st.step() == SQLITE_ROW) {
+        m.gen = sqlite3_column_int64(st.get(), 0);
+        m.seq = sqlite3_column_int64(st.get(), 1);
+    }
+    m.rollbacks = rollbacks_;
+    m.tentative = sqlite3_txn_state(db_, "main") == SQLITE_TXN_WRITE;
+    return m;
 }
 
 void SqliteStorage::bump_generation(int id)
@@ -1267,15 +1466,7 @@ std::optional<ChangeMark> SqliteStorage::change_mark(const QString& table)
 {
     const TableInfo& t = info(table);
     if (!t.has_seq || !has_gen_) return std::nullopt;
-    const int id = t.id;
-    Stmt st(*this, QStringLiteral("SELECT gen, seq FROM _kv_gen WHERE tbl=?1"));
-    st.bind_int(1, id);
-    ChangeMark m;
-    if (st.step() == SQLITE_ROW) {
-        m.gen = sqlite3_column_int64(st.get(), 0);
-        m.seq = sqlite3_column_int64(st.get(), 1);
-    }
-    return m;
+    return read_mark(t.id);
 }
 
 std::vector<int> SqliteStorage::changed_after(const QString& table, qint64 seq)
@@ -1380,8 +1571,14 @@ quint64 SqliteStorage::change_stamp(const QString& table)
     return (version_ << 32) + (serial_.value(info(table).name) & 0xffffffffu);
 }
 
-void SqliteStorage::forget_own_writes()
+void SqliteStorage::rolled_back()
 {
+    ++rollbacks_;
+    // Views made inside the transaction are gone with it; those made before stand, and are
+    // made again all the same (dropped first) at the next select.
+    views_.clear();
+    catalog_stale_ = true;
+    last_info_ = nullptr;
     for (const TableInfo& t : std::as_const(catalog_)) ++serial_[t.name];
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QSet>
 #include <memory>
 
 #include "table/lockfile.h"
@@ -73,6 +74,9 @@ class SqliteStorage : public Storage {
 public:
     static std::unique_ptr<SqliteStorage> open(const QString& path, bool create);
     ~SqliteStorage() override;
+    // See Database::completed_for. A completion that had to change the file leaves the
+    // stamp of its definitions in the file's user version; dropping a table clears it.
+    static bool completed_for(const QString& path, const QList<TableDef>& defs);
 
     QString path() const override { return path_; }
     QStringList tables() override;
@@ -112,12 +116,13 @@ public:
     void read_begin() override;
     void read_end() override;
 
+    // The name of the index of three-character pieces of `field` of `table`, empty where the
+    // file keeps none (see TableDef::searched).
+    QString pieces_index(const QString& table, const QString& field);
+
     // While a DatabaseTransaction is open on the connection, writes and reads join it.
     bool in_outer_write() const { return outer_write_; }
     void set_outer_write(bool on) { outer_write_ = on; }
-    // The writes of a DatabaseTransaction that was rolled back are gone: what was learnt of
-    // the tables since is forgotten, and every cursor looks at its table again.
-    void forget_own_writes();
 
     // Used by Stmt and Transaction.
     sqlite3* handle() const { return db_; }
@@ -158,6 +163,11 @@ private:
     };
 
     SqliteStorage() = default;
+    // Whatever rolled a transaction back (the engine, SQLite itself after an error), what
+    // it undid is undone in memory too: the views made for selects, the catalog, and what
+    // is known of the rows; every cursor looks at its table again. Called by SQLite's
+    // rollback hook, so it touches no statement.
+    void rolled_back();
     void load_catalog(bool force = false);
     // The facts of `t` valid at the table's change stamp now, emptied when it has moved on.
     TableInfo::Facts& facts_of(const TableInfo& t);
@@ -172,12 +182,21 @@ private:
     void create_in_tx(const TableDef& def);
     void add_fields_in_tx(const TableInfo& t, const QList<FieldDef>& add);
     void validate(const TableDef& def) const;
-    // Whether the file holds every table, field and index of `defs` (read, not written).
-    bool complete(const QList<TableDef>& defs);
+    // Whether the file holds every table, field and index of `defs` (read, not written); an
+    // index of pieces of a table without rows counts as held, and sets `deferred`.
+    bool complete(const QList<TableDef>& defs, bool& deferred);
+    quint32 user_version();
     void ensure_views();
     void ensure_indexes_in_tx(const QString& table, const QList<QStringList>& indexes);
-    // The next write sequence of table `id`, inside the write transaction.
-    qint64 next_seq(int id);
+    // The indexes of pieces of `searched`, made with what keeps them with the rows and filled
+    // from the rows stored, where missing; false when the table holds no row yet, and they
+    // are left to a later completion (a search reads so few rows without them).
+    bool ensure_pieces_in_tx(const QString& table, const QStringList& searched, bool even_empty = false);
+    bool holds_rows(const QString& table);
+    // The next write sequence of table `id`, inside the write transaction: where the table
+    // stands after the write.
+    ChangeMark next_seq(int id);
+    ChangeMark read_mark(int id);
     void bump_generation(int id);
     LockState& lock_state(int id) { return locks_[id]; }
 
@@ -191,7 +210,13 @@ private:
     // it holds, nobody changed the schema (see load_catalog).
     std::optional<quint32> catalog_counter_;
     qint64 catalog_at_ms_ = 0;
-    bool has_gen_ = false;               // the file keeps _kv_gen, the write history marks of its tables
+    bool has_gen_ = false;  // the file keeps _kv_gen, the write history marks of its tables
+    QSet<QString> pieces_;  // the indexes of pieces the file keeps
+    // Searched fields of tables whose indexes of pieces wait for the table's first rows, by
+    // upper-case table name: the write that appends them makes the indexes first.
+    QHash<QString, QStringList> waiting_pieces_;
+    qint64 rollbacks_ = 0;               // transactions rolled back on this connection
+    bool catalog_stale_ = false;         // a rollback may have undone a change of the schema
     QHash<QString, QStringList> views_;  // temp views made for selects, by upper-case name
     QHash<QString, quint64> serial_;     // local writes by upper-case table name
     // The data version of the last full check, with the file's change counter read just

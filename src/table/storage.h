@@ -48,20 +48,35 @@ struct RowWrite {
     QList<Value> values;  // the full row, stored form
 };
 
+// Where a table stands in the history of its writes: `seq` grows with every write of rows,
+// `gen` with every pack or zap (which renumber or remove rows, so that what was known of
+// the rows by number no longer holds).
+//
+// A write transaction that is rolled back takes its steps of the history with it, and the
+// next write takes the same `seq` again: a mark read while a write transaction was open
+// (`tentative`) holds only while the connection has rolled back no transaction since
+// (`rollbacks` counts them).
+struct ChangeMark {
+    qint64 gen = 0;
+    qint64 seq = 0;
+    qint64 rollbacks = 0;
+    bool tentative = false;
+    // Whether the rows written between `earlier` and this mark are those written after
+    // `earlier.seq` (Storage::changed_after), so that what was known at `earlier` can be
+    // brought up to this mark row by row.
+    bool follows(const ChangeMark& earlier) const
+    {
+        return gen == earlier.gen && seq >= earlier.seq &&
+               (!earlier.tentative || rollbacks == earlier.rollbacks);
+    }
+};
+
 struct WriteOutcome {
     bool written = false;  // false: another connection changed the row since it was read
     int recno = 0;
     qint64 version = 0;  // 0 when not known (a forced update)
-    qint64 seq = 0;      // the write's place in the table's history (ChangeMark::seq), 0 untracked
-};
-
-// Where a table stands in the history of its writes: `seq` grows with every write of rows,
-// `gen` with every pack or zap (which renumber or remove rows, so that what was known of
-// the rows by number no longer holds).
-struct ChangeMark {
-    qint64 gen = 0;
-    qint64 seq = 0;
-    bool operator==(const ChangeMark&) const = default;
+    // Where the table stands just after the write, none where its history is not kept.
+    std::optional<ChangeMark> mark;
 };
 
 // Rows of one table in record order, forward or backward, with the fields asked for.

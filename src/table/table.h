@@ -34,6 +34,15 @@ struct TableDef {
     QString name;
     QList<FieldDef> fields;
     QList<QStringList> indexes = {};
+    // C fields looked up by any part of their text: the file keeps an index of every
+    // three-character piece of them (see Database::containing).
+    QStringList searched = {};
+};
+
+// An SQL condition over a table's fields with its parameters, for a select of the table.
+struct Condition {
+    QString sql;
+    QList<Value> params;
 };
 
 // Field list in structure order, positions 1-based.
@@ -114,6 +123,15 @@ public:
     // Creates missing tables and adds missing fields (appended at the end of the structure).
     void ensure(const TableDef& def);
     void ensure(const QList<TableDef>& defs);
+    // Whether ensure(defs) on the file at `path` would find nothing to do because the file's
+    // last completion was for these very definitions, told from its header without opening
+    // it (false whenever that cannot be told).
+    static bool completed_for(const QString& path, const QList<TableDef>& defs);
+    // The condition "`field` of `table` contains `text`" (case and every character as typed,
+    // as instr(field, text) > 0 has it), served by the field's index of pieces where the
+    // table declares one and the text is three characters or more, so that the work
+    // follows the rows found, not the table's size.
+    Condition containing(const QString& table, const QString& field, const QString& text) const;
     void create_table(const TableDef& def);  // replaces nothing: throws if it exists
     void drop_table(const QString& table);
 

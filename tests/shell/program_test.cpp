@@ -142,6 +142,42 @@ TEST(ProgramProcess, StartsOffscreenAndEnds)
     EXPECT_TRUE(QFileInfo::exists(tmp.filePath(QStringLiteral("site/sever_data/KVQC_SDBF.db"))));
 }
 
+// A damaged database that only the six-page design uses stops nothing but that screen: the
+// program starts on the installation and names the file.
+TEST(ProgramProcess, ADamagedDatabaseOfOneScreenIsNamedAndTheProgramStarts)
+{
+    const QString exe = QStringLiteral(KV_BINARY_DIR "/src/kvqc");
+    if (!QFileInfo(exe).isExecutable()) GTEST_SKIP() << "kvqc is not built";
+    QTemporaryDir tmp;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString site = tmp.filePath(QStringLiteral("site"));
+    auto run = [&](QByteArray* err) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(exe, {QStringLiteral("--install"), site, QStringLiteral("--screenshot"),
+                      tmp.filePath(QStringLiteral("main.png"))});
+        EXPECT_TRUE(p.waitForFinished(30000));
+        *err = p.readAllStandardError();
+        return p.exitCode();
+    };
+    QByteArray err;
+    ASSERT_EQ(run(&err), 0) << err.toStdString();
+    const QString own = QDir(site).filePath(QStringLiteral("sever_data/nasatest.db"));
+    ASSERT_TRUE(QFileInfo::exists(own));
+    {
+        QFile f(own);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(4096, 'x'));
+    }
+    QFile::remove(tmp.filePath(QStringLiteral("main.png")));
+    EXPECT_EQ(run(&err), 0) << err.toStdString();
+    EXPECT_TRUE(err.contains("nasatest.db")) << err.toStdString();
+    EXPECT_FALSE(err.contains("설치 폴더를 만들 수 없습니다")) << err.toStdString();
+    EXPECT_TRUE(QFileInfo(tmp.filePath(QStringLiteral("main.png"))).size() > 0);
+    EXPECT_EQ(QFileInfo(own).size(), 4096);  // left as it was
+}
+
 // Without a display and without a platform named: --help lists the options, --screenshot
 // picks the offscreen platform itself, and --menu takes a pad with or without its key mark.
 TEST(ProgramProcess, HelpAndPicturesNeedNoDisplay)

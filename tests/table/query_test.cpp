@@ -118,6 +118,90 @@ TEST_F(Queries, KoreanTableAndFieldNames)
     EXPECT_EQ(q->structure().field(1).name, "혼화제");
 }
 
+// "Contains" through a table's index of pieces gives what instr() gives reading every row:
+// through every kind of write, by this connection or another, a pack, a rollback, texts
+// too short for the index and texts that look like its query syntax; an older file that
+// lacks the index gets it, filled from its rows, when it is completed.
+TEST_F(Queries, ContainsThroughTheIndexOfPiecesFindsWhatInstrFinds)
+{
+    fill({{"2024031501", "가", "1", 1},
+          {"2024031502", "나", "1", 1},
+          {"2024041501", "다", "1", 1},
+          {"AB\"C*D", "라", "1", 1},
+          {"가나다라", "마", "1", 1}});
+    TableDef searched = doc_def();
+    searched.searched = {"DOCUNO"};
+    db->ensure(searched);  // the older file: its rows are indexed as it is completed
+    auto found = [&](const QString& text, bool by_index) {
+        const Condition c = by_index ? db->containing("GRADE25", "DOCUNO", text)
+                                     : Condition{"instr(DOCUNO, ?) > 0", {Value(text)}};
+        QStringList out;
+        auto q = Query::select(db, "SELECT DOCUNO FROM GRADE25 WHERE " + c.sql + " ORDER BY DOCUNO", c.params,
+                               "q");
+        for (q->go_top(); !q->eof(); q->skip()) out << q->get("DOCUNO").to_text();
+        return out.join(',');
+    };
+    const QStringList texts = {"0315", "031", "315",    "2024", "15", "5",    "AB\"C",       "\"C*",
+                               "C*D",  "*",   "나다라", "가나", "OR", "NEAR", "20240315010", "x"};
+    auto same = [&](const char* when) {
+        for (const QString& t : texts)
+            EXPECT_EQ(found(t, true), found(t, false)) << when << ": " << t.toStdString();
+    };
+    EXPECT_TRUE(db->containing("GRADE25", "DOCUNO", "0315").sql.contains("MATCH"));
+    EXPECT_FALSE(db->containing("GRADE25", "DOCUNO", "15").sql.contains("MATCH"));
+    EXPECT_FALSE(db->containing("GRADE25", "NAP", "가나다").sql.contains("MATCH"));
+    EXPECT_EQ(found("0315", true), "2024031501,2024031502");
+    same("as filled");
+    {
+        Cursor c(db, "GRADE25", "g");
+        c.go_to(1);
+        c.set("DOCUNO", "2024051501");  // renumbered
+        c.go_to(2);
+        c.delete_row();
+        c.append_blank();
+        c.set("DOCUNO", "2024031503");
+    }
+    same("after writes");
+    {
+        auto db2 = Database::open(db->path());  // another PC
+        Cursor o(db2, "GRADE25", "theirs");
+        o.append_blank();
+        o.set("DOCUNO", "2024031504");
+        o.go_to(3);
+        o.set("DOCUNO", "2024031505");
+    }
+    same("after another PC's writes");
+    {
+        Cursor c(db, "GRADE25", "g");
+        c.pack();
+    }
+    same("after a pack");
+    {
+        DatabaseTransaction tx(*db);
+        Cursor c(db, "GRADE25", "g");
+        c.append_blank();
+        c.set("DOCUNO", "2024031599");
+        EXPECT_TRUE(found("031599", true).contains("2024031599"));
+    }
+    same("after a rollback");
+    EXPECT_EQ(found("0315", true), "2024031503,2024031504,2024031505");
+
+    // A table made empty gets its index with its first rows, which it then holds.
+    TableDef fresh = doc_def("NEWDOC");
+    fresh.searched = {"DOCUNO"};
+    db->ensure(fresh);
+    EXPECT_FALSE(db->containing("NEWDOC", "DOCUNO", "0315").sql.contains("MATCH"));
+    {
+        Cursor c(db, "NEWDOC", "n");
+        c.append_blank();
+        c.set("DOCUNO", "2024031501");
+    }
+    const Condition c = db->containing("NEWDOC", "DOCUNO", "0315");
+    EXPECT_TRUE(c.sql.contains("MATCH"));
+    auto q = Query::select(db, "SELECT DOCUNO FROM NEWDOC WHERE " + c.sql, c.params, "q");
+    EXPECT_EQ(q->reccount(), 1);
+}
+
 TEST_F(Queries, OnlyOneSelectWithMatchingParameters)
 {
     EXPECT_THROW(Query::select(db, "DELETE FROM GRADE25", {}, "q"), Error);

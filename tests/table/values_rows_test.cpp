@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QFileInfo>
 
 #include "table_fixture.h"
@@ -333,6 +334,32 @@ TEST_F(ValuesRows, EnsureCreatesMissingTablesAndAddsMissingFields)
     k.append_blank();
     k.set("혼화제", "고성능감수제");
     EXPECT_EQ(trimmed(k.get("혼화제")), "고성능감수제");
+}
+
+// A set-up that finds a file completed last for the very definitions it brings need not open
+// it; one that finds other definitions, a table dropped since or a journal to roll back does.
+TEST_F(ValuesRows, AFileCompletedForItsDefinitionsIsToldWithoutOpeningIt)
+{
+    const TableDef other{"자료", {{"혼화제", 'C', 20, 0}}};
+    TableDef wider = doc_def();
+    wider.fields.append({"K강도", 'N', 6, 1});
+    db->ensure({doc_def(), other});
+    EXPECT_TRUE(Database::completed_for(db->path(), {doc_def(), other}));
+    EXPECT_FALSE(Database::completed_for(db->path(), {wider, other}));
+    EXPECT_FALSE(Database::completed_for(db->path(), {other}));
+    EXPECT_FALSE(Database::completed_for(path("none.kvdb"), {other}));
+    db->ensure({doc_def()});  // holds it already: nothing is written, nor the stamp
+    EXPECT_TRUE(Database::completed_for(db->path(), {doc_def(), other}));
+    {
+        QFile journal(db->path() + "-journal");
+        ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    }
+    EXPECT_FALSE(Database::completed_for(db->path(), {doc_def(), other}));
+    QFile::remove(db->path() + "-journal");
+    db->drop_table("자료");
+    EXPECT_FALSE(Database::completed_for(db->path(), {doc_def(), other}));
+    db->ensure({doc_def(), other});
+    EXPECT_TRUE(db->has_table("자료"));
 }
 
 TEST_F(ValuesRows, MemoryCursorIsReadOnlyButMovesAndOrders)
