@@ -566,7 +566,11 @@ bool delete_design_documents(Shell& shell, Cursor& doc, double a, double b, cons
             QStringLiteral("서류를 삭제하지 못했습니다. 자료는 바뀌지 않았습니다.\r") + e.message(),
             QStringLiteral("삭제"));
     }
-    if (!ok) doc.revert_all();
+    // Nothing of a delete that did not go through stays pending to be stored later.
+    if (!ok) {
+        doc.revert_all();
+        for (auto& c : sides) c->revert_all();
+    }
     doc.refresh();
     // The screens' own cursors on the side tables read the rows as they now stand.
     for (int area : {design_area::PAGE2, design_area::COEFFICIENTS})
