@@ -1,18 +1,20 @@
 // Printing and opening the program's own screens on installations of 1,000, 10,000 and
 // 100,000 documents: opening the print dialog, printing the current document of a
 // one-record kind (HAPSUNG, CMPT) and of a many-row kind (DONG, RCHK), each composed as the
-// printer gets it, and opening every document screen until its newest document is shown,
-// recomputed and stored, at 1,000 and 100,000 documents of its kind. Every screen is opened
-// through the program's registry. The documents are copies of one made with 입력, numbered
-// day by day, a dozen a day. Each installation is made once; a benchmark starts the shell
-// on its own, and leaves the documents as it found them, so the figures are the same run
-// alone or interleaved. The data folders lie in a temporary folder (KV_BENCH_DIR names
-// another place, e.g. /dev/shm to leave the disk's flush out of the figures).
+// printer gets it, the design-process report sets to PDF at 1,000 and 100,000, and opening every document
+// screen until its newest document is shown, recomputed and stored, at 1,000 and 100,000 documents of its
+// kind. Every screen is opened through the program's registry. The documents are copies of one made with
+// 입력, numbered day by day, a dozen a day. Each installation is made once; a benchmark starts the shell on
+// its own, and leaves the documents as it found them, so the figures are the same run alone or interleaved.
+// The data folders lie in a temporary folder (KV_BENCH_DIR names another place, e.g. /dev/shm to leave the
+// disk's flush out of the figures).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
@@ -22,6 +24,10 @@
 #include "screens/register_screens.h"
 #include "shell/application.h"
 #include "shell/db_open.h"
+#include "shell/design/design_process.h"
+#include "shell/design/design_tables.h"
+#include "shell/design/prt_nasatest.h"
+#include "shell/design/prt_ynasa.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
 #include "shell/print/print_dialog.h"
@@ -271,6 +277,32 @@ void BM_Print(benchmark::State& state, QString name, int n)
     close(s, w);
 }
 
+// The design-process report set of the current (newest) document printed to a PDF file from
+// its open screen, every page (eleven of NASATEST, ten of YNASATEST), as "모두인쇄" prints
+// it. The documents are those 입력 makes, so their figures print blank; the pages are
+// composed and written all the same.
+void BM_PrintDesign(benchmark::State& state, QString name, int n)
+{
+    Shell& s = shell_of(n, n <= kOthers ? QString() : name);
+    QWidget* w = open(s, name);
+    const QString pdf = QDir(QDir::tempPath()).filePath(QStringLiteral("kv-design-bench.pdf"));
+    PrintRequest req;
+    req.pdf_path = pdf;
+    s.g.빈양식인쇄매수 = 0;
+    s.g.top_margin = 0;
+    s.g.hor_margin = 0;
+    const auto* screen = dynamic_cast<const DesignScreen*>(w);
+    for (auto _ : state) {
+        if (name == kDesignTable)
+            prt_nasatest(1, 0, screen ? &screen->design_process() : nullptr, req);
+        else
+            prt_ynasa(1, 0, nullptr, req);
+    }
+    if (!QFileInfo(pdf).size()) state.SkipWithError("nothing printed");
+    QFile::remove(pdf);
+    close(s, w);
+}
+
 // KV_BENCH_ITERATIONS fixes the rounds of each benchmark (for instruction and system-call
 // counts, round for round).
 benchmark::internal::Benchmark* rounds(benchmark::internal::Benchmark* b)
@@ -292,6 +324,11 @@ void register_all()
             rounds(benchmark::RegisterBenchmark(("BM_OpenScreen" + tail).c_str(), BM_OpenScreen, name, n));
         }
     }
+    for (int n : {kOthers, kSizes[std::size(kSizes) - 1]})
+        for (const QString& name : {kDesignTable, kFourBatchTable})
+            rounds(benchmark::RegisterBenchmark(
+                ("BM_PrintDesign/" + name.toStdString() + "/" + std::to_string(n)).c_str(), BM_PrintDesign,
+                name, n == kOthers ? kSizes[0] : n));
     // Every other document screen, with a thousand documents of its kind and with as many as
     // the largest installation holds.
     QStringList screens;

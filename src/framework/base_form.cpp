@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -177,12 +178,29 @@ void BaseForm::unload() { form_unload(); }
 void BaseForm::closeEvent(QCloseEvent* e)
 {
     if (!unloaded_) {
+        // The window's close box takes no focus, so the box the user is in was never left:
+        // it is left now, as a click on 종료 leaves it, before what is pending is stored.
+        leave_focused_box();
         unloaded_ = true;
         guarded(QStringLiteral("Unload"), [&] {
             if (owns_document_area()) unload();
         });
     }
     QWidget::closeEvent(e);
+}
+
+void BaseForm::leave_focused_box()
+{
+    QWidget* box = focusWidget();
+    if (!box || box == this || !isAncestorOf(box)) return;
+    if (box->hasFocus()) {
+        box->clearFocus();
+        return;
+    }
+    // The window is not the active one: the box keeps its place as the window's focus but
+    // Qt sends it nothing, so it is told it is left as Qt would tell it.
+    QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(box, &out);
 }
 
 void BaseForm::showEvent(QShowEvent* e)

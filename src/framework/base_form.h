@@ -117,6 +117,8 @@ protected:
 private:
     void take_document_area();
     void note_focus(QWidget* now);
+    // Leaves the box that holds the screen's focus, so what was typed into it is stored.
+    void leave_focused_box();
 
     QString name_;
     QPixmap background_;

@@ -128,7 +128,8 @@ void declare_shell_tables(Schemas& s)
     s.add(Store::MDBF, mix_design_tables());
     // The design conditions and the range table of every mix number ship with the
     // installation, so the design screens of a new lab have rows to store into: one bare row
-    // of each number, the range row covering every strength of a 25 mm mix.
+    // of each number, the range row covering every strength of a 25 mm mix. A figure nobody
+    // has typed yet is empty, shown blank, not a 0 the lab never measured.
     for (const TableDef& t : mix_design_tables()) {
         const bool range = t.name.compare(QLatin1String("MIXDATA"), Qt::CaseInsensitive) == 0;
         if (!range && t.name.compare(QLatin1String("MDATA"), Qt::CaseInsensitive) != 0) continue;
@@ -147,8 +148,6 @@ void declare_shell_tables(Schemas& s)
                     row << Value(50);
                 else if (f.type == 'C' || f.type == 'M')
                     row << Value(QString());
-                else if (f.type == 'N' || f.type == 'F')
-                    row << Value(0);
                 else
                     row << Value();
             }

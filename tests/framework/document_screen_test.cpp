@@ -484,6 +484,36 @@ TEST_F(DocumentScreen, PendingChangesAreCommittedByUnloadAndByTheProgramsEnd)
     }
 }
 
+// The window's close box takes no focus: the box the user was typing in is left first, so
+// its value is stored as a click on 종료 stores it, whether the window is active or not.
+TEST_F(DocumentScreen, TheCloseBoxStoresWhatIsTypedInTheFocusedBox)
+{
+    add_docs({{"2024031501", "가"}});
+    QMainWindow main;
+    auto* workspace = new QMdiArea(&main);
+    workspace->setObjectName(QStringLiteral("workspace"));
+    main.setCentralWidget(workspace);
+    shell->main_window = &main;
+    main.show();
+    for (const bool active : {true, false}) {
+        auto* s = static_cast<sample::SampleScreen*>(open_screen(QStringLiteral("FWTEST"), Window::Modeless));
+        ASSERT_NE(s, nullptr);
+        auto* sub = qobject_cast<QMdiSubWindow*>(s->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        QApplication::setActiveWindow(&main);
+        s->r1->setFocus();
+        s->r1->setText(active ? QStringLiteral("31.5") : QStringLiteral("32.5"));
+        s->r1->setModified(true);
+        if (!active) QApplication::setActiveWindow(nullptr);
+        ASSERT_EQ(s->focusWidget(), s->r1);
+        sub->close();
+        QApplication::processEvents();
+        EXPECT_EQ(stored(1, QStringLiteral("R1")), Value(active ? 31.5 : 32.5)) << active;
+        EXPECT_EQ(stored(1, QStringLiteral("USE_CHK")), Value(0)) << active;
+    }
+    shell->main_window = nullptr;
+}
+
 TEST_F(DocumentScreen, UnloadOffersAStoreAgainWhileAnotherPcHoldsTheTable)
 {
     add_docs({{"2024031501", "가"}});

@@ -225,17 +225,20 @@ Batch3Line graph(Num WC1, Num mean1, Num wcp, Num MOSTR, Num WC3, Num MOWC, Num 
                  const Random& random)
 {
     Batch3Line o;
-    const Num y1 = r(mean1, 0);
-    const Num slope = wcp == WC1 ? MOSTR - y1 : (MOSTR - y1) / (wcp - WC1);
-    const Num intercept = y1 - slope * WC1;
-    Num y3 = slope * WC3 + intercept;
-    if (y3.ok() && y3.value() > 999) y3 = 10.0;
-    const double r0 = std::trunc(random() * 10);
-    const bool both_below = r0 == 0 || r0 == 3 || r0 == 6 || r0 == 9;
-    o.S[0] = r(both_below ? y3 - random() : y3 + random(), 0);
-    o.S[2] = r(y3 - random(), 0);
-    o.S[1] = r(y3 * 3 - (o.S[0] + o.S[2]), 0);
     o.MOWC = MOWC, o.MOWA = MOWA, o.MOCE = MOCE;
+    // A batch without its W/C was never made: it gets no strengths (a W/C of 0 is none).
+    if (WC3.ok() && !WC3.is_zero()) {
+        const Num y1 = r(mean1, 0);
+        const Num slope = wcp == WC1 ? MOSTR - y1 : (MOSTR - y1) / (wcp - WC1);
+        const Num intercept = y1 - slope * WC1;
+        Num y3 = slope * WC3 + intercept;
+        if (y3.ok() && y3.value() > 999) y3 = 10.0;
+        const double r0 = std::trunc(random() * 10);
+        const bool both_below = r0 == 0 || r0 == 3 || r0 == 6 || r0 == 9;
+        o.S[0] = r(both_below ? y3 - random() : y3 + random(), 0);
+        o.S[2] = r(y3 - random(), 0);
+        o.S[1] = r(y3 * 3 - (o.S[0] + o.S[2]), 0);
+    }
     if (MOWC.or_0() == 0)
         o.MOWC = r(MOWA / MOCE * 100, 1);
     else if (MOWA.or_0() == 0)

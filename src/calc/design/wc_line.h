@@ -93,7 +93,8 @@ struct Batch3Line {
     Num MOWC, MOWA, MOCE;  // the final mix with a 0 among them derived from the other two
 };
 // graph: batch 3's strengths on the straight line (strength against W/C) through batch 1 and
-// the point of the design W/C and the required strength.
+// the point of the design W/C and the required strength; none (blank) while batch 3 has no
+// W/C, blank or 0.
 Batch3Line graph(Num WC1, Num mean1, Num wcp, Num MOSTR, Num WC3, Num MOWC, Num MOWA, Num MOCE,
                  const Random& random);
 

@@ -438,14 +438,9 @@ void DesignForm::show_trial_controls()
         const bool admixture = it.key().startsWith(QLatin1String("INA"));
         it.value()->setText(shown_number(named(it.key()), admixture ? 2 : 0));
     }
-    Cursor* g = shell().areas.area(design_area::CHART);
-    QByteArray bytes;
-    if (g) {
-        CursorPlace place(*g);
-        g->go_top();
-        if (!g->eof()) bytes = g->get(QStringLiteral("GEN1")).to_binary();
-    }
-    chart->show_chart(bytes);
+    // The chart of this document's run; a run without a result has none to show (the chart
+    // table still holds the last document drawn).
+    chart->show_chart(process_.state().valid ? process_.state().chart_object : QByteArray());
 }
 
 // ---- Actions ----

@@ -13,6 +13,7 @@
 #include "framework/generated_mark.h"
 #include "shell/error_handler.h"
 #include "shell/input_rule.h"
+#include "shell/messages.h"
 
 namespace kv {
 
@@ -41,7 +42,16 @@ void DesignBox::store_typed()
     if (!isModified() || isReadOnly()) return;
     setModified(false);
     Cursor* c = cursor();
-    const int pos = c && !c->eof() ? c->structure().position(field()) : 0;
+    if (!c || c->eof()) {
+        // No row stands under the box (no document yet, or the table past its last row):
+        // what was typed cannot be kept, and the user hears so instead of losing it unseen.
+        if (!text().trimmed().isEmpty())
+            messages().warn(QStringLiteral("입력한 값 '%1'을(를) 저장할 서류가 없어 저장하지 못했습니다.")
+                                .arg(text().trimmed()));
+        refresh();
+        return;
+    }
+    const int pos = c->structure().position(field());
     if (!pos || !accept_text()) return;
     // The one input rule of every numeric box: a text that is no number is refused with its
     // message, and the field keeps what it held.

@@ -197,8 +197,7 @@ void NasaDataScreen::build()
     }
     g3->setRowStretch(6, 1);  // the rows stand under their captions
     if (auto* c2 = dynamic_cast<DesignBox*>(box(QStringLiteral("Text32"))))
-        c2->set_after(
-            [this, c2] { box(QStringLiteral("Text31"))->setText(num_plain(100 - text_value(c2->text()))); });
+        c2->set_after([this] { show_c1_share(); });
     row->addWidget(materials);
 
     // The correction coefficients.
@@ -288,10 +287,22 @@ void NasaDataScreen::fill_shown()
     box(QStringLiteral("Text5"))
         ->setText(k.SSLMP > 0 ? num_plain(k.SSLMP) + QStringLiteral("mm") : QString());
     const Cursor* m = s.areas.area(mix_area::MDATA);
-    box(QStringLiteral("Text20"))
-        ->setText(m && !m->eof() ? num_plain(m->get(QStringLiteral("VV")).to_number()) : QString());
-    const double c2 = named_number("HHSY1").value_or(0), c3 = named_number("HHSY2").value_or(0);
-    box(QStringLiteral("Text31"))->setText(num_plain(100 - c2 - c3));
+    const Value vv = m && !m->eof() ? m->get(QStringLiteral("VV")) : Value();
+    box(QStringLiteral("Text20"))->setText(vv.is_null() ? QString() : num_plain(vv.to_number()));
+    show_c1_share();
+}
+
+void NasaDataScreen::show_c1_share()
+{
+    // The C1 share is what the C2 and C3 shares of the binder row the design uses leave, the
+    // row whose C2 share the box beside it shows: never a share of another row or run.
+    const Cursor* fly = shell().areas.area(mix_area::FLY);
+    QString shown;
+    if (fly && !fly->eof()) {
+        const Value c2 = fly->get(QStringLiteral("FLYC2")), c3 = fly->get(QStringLiteral("FLYC3"));
+        shown = num_plain(round_half_away(100 - c2.to_number() - c3.to_number(), 2));
+    }
+    box(QStringLiteral("Text31"))->setText(shown);
 }
 
 void NasaDataScreen::choose_number(int index)
@@ -303,10 +314,12 @@ void NasaDataScreen::choose_number(int index)
         Cursor* c = s.areas.area(a);
         if (c) select_mix_number(*c, double(n));
     }
-    // The boxes show and edit the chosen number's rows.
+    // The boxes show and edit the chosen number's rows; the C1 share follows the C2 share
+    // shown beside it.
     stand_on_rows();
     for (QLineEdit* e : boxes_)
         if (auto* b = dynamic_cast<Bound*>(e)) b->refresh();
+    show_c1_share();
 }
 
 void NasaDataScreen::commit_all()

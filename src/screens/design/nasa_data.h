@@ -34,6 +34,7 @@ protected:
 private:
     void build();
     void fill_shown();
+    void show_c1_share();
     // The rows of the design tables that the document's specification takes, in the mix number
     // the areas are set to.
     void stand_on_rows();

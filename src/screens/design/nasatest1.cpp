@@ -109,9 +109,17 @@ QWidget* Nasatest1Screen::formula_area()
     g->setContentsMargins(0, 0, 0, 0);
     g->setHorizontalSpacing(2);
     g->setVerticalSpacing(2);
+    // Every box takes a number by the one input rule: a coefficient by the field it writes,
+    // the strengths by their masks.
+    const TableDef coefficients = coefficient_table();
     auto coefficient = [&](const char* name, design::CoefficientBox kind) {
         auto* e = new MaskEdit(QString(), w);
         e->setObjectName(QString::fromUtf8(name));
+        const QString field = kind == design::CoefficientBox::A   ? QStringLiteral("토목A")
+                              : kind == design::CoefficientBox::B ? QStringLiteral("토목B")
+                                                                  : e->objectName();
+        for (const FieldDef& f : coefficients.fields)
+            if (f.name == field) e->set_field_def(f);
         e->setFixedSize(64, kBoxHeight);
         e->setAlignment(Qt::AlignRight);
         e->set_on_leave([this, e, kind] {
@@ -122,7 +130,7 @@ QWidget* Nasatest1Screen::formula_area()
         return e;
     };
     auto plain = [&](const char* name) {
-        auto* e = new MaskEdit(QString(), w);
+        auto* e = new MaskEdit(QStringLiteral("9999.9"), w);
         e->setObjectName(QString::fromUtf8(name));
         e->setFixedSize(56, kBoxHeight);
         e->setAlignment(Qt::AlignRight);
@@ -272,9 +280,28 @@ void Nasatest1Screen::coefficient_left(design::CoefficientBox box)
     const Value wcp = v.value(QStringLiteral("WCP"));
     const design::Num W =
         process().state().valid && !wcp.is_null() ? design::Num(wcp.to_number()) : design::Num::blank();
+    using B = design::CoefficientBox;
+    // An emptied box leaves its coefficient without a value, and gives no partner.
+    if (typed->text().trimmed().isEmpty()) {
+        process().write_coefficients({{box, design::Num::blank()}});
+        run({});
+        return;
+    }
     const design::CoefficientChange ch = design::partner_coefficient(box, typed->number(), now, F, K, W);
     if (!ch.partner) messages().info(ch.note);
-    process().write_coefficients(ch.after);
+    // The typed box and the partner it gave; a coefficient nobody typed stays without a value.
+    const B partner = box == B::A           ? B::B
+                      : box == B::B         ? B::A
+                      : box == B::Numerator ? B::Denominator
+                                            : B::Numerator;
+    const auto value = [&](B b) {
+        const design::Coefficients& a = ch.after;
+        return design::Num(b == B::A ? a.토목A : b == B::B ? a.토목B : b == B::Numerator ? a.분자 : a.분모);
+    };
+    if (ch.partner)
+        process().write_coefficients({{box, value(box)}, {partner, value(partner)}});
+    else
+        process().write_coefficients({{box, value(box)}});
     run({});
 }
 
@@ -285,13 +312,13 @@ void Nasatest1Screen::show_own()
         e->setText(figure(v.value(QString::fromUtf8(name).toUpper()), decimals));
         e->setModified(false);
     };
-    // The document's own coefficients, also while its formula gives no W/C yet.
-    const design::Coefficients k = process().coefficients();
-    const std::pair<MaskEdit*, double> coefficient[] = {
-        {목표_A, k.토목A}, {목표_B, k.토목B}, {분자, k.분자}, {분모, k.분모}};
-    for (const auto& [box, value] : coefficient) {
-        box->setText(figure(Value(value), 4));
-        box->setModified(false);
+    // The document's own coefficients, also while its formula gives no W/C yet; one never
+    // typed is blank.
+    const std::array<design::Num, 4> k = process().stored_coefficients();
+    MaskEdit* const coefficient[] = {목표_A, 목표_B, 분자, 분모};
+    for (size_t i = 0; i < 4; ++i) {
+        coefficient[i]->setText(k[i].ok() ? figure(Value(k[i].value()), 4) : QString());
+        coefficient[i]->setModified(false);
     }
     show(배합강도, "배합강도", 1);
     show(k강도, "k강도", 1);

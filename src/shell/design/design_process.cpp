@@ -3,12 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <optional>
 
 #include "base/cp949.h"
 #include "base/numtext.h"
 #include "calc/common/con_type.h"
 #include "chart/chart.h"
 #include "shell/design/design_tables.h"
+#include "shell/input_rule.h"
+#include "shell/messages.h"
 #include "shell/mixdesign/mix_select.h"
 #include "shell/mixdesign/mix_tables.h"
 #include "shell/shell.h"
@@ -113,18 +116,25 @@ design::SpecifiedRow spec_row(Cursor& md, double sno)
 
 // Locates the row of `docuno` in a side table; with `make`, appends it when missing: a blank
 // one, or (`copy_last`) a copy of the last row, so a new document starts with the
-// coefficients of the one before it.
+// coefficients of the one before it. A row belongs to a document: without a number there is
+// none to find or make.
 bool side_row(Cursor& c, const QString& docuno, bool make, bool copy_last)
 {
+    if (docuno.isEmpty()) return false;
     const auto same = [&](const Cursor& r) { return r.get("DOCUNO").to_text().trimmed() == docuno; };
     if (c.locate_indexed(QStringLiteral("DOCUNO = ?"), {Value(docuno)}, same)) return true;
     if (!make) return false;
     c.go_bottom();
+    // The side tables write each change at once: the row and its number are one write, so a
+    // program ended between the two leaves no row without its document.
+    std::optional<DatabaseTransaction> tx;
+    if (std::shared_ptr<Database> db = c.database(); db && c.buffering() == Buffering::None) tx.emplace(*db);
     if (copy_last && !c.eof())
         c.append_copy();
     else
         c.append_blank();
     c.set("DOCUNO", docuno);
+    if (tx) tx->commit();
     return true;
 }
 
@@ -206,6 +216,13 @@ void DesignProcess::open_areas()
 DesignOutcome DesignProcess::화면계산표시(const DesignRequest& request)
 {
     DesignOutcome out = run(request);
+    // A run that could not compute (no mix chosen yet, a lookup or a formula that fails) still
+    // stores what the user typed: a reading is kept whether or not anything follows from it.
+    if (!out.ran)
+        if (Cursor* doc = shell_.areas.area(design_area::DOCUMENT); doc && doc->has_changes()) {
+            shell_.areas.select(design_area::DOCUMENT);
+            out.commit = commit_document(*doc, CommitKind::Running, design_recomputed_fields());
+        }
     refresh_values();
     return out;
 }
@@ -351,9 +368,16 @@ DesignOutcome DesignProcess::run(const DesignRequest& request)
             const design::Batch3Line g =
                 design::graph(after.batch[0].WC, design::batch_mean(after.batch[0].S), d.WCP, after.MOSTR,
                               b3.WC, after.MOWC, after.MOWA, after.MOCE, random);
-            for (int j = 0; j < 3; ++j) {
-                b3.S[size_t(j)] = g.S[size_t(j)];
-                if (g.S[size_t(j)].ok()) b3.GEN_S = design::with_mark(b3.GEN_S, j, true);
+            if (!g.S[0].ok() && !g.S[1].ok() && !g.S[2].ok()) {
+                out.warning_line << (!b3.WC.ok() || b3.WC.is_zero()
+                                         ? QStringLiteral("3배치 W/C가 없어 강도를 만들지 않습니다")
+                                         : QStringLiteral("1배치 강도와 목표점으로 직선을 정할 수 없어 "
+                                                          "3배치 강도를 만들지 않습니다"));
+            } else {
+                for (int j = 0; j < 3; ++j) {
+                    b3.S[size_t(j)] = g.S[size_t(j)];
+                    if (g.S[size_t(j)].ok()) b3.GEN_S = design::with_mark(b3.GEN_S, j, true);
+                }
             }
             after.MOWC = g.MOWC, after.MOWA = g.MOWA, after.MOCE = g.MOCE;
         }
@@ -370,7 +394,14 @@ DesignOutcome DesignProcess::run(const DesignRequest& request)
         design::chart_points(means, wcs, after.MOSTR, after.CHWC);
     state_.line = design::wc계산(screen_, points, after.MOSTR, after.TSL);
     out.warning_line << state_.line.notes;
-    state_.bbigo = text_value(rec.BIGO);
+    // The diameter is kept as a text: only a text that is a number gives one.
+    if (const QString bigo = rec.BIGO.trimmed(); !bigo.isEmpty()) {
+        if (check_number(bigo, NumberShape{}) == NumberCheck::Fits)
+            state_.bbigo = plain_number(bigo).toDouble();
+        else
+            out.warning_line
+                << QStringLiteral("공시체지름 '%1'은(는) 숫자가 아니어서 지름으로 쓰지 않았습니다").arg(bigo);
+    }
     state_.record = after;
     state_.valid = true;
 
@@ -468,35 +499,85 @@ design::Coefficients DesignProcess::coefficients()
     return {plain(*k, "토목A"), plain(*k, "토목B"), plain(*k, "분자"), plain(*k, "분모")};
 }
 
-bool DesignProcess::write_coefficients(const design::Coefficients& c)
+std::array<Num, 4> DesignProcess::stored_coefficients()
 {
     Cursor* k = area_if_open(shell_, design_area::COEFFICIENTS);
-    if (!k) return false;
-    side_row(*k, shell_.g.ddocuno.to_text().trimmed(), true, true);
-    set_field(*k, QStringLiteral("토목A"), c.토목A);
-    set_field(*k, QStringLiteral("토목B"), c.토목B);
-    set_field(*k, QStringLiteral("분자"), c.분자);
-    set_field(*k, QStringLiteral("분모"), c.분모);
+    if (!k || !side_row(*k, shell_.g.ddocuno.to_text().trimmed(), false, false)) return {};
+    return {num(*k, "토목A"), num(*k, "토목B"), num(*k, "분자"), num(*k, "분모")};
+}
+
+bool DesignProcess::write_coefficients(std::initializer_list<std::pair<design::CoefficientBox, Num>> values)
+{
+    Cursor* k = area_if_open(shell_, design_area::COEFFICIENTS);
+    if (!k || !side_row(*k, shell_.g.ddocuno.to_text().trimmed(), true, true)) return false;
+    for (const auto& [box, v] : values) {
+        const char* field = box == design::CoefficientBox::A           ? "토목A"
+                            : box == design::CoefficientBox::B         ? "토목B"
+                            : box == design::CoefficientBox::Numerator ? "분자"
+                                                                       : "분모";
+        set_field(*k, QString::fromUtf8(field), v.ok() ? Value(v.value()) : Value());
+    }
     return commit_or_keep(*k);
 }
 
-bool delete_design_side_rows(Shell& shell, double a, double b)
+bool delete_design_documents(Shell& shell, Cursor& doc, double a, double b, const std::function<void()>& mark)
 {
-    if (!shell.kdbf) return true;
-    const double lo = std::min(a, b), hi = std::max(a, b);
-    bool all = true;
-    for (const QString& table : {kPage2Table, kCoefficientTable}) {
-        if (!shell.kdbf->has_table(table)) continue;
-        Cursor c(shell.kdbf, table, table.toLower() + QStringLiteral("_delete"));
-        c.set_buffering(Buffering::Table);
-        c.delete_where([lo, hi](const Cursor& r) {
-            const QString d = r.get("DOCUNO").to_text().trimmed();
-            const double v = text_value(d);
-            return !d.isEmpty() && v >= lo && v <= hi;
-        });
-        all = commit_or_keep(c) && all;
+    // What the document table holds pending (another PC's lock kept it out) is stored first:
+    // a delete that is rolled back must not take it along.
+    if (doc.has_changes() &&
+        commit_document(doc, CommitKind::Running, design_recomputed_fields()) == CommitOutcome::Pending) {
+        messages().warn(QStringLiteral("'%1' 표에 아직 저장하지 못한 내용이 있어 지금은 삭제할 수 없습니다.\r"
+                                       "잠시 후 다시 하십시오.")
+                            .arg(doc.table()));
+        return false;
     }
-    return all;
+    std::shared_ptr<Database> db = doc.database();
+    if (!db) return false;
+    const double lo = std::min(a, b), hi = std::max(a, b);
+    // The side tables are read once before the transaction, so that nothing the engine keeps
+    // of them is first made inside a transaction that may be rolled back.
+    std::vector<std::unique_ptr<Cursor>> sides;
+    for (const QString& table : {kPage2Table, kCoefficientTable}) {
+        if (!db->has_table(table)) continue;
+        auto c = std::make_unique<Cursor>(db, table, table.toLower() + QStringLiteral("_delete"));
+        c->set_buffering(Buffering::Table);
+        c->go_top();
+        sides.push_back(std::move(c));
+    }
+    bool ok = false;
+    try {
+        DatabaseTransaction tx(*db);
+        mark();
+        for (auto& c : sides)
+            c->delete_where([lo, hi](const Cursor& r) {
+                const QString d = r.get("DOCUNO").to_text().trimmed();
+                const double v = text_value(d);
+                return !d.isEmpty() && v >= lo && v <= hi;
+            });
+        if (commit_document(doc, CommitKind::Running, design_recomputed_fields()) == CommitOutcome::Pending)
+            throw Error(QStringLiteral("다른 컴퓨터에서 '%1' 표를 쓰고 있습니다").arg(doc.table()));
+        for (auto& c : sides)
+            if (!c->commit_all())
+                throw Error(QStringLiteral("다른 컴퓨터에서 '%1' 표를 쓰고 있습니다").arg(c->table()));
+        tx.commit();
+        ok = true;
+    } catch (const Error& e) {
+        messages().warn(
+            QStringLiteral("서류를 삭제하지 못했습니다. 자료는 바뀌지 않았습니다.\r") + e.message(),
+            QStringLiteral("삭제"));
+    }
+    // Nothing of a delete that did not go through stays pending to be stored later.
+    if (!ok) {
+        doc.revert_all();
+        for (auto& c : sides) c->revert_all();
+    }
+    doc.refresh();
+    // The screens' own cursors on the side tables read the rows as they now stand.
+    for (int area : {design_area::PAGE2, design_area::COEFFICIENTS})
+        if (Cursor* c = shell.areas.area(area);
+            c && (c->table() == kPage2Table || c->table() == kCoefficientTable))
+            c->refresh();
+    return ok;
 }
 
 }  // namespace kv

@@ -12,10 +12,12 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "calc/design/design.h"
 #include "calc/design/narrative.h"
 #include "calc/design/recompute.h"
+#include "calc/design/trial_controls.h"
 #include "calc/design/wc_line.h"
 #include "shell/commits.h"
 #include "shell/named_values.h"
@@ -85,8 +87,13 @@ public:
     // The formula coefficients of the current document's row (area 30, second screen), made as
     // the recompute makes it when missing (a copy of the last row); zeros without the area.
     design::Coefficients coefficients();
-    // Writes them; false when the area is not open.
-    bool write_coefficients(const design::Coefficients& c);
+    // The same as stored (토목A, 토목B, 분자, 분모), without making a row: blank where the row
+    // holds none (never typed) or there is no row.
+    std::array<design::Num, 4> stored_coefficients();
+    // Writes the coefficients of the boxes given (a box typed and its partner; a blank one
+    // empty), the others staying as stored; false when the area is not open or there is no
+    // current document.
+    bool write_coefficients(std::initializer_list<std::pair<design::CoefficientBox, design::Num>> values);
 
     const DesignState& state() const { return state_; }
     // The report variables and working values by the names the layouts print (upper case).
@@ -143,10 +150,14 @@ private:
 // false when no record has it.
 bool locate_design_document(Cursor& doc, const QString& docuno);
 
-// The side rows of the documents whose number lies between a and b (either order, both
-// included), deleted with the documents so that a later document of such a number starts
-// without them. Returns false when a row could not be deleted yet (another PC holds the table).
-bool delete_design_side_rows(Shell& shell, double a, double b);
+// Deletes the design-process documents numbered between a and b (either order, both
+// included) of the document table `doc` together with their page-2 and coefficient rows, in
+// one transaction of their database: a later document of such a number starts without them,
+// and a program ended midway leaves every row as it was. `mark` deletes the documents in the
+// document table's buffer. False when nothing was deleted (another PC holds a table, or the
+// table keeps changes it could not store yet); the user is told why.
+bool delete_design_documents(Shell& shell, Cursor& doc, double a, double b,
+                             const std::function<void()>& mark);
 
 // The chart object of a W/C–strength line (wc분석): the batches against W/C with their trend
 // line, and the target read across to the axes, its strength labelled.

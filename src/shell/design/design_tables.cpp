@@ -166,7 +166,9 @@ QString design_input_mask(const QString& field)
 {
     const QString f = field.trimmed().toUpper();
     if (f == QLatin1String("SNO")) return QStringLiteral("9999");
-    if (f == QLatin1String("PYOWA") || f == QLatin1String("GIWA")) return QStringLiteral("999.9");
+    // The specimen diameter is kept as a text, but it is a number of millimetres.
+    if (f == QLatin1String("PYOWA") || f == QLatin1String("GIWA") || f == QLatin1String("BIGO"))
+        return QStringLiteral("999.9");
     for (const char* m : {"PYOSA", "GISA", "CHWC", "GIWC", "GV"})
         if (f == QLatin1String(m)) return QStringLiteral("99.9");
     return {};

@@ -162,6 +162,9 @@ FourOutcome FourBatchProcess::화면계산표시(const FourRequest& request)
         state_.failure = failure;
         out.warning_line << failure
                          << QStringLiteral("계산 기록: %1").arg(QDir::toNativeSeparators(log_path()));
+        // What the user typed is stored even though nothing can be computed from it yet.
+        if (doc.has_changes())
+            out.commit = commit_document(doc, CommitKind::Running, four_batch_recomputed_fields());
         return out;
     }
     if (log) log->close();

@@ -10,6 +10,8 @@
 #include "report/source.h"
 #include "shell/design/design_process.h"
 #include "shell/design/design_tables.h"
+#include "shell/print/area_places.h"
+#include "shell/print/document_rows.h"
 #include "shell/print/gul.h"
 #include "shell/shell.h"
 
@@ -113,6 +115,12 @@ void print_design_pages(int mode, int page, const DesignPages& set,
     if (!doc || docuno.isEmpty() || !locate_design_document(*doc, docuno))
         throw Error(QStringLiteral("인쇄할 설계서(%1)가 없습니다").arg(docuno));
     const NamedValues::Resolver page_names = values(docuno);
+    // The screen printed from goes on where it stood (a page's fields and settings are read
+    // by moving the areas' pointers).
+    AreaPlaces places(s.areas);
+    // The document's own rows, found through its number's index: a page costs the same
+    // whatever the table holds, and no row of another document can reach it.
+    const QList<int> recnos = document_rows(*doc, docuno);
 
     struct Restore {
         PubVar& g;
@@ -139,19 +147,14 @@ void print_design_pages(int mode, int page, const DesignPages& set,
         s.areas.select(design_area::DOCUMENT);
         locate_design_document(*doc, docuno);
         g.현레코드위치 = doc->recno();
-        CursorRows rows(*doc, doc->alias());
+        CursorRows rows(*doc, recnos, doc->alias());
         ReportSource src;
         src.rows = &rows;
-        src.condition = [docuno](const RowSource& r) {
-            const std::optional<Value> v = r.field(QStringLiteral("DOCUNO"));
-            return v && v->to_text().trimmed() == docuno;
-        };
         src.values = page_names;
         out.put(compose(lay, src));
     }
     out.finish();
     remove_page_working_copy(set.folder, last);
-    s.areas.select(design_area::DOCUMENT);
 }
 
 void prt_nasatest(int mode, int page, const DesignProcess* process, const PrintRequest& req)

@@ -147,6 +147,12 @@ bool DeleteDialog::delete_range()
         return false;
 
     s.areas.select(area::DOCUMENT);
+    // A design-process document's page-2 and coefficient rows go with it, in one transaction.
+    if (s.g.finame.to_text().trimmed() == kDesignTable) {
+        if (!delete_design_documents(s, doc, a, b, [&] { delete_in_range(doc, a, b); })) return false;
+        accept();
+        return true;
+    }
     delete_in_range(doc, a, b);
     if (ScreenHooks* screen = hooks_of(s.g.form_name.data()))
         if (Cursor* detail = screen->detail_rows()) {
@@ -154,9 +160,7 @@ bool DeleteDialog::delete_range()
             commit_or_keep(*detail);
         }
     // Deletions another PC's lock keeps out stay pending and are offered again at close.
-    const bool stored = commit_or_keep(doc);
-    // A design-process document's page-2 and coefficient rows go with it, once it is gone.
-    if (stored && s.g.finame.to_text().trimmed() == kDesignTable) delete_design_side_rows(s, a, b);
+    commit_or_keep(doc);
     accept();
     return true;
 }

@@ -148,6 +148,14 @@ TEST(DesignChart, Batch3StrengthsOnTheLine)
         design::graph(45, 34.0, 45, 27.4, 55, 50.0, 175.0, 350.0, draws({0.1, 0, 0}));
     // y3 = (27.4 − 34) × 55 + 34 − (27.4 − 34) × 45 = −32
     EXPECT_EQ(e.S[0], Num(-32));
+    // A batch 3 never made (no W/C, or a W/C of 0) gets no strengths; the final mix is still
+    // completed from the other two figures.
+    for (const Num wc3 : {Num::blank(), Num(0)}) {
+        const design::Batch3Line none =
+            design::graph(45, 34.0, 51.9, 27.4, wc3, 0.0, 175.0, 350.0, draws({0.35, 0.4, 0.2}));
+        for (const Num& s : none.S) EXPECT_FALSE(s.ok()) << wc3.ok();
+        EXPECT_EQ(none.MOWC, Num(50.0));
+    }
 }
 
 }  // namespace

@@ -13,15 +13,7 @@ namespace {
 
 class DesignFaults : public DesignScreensTest {
 protected:
-    NasatestScreen* first()
-    {
-        NasatestScreen* s = open_first();
-        if (!s) return nullptr;
-        new_design(s, s->배합명);
-        type(s, QStringLiteral("CHWC"), QStringLiteral("50"));
-        s->choose_reference_batch(0);
-        return s;
-    }
+    NasatestScreen* first() { return designed_first(); }
     Cursor& area(int n) { return *shell->areas.area(n); }
     double stored_flag(int a, const char* field)
     {
@@ -196,16 +188,7 @@ TEST_F(DesignFaults, ADraggedPointWritesMarkedStrengthsOnly)
     EXPECT_DOUBLE_EQ(field("S22").to_number(), b2);
 }
 
-class DesignDataScreen : public DesignFaults {
-protected:
-    NasaDataScreen* open_data(DesignForm* from)
-    {
-        shell->g.form_name = from;
-        auto* w = dynamic_cast<NasaDataScreen*>(open(kDesignDataScreen));
-        EXPECT_NE(w, nullptr);
-        return w;
-    }
-};
+using DesignDataScreen = DesignFaults;
 
 // The type text read by its parts; the design strength, not the required one; the base
 // values the first screen computes shown but not typed.

@@ -60,6 +60,24 @@ public:
         mix->순번->leave();
         QApplication::processEvents();
     }
+    // A document of mix 1 on the first screen, with its target W/C and reference batch 1.
+    NasatestScreen* designed_first()
+    {
+        NasatestScreen* s = open_first();
+        if (!s) return nullptr;
+        new_design(s, s->배합명);
+        type(s, QStringLiteral("CHWC"), QStringLiteral("50"));
+        s->choose_reference_batch(0);
+        return s;
+    }
+    // The design-data entry screen opened from `from`.
+    NasaDataScreen* open_data(QWidget* from)
+    {
+        shell->g.form_name = from;
+        auto* w = dynamic_cast<NasaDataScreen*>(open(kDesignDataScreen));
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
     static void type_box(QLineEdit* e, const QString& text)
     {
         ASSERT_NE(e, nullptr);

@@ -167,7 +167,11 @@ TEST_F(DesignProcessTest, DeletingDocumentsDeletesTheirSideRows)
     coeff.append_blank();
     set(coeff, {{"DOCUNO", "2024031601"}, {"토목A", -5}, {"토목B", 25}});
 
-    EXPECT_TRUE(delete_design_side_rows(*shell, 2024031501, 2024031501));
+    Cursor& doc = area(1);
+    EXPECT_TRUE(delete_design_documents(*shell, doc, 2024031501, 2024031501, [&] {
+        doc.delete_where([](const Cursor& r) { return r.get("DOCUNO").to_text() == kDoc; });
+    }));
+    EXPECT_EQ(doc.count_visible(), 0);
     EXPECT_EQ(stored(shell->kdbf, kPage2Table).size(), 0);
     const auto rows = stored(shell->kdbf, kCoefficientTable);
     ASSERT_EQ(rows.size(), 1);
@@ -255,6 +259,26 @@ TEST_F(DesignProcessTest, WarningsGoToTheWarningLineAndTheLog)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(log.readAll(), design_log_line(warning));
     EXPECT_TRUE(p.warnings_log_path().startsWith(program()));
+}
+
+// "강도초기" puts batch 3 on the line only when batch 3 was made: with no W/C of its own (the
+// reference batch chosen by none of the three, the stored W/C 0) it draws nothing.
+TEST_F(DesignProcessTest, TheStrengthLineDrawsNothingForABatchWithoutItsWc)
+{
+    Cursor& doc = area(1);
+    set(doc, {{"TE1", 0}, {"WC1", 45}, {"WC2", 50}, {"WC3", 0}});
+    for (int j = 1; j <= 3; ++j) doc.set(QStringLiteral("S3%1").arg(j), Value());
+    ASSERT_TRUE(doc.commit_all());
+    DesignProcess p(*shell, design::Screen::First);
+    p.open_areas();
+    DesignRequest line;
+    line.strength_line = true;
+    line.random = [] { return 0.5; };
+    const DesignOutcome o = p.화면계산표시(line);
+    ASSERT_TRUE(o.ran) << o.warning_line.join('|').toStdString();
+    for (const char* f : {"S31", "S32", "S33"}) EXPECT_TRUE(committed(f).is_null()) << f;
+    EXPECT_EQ(committed("GEN_S3").to_text(), QString());
+    EXPECT_TRUE(o.warning_line.join('|').contains(QStringLiteral("3배치 W/C가 없어")));
 }
 
 }  // namespace

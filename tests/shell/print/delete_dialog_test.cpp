@@ -134,6 +134,28 @@ TEST_F(DeleteDialogTest, DesignProcessDocumentsLoseTheirSideRows)
     EXPECT_EQ(stored(*shell, kDesignTable), QStringList{"2024031501"});
     EXPECT_EQ(stored(*shell, kPage2Table), QStringList{"2024031501"});
     EXPECT_EQ(stored(*shell, kCoefficientTable), QStringList{"2024031501"});
+
+    // Another PC holds the coefficient table: nothing goes, neither the document nor its
+    // page-2 row, and the user is told.
+    auto other = Database::open(shell->kdbf->path());
+    Cursor holder(other, kCoefficientTable, QStringLiteral("holder"));
+    const int retries = Database::lock_retries();
+    Database::set_lock_retries(0);
+    ASSERT_TRUE(holder.lock_table(0));
+    DeleteDialog again;
+    again.set_from(QStringLiteral("2024031501"));
+    msgs->shown.clear();
+    msgs->push(Answer::Yes);
+    EXPECT_FALSE(again.delete_range());
+    holder.unlock();
+    Database::set_lock_retries(retries);
+    EXPECT_EQ(stored(*shell, kDesignTable), QStringList{"2024031501"});
+    EXPECT_EQ(stored(*shell, kPage2Table), QStringList{"2024031501"});
+    EXPECT_EQ(stored(*shell, kCoefficientTable), QStringList{"2024031501"});
+    ASSERT_FALSE(msgs->shown.isEmpty());
+    EXPECT_TRUE(msgs->shown.last().text.contains(QStringLiteral("자료는 바뀌지 않았습니다")))
+        << msgs->shown.last().text.toStdString();
+    EXPECT_EQ(shell->areas.area(1)->count_visible(), 1);
 }
 
 using ChogiTest = PrintFixture;
