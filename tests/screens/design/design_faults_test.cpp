@@ -19,6 +19,7 @@ protected:
         if (!s) return nullptr;
         new_design(s, s->배합명);
         type(s, QStringLiteral("CHWC"), QStringLiteral("50"));
+        type(s, QStringLiteral("PYAR"), QStringLiteral("4.5"));
         s->choose_reference_batch(0);
         return s;
     }
