@@ -15,12 +15,6 @@
 namespace kv::test {
 namespace {
 
-class Collect : public PrintSink {
-public:
-    void put(const ReportDocument& d) override { docs << d; }
-    QList<ReportDocument> docs;
-};
-
 QString all_text(const QList<ReportDocument>& docs)
 {
     QString t;

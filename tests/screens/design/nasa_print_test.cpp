@@ -20,13 +20,6 @@
 namespace kv::test {
 namespace {
 
-// Every copy a print composes, in order.
-class Collect : public PrintSink {
-public:
-    void put(const ReportDocument& d) override { docs << d; }
-    QList<ReportDocument> docs;
-};
-
 QString page_text(const ReportDocument& d) { return d.texts().join(QLatin1Char('\n')); }
 
 // The top of the first text item that reads `text`; -1 when none does.

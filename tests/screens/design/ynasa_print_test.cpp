@@ -23,12 +23,6 @@ namespace {
 
 namespace y = design::ynasa;
 
-class Collect : public PrintSink {
-public:
-    void put(const ReportDocument& d) override { docs << d; }
-    QList<ReportDocument> docs;
-};
-
 class YnasaHost : public QWidget, public YnasaScreen {
 public:
     const YnasaReport& ynasa_report() const override { return report; }
