@@ -211,7 +211,7 @@ DesignResult gaesan2(const DesignInput& in)
     if (var.base_from_document && (!in.GISA.ok() || !in.GIWA.ok())) {
         o.notes << QStringLiteral(
             "기준SA와 기준W가 입력되지 않아 배합을 설계할 수 없습니다. "
-            "기준SA와 기준W를 입력 하세요!");
+            "설계조건입력에서 기준SA와 기준W를 입력 하세요!");
         return o;
     }
 
