@@ -171,6 +171,7 @@ TEST_F(DesignReport, AValueNeverTypedGivesNoDesign)
     EXPECT_FALSE(second->process().state().valid);
     EXPECT_TRUE(second->warning->text().contains(QStringLiteral("기준SA")))
         << second->warning->text().toStdString();
+    keep_screen(second, QStringLiteral("design-report"), QStringLiteral("nasatest1-no-base-values"));
     second->close();
 
     NasatestScreen* s = open_first();
@@ -182,6 +183,7 @@ TEST_F(DesignReport, AValueNeverTypedGivesNoDesign)
     EXPECT_TRUE(s->warning->text().contains(QStringLiteral("목표 공기량")))
         << s->warning->text().toStdString();
     EXPECT_TRUE(stored("MOSTR").is_null());
+    keep_screen(s, QStringLiteral("design-report"), QStringLiteral("nasatest-no-target-air"));
     type(s, QStringLiteral("PYAR"), QStringLiteral("4.5"));
     EXPECT_TRUE(s->process().state().valid) << s->warning->text().toStdString();
 }
