@@ -32,13 +32,17 @@ TypeKey read_type_key(const QString& type_text)
     const int h2 = h1 < 0 ? -1 : t.indexOf(QLatin1Char('-'), h1 + 1);
     k.GGM = (h1 < 0 ? t : t.left(h1)).trimmed();
     k.size = k.GGM.isEmpty() || !k.GGM.front().isDigit() ? 0 : text_value(k.GGM);
+    // The strength and the slump are numbers and nothing else: a part that is none (a 휨
+    // strength, "abc", "x150") is no figure to design from, never a 0.
+    std::optional<double> strength, slump;
     if (h1 >= 0) {
-        const QString strength = (h2 < 0 ? t.mid(h1 + 1) : t.mid(h1 + 1, h2 - h1 - 1)).trimmed();
-        k.HC = text_value(strength);
+        strength = strict_number(h2 < 0 ? t.mid(h1 + 1) : t.mid(h1 + 1, h2 - h1 - 1));
+        k.HC = strength.value_or(0);
         if (k.HC > 100) k.HC /= 10;  // the older kgf/cm²
     }
     if (h2 >= 0) {
-        k.SSLMP = text_value(t.mid(h2 + 1));
+        slump = strict_number(t.mid(h2 + 1));
+        k.SSLMP = slump.value_or(0);
         if (k.SSLMP < 25) k.SSLMP *= 10;  // centimetres
     }
     // A mortar (a leading number below 10) or a text without its parts names no concrete
@@ -46,8 +50,18 @@ TypeKey read_type_key(const QString& type_text)
     if (h1 < 0 || k.size < 10)
         k.problem =
             QStringLiteral("규격명 '%1'에 굵은골재 최대치수가 없습니다. 배합명을 확인 하세요!").arg(t);
+    else if (!strength)
+        k.problem = QStringLiteral(
+                        "규격명 '%1'의 강도가 숫자가 아니어서 배합을 설계할 수 없습니다. "
+                        "배합명을 확인 하세요!")
+                        .arg(t);
     else if (h2 < 0 || t.mid(h2 + 1).trimmed().isEmpty())
         k.problem = QStringLiteral("규격명 '%1'에 슬럼프가 없습니다. 배합명을 확인 하세요!").arg(t);
+    else if (!slump)
+        k.problem = QStringLiteral(
+                        "규격명 '%1'의 슬럼프가 숫자가 아니어서 배합을 설계할 수 없습니다. "
+                        "배합명을 확인 하세요!")
+                        .arg(t);
     return k;
 }
 
@@ -131,7 +145,7 @@ DesignResult gaesan2(const DesignInput& in)
     } else {
         miss("MIXDATA");
     }
-    if (var.base_from_document) o.PSA = in.GISA, o.PWA = in.GIWA;
+    if (var.base_from_document) o.PSA = in.GISA.or_0(), o.PWA = in.GIWA.or_0();
     if (const PremiumRow* p = row_of(t.bdgs, k))
         o.HJS = p->hjgs;
     else
@@ -186,6 +200,20 @@ DesignResult gaesan2(const DesignInput& in)
     else
         miss("TEAIRON");
     if (!o.failures.isEmpty()) return o;
+
+    // A value never typed is no value to design from: the run ends with a note naming it.
+    if (!var.size_air && !in.PYAR.ok()) {
+        o.notes << QStringLiteral(
+            "목표 공기량이 입력되지 않아 S/A와 단위수량을 보정할 수 없습니다. "
+            "공기량을 입력 하세요!");
+        return o;
+    }
+    if (var.base_from_document && (!in.GISA.ok() || !in.GIWA.ok())) {
+        o.notes << QStringLiteral(
+            "기준SA와 기준W가 입력되지 않아 배합을 설계할 수 없습니다. "
+            "설계조건입력에서 기준SA와 기준W를 입력 하세요!");
+        return o;
+    }
 
     if (var.document_coefficients) {
         if ((o.GGUN == 0 && o.TTOM == 0) || (o.BUNJA == 0 && o.BUNMO == 0) ||
@@ -263,7 +291,7 @@ DesignResult gaesan2(const DesignInput& in)
     // S/A: the air above the reference air lowers it, as it lowers the water.
     auto term = [&](double v) { return var.rounded_terms ? r(v, 2) : v; };
     const double slump_diff = k.SSLMP + o.SSO - o.PPSL;
-    o.PRSAIR = var.size_air ? o.size_air : in.PYAR - o.PPAR;
+    o.PRSAIR = var.size_air ? o.size_air : in.PYAR.value() - o.PPAR;
     o.SAFM = term((o.SSFM - o.PPFM) / 0.1 * o.MMFM);
     o.SASL = term(slump_diff / 10 * o.SSSJ);
     o.SAWC = term((o.WCP - o.PPWC) / 5 * o.MMUL);

@@ -11,9 +11,12 @@
 // What a caller supplies (DesignInput), for the current NASATEST record:
 //   screen                     First (nasatest) or Second (nasatest1)
 //   TYPE                       the record's TYPE, read by its parts between the hyphens
-//   PJPC, PYAR                 standard deviation s (0: none) and target air, as stored (blank 0)
+//   PJPC                       standard deviation s (0 or blank: none)
+//   PYAR                       target air, %; blank when never typed (the first screen's
+//                              S/A and water corrections need it: no design without it)
 //   nnwc                       LSA − NWC of the record (first screen)
-//   GISA, GIWA                 the record's base S/A and water (second screen's base values)
+//   GISA, GIWA                 the record's base S/A and water (second screen's base values;
+//                              blank when never typed: no design without them there)
 //   cond                       the first MDATA row of the mix number (zeros without one)
 //   set                        the rows of MIXDATA, BDGS, FLY, DEWCIP, TEWCIP, DESLW2, TESLW2,
 //                              DEAIRON, TEAIRON of the mix number, in record order
@@ -37,6 +40,7 @@
 #include <QStringList>
 #include <array>
 
+#include "calc/design/figure.h"
 #include "calc/mix/specified_mix.h"
 
 namespace kv::design {
@@ -67,9 +71,11 @@ const Variant& variant_of(Screen s);
 struct TypeKey {
     QString GGM;       // gravel size as written (the trimmed part before the first hyphen)
     double size = 0;   // its value, mm
-    double HC = 0;     // design strength, MPa: the strength part's value (0 for a 휨 strength);
-                       // a value above 100 is the older kgf/cm² and is divided by 10
-    double SSLMP = 0;  // slump, mm: the slump part's value; below 25 it is cm and is × 10
+    double HC = 0;     // design strength, MPa: the strength part's value (a part that is no
+                       // number, a 휨 strength, is a problem); a value above 100 is the older
+                       // kgf/cm² and is divided by 10
+    double SSLMP = 0;  // slump, mm: the slump part's value (no number: a problem); below 25 it
+                       // is cm and is × 10
     QString problem;   // why the text names no specification; empty when it does
 };
 TypeKey read_type_key(const QString& type_text);
@@ -78,6 +84,14 @@ TypeKey read_type_key(const QString& type_text);
 struct Conditions : MixConditions {
     double cbij4 = 0;  // CBIJ4
 };
+
+// The density a sand with `share` % of the sand is weighed by: its own, or where that was
+// never given the combined sand's density the batches are weighed by, so a mix never goes
+// without its sand. A sand the mix does not use keeps its own.
+inline double sand_density(double own, double combined, double share = 100)
+{
+    return own != 0 || share == 0 ? own : combined;
+}
 
 // The specified-mix row (MDESIGN) of the document's mix number and SNO.
 struct SpecifiedRow {
@@ -95,8 +109,9 @@ struct Coefficients {
 struct DesignInput {
     Screen screen = Screen::First;
     QString TYPE;
-    double PJPC = 0, PYAR = 0, nnwc = 0;
-    double GISA = 0, GIWA = 0;
+    double PJPC = 0, nnwc = 0;
+    Num PYAR;
+    Num GISA, GIWA;
     Conditions cond;
     MixDesignSet set;
     SpecifiedRow spec;

@@ -91,7 +91,7 @@ void batch_quantities(FourBatch& b, const FourEngine& e, double SPYO, double GPY
     const Num c = r(b.WA / b.WC * 100, 0);
     if (b.WA.ok() && !c.ok()) notes << QStringLiteral("W/C가 0이어서 결합재량을 구하지 않습니다");
     const Num v = b.SU - (e.ccbij == 0 ? Num() : c / e.ccbij) - b.WA;
-    const Num d = r(v * b.SA / 100 * e.ssbiju1, 0);
+    const Num d = r(v * b.SA / 100 * sand_density(e.ssbiju1, e.ssbiju), 0);
     const Num g = r(v * (Num(1) - b.SA / 100) * e.gbiju, 0);
     const Num m = r(c * e.aadq[0] / 100, 2);
     const Num g1 = r(g * (1 + GPYO / 100), 0);
@@ -112,7 +112,12 @@ Generation generate_trials(const FourEngine& e, const FourStrength& st, const Fo
     g.MOSTR = st.Fcr;
     g.NUMBER = reference_position(wcp, rec.CHWC);
     g.하한 = s(wcp - 5, 5, 1), g.상한 = s(wcp + 5, 5, 1);
-    const double PYAR = rec.PYAR;
+    if (!rec.PYAR.ok()) {
+        g.notes << QStringLiteral(
+            "목표 공기량이 입력되지 않아 시험배치를 만들 수 없습니다. 공기량을 입력 하세요!");
+        return g;
+    }
+    const double PYAR = rec.PYAR.value();
     // A slump or air the user measured stays, and the steps after it go on from it.
     const auto measured_sl = [&](int k) {
         return measured(rec.batch[size_t(k)].SL, rec.batch[size_t(k)].GEN_B, 0);
@@ -225,8 +230,17 @@ FourFinal four_final_mix(const FourEngine& e, Num MOCE, Num MOWA, Num PYOSA, Num
     f.Ms = r(f.Vs * e.ssbiju, 0);
     f.Mg = r(f.Vg * e.gbiju, 3);
     for (size_t i = 0; i < 4; ++i) f.G[i] = r(f.Mg * e.ccsy[i], 0);
-    f.S[0] = r(f.Vs * e.ssbiju1 * e.ss1pro / 100, 0);
-    f.S[1] = r(f.Vs * e.ssbiju2 * e.ss2pro / 100, 0);
+    // Each sand by its own density, or the combined one where its own was never given.
+    const std::array<double, 2> rho{sand_density(e.ssbiju1, e.ssbiju, e.ss1pro),
+                                    sand_density(e.ssbiju2, e.ssbiju, e.ss2pro)};
+    for (size_t k = 0; k < 2; ++k) {
+        const double own = k == 0 ? e.ssbiju1 : e.ssbiju2, share = k == 0 ? e.ss1pro : e.ss2pro;
+        if (own == 0 && share != 0)
+            f.notes << QStringLiteral("모래%1의 밀도가 없어 합성 밀도 %2로 계산합니다")
+                           .arg(k + 1)
+                           .arg(s(e.ssbiju, 4, 2).trimmed());
+        f.S[k] = r(f.Vs * rho[k] * share / 100, 0);
+    }
     f.S[2] = 0;
     f.W2 = r(PYOWA * e.ww2 / 100, 0);
     f.W1 = PYOWA - f.W2;
@@ -239,7 +253,7 @@ FourFinal four_final_mix(const FourEngine& e, Num MOCE, Num MOWA, Num PYOSA, Num
     return f;
 }
 
-Adjustment adjust_trials(const FourEngine& e, const std::array<FourBatch, 4>& b, Num Ts, double Ta, Num PYOWA)
+Adjustment adjust_trials(const FourEngine& e, const std::array<FourBatch, 4>& b, Num Ts, Num Ta, Num PYOWA)
 {
     Adjustment adj;
     for (size_t k = 0; k < 4; ++k) adj.WA[k] = b[k].WA, adj.SA[k] = b[k].SA;
@@ -248,8 +262,8 @@ Adjustment adjust_trials(const FourEngine& e, const std::array<FourBatch, 4>& b,
         const Num WA = adj.WA[k], SA = adj.SA[k], SAn = adj.SA[k + 1];
         c.p = r((Ts - b[k].SL) / 10 * e.sss, 1);
         c.dWs = r(c.p * WA / 100, 1);
-        c.dWa = r((Num(Ta) - b[k].AR) * e.aair * WA / 100, 1);
-        c.dSa = r((Num(Ta) - b[k].AR) * e.aair1, 1);
+        c.dWa = r((Ta - b[k].AR) * e.aair * WA / 100, 1);
+        c.dSa = r((Ta - b[k].AR) * e.aair1, 1);
         c.dSw = SAn - c.dSa - SA;
         c.dWsa = r((SAn - SA) * e.jjan, 1);
         c.WA_next = r(WA + c.dWsa + c.dWa + c.dWs, 0);
@@ -260,7 +274,7 @@ Adjustment adjust_trials(const FourEngine& e, const std::array<FourBatch, 4>& b,
             adj.WA[k + 1] = c.WA_next;
         else
             adj.notes << QStringLiteral(
-                             "%1배치의 슬럼프, 공기량 또는 물이 없어 %2배치의 물을 보정하지 않습니다")
+                             "%1배치의 슬럼프, 공기량, 물 또는 목표값이 없어 %2배치의 물을 보정하지 않습니다")
                              .arg(k + 1)
                              .arg(k + 2);
         if (c.SA_next.ok()) adj.SA[k + 1] = c.SA_next;

@@ -55,7 +55,7 @@ FourEngine four_engine(const MixWorking& w);
 // The type text read by its parts between the hyphens (never by fixed positions).
 struct FourTypeKey {
     QString GGU, GGM;  // the trimmed text, the gravel size as written
-    Num HC, SSLMP;     // strength MPa (0 for a 휨 strength), slump mm; blank when not readable
+    Num HC, SSLMP;     // strength MPa, slump mm; blank when the text names no specification
     QString problem;   // why the text names no specification
 };
 FourTypeKey four_type_key(const QString& type_text);
@@ -87,8 +87,10 @@ struct FourBatch {
 struct FourRecord {
     QString DOCUNO, MSX, TYPE, TNO, AJEJO;
     double SNO = 0;
-    // Conditions typed in the header; never typed counts as 0.
-    double PJPC = 0, SPYO = 0, GPYO = 0, PYAR = 0, BO = 0, NWC = 0, TE1 = 0;
+    // Conditions typed in the header; never typed counts as 0, but for the target air, which
+    // is blank then (the generation and the corrections need it).
+    double PJPC = 0, SPYO = 0, GPYO = 0, BO = 0, NWC = 0, TE1 = 0;
+    Num PYAR;
     Num MOSLMP, WCSA, PYOWA, GIWA, PYOSA, GISA, CHWC, GIWC, MOSTR, TSL, NUMBER;
     Num MOCE, MOWA, MOWC;
     std::array<FourBatch, 4> batch;
@@ -147,9 +149,9 @@ struct Adjustment {
     std::array<Num, 4> WA, SA;  // after the chain: WA4 = PYOWA
     QStringList notes;
 };
-// Ts = MOSLMP, Ta = PYAR; reads the trial batches' SA, WA, SL, AR as stored.
-Adjustment adjust_trials(const FourEngine& e, const std::array<FourBatch, 4>& b, Num Ts, double Ta,
-                         Num PYOWA);
+// Ts = MOSLMP, Ta = PYAR; reads the trial batches' SA, WA, SL, AR as stored. A step without
+// its targets or readings leaves the next batch as it stands, with a note.
+Adjustment adjust_trials(const FourEngine& e, const std::array<FourBatch, 4>& b, Num Ts, Num Ta, Num PYOWA);
 
 // The three specimen batches 5 W/C points apart around the reference position r.
 struct Specimens {

@@ -210,8 +210,8 @@ void sections45(const Context& c)
     if (!c.second) {
         const double nnwc = rec.LSA - rec.NWC;
         const double wsl = (slump + offset - d.PPSL) / 10 * d.SSS;
-        const double wsa = (d.PYSA - rec.GISA) * d.JJAN;
-        const double war = (d.PPAR - rec.PYAR) * d.AAIR;
+        const Num wsa = (d.PYSA - rec.GISA) * d.JJAN;
+        const Num war = (d.PPAR - rec.PYAR) * d.AAIR;
         // The air term lowers the S/A by AIR1 per 1 % above the reference air.
         t["PRT206"] = b(5) + "4) 공기량 보정= -(" + s(rec.PYAR, 4, 1) + "-" + s(d.PPAR, 4, 1) + ") x" +
                       s(d.AAIR1, 4, 2) + "=" + s(d.SAAR, 6, 3) + " %";
@@ -226,7 +226,8 @@ void sections45(const Context& c)
                       s(d.JJAN, 4, 1) + "=" + s(wsa, 5, 2) + " Kg";
         t["PRT217"] = b(5) + "3) 공기량 보정= (" + s(d.PPAR, 4, 1) + "-" + s(rec.PYAR, 4, 1) + ") x " +
                       s(d.AAIR, 4, 1) + " =" + s(war, 5, 2) + " %";
-        t["PRT218"] = b(5) + "4) 감수율 보정=  " + s(-nnwc, 4, 1) + " %";
+        // With the sign of the water it adds in the sum below.
+        t["PRT218"] = b(5) + "4) 감수율 보정=  " + s(nnwc, 4, 1) + " %";
         t["PRT219"] = b(5) + "5) 부순돌 이므로 " + s(d.NNC, 5, 2) + " Kg";
         t["PRT220"] = b(5) + "6) 쇄  사 이므로 " + s(d.SSC, 5, 2) + " Kg";
         t["PRT221"] = b(5) + "W = " + s(d.PWA, 5, 2) + "+{(" + s(wsl, 5, 2) + "+(" + s(war, 5, 2) + ")+(" +
@@ -236,8 +237,8 @@ void sections45(const Context& c)
         return;
     }
     // The second screen's sums, from the document's base values as its calculation took them.
-    const double prsa = rec.GISA + d.SAFM + d.SASL + d.SAWC + d.SAAR + d.NNC1 + d.KKC1 + d.SSC1;
-    const double prwa = rec.GIWA + d.WASL + d.WAAR + d.WASA + d.NNC + d.KKC + d.SSC;
+    const Num prsa = rec.GISA + d.SAFM + d.SASL + d.SAWC + d.SAAR + d.NNC1 + d.KKC1 + d.SSC1;
+    const Num prwa = rec.GIWA + d.WASL + d.WAAR + d.WASA + d.NNC + d.KKC + d.SSC;
     t["PRT206"] = b(5) + "4) 공기량 보정= -" + s(d.AAIR1, 4, 1) + " x " + s(d.PRSAIR, 4, 1) + "=" +
                   s(d.SAAR, 5, 2) + " %";
     t["PRT209"] = b(5) + "7) 워커빌리티보정" + s(d.KKC1, 4, 2) + " %";

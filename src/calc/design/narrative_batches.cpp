@@ -42,7 +42,7 @@ void trial_batches(const Context& c, NarrativeResult&)
         const Num CV = r(sv(CC2, 4, 2) / sv(c.CBIJ, 5, 2), 2);
         const Num AV = r(sv_whole(MI, 3) * sv(c.vair, 4, 1) / 100, 2);
         const Num GV = r(sv_whole(MI, 2) - sv(WW2, 4, 2) - sv(CV, 4, 2) - sv(AV, 4, 2), 2);
-        const Num SV = r(GV * SA / 100, 2), SV3 = r(GV * SA / 100, 3);
+        const Num SV = r(GV * SA / 100, 2);
         const Num SS = r(SV * c.SBIJU, 3), GG = r((GV - SV) * c.GBIJU, 3);
         const Num AD = r(sv(CC2, 4, 2) * sv(adq, 6, 4), 4);
 
@@ -56,26 +56,28 @@ void trial_batches(const Context& c, NarrativeResult&)
         } else {
             L(3) = b(18) + s(wcp, 5, 1) + "% " + b(45) + s(SA, 4, 1) + "% " + b(43) + s(WA, 3) + "Kg";
         }
+        // The quantities of the batch volume are the batch's kilograms and litres.
         L(5) = head(" 1) 물 의    중       량 :") + s(WA, 3) + "x" + s_whole(MI, 3) +
-               "/1000 =" + s(WW2, 4, 2) + "   Kg/m3 ";
+               "/1000 =" + s(WW2, 4, 2) + "   Kg ";
         L(6) = head(" 2) 시 멘 트 중       량 :") + s(WW2, 4, 2) + " / " + s(wcp / 100, 5, 3) + "=" +
-               s(CC2, 4, 2) + "     Kg/m3 ";
+               s(CC2, 4, 2) + "     Kg ";
         L(7) = head(" 3) 시 멘 트 절 대 용 적 :") + s(CC2, 4, 2) + "/" + s(c.CBIJ, 5, 2) + "=" + s(CV, 4, 2) +
                "    L  ";
         L(8) = head(" 4) 갇 힌    공  기   량 :") + s_whole(MI, 3) + "x" + s(c.vair, 4, 1) +
-               "/100 =" + s(AV, 4, 2) + "    % ";
+               "/100 =" + s(AV, 4, 2) + "    L ";
         L(9) = head(" 5) 골 재 의 절 대 용 적 :") + s_whole(MI, 2) + "-" + s(WW2, 4, 2) + "-" + s(CV, 4, 2) +
                "-" + s(AV, 4, 2) + "=" + s(GV, 5, 2) + "   L     ";
         L(10) = head(" 6) 모 래 의 절 대 용 적 :") + s(GV, 5, 2) + "x" + s(SA, 4, 1) + "% =" + s(SV, 5, 2) +
                 "   L   ";
-        L(11) = head(" 7) 자 갈 의 절 대 용 적 :") + s(GV, 5, 2) + "-" + s(SV3, 5, 2) + "=" +
-                s(GV - SV3, 5, 2) + "   L  ";
+        // The gravel volume is the one the gravel mass below multiplies.
+        L(11) = head(" 7) 자 갈 의 절 대 용 적 :") + s(GV, 5, 2) + "-" + s(SV, 5, 2) + "=" +
+                s(GV - SV, 5, 2) + "   L  ";
         L(12) = head(" 8) 모 래 의 중       량 :") + s(SV, 5, 2) + "x" + s(c.SBIJU, 4, 2) + "=" + ss_text +
-                "  Kg/m3  ";
+                "  Kg  ";
         L(13) = head(" 9) 자 갈 의 중       량 :") + s(GV - SV, 5, 2) + "x" + s(c.GBIJU, 4, 2) + "=" +
-                gg_text + "  Kg/m3   ";
+                gg_text + "  Kg   ";
         L(14) = head("10) 혼 화 제 중       량 :") + s(CC2, 4, 2) + "x" + s(adq, 6, 4) + "=" + s(AD, 6, 4) +
-                "  Kg/m3  ";
+                "  Kg  ";
         L(15) = second ? b(14) + s(tb.SL, 4) + b(47) + s(tb.AR, 4, 1) + b(43) + word(tb.BI)
                        : b(7) + "*결과 =슬럼프: " + s(tb.SL, 4) + " , 공기량: " + s(tb.AR, 4, 1) +
                              " ,워커빌리티: " + word(tb.BI);
@@ -96,8 +98,8 @@ void trial_batches(const Context& c, NarrativeResult&)
             L(22) = "S1 :" + s(SS, 6, 2) + "x" + s(k.s_pro[0], 4, 1) + "%=" + s(sm1, 5, 2) + " kg," +
                     "S2 :" + s(SS, 6, 2) + "x" + s(k.s_pro[1], 4, 1) + "%=" + s(sm2, 5, 2) + " kg," +
                     "S3 :" + s(SS, 6, 2) + "x" + s(k.s_pro[2], 4, 1) + "%=" + s(sm3, 5, 2) + " kg,";
-            L(25) = "AD1 :" + s(CC2, 4, 2) + "x" + s(adq, 6, 4) + "=" + s(A1, 6, 4) + " Kg/m3 ," +
-                    "AD2 :" + s(CC2, 4, 2) + "x" + s(adq1, 6, 4) + "=" + s(A2, 6, 4) + " Kg/m3 ";
+            L(25) = "AD1 :" + s(CC2, 4, 2) + "x" + s(adq, 6, 4) + "=" + s(A1, 6, 4) + " Kg ," +
+                    "AD2 :" + s(CC2, 4, 2) + "x" + s(adq1, 6, 4) + "=" + s(A2, 6, 4) + " Kg ";
         }
 
         if (i == 2) {
@@ -114,7 +116,8 @@ void trial_batches(const Context& c, NarrativeResult&)
 
         // The corrections that lead to the next batch.
         const TrialBatch& next = rec.batch[size_t(i + 1)];
-        const double slump = c.slump, air = rec.PYAR;
+        const double slump = c.slump;
+        const Num air = rec.PYAR;
         const Num BW = r(r((Num(slump) - tb.SL) * d.SSS, 2) * WA / 1000, 2);
         const Num AW = (tb.AR - air) * d.AAIR * WA / 100;
         const Num SW = r((next.SA - SA) * d.JJAN, 1);
@@ -138,8 +141,10 @@ void trial_batches(const Context& c, NarrativeResult&)
         L(23) = i9 + "① 공 기 량  보정  :  (" + s(tb.AR, 4, 1) + "-(" + s(air, 4, 1) + "))/1 x" +
                 (second ? s(d.AAIR1, 4, 1) : s(d.AAIR1, 4, 2)) + "=" +
                 (second ? s(AS_shown, 4, 1) : s(AS, 7, 3)) + " % ";
-        L(24) = i9 + "②S/A변동 보정:워커빌리티가 거칠어서 S/A보정를 " + s(next.SA - SA - AS_shown, 4, 1) +
-                "%조정 함";
+        // The S/A change the air does not account for, with the workability the user recorded as
+        // its reason, and none where nothing was recorded.
+        L(24) = i9 + "②S/A변동 보정:" + workability_reason(tb.BI) + "S/A보정를 " +
+                s(next.SA - SA - AS_shown, 4, 1) + "%조정 함";
         if (!second) L(25) = b(7) + "♧ 보 정  결  과  ";
         L(26) = i9 + "(1)  S / A  :" + s(next.SA, 4, 1) + " % ";
         L(27) = i9 + "(2) 단위수량:" + s(next.WA, 3) + " Kg ";
@@ -153,7 +158,9 @@ void specimen_batches(const Context& c, bool generate, const Random& random, Nar
     const Conditions& k = c.in.cond;
     const bool second = c.second;
     const double adq = k.adq[0] / 100, adq1 = k.adq[1] / 100;
-    t["PRT4011"] = b(4) + " 위 시험결과 요구조건에 만족되므로 W/C값을 +/- 5%씩 증감";
+    // The specimen batches start from the last trial batch; whether it met the requirements is
+    // the reader's to judge from its recorded result, not a sentence of ours.
+    t["PRT4011"] = b(4) + " 위 시험결과의 배합을 기준으로 W/C값을 +/- 5%씩 증감";
     t["PRT4021"] = b(4) + "하여,공시체를 제작하여 28일 강도와 W/C비와 관계식을 구함";
     t["PRT4031"] = b(2) + "7. 공 시 체 제 작";
     const double r0 = rec.NUMBER;
@@ -209,13 +216,13 @@ void specimen_batches(const Context& c, bool generate, const Random& random, Nar
             L(5) = b(7) + "W/C = " + s(WC, 5, 1) + "% , S/A=" + s(SA, 4, 1) + "% , W=" + s(W, 3) + "Kg";
             L(6) = b(7) + "콘크리트" + s_whole(MI, 3) + "L 를 만들기 위한 재료량";
             L(7) = b(7) + "물 의    중       량:" + s(W, 3) + "x" + s_whole(MI, 3) +
-                   "/1000 =" + s(WW2, 4, 2) + "   Kg/m3";
+                   "/1000 =" + s(WW2, 4, 2) + "   Kg";
             L(8) = b(7) + "시 멘 트 중       량:" + s(WW2, 4, 2) + " / " + s(WC / 100, 5, 3) + "=" +
-                   s(CC2, 4, 2) + "     Kg/m3";
+                   s(CC2, 4, 2) + "     Kg";
             L(9) = b(7) + "시 멘 트 절 대 용 적 :" + s(CC2, 4, 2) + "/" + s(c.CBIJ, 5, 3) + "=" +
                    s(CV, 4, 2) + "    L  ";
             L(10) = b(7) + "갇 힌    공  기   량:" + s_whole(MI, 3) + "x" + s(c.vair, 4, 1) +
-                    "/100 =" + s(AV, 4, 2) + "    % ";
+                    "/100 =" + s(AV, 4, 2) + "    L ";
             L(11) = b(7) + "골 재 의 절 대 용 적:" + s_whole(MI, 2) + "-" + s(WW2, 4, 2) + "-" + s(CV, 4, 2) +
                     "-" + s(AV, 4, 2) + "=" + s(GV, 5, 2) + "   L    ";
             L(12) = b(7) + "모 래 의 절 대 용 적:" + s(GV, 5, 2) + "x" + s(SA, 4, 1) + "% =" + s(SV, 5, 2) +
@@ -223,15 +230,16 @@ void specimen_batches(const Context& c, bool generate, const Random& random, Nar
             L(13) = b(7) + "자 갈 의 절 대 용 적:" + s(GV, 5, 2) + "-" + s(SV, 5, 2) + "=" + s(OV, 5, 2) +
                     "   L    ";
             L(14) = b(7) + "모 래 의 중       량:" + s(SV, 5, 2) + "x" + s(c.SBIJU, 4, 2) + "=" +
-                    s(SS, 6, 3) + "  Kg/m3  ";
+                    s(SS, 6, 3) + "  Kg  ";
             L(15) = b(7) + "자 갈 의 중       량:" + s(OV, 5, 2) + "x" + s(c.GBIJU, 4, 2) + "=" +
-                    s(GG, 6, 3) + "  Kg/m3  ";
+                    s(GG, 6, 3) + "  Kg  ";
             L(16) = b(7) + "혼 화 제 중       량:" + s(CC2, 4, 2) + "x" + s(adq, 6, 4) + "=" + s(AD, 6, 4) +
-                    "  Kg/m3  ";
+                    "  Kg  ";
             L(17) = b(7) + "♧ 시 험  결  과  :";
             L(18) = "    슬  럼 프  : " + s(sp.SL, 4);
             L(19) = "    공  기 량  : " + s(sp.AR, 4, 1) + " %";
-            L(20) = "   워커빌리티  :  " + word(b3.BI) + " ";
+            // No workability is recorded for a specimen batch: a trial batch's word is not its.
+            L(20) = QString();
             continue;
         }
 
@@ -247,7 +255,11 @@ void specimen_batches(const Context& c, bool generate, const Random& random, Nar
         const Num ov = r(gv * (Num(100) - SA) / 100, 2);
         const Num c1 = r(ce * sh1 / 100, 0), c2 = r(ce * c.share2 / 100, 0), c3 = r(ce * c.share3 / 100, 0);
         const Num g1 = r(ov * c.GBIJU, 0);
-        for (int j = 0; j < 3; ++j) sk[size_t(j)] = r(svk[size_t(j)] * k.sbiju_n[size_t(j)], 0);
+        std::array<double, 3> rho{};
+        for (int j = 0; j < 3; ++j) {
+            rho[size_t(j)] = sand_density(k.sbiju_n[size_t(j)], c.SBIJU, k.s_pro[size_t(j)]);
+            sk[size_t(j)] = r(svk[size_t(j)] * rho[size_t(j)], 0);
+        }
         const Num ad1 = r(ce * k.adq[0] / 100, 2), ad2 = r(ce * k.adq[1] / 100, 2);
         const Num V = MI;
         const Num bw = r(w * V / 1000, 2);
@@ -279,11 +291,12 @@ void specimen_batches(const Context& c, bool generate, const Random& random, Nar
         L(13) = s(gv, 6, 2) + " x " + s(SA, 4, 1) + " x " + s(k.s_pro[1], 4, 1) + " = " + s(svk[1], 6, 2) +
                 "   L   ";
         L(14) = s(ov, 6, 2) + " x " + s(c.GBIJU, 4, 2) + " = " + s(g1, 6) + "  Kg/m3  ";
-        L(15) = s(svk[0], 6, 2) + " x " + s(k.sbiju_n[0], 4, 2) + " = " + s(sk[0], 6) + "  Kg/m3  ";
-        L(16) = s(svk[1], 6, 2) + " x " + s(k.sbiju_n[1], 4, 2) + " = " + s(sk[1], 6) + "  Kg/m3  ";
+        L(15) = s(svk[0], 6, 2) + " x " + s(rho[0], 4, 2) + " = " + s(sk[0], 6) + "  Kg/m3  ";
+        L(16) = s(svk[1], 6, 2) + " x " + s(rho[1], 4, 2) + " = " + s(sk[1], 6) + "  Kg/m3  ";
         L(17) = s(ce, 4, 2) + " x " + s(adq, 6, 4) + " = " + s(ad1, 6, 2) + "  Kg/m3  ";
         L(18) = s(ce, 4, 2) + " x " + s(adq1, 6, 4) + " = " + s(ad2, 6, 2) + "  Kg/m3  ";
-        L(20) = b(14) + s(sp.SL, 4) + b(40) + s(sp.AR, 4, 1) + b(46) + "  " + word(b3.BI) + " ";
+        // The workability column stays blank: none is recorded for a specimen batch.
+        L(20) = b(14) + s(sp.SL, 4) + b(40) + s(sp.AR, 4, 1);
         // The batch row carries the third sand as the per-m³ row does.
         L(21) = s(WC, 5, 1) + b(5) + s(SA, 4, 1) + b(6) + s(bw, 4, 2) + b(4) + s(bc1, 5, 2) + b(5) +
                 s(bc2, 5, 2) + b(3) + s(bc3, 5, 2) + b(4) + s(0, 5, 2) + b(5) + s(bsk[0], 5, 2) + b(4) +
@@ -292,7 +305,7 @@ void specimen_batches(const Context& c, bool generate, const Random& random, Nar
         L(22) = s(WC, 5, 1) + b(5) + s(SA, 4, 1) + b(4) + s(w, 4) + b(4) + s(c1, 5) + b(4) + s(c2, 5) + b(3) +
                 s(c3, 5) + b(4) + s(0, 5, 2) + b(3) + s(sk[0], 5) + b(4) + s(sk[1], 5) + b(4) + s(sk[2], 5) +
                 b(3) + s(g1, 6) + b(5) + s(ad1, 5, 2) + b(9) + s(ad2, 5, 2);
-        L(31) = s(w, 4) + " x " + per_litre + "=" + s(bw, 6, 2) + "     Kg/m3";
+        L(31) = s(w, 4) + " x " + per_litre + "=" + s(bw, 6, 2) + "     Kg";
         auto batch_line = [&](Num per_m3, Num batch) {
             return batch.is_zero() ? b(40)
                                    : s(per_m3, 4) + " x " + per_litre + " = " + s(batch, 6, 2) + "     Kg";

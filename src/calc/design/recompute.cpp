@@ -23,7 +23,8 @@ void generate(const DesignInput& in, const DesignResult& d, const DesignRecord& 
               Generated& g, RecomputeResult& out)
 {
     const bool second = in.screen == Screen::Second;
-    const double L = d.key.SSLMP, a = rec.PYAR;
+    const double L = d.key.SSLMP;
+    const Num a = rec.PYAR;                          // the target air; a blank one gives no airs
     const double v = second ? d.s_VVV : in.cond.vv;  // the design air, % (second: the volume air)
     const double k_sl = d.SSS, k_air = d.AAIR, k_sa = d.JJAN;
     auto keep = [&](int i, int pos) {
@@ -31,6 +32,9 @@ void generate(const DesignInput& in, const DesignResult& d, const DesignRecord& 
         return measured(pos == 0 ? t.SL : t.AR, t.GEN_B, pos);
     };
     auto mark = [&](int i, int pos) { g.marks[size_t(i)] = with_mark(g.marks[size_t(i)], pos, true); };
+    auto mark_made = [&](int i, int pos, Num made) {
+        if (made.ok()) mark(i, pos);
+    };
     auto signed_draw = [&](double range) {
         const double n = std::floor(rand() * 10000);
         const double x = range * rand();
@@ -38,15 +42,16 @@ void generate(const DesignInput& in, const DesignResult& d, const DesignRecord& 
     };
     for (int i = 0; i < 3; ++i) g.marks[size_t(i)] = rec.batch[size_t(i)].GEN_B;
 
+    if (!a.ok()) out.notes << QStringLiteral("목표 공기량이 없어 시험배치의 공기량을 만들 수 없습니다");
     if (!keep(0, 0)) g.SL[0] = floor5(signed_draw(rec.BO)), mark(0, 0);
-    if (!keep(0, 1)) g.AR[0] = a - 0.5 * rand(), mark(0, 1);
+    if (!keep(0, 1)) g.AR[0] = a - 0.5 * rand(), mark_made(0, 1, g.AR[0]);
     if (second) g.SU[0] = 1000 - v * 10;
     g.SU[1] = 1000 - v * 10;
     if (!keep(1, 0)) g.SL[1] = floor5(signed_draw(30));  // provisional: solved below
     if (!keep(1, 1)) g.AR[1] = a + 0.3 * rand();         // provisional: balanced below
     g.SU[2] = 1000 - v * 10;
     if (!keep(2, 0)) g.SL[2] = floor5(std::trunc(L + rec.LWA * rand())), mark(2, 0);
-    if (!keep(2, 1)) g.AR[2] = a, mark(2, 1);
+    if (!keep(2, 1)) g.AR[2] = a, mark_made(2, 1, a);
 
     const Num SA_t = rec.PYOSA, W_t = rec.PYOWA;
     if (!SA_t.ok() || !W_t.ok())
@@ -142,9 +147,10 @@ void final_texts(const DesignInput& in, const DesignResult& d, const DesignRecor
         i7 + "모래의절대용적=" + s(f.Vg, 6, 2) + "x" + s(rec.PYOSA, 4, 1) + "% /100 =" + s(f.Vs, 6, 2) + " L";
     t["PRT513"] = i7 + "자갈의절대용적=" + s(f.Vg, 6, 2) + "-" + s(f.Vs, 6, 2) + "=" + s(f.Vgr, 6, 2) + " L";
     // The share is printed with two decimals: the figure the sand mass was computed from.
+    // The density printed is the one the sand was weighed by.
     auto sand_line = [&](int k) {
         return i7 + QStringLiteral("모래%1의 %2=").arg(k + 1).arg(w) + s(f.Vs, 6, 2) + "x" +
-               s(c.s_pro[size_t(k)] / 100, 4, 2) + "x" + s(c.sbiju_n[size_t(k)], 4, 2) + "=" +
+               s(c.s_pro[size_t(k)] / 100, 4, 2) + "x" + s(f.rho_s[size_t(k)], 4, 2) + "=" +
                s(f.S[size_t(k)], 7) + " Kg";
     };
     const bool split = c.s_pro[0] < 100;
@@ -155,11 +161,14 @@ void final_texts(const DesignInput& in, const DesignResult& d, const DesignRecor
     t["PRT5142"] = split ? sand_line(2) : i7;
     t["PRT515"] =
         i7 + "자갈의 " + w + "=" + s(f.Vgr, 6, 2) + "x" + s(d.GBIJU, 4, 2) + "=" + s(f.Mg, 7) + " Kg";
+    // The admixtures as dosed, the figure the final-mix table carries: a diluted one shows the
+    // dilution it was multiplied by.
     const char* names[] = {"PRT516", "PRT517", "PRT518", "PRT519"};
     for (int n = 0; n < 4; ++n) {
-        const double q = c.adq[size_t(n)] / 100;
-        t[names[n]] = i7 + QStringLiteral("A%1 %2=").arg(n + 1).arg(w) + s(f.Cf, 3) + "x" + s(q, 6, 4) + "=" +
-                      s(sv(f.Cf, 3) * sv(q, 6, 4), 6, 2) + " Kg";
+        const double q = c.adq[size_t(n)] / 100, m = dilution(c.mult[size_t(n)]);
+        const QString by = m == 1 ? QString() : "x" + s(m, 3, 1);
+        t[names[n]] = i7 + QStringLiteral("A%1 %2=").arg(n + 1).arg(w) + s(f.Cf, 3) + "x" + s(q, 6, 4) + by +
+                      "=" + s(sv(f.Cf, 3) * sv(q, 6, 4) * sv(m, 3, 1), 6, 2) + " Kg";
     }
 }
 
@@ -219,15 +228,17 @@ RecomputeResult recompute(const DesignInput& in, const DesignResult& d, const De
         }
     }
 
-    // Quantities of each batch.
-    const double rho_c = d.CCBIJ, rho_s = second ? c.sbiju_n[0] : d.SSBIJU, rho_g = d.GBIJU;
+    // Quantities of each trial batch, at the W/C it was made at: the design W/C, as its lines
+    // of the narrative print it (the stored WC1–WC3 are the specimen batches').
+    const double rho_c = d.CCBIJ, rho_g = d.GBIJU;
+    const double rho_s = second ? sand_density(c.sbiju_n[0], d.SSBIJU) : d.SSBIJU;
     const double ps = rec.SPYO, pg = rec.GPYO, dose = c.adq[0];
+    const Num trial_wc = d.WCP;
+    if (trial_wc.is_zero()) out.notes << QStringLiteral("W/C가 0이어서 배치 재료량을 계산할 수 없습니다");
     for (int i = 0; i < 3; ++i) {
         Trial& o = out.batch[size_t(i)];
         const Num MI = rec.batch[size_t(i)].MI;
-        if (o.WC.is_zero())
-            out.notes << QStringLiteral("%1배치 W/C가 0이어서 배치 재료량을 계산할 수 없습니다").arg(i + 1);
-        const Num C = r(o.WA / o.WC * 100, 0);
+        const Num C = r(o.WA / trial_wc * 100, 0);
         const Num Ag = o.SU - C / rho_c - o.WA;
         const Num S = r(Ag * o.SA / 100 * rho_s, 0);
         const Num G = r(Ag * (Num(1) - o.SA / 100) * rho_g, 0);
@@ -269,7 +280,14 @@ RecomputeResult recompute(const DesignInput& in, const DesignResult& d, const De
     f.Ms = r(f.Vs * d.SSBIJU, 3);
     f.Mg = r(f.Vgr * rho_g, 3);
     for (int j = 0; j < 4; ++j) f.G[size_t(j)] = r(f.Mg * d.CCSY[size_t(j)], 0);
-    for (int k = 0; k < 3; ++k) f.S[size_t(k)] = r(f.Vs * c.sbiju_n[size_t(k)] * c.s_pro[size_t(k)] / 100, 0);
+    for (int k = 0; k < 3; ++k) {
+        f.rho_s[size_t(k)] = sand_density(c.sbiju_n[size_t(k)], d.SSBIJU, c.s_pro[size_t(k)]);
+        if (c.sbiju_n[size_t(k)] == 0 && c.s_pro[size_t(k)] != 0)
+            out.warnings << QStringLiteral("모래%1의 밀도가 없어 합성 밀도 %2로 계산합니다")
+                                .arg(k + 1)
+                                .arg(num_to_text(d.SSBIJU, 4, 2).trimmed());
+        f.S[size_t(k)] = r(f.Vs * f.rho_s[size_t(k)] * c.s_pro[size_t(k)] / 100, 0);
+    }
     f.W2 = r(f.Wf * c.water2 / 100, 0);
     f.W1 = f.Wf - f.W2;
     for (int n = 0; n < 4; ++n)

@@ -44,12 +44,13 @@ struct Trial {
 
 // The final mix per m³ (the values before C1–C3 are shown whole).
 struct FinalMix {
-    Num Cf, Wf;                   // MOCE, MOWA
-    Num C1, C2, C3, C4;           // binders
-    Num V1, V2, V3, V4, Vc;       // their volumes, L
-    Num Va, Vg, Vs, Vgr, Ms, Mg;  // air, aggregate, sand, gravel volumes; sand, gravel masses
-    std::array<Num, 4> G;         // G1–G4
-    std::array<Num, 3> S;         // S1–S3
+    Num Cf, Wf;                     // MOCE, MOWA
+    Num C1, C2, C3, C4;             // binders
+    Num V1, V2, V3, V4, Vc;         // their volumes, L
+    Num Va, Vg, Vs, Vgr, Ms, Mg;    // air, aggregate, sand, gravel volumes; sand, gravel masses
+    std::array<Num, 4> G;           // G1–G4
+    std::array<Num, 3> S;           // S1–S3
+    std::array<double, 3> rho_s{};  // the density each sand was weighed by
     Num W1, W2;
     std::array<Num, 4> A;  // admixtures 1–4 as dosed
     // As the final-value boxes show them: C1–C3 whole, and the unit mass of what they show.

@@ -37,4 +37,10 @@ std::optional<MarkSlot> mark_of_field(const QString& field)
     return std::nullopt;
 }
 
+QString workability_reason(const QString& recorded)
+{
+    const QString w = recorded.trimmed();
+    return w.isEmpty() ? QString() : QStringLiteral("워커빌리티가 ") + w + QStringLiteral("하므로 ");
+}
+
 }  // namespace kv::design

@@ -3,8 +3,9 @@
 // W/C–strength line read it, and the marks of generated values.
 //
 // Readings (slumps, airs, strengths) and stored design values that were never made are
-// blank (Num); the design conditions typed in the header (PJPC, PYAR, LSA, NWC, SPYO, GPYO,
-// BO, LWA) count as 0 when never typed, as the design tables' values do.
+// blank (Num), and so are the target air PYAR and the base values GISA, GIWA; the other
+// design conditions typed in the header (PJPC, LSA, NWC, SPYO, GPYO, BO, LWA) count as 0 when
+// never typed, as the design tables' values do.
 //
 // Marks: beside each group of values a generator writes there is a text of one flag per
 // value, '1' where the value was generated; any other character, a shorter text or no text
@@ -35,6 +36,10 @@ struct MarkSlot {
 };
 std::optional<MarkSlot> mark_of_field(const QString& field);
 
+// "워커빌리티가 <word>하므로 ": the reason the workability word recorded for a trial batch
+// gives a sentence; empty where none was recorded, so no sentence states a word nobody wrote.
+QString workability_reason(const QString& recorded);
+
 // A reading is measured when present and not marked as generated.
 inline bool measured(const Num& v, const QString& marks, int position)
 {
@@ -53,10 +58,12 @@ struct TrialBatch {
 struct DesignRecord {
     QString DOCUNO, MSX, TYPE, TNO, BIGO;
     double SNO = 0;
-    double PJPC = 0, PYAR = 0, LSA = 0, NWC = 0, SPYO = 0, GPYO = 0, BO = 0, LWA = 0;
+    double PJPC = 0, LSA = 0, NWC = 0, SPYO = 0, GPYO = 0, BO = 0, LWA = 0;
+    Num PYAR;
     double TE1 = 0, NUMBER = 0;
     Num PYOWA, PYOSA, CHWC, TSL, MOSTR, MOWC, MOWA, MOCE;
-    double GISA = 0, GIWA = 0, WCSA = 0;
+    Num GISA, GIWA;
+    double WCSA = 0;
     std::array<TrialBatch, 3> batch;
     std::array<Num, 3> GUSL, GUAR;  // specimen slumps and airs
     QString GEN_GU;

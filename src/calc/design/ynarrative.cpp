@@ -2,6 +2,7 @@
 
 #include "base/dates.h"
 #include "calc/design/design.h"
+#include "calc/design/record.h"
 #include "calc/design/wc_line.h"
 
 namespace kv::design::ynasa {
@@ -52,7 +53,8 @@ void page1(Page& p)
     const Input& in = p.in;
     QMap<QString, QString>& t = p.t;
     const double sd = in.s;
-    t["PRT101"] = b(7) + "배  합   명: " + e.G + "-" + s(e.Fck, 4, 1) + "-" + s(in.Ts, 3) + b(4) +
+    // The mix name and its slump are the specification's, the one the design was made for.
+    t["PRT101"] = b(7) + "배  합   명: " + e.G + "-" + s(e.Fck, 4, 1) + "-" + s(e.type_slump, 3) + b(4) +
                   "설계일자:" + date_ansi(e.ssdate) + "  , 설계자:" + e.S_MAN + ",종류:" + in.TNO.trimmed();
     t["PRT102"] = b(7) + "1.설 계 조 건 ";
     const Num F0 = r(Num(e.Fck * e.hjs + e.aaod), 1);
@@ -79,7 +81,7 @@ void page1(Page& p)
     }
 
     t["PRT106"] = b(8) + "1)   굵은골재 최대치수    :        " + e.G + " ㎜ ";
-    t["PRT107"] = b(8) + "2)   슬        럼        프    :        " + s(in.Ts, 3) + " mm ";
+    t["PRT107"] = b(8) + "2)   슬        럼        프    :        " + s(e.type_slump, 3) + " mm ";
     t["PRT108"] = b(8) + "3)   공        기        량    :        " + s(e.v_vv, 4, 1) + " % " +
                   s(e.v_vv, 4, 1) + "± 1.5 % ";
     t["PRT109"] = b(8) + "4)   혼        화        제    :        " + t["APR"];
@@ -212,7 +214,7 @@ void page3(Page& p)
         const Num Vc = r(sv(Cb, 4, 2) / sv(e.ccbij, 5, 2), 2);
         const Num Va = r(r(V, 0) * sv(e.vvv, 4, 1) / 100, 2);
         const Num Vagg = r(sv_whole(V, 2) - sv(Wb, 4, 2) - sv(Vc, 4, 2) - sv(Va, 4, 2), 2);
-        const Num Vs = r(Vagg * SA / 100, 2), Vs3 = r(Vagg * SA / 100, 3);
+        const Num Vs = r(Vagg * SA / 100, 2);
         const Num Ms = r(Vs * e.ssbiju, 3), Mg = r((Vagg - Vs) * e.gbiju, 3);
         const Num Ma = r(sv(Cb, 4, 2) * sv(adq, 6, 4), 4);
 
@@ -220,10 +222,11 @@ void page3(Page& p)
         L(3) = b(7) + "W/C  =  " + s(WC, 5, 1) + "%  ,  S/a  =  " + s(SA, 4, 1) + "%  ,  W  =  " + s(WA, 3) +
                "Kg";
         L(4) = b(7) + "콘크리트 " + s_whole(V, 3) + "ℓ를 만들기 위한 재료량";
+        // The masses for the batch volume are its kilograms, not per m³.
         L(5) = b(8) + "① 물             의   질         량   :  " + s(WA, 3) + " x " + s_whole(V, 3) +
-               " / 1000 = " + s(Wb, 4, 2) + "   Kg/㎥ ";
+               " / 1000 = " + s(Wb, 4, 2) + "   Kg ";
         L(6) = b(8) + "② 시     멘      트  질         량   :  " + s(Wb, 4, 2) + " / " + s(WC / 100, 5, 3) +
-               " = " + s(Cb, 4, 2) + "     Kg/㎥ ";
+               " = " + s(Cb, 4, 2) + "     Kg ";
         L(7) = b(8) + "③ 시     멘      트  절 대 용 적   :  " + s(Cb, 4, 2) + " / " + s(e.ccbij, 5, 2) +
                " = " + s(Vc, 4, 2) + "    ℓ  ";
         L(8) = b(8) + "④ 갇             힌   공   기   량   :  " + s_whole(V, 3) + " x " + s(e.vvv, 4, 1) +
@@ -232,49 +235,60 @@ void page3(Page& p)
                s(Vc, 4, 2) + " - " + s(Va, 4, 2) + " = " + s(Vagg, 5, 2) + "   ℓ     ";
         L(10) = b(8) + "⑥ 잔  골  재   의   절 대 용 적   :  " + s(Vagg, 5, 2) + " x " + s(SA, 4, 1) +
                 " % = " + s(Vs, 5, 2) + "   ℓ   ";
-        L(11) = b(8) + "⑦ 굵 은 골 재 의   절 대 용 적   :  " + s(Vagg, 5, 2) + " - " + s(Vs3, 5, 2) + " = " +
-                s(Vagg - Vs3, 5, 2) + "   ℓ  ";
+        // The gravel volume is the one line ⑨ weighs.
+        L(11) = b(8) + "⑦ 굵 은 골 재 의   절 대 용 적   :  " + s(Vagg, 5, 2) + " - " + s(Vs, 5, 2) + " = " +
+                s(Vagg - Vs, 5, 2) + "   ℓ  ";
         L(12) = b(8) + "⑧ 잔  골  재   의   질         량   :  " + s(Vs, 5, 2) + " x " + s(e.ssbiju, 4, 2) +
-                " = " + s(Ms, 6, 3) + "  Kg/㎥  ";
+                " = " + s(Ms, 6, 3) + "  Kg  ";
         L(13) = b(8) + "⑨ 굵 은 골 재 의   질         량   :  " + s(Vagg - Vs, 5, 2) + " x " +
-                s(e.gbiju, 4, 2) + " = " + s(Mg, 6, 3) + "  Kg/㎥   ";
+                s(e.gbiju, 4, 2) + " = " + s(Mg, 6, 3) + "  Kg   ";
         L(14) = b(8) + "⑩ 혼     화     제   질         량   :  " + s(Cb, 4, 2) + " x " + s(adq, 6, 4) +
-                " = " + s(Ma, 6, 4) + "  Kg/㎥  ";
-        t[QStringLiteral("GEN_T_BATCH%1").arg(k)] = tb.generated ? kGenerated : QString();
+                " = " + s(Ma, 6, 4) + "  Kg  ";
 
-        // The workability word is the one recorded for the batch, never a supposed one.
+        // The workability word is the one recorded for the batch, never a supposed one; a
+        // sentence states only the readings and the word there are.
         const QString word = tb.BI.trimmed();
+        const bool read = tb.SL.ok() || tb.AR.ok();
         if (k == 4) {
             L(15) = b(7) + "* 결과 = 슬럼프  : " + s(tb.SL, 3) + "  ,  공기량  : " + s(tb.AR, 4, 1) +
                     "  ,  워커빌리티  : " + word;
-            if (!word.isEmpty()) {
-                L(16) = b(7) + "위 시험 결과 슬럼프와 공기량이 양호";
-                L(17) =
-                    b(7) + "하고 워커빌리티가 " + word + "하므로 단위수량및 공기량에 따른 S/a 보정 하지 않음";
-            }
+            // The last batch's readings as measured; whether they are good is no word of ours.
+            QStringList readings;
+            if (tb.SL.ok()) readings << "슬럼프 " + s(tb.SL, 3).trimmed() + " mm";
+            if (tb.AR.ok()) readings << "공기량 " + s(tb.AR, 4, 1).trimmed() + " %";
+            if (read) L(16) = b(7) + "위 시험 결과 " + readings.join(QStringLiteral(", "));
+            L(17) = b(7) + workability_reason(word) + "단위수량및 공기량에 따른 S/a 보정 하지 않음";
             continue;
         }
-        const Trial& next = in.trial[size_t(i + 1)];
         L(15) = b(7) + "* 결과 = 슬럼프  : " + s(tb.SL, 4) + "  ,  공기량  : " + s(tb.AR, 4, 1) +
                 "  ,  워커빌리티  : " + word;
-        L(16) = b(7) + "위 시험 결과와 워커빌리티에 따라 단위수량 및 S/a  보정 함";
+        if (read || !word.isEmpty())
+            L(16) = b(7) +
+                    (read && !word.isEmpty() ? "위 시험 결과와 워커빌리티에 따라"
+                     : read                  ? "위 시험 결과에 따라"
+                                             : "워커빌리티에 따라") +
+                    " 단위수량 및 S/a  보정 함";
         L(17) = b(7);
         L(18) = b(7) + "<단위수량 보정>";
         L(19) = b(9) + "① 슬럼프에  의한 W 보정   :  ( " + s(in.Ts, 3) + " - " + s(tb.SL, 3) + " ) / 10 x " +
                 s(e.sss, 4, 1) + " x " + s(WA, 5, 1) + " / 100 = " + s(tb.dWs, 5, 1) + " Kg";
         L(20) = b(9) + "② 공기량에  의한 W 보정   :  -(" + s(tb.AR, 4, 1) + "-(" + s(in.Ta, 4, 1) + "))/1 x" +
                 s(e.aair, 4, 1) + "x " + s(WA, 5, 1) + "/100=" + s(tb.dWa, 5, 1) + " Kg";
-        L(21) = b(9) + "③ S/a 변동에 의한 W 보정  :  ( " + s(next.SA, 5, 1) + " - " + s(SA, 5, 1) +
+        L(21) = b(9) + "③ S/a 변동에 의한 W 보정  :  ( " + s(tb.SA_next, 5, 1) + " - " + s(SA, 5, 1) +
                 " ) / 1 x " + s(e.jjan, 4, 1) + " = " + s(tb.dWsa, 5, 1) + " Kg ";
         L(22) = b(7) + "<S/a 보정>";
         L(23) = b(9) + "① 공 기 량  보정  : -(" + s(tb.AR, 4, 1) + "-(" + s(in.Ta, 4, 1) + "))/1 x" +
                 s(e.aair1, 4, 1) + "=" + s(tb.dSa, 4, 1) + " % ";
-        L(24) = b(9) + "② S/a 변동 보정  :  " +
-                (tb.dSw.is_zero() ? QStringLiteral("워커빌리티가 양호하므로 S/a보정를 보정하지 않음")
-                                  : "워커빌리티가 거칠어서 S/a보정를 " + s(tb.dSw, 4, 1) + "%조정 함");
+        // The S/a change the air does not account for, with the recorded workability as its
+        // reason and none where nothing was recorded.
+        L(24) = b(9) + "② S/a 변동 보정  :  " + workability_reason(word) +
+                (tb.dSw.is_zero() ? QStringLiteral("S/a보정를 보정하지 않음")
+                                  : "S/a보정를 " + s(tb.dSw, 4, 1) + "%조정 함");
         L(25) = b(7) + "♧ 보 정  결  과  ";
-        L(26) = b(9) + "①  S  /  a    :  " + s(next.SA, 4, 1) + " % ";
-        L(27) = b(9) + "② 단위수량  :  " + s(next.WA, 3) + " Kg ";
+        // What the corrections above give the next batch (for batch 3 the water before batch 4
+        // is set to the target).
+        L(26) = b(9) + "①  S  /  a    :  " + s(tb.SA_next, 4, 1) + " % ";
+        L(27) = b(9) + "② 단위수량  :  " + s(tb.WA_next, 3) + " Kg ";
     }
 }
 
@@ -283,11 +297,12 @@ void page4(Page& p)
     const Engine& e = p.e;
     const Input& in = p.in;
     QMap<QString, QString>& t = p.t;
-    t["PRT4011"] = b(5) + "※ 위 시험결과 요구조건에 만족되므로 W/C값을 +/- 5%씩 증감하여,공시체를 제작하여";
+    // The specimen batches start from batch 4: whether it met the requirements is the reader's
+    // to judge from its recorded result, not a sentence of ours.
+    t["PRT4011"] = b(5) + "※ 위 시험결과의 배합을 기준으로 W/C값을 +/- 5%씩 증감하여,공시체를 제작하여";
     t["PRT4021"] = b(8) + "28일 강도와 W/C비와 관계식을 구함";
     t["PRT4031"] = b(2) + "8. 공 시 체 제 작";
     const double adq = e.aadq[0] / 100;
-    const QString word = in.trial[3].BI.trimmed();
     for (int i = 0; i < 3; ++i) {
         const int n = i + 1;
         const SpecimenBatch& sp = in.specimen[size_t(i)];
@@ -309,9 +324,9 @@ void page4(Page& p)
         L(5) = b(7) + "W/C = " + s(WC, 5, 1) + "% , S/a=" + s(SA, 4, 1) + "% , W=" + s(W, 3) + "Kg";
         L(6) = b(7) + "콘크리트" + s_whole(V, 3) + "ℓ 를 만들기 위한 재료량";
         L(7) = b(8) + "① 물             의   질         량   :  " + s(W, 3) + " x " + s_whole(V, 3) +
-               " / 1000 = " + s(Wb, 4, 2) + "   Kg/㎥";
+               " / 1000 = " + s(Wb, 4, 2) + "   Kg";
         L(8) = b(8) + "② 시     멘      트  질         량   :  " + s(Wb, 4, 2) + " / " + s(WC / 100, 5, 3) +
-               " = " + s(Cb, 4, 2) + "     Kg/㎥";
+               " = " + s(Cb, 4, 2) + "     Kg";
         L(9) = b(8) + "③ 시     멘      트  절 대 용 적   :  " + s(Cb, 4, 2) + " / " + s(e.ccbij, 5, 3) +
                " = " + s(Vc, 4, 2) + "    ℓ  ";
         L(10) = b(8) + "④ 갇             힌   공   기   량   :  " + s_whole(V, 3) + " x " + s(e.vvv, 4, 1) +
@@ -323,18 +338,16 @@ void page4(Page& p)
         L(13) = b(8) + "⑦ 굵 은 골 재 의   절 대 용 적   :  " + s(Vagg, 5, 2) + " - " + s(Vs, 5, 2) + " = " +
                 s(Vgr, 5, 2) + "   ℓ    ";
         L(14) = b(8) + "⑧ 잔  골  재   의   질         량   :  " + s(Vs, 5, 2) + " x " + s(e.ssbiju, 4, 2) +
-                " = " + s(Ms, 6, 3) + "  Kg/㎥  ";
+                " = " + s(Ms, 6, 3) + "  Kg  ";
         L(15) = b(8) + "⑨ 굵 은 골 재 의   질         량   :  " + s(Vgr, 5, 2) + " x " + s(e.gbiju, 4, 2) +
-                " = " + s(Mg, 6, 3) + "  Kg/㎥  ";
+                " = " + s(Mg, 6, 3) + "  Kg  ";
         L(16) = b(8) + "⑩ 혼     화     제   질         량   :  " + s(Cb, 4, 2) + " x " + s(adq, 6, 4) +
-                " = " + s(Ma, 6, 4) + "  Kg/㎥  ";
+                " = " + s(Ma, 6, 4) + "  Kg  ";
         L(17) = b(7) + "♧ 시 험  결  과  :";
-        L(18) = b(4) + "슬  럼  프  : " + s(sp.SL, 3) + " ,   공  기  량  : " + s(sp.AR, 4, 1) +
-                " ,   워커빌리티  :  " + word + " ";
+        // No workability is recorded for a specimen batch: a trial batch's word is not its.
+        L(18) = b(4) + "슬  럼  프  : " + s(sp.SL, 3) + " ,   공  기  량  : " + s(sp.AR, 4, 1);
         L(19) = QString();
         L(20) = QString();
-        t[QStringLiteral("GEN_T_GUSL%1").arg(n)] = sp.generated ? kGenerated : QString();
-        t[QStringLiteral("GEN_T_S%1").arg(n)] = in.strengths_generated[size_t(i)] ? kGenerated : QString();
     }
 }
 
@@ -353,7 +366,10 @@ void page5(Page& p)
     const Num Vagg = Num(1000) - W - Vc - Va;
     const Num Vs = Vagg * SA / 100, Vgr = Vagg - Vs;
     const Num S = r(Vs * e.ssbiju, 0), G = r(Vgr * e.gbiju, 3);
-    const Num S1 = r(Vs * e.ssbiju1 * e.ss1pro / 100, 0), S2 = r(Vs * e.ssbiju2 * e.ss2pro / 100, 0);
+    // Each sand by its own density, or the combined one where its own was never given.
+    const double rho1 = sand_density(e.ssbiju1, e.ssbiju, e.ss1pro);
+    const double rho2 = sand_density(e.ssbiju2, e.ssbiju, e.ss2pro);
+    const Num S1 = r(Vs * rho1 * e.ss1pro / 100, 0), S2 = r(Vs * rho2 * e.ss2pro / 100, 0);
     t["PRT501"] = b(2) + "11. 시방배합의 결정";
     t["PRT502"] = b(5) + "위 시험결과 소요 콘크리트 배합은 다음과 같다";
     t["PRT503"] =
@@ -381,9 +397,9 @@ void page5(Page& p)
                   s(Vgr, 6, 1) + " ℓ";
     if (e.ss1pro < 100) {
         t["PRT514"] = b(7) + "모래1의 중량=" + s(Vs, 6, 2) + "x" + s(e.ss1pro / 100, 4, 2) + "x" +
-                      s(e.ssbiju1, 4, 2) + "=" + s(S1, 7) + " Kg";
+                      s(rho1, 4, 2) + "=" + s(S1, 7) + " Kg";
         t["PRT5141"] = b(7) + "모래2의 중량=" + s(Vs, 6, 2) + "x" + s(e.ss2pro / 100, 4, 2) + "x" +
-                       s(e.ssbiju2, 4, 2) + "=" + s(S2, 7) + " Kg";
+                       s(rho2, 4, 2) + "=" + s(S2, 7) + " Kg";
     } else {
         t["PRT514"] = b(7) + "모래의 중량=" + s(Vs, 6, 2) + "x" + s(e.ssbiju, 4, 2) + "=" + s(S, 7) + " Kg";
         t["PRT5141"] = b(7);
@@ -457,6 +473,21 @@ QStringList variable_names()
     return n;
 }
 
+QMap<QString, QString> mark_texts(const Input& in)
+{
+    QMap<QString, QString> t;
+    for (int k = 1; k <= 4; ++k)
+        t.insert(QStringLiteral("GEN_T_BATCH%1").arg(k),
+                 in.trial[size_t(k - 1)].generated ? kGenerated : QString());
+    for (int n = 1; n <= 3; ++n) {
+        t.insert(QStringLiteral("GEN_T_GUSL%1").arg(n),
+                 in.specimen[size_t(n - 1)].generated ? kGenerated : QString());
+        t.insert(QStringLiteral("GEN_T_S%1").arg(n),
+                 in.strengths_generated[size_t(n - 1)] ? kGenerated : QString());
+    }
+    return t;
+}
+
 Output build(const Input& in)
 {
     Output out;
@@ -469,6 +500,8 @@ Output build(const Input& in)
     page4(p);
     page5(p);
     regression(p);
+    const QMap<QString, QString> marks = mark_texts(in);
+    for (auto it = marks.begin(); it != marks.end(); ++it) out.texts.insert(it.key(), it.value());
     return out;
 }
 

@@ -48,8 +48,9 @@ struct Trial {
     Num SA, WA, SL, AR, MI;  // S/a %, unit water kg, slump mm, air %, batch volume L
     QString BI;              // the workability word as recorded; empty when none was
     bool generated = false;  // its slump and air were drawn (GEN_Bk)
-    // Corrections to the next batch (batches 1–3).
+    // Corrections to the next batch (batches 1–3), and the S/a and water they give it.
     Num dWs, dWa, dSa, dSw, dWsa;
+    Num SA_next, WA_next;
 };
 
 struct SpecimenBatch {
@@ -66,8 +67,8 @@ struct Regression {
 struct Input {
     Engine e;
     // The document.
-    double Ts = 0;   // MOSLMP, target slump
-    double Ta = 0;   // target air
+    Num Ts;          // MOSLMP, target slump of the corrections; blank when never typed
+    Num Ta;          // target air; blank when never typed
     double s = 0;    // PJPC, standard deviation; 0 none
     double NWC = 0;  // W/C for durability; 0 none
     QString TNO, AJEJO;
@@ -97,6 +98,10 @@ QStringList variable_names();
 
 // prbogo's texts and page 5, for one successful recompute.
 Output build(const Input& in);
+
+// "모의 데이터" by the names the pages print it under (GEN_T_BATCHk, GEN_T_GUSLk, GEN_T_Sk),
+// beside each batch whose values `in` says were drawn; empty texts beside the others.
+QMap<QString, QString> mark_texts(const Input& in);
 
 // The twelve fixed lines of the regression's explanation, each followed by CR.
 QString 기준설명();

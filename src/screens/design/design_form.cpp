@@ -83,6 +83,11 @@ DesignForm::~DesignForm()
 
 QStringList DesignForm::computed_fields() const { return design_recomputed_fields(); }
 
+// The slumps, airs, workability words and strengths of the document copied were measured on
+// it, not on the new one: they would print there, and keep the generators off, as readings
+// nobody made.
+void DesignForm::new_row_made(Cursor& c) { clear_design_readings(c, 3); }
+
 double DesignForm::draw() { return random ? random() : QRandomGenerator::global()->generateDouble(); }
 
 // ---- Building ----

@@ -14,6 +14,7 @@
 #include "shell/design/design_tables.h"
 #include "shell/design/prt_nasatest.h"
 #include "shell/error_handler.h"
+#include "shell/messages.h"
 #include "shell/print/gul.h"
 #include "shell/print/layout_records_view.h"
 #include "shell/print/print_dialog.h"
@@ -216,6 +217,13 @@ bool print_all_design_pages(QWidget* parent, int mode, const PrintRequest& reque
     return close_after;
 }
 
+bool design_print_refused(const QString& why)
+{
+    if (why.isEmpty()) return false;
+    messages().info(why);
+    return true;
+}
+
 // ---- nasa_set ----
 
 NasaSetDialog::NasaSetDialog(const DesignProcess* process, QWidget* parent)
@@ -249,6 +257,7 @@ void NasaSetDialog::print(int mode) { print(mode, {}); }
 
 void NasaSetDialog::print(int mode, const PrintRequest& request)
 {
+    if (design_print_refused(nasa_print_refusal(process_))) return;
     // A page printed alone carries the document kind's approval boxes too, as every form
     // prints those of its kind; its own row keeps only its printer and margins.
     if (print_design_page(this, mode, request, kKind, key_,
@@ -327,6 +336,7 @@ void NasaPrintDialog::print_all() { print_all({}); }
 
 void NasaPrintDialog::print_all(const PrintRequest& request)
 {
+    if (design_print_refused(nasa_print_refusal(process_))) return;
     if (print_all_design_pages(this, nprt_view_, request, kKind, [this](const PrintRequest& req) {
             prt_nasatest(nprt_view_, 0, process_, req);
         }))

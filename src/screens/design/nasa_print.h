@@ -121,6 +121,9 @@ QPushButton* design_page_button(const QList<QPushButton*>& pages, int page);
 // PDF file was asked for and none was chosen.
 bool print_all_design_pages(QWidget* parent, int mode, const PrintRequest& request, const QString& kind,
                             const std::function<void(const PrintRequest&)>& print);
+// A report with nothing to print (`why` from design_print_refusal): the user is told why in a
+// plain message and nothing prints. False when there is something to print.
+bool design_print_refused(const QString& why);
 
 // Opens 인쇄_nasa on a design-process screen (its recompute is the screen's, when the
 // screen is one); returns it, or null when it could not open (the error handler said why).

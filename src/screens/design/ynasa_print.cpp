@@ -57,6 +57,14 @@ void select_document()
     if (has_shell()) shell().areas.select(design_area::DOCUMENT);
 }
 
+// The report has nothing to print for the current document: the user is told why.
+bool refused(const YnasaReportSource& report)
+{
+    if (!report) return design_print_refused(ynasa_print_refusal(nullptr));
+    const YnasaReport r = report();
+    return design_print_refused(ynasa_print_refusal(&r));
+}
+
 }  // namespace
 
 // ---- ynasa_set ----
@@ -96,6 +104,7 @@ void YnasaSetDialog::print(int mode) { print(mode, {}); }
 
 void YnasaSetDialog::print(int mode, const PrintRequest& request)
 {
+    if (refused(report_)) return;
     // The page's approval boxes are the document kind's, as every page of the set prints.
     if (print_design_page(this, mode, request, kKind, key_,
                           [this](int m, const PrintRequest& req) { print_ynasa(m, page_, report_, req); }))
@@ -213,6 +222,7 @@ void YnasaPrintDialog::print_all(const PrintRequest& request)
             accept();
         return;
     }
+    if (refused(report_)) return;
     if (print_all_design_pages(this, nprt_view_, request, kKind,
                                [this](const PrintRequest& req) { print_ynasa(nprt_view_, 0, report_, req); }))
         accept();
@@ -343,6 +353,7 @@ YnasaReducedSetDialog::YnasaReducedSetDialog(YnasaReportSource report, QWidget* 
 
 void YnasaReducedSetDialog::print(int mode, const PrintRequest& request)
 {
+    if (refused(report_)) return;
     // The reduced page carries its own approval boxes, not the document kind's.
     if (print_design_page(this, mode, request, key_, key_,
                           [this](int m, const PrintRequest& req) { print_ynasa(m, page_, report_, req); }))

@@ -67,6 +67,9 @@ YnasatestScreen::~YnasatestScreen()
 
 QStringList YnasatestScreen::computed_fields() const { return four_batch_recomputed_fields(); }
 
+// The readings of the document copied were measured on it, not on the new one.
+void YnasatestScreen::new_row_made(Cursor& c) { clear_design_readings(c, 4); }
+
 double YnasatestScreen::draw() { return random ? random() : QRandomGenerator::global()->generateDouble(); }
 
 // ---- Building ----

@@ -37,6 +37,8 @@ public:
     void 화면계산표시() override { run({}); }
     void run(FourRequest request);
     QStringList computed_fields() const override;
+    // 입력 copies the document shown as the new one's starting point, but not its readings.
+    void new_row_made(Cursor& c) override;
 
     // The draws of every generator (the system's generator unless a test sets one).
     design::Random random;

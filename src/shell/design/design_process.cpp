@@ -66,12 +66,12 @@ design::DesignRecord read_record(const Cursor& c)
     r.TNO = text(c, "TNO");
     r.BIGO = text(c, "BIGO");
     r.SNO = plain(c, "SNO");
-    r.PJPC = plain(c, "PJPC"), r.PYAR = plain(c, "PYAR"), r.LSA = plain(c, "LSA"), r.NWC = plain(c, "NWC");
+    r.PJPC = plain(c, "PJPC"), r.PYAR = num(c, "PYAR"), r.LSA = plain(c, "LSA"), r.NWC = plain(c, "NWC");
     r.SPYO = plain(c, "SPYO"), r.GPYO = plain(c, "GPYO"), r.BO = plain(c, "BO"), r.LWA = plain(c, "LWA");
     r.TE1 = plain(c, "TE1"), r.NUMBER = plain(c, "NUMBER");
     r.PYOWA = num(c, "PYOWA"), r.PYOSA = num(c, "PYOSA"), r.CHWC = num(c, "CHWC"), r.TSL = num(c, "TSL");
     r.MOSTR = num(c, "MOSTR"), r.MOWC = num(c, "MOWC"), r.MOWA = num(c, "MOWA"), r.MOCE = num(c, "MOCE");
-    r.GISA = plain(c, "GISA"), r.GIWA = plain(c, "GIWA"), r.WCSA = plain(c, "WCSA");
+    r.GISA = num(c, "GISA"), r.GIWA = num(c, "GIWA"), r.WCSA = plain(c, "WCSA");
     for (int i = 1; i <= 3; ++i) {
         design::TrialBatch& b = r.batch[size_t(i - 1)];
         b.WC = num(c, n("WC", i)), b.WA = num(c, n("WA", i)), b.SA = num(c, n("SA", i));
@@ -151,6 +151,8 @@ using Writer = DesignWriter;
 
 }  // namespace
 
+design::DesignRecord read_design_record(const Cursor& c) { return read_record(c); }
+
 void DesignWriter::put(const QString& field, const Value& v)
 {
     if (c_.structure().position(field)) set_field(c_, field, v);
@@ -223,6 +225,8 @@ DesignOutcome DesignProcess::화면계산표시(const DesignRequest& request)
             shell_.areas.select(design_area::DOCUMENT);
             out.commit = commit_document(*doc, CommitKind::Running, design_recomputed_fields());
         }
+    state_.docuno = shell_.g.ddocuno.to_text().trimmed();
+    if (!state_.valid) state_.unfinished = out.boxes + out.warning_line;
     refresh_values();
     return out;
 }

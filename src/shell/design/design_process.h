@@ -54,6 +54,8 @@ struct DesignOutcome {
 // start of every run, so nothing of another document stays.
 struct DesignState {
     bool valid = false;
+    QString docuno;          // the document of the last run
+    QStringList unfinished;  // why that run gave no result (its messages), when it gave none
     design::DesignInput input;
     design::DesignResult design;
     design::RecomputeResult recompute;
@@ -127,6 +129,12 @@ public:
     virtual ~DesignScreen() = default;
     virtual const DesignProcess& design_process() const = 0;
 };
+
+// A NASATEST record as the design process reads it.
+design::DesignRecord read_design_record(const Cursor& c);
+// The "모의 데이터" marks of a record by the names the pages print (GEN_T_SL1, GEN_T_BATCH1,
+// GEN_T_STRENGTHS ...), from the marks it stores beside its values.
+QHash<QString, Value> design_mark_values(const design::DesignRecord& rec);
 
 // A field of a design-process record as a figure: blank where it holds no value or the
 // table has no such field; and as a text.

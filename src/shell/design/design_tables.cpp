@@ -1,5 +1,7 @@
 #include "shell/design/design_tables.h"
 
+#include "shell/commits.h"
+
 namespace kv {
 namespace {
 
@@ -172,6 +174,27 @@ QString design_input_mask(const QString& field)
     for (const char* m : {"PYOSA", "GISA", "CHWC", "GIWC", "GV"})
         if (f == QLatin1String(m)) return QStringLiteral("99.9");
     return {};
+}
+
+QStringList design_reading_fields(int batches)
+{
+    QStringList f;
+    for (int i = 1; i <= batches; ++i)
+        f << QStringLiteral("SL%1").arg(i) << QStringLiteral("AR%1").arg(i) << QStringLiteral("BI%1").arg(i)
+          << QStringLiteral("GEN_B%1").arg(i);
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j) f << QStringLiteral("S%1%2").arg(i).arg(j);
+        f << QStringLiteral("GEN_S%1").arg(i) << QStringLiteral("GUSL%1").arg(i)
+          << QStringLiteral("GUAR%1").arg(i);
+    }
+    f << QStringLiteral("GEN_GU");
+    return f;
+}
+
+void clear_design_readings(Cursor& c, int batches)
+{
+    for (const QString& field : design_reading_fields(batches))
+        if (c.structure().position(field)) set_field(c, field, Value());
 }
 
 QStringList design_recomputed_fields()

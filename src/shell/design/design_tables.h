@@ -9,6 +9,8 @@
 
 namespace kv {
 
+class Cursor;
+
 // Work areas the design-process screens hold.
 namespace design_area {
 constexpr int DOCUMENT = 1;
@@ -49,6 +51,13 @@ void declare_design_tables(Schemas& s);
 // The input mask of a NASATEST field on the design-process screens ("99.9"), empty when the
 // box has none; the field's decimals are those of its mask.
 QString design_input_mask(const QString& field);
+
+// The readings of a design document with `batches` trial batches, and their marks: the trial
+// slumps, airs and workability words, the 28-day strengths, the specimen slumps and airs. A
+// new document made as a copy of another starts without them: a reading is the document's own.
+QStringList design_reading_fields(int batches);
+// Clears them in the current row of `c` (a new document made as a copy).
+void clear_design_readings(Cursor& c, int batches);
 
 // The fields the recompute derives (a merge with another PC's change takes ours of these).
 QStringList design_recomputed_fields();

@@ -30,6 +30,54 @@ const QHash<QString, Value>& blank_report_values(design::Screen screen)
 
 }  // namespace
 
+QHash<QString, Value> design_mark_values(const design::DesignRecord& rec)
+{
+    // "모의 데이터" beside each value a generator made, by the value's field: GEN_T_SL1, GEN_T_S23,
+    // GEN_T_GUAR2 ...
+    QHash<QString, Value> v;
+    auto add = [&v](const QString& name, const QString& text) { v.insert(name.toUpper(), Value(text)); };
+    auto nk = [](const char* stem, int k) { return QString::fromLatin1(stem) + QString::number(k); };
+    auto marks_of = [&](const QString& field) -> QString {
+        const auto slot = design::mark_of_field(field);
+        if (!slot) return {};
+        if (slot->field == QLatin1String("GEN_GU")) return rec.GEN_GU;
+        const int i = slot->field.right(1).toInt();
+        const design::TrialBatch& b = rec.batch[size_t(i - 1)];
+        return slot->field.startsWith(QLatin1String("GEN_B")) ? b.GEN_B : b.GEN_S;
+    };
+    QStringList generated;
+    for (int i = 1; i <= 3; ++i) {
+        generated << nk("SL", i) << nk("AR", i) << nk("GUSL", i) << nk("GUAR", i);
+        for (int j = 1; j <= 3; ++j) generated << QStringLiteral("S%1%2").arg(i).arg(j);
+    }
+    QSet<QString> marked_fields;
+    for (const QString& field : generated) {
+        const auto slot = design::mark_of_field(field);
+        const bool marked = slot && design::is_marked(marks_of(field), slot->position);
+        if (marked) marked_fields.insert(field);
+        add(QStringLiteral("GEN_T_") + field, marked ? QStringLiteral("모의 데이터") : QString());
+    }
+    // Beside a line that prints several of them: trial batch i (its slump or air), the
+    // strengths of batch i, specimen batch i (its slump or air), and any strength at all
+    // (the line and its chart are drawn from them).
+    auto any = [&](const QStringList& fields) {
+        for (const QString& field : fields)
+            if (marked_fields.contains(field)) return QStringLiteral("모의 데이터");
+        return QString();
+    };
+    QStringList strengths;
+    for (int i = 1; i <= 3; ++i) {
+        QStringList batch;
+        for (int j = 1; j <= 3; ++j) batch << QStringLiteral("S%1%2").arg(i).arg(j);
+        strengths << batch;
+        add(nk("GEN_T_BATCH", i), any({nk("SL", i), nk("AR", i)}));
+        add(nk("GEN_T_STR", i), any(batch));
+        add(nk("GEN_T_SPEC", i), any({nk("GUSL", i), nk("GUAR", i)}));
+    }
+    add(QStringLiteral("GEN_T_STRENGTHS"), any(strengths));
+    return v;
+}
+
 void DesignProcess::refresh_values()
 {
     // The report variables are there, empty, before any run and after a run that stopped.
@@ -73,7 +121,7 @@ void DesignProcess::refresh_values()
     add("SSLMP", d.key.SSLMP);
     add("TTYPE", d.TTYPE);
     add("PJPC1", st.input.PJPC);
-    add("MOAR", st.input.PYAR);
+    num("MOAR", st.input.PYAR);
     add("nnwc", st.input.nnwc);
     const QList<QPair<const char*, double>> scalars{
         {"SSBIJU", d.SSBIJU},   {"CCBIJ", d.CCBIJ},
@@ -177,47 +225,8 @@ void DesignProcess::refresh_values()
         add("ttype", nar.ttype);
     }
 
-    // "모의 데이터" beside each value a generator made, by the value's field: GEN_T_SL1, GEN_T_S23,
-    // GEN_T_GUAR2 ...
-    const design::DesignRecord& rec = st.record;
-    auto marks_of = [&](const QString& field) -> QString {
-        const auto slot = design::mark_of_field(field);
-        if (!slot) return {};
-        if (slot->field == QLatin1String("GEN_GU")) return rec.GEN_GU;
-        const int i = slot->field.right(1).toInt();
-        const design::TrialBatch& b = rec.batch[size_t(i - 1)];
-        return slot->field.startsWith(QLatin1String("GEN_B")) ? b.GEN_B : b.GEN_S;
-    };
-    QStringList generated;
-    for (int i = 1; i <= 3; ++i) {
-        generated << nk("SL", i) << nk("AR", i) << nk("GUSL", i) << nk("GUAR", i);
-        for (int j = 1; j <= 3; ++j) generated << QStringLiteral("S%1%2").arg(i).arg(j);
-    }
-    QSet<QString> marked_fields;
-    for (const QString& field : generated) {
-        const auto slot = design::mark_of_field(field);
-        const bool marked = slot && design::is_marked(marks_of(field), slot->position);
-        if (marked) marked_fields.insert(field);
-        add(QStringLiteral("GEN_T_") + field, marked ? QStringLiteral("모의 데이터") : QString());
-    }
-    // Beside a line that prints several of them: trial batch i (its slump or air), the
-    // strengths of batch i, specimen batch i (its slump or air), and any strength at all
-    // (the line and its chart are drawn from them).
-    auto any = [&](const QStringList& fields) {
-        for (const QString& field : fields)
-            if (marked_fields.contains(field)) return QStringLiteral("모의 데이터");
-        return QString();
-    };
-    QStringList strengths;
-    for (int i = 1; i <= 3; ++i) {
-        QStringList batch;
-        for (int j = 1; j <= 3; ++j) batch << QStringLiteral("S%1%2").arg(i).arg(j);
-        strengths << batch;
-        add(nk("GEN_T_BATCH", i), any({nk("SL", i), nk("AR", i)}));
-        add(nk("GEN_T_STR", i), any(batch));
-        add(nk("GEN_T_SPEC", i), any({nk("GUSL", i), nk("GUAR", i)}));
-    }
-    add(QStringLiteral("GEN_T_STRENGTHS"), any(strengths));
+    const QHash<QString, Value> marks = design_mark_values(st.record);
+    for (auto it = marks.begin(); it != marks.end(); ++it) add(it.key(), it.value());
 
     // The line and the chart.
     add("Text28", line.A_text);

@@ -48,7 +48,7 @@ design::FourRecord read_four_record(const Cursor& c)
     r.AJEJO = design_text(c, "AJEJO");
     r.SNO = plain(c, "SNO");
     r.PJPC = plain(c, "PJPC"), r.SPYO = plain(c, "SPYO"), r.GPYO = plain(c, "GPYO"),
-    r.PYAR = plain(c, "PYAR");
+    r.PYAR = design_num(c, "PYAR");
     r.BO = plain(c, "BO"), r.NWC = plain(c, "NWC"), r.TE1 = plain(c, "TE1");
     for (auto [field, v] : {std::pair{"MOSLMP", &r.MOSLMP},
                             {"WCSA", &r.WCSA},
@@ -181,8 +181,12 @@ FourOutcome FourBatchProcess::화면계산표시(const FourRequest& request)
     if (request.generate) {
         const design::Generation& g = state_.generation =
             design::generate_trials(e, st, rec, key.SSLMP, random);
-        state_.generated = true;
         out.warning_line << g.notes;
+    }
+    // Nothing is generated from targets that were never typed.
+    if (request.generate && state_.generation.ok) {
+        const design::Generation& g = state_.generation;
+        state_.generated = true;
         for (size_t k = 0; k < 4; ++k) {
             const QString bi = rec.batch[k].BI;
             rec.batch[k] = g.batch[k];
@@ -207,7 +211,7 @@ FourOutcome FourBatchProcess::화면계산표시(const FourRequest& request)
     const design::Specimens& sp = state_.specimens = design::specimen_batches(
         st.WC, rec.batch[3].SA, rec.batch[3].WA, e.jjan, ref >= 1 && ref <= 3 ? ref : 2,
         {rec.batch[0].MI, rec.batch[1].MI, rec.batch[2].MI}, rec.batch[3].SL, rec.batch[3].AR,
-        request.generate, random, rec.GUSL, rec.GUAR, rec.GEN_GU);
+        state_.generated, random, rec.GUSL, rec.GUAR, rec.GEN_GU);
     out.warning_line << sp.notes;
     rec.GUWC = sp.WC, rec.GUSA = sp.SA, rec.GUWA = sp.WA, rec.GUCE = sp.CE;
     rec.GUSL = sp.SL, rec.GUAR = sp.AR, rec.GEN_GU = sp.GEN_GU;
@@ -222,7 +226,7 @@ FourOutcome FourBatchProcess::화면계산표시(const FourRequest& request)
     // The record: the user's CHWC, TSL, strengths and workability words are never written.
     Writer w(doc);
     w.num("NUMBER", rec.NUMBER);
-    if (request.generate) {
+    if (state_.generated) {
         w.num("MOSTR", rec.MOSTR);
         for (int i = 1; i <= 4; ++i) {
             const design::FourBatch& b = rec.batch[size_t(i - 1)];
@@ -243,9 +247,9 @@ FourOutcome FourBatchProcess::화면계산표시(const FourRequest& request)
         const size_t k = size_t(i - 1);
         w.num(n("GUWC", i), rec.GUWC[k]), w.num(n("GUSA", i), rec.GUSA[k]), w.num(n("GUWA", i), rec.GUWA[k]);
         w.num(n("GUCE", i), rec.GUCE[k]);
-        if (request.generate) w.num(n("GUSL", i), rec.GUSL[k]), w.num(n("GUAR", i), rec.GUAR[k]);
+        if (state_.generated) w.num(n("GUSL", i), rec.GUSL[k]), w.num(n("GUAR", i), rec.GUAR[k]);
     }
-    if (request.generate) w.text("GEN_GU", rec.GEN_GU);
+    if (state_.generated) w.text("GEN_GU", rec.GEN_GU);
 
     // The chart rows after the specimen step, and the print copy of this PC.
     if (Cursor* g = s.areas.area(design_area::CHART)) {

@@ -10,6 +10,7 @@
 #include "report/source.h"
 #include "shell/design/design_process.h"
 #include "shell/design/design_tables.h"
+#include "shell/mixdesign/mix_select.h"
 #include "shell/print/area_places.h"
 #include "shell/print/document_rows.h"
 #include "shell/print/gul.h"
@@ -22,14 +23,21 @@ namespace {
 const QString kKind = QStringLiteral("NASATEST");
 
 // The values a page prints: the design process's when its last run was of `docuno`, blank
-// for every one of its names otherwise; the globals and fields through the shell's names.
+// for every one of its names otherwise; the globals and fields through the shell's names. The
+// "모의 데이터" marks are those the printed record stores beside the figures it prints, whatever
+// the last run gave.
 NamedValues::Resolver page_values(const DesignProcess* process, const QString& docuno)
 {
     const NamedValues::Resolver names = shell().names.resolver();
     if (!process) return names;
     const bool ours = process->state().valid && process->state().record.DOCUNO == docuno;
     const NamedValues::Resolver own = process->resolver();
+    QHash<QString, Value> marks;
+    if (const Cursor* doc = shell().areas.area(design_area::DOCUMENT))
+        marks = design_mark_values(read_design_record(*doc));
     return [=](const QString& name, const QList<int>& indices) -> std::optional<Value> {
+        if (indices.isEmpty())
+            if (const auto it = marks.constFind(name.toUpper()); it != marks.constEnd()) return *it;
         if (ours) {
             if (std::optional<Value> v = own(name, indices)) return v;
         } else if (process->names_value(name)) {
@@ -40,6 +48,33 @@ NamedValues::Resolver page_values(const DesignProcess* process, const QString& d
 }
 
 }  // namespace
+
+QString design_print_refusal(const QString& docuno, bool designed, const QString& why)
+{
+    Cursor* doc = shell().areas.area(design_area::DOCUMENT);
+    bool found = false;
+    if (doc && !docuno.trimmed().isEmpty()) {
+        CursorPlace here(*doc);
+        found = locate_design_document(*doc, docuno);
+    }
+    if (!found)
+        return QStringLiteral("인쇄할 설계서가 없습니다. 입력 단추로 설계서를 만든 뒤 인쇄 하십시오.");
+    if (designed) return {};
+    return QStringLiteral("설계서 %1에는 배합 설계 결과가 없어 인쇄하지 않습니다. ").arg(docuno.trimmed()) +
+           (why.trimmed().isEmpty()
+                ? QStringLiteral("배합명(배합번호와 규격)을 선택하고 설계조건을 입력 하십시오.")
+                : why.trimmed());
+}
+
+QString nasa_print_refusal(const DesignProcess* process)
+{
+    const QString docuno = globals().ddocuno.to_text().trimmed();
+    if (!process) return design_print_refusal(docuno, true, {});
+    const DesignState& st = process->state();
+    const bool designed = st.valid && st.record.DOCUNO == docuno;
+    return design_print_refusal(docuno, designed,
+                                st.docuno == docuno ? st.unfinished.join(QLatin1Char(' ')) : QString());
+}
 
 // The settings the page's print row keeps for its layout, on the working copy.
 void apply_page_row_settings(Layout& lay, const QString& key)

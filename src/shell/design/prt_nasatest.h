@@ -44,6 +44,14 @@ void apply_page_row_settings(Layout& lay, const QString& key);
 QString page_working_copy(const QString& folder, int page);
 void remove_page_working_copy(const QString& folder, int page);
 
+// Why the report of document `docuno` cannot print, in the user's words: there is no such
+// document, or it has no design (`designed` false; `why` says what the last recompute missed,
+// a default asks for the mix and the conditions); empty when it can print.
+QString design_print_refusal(const QString& docuno, bool designed, const QString& why);
+// That of the current document (ddocuno) on a screen of the design process: designed when the
+// process's last run was of it and gave a result.
+QString nasa_print_refusal(const DesignProcess* process);
+
 constexpr int kNasaPages = 11;
 
 // "NASATEST" and the page number; the page of such a key (0 for any other text).

@@ -32,15 +32,37 @@ const QSet<QString>& report_names()
     return names;
 }
 
+// The marks the narrative prints beside the values the record stores as drawn.
+void mark_input(const design::FourRecord& rec, design::ynasa::Input& in)
+{
+    for (size_t k = 0; k < 4; ++k)
+        in.trial[k].generated =
+            design::is_marked(rec.batch[k].GEN_B, 0) || design::is_marked(rec.batch[k].GEN_B, 1);
+    for (size_t i = 0; i < 3; ++i) {
+        in.specimen[i].generated =
+            design::is_marked(rec.GEN_GU, int(i)) || design::is_marked(rec.GEN_GU, 3 + int(i));
+        in.strengths_generated[i] = rec.GEN_S[i].contains(QLatin1Char('1'));
+    }
+}
+
 // The values a page prints: the report's when its last run was of `docuno`, blank for every
-// one of its names otherwise; the globals and fields through the shell's names.
+// one of its names otherwise; the globals and fields through the shell's names. The "모의
+// 데이터" marks are those the printed record stores, whatever the last run gave.
 NamedValues::Resolver page_values(const YnasaReport* report, const QString& docuno)
 {
     const NamedValues::Resolver names = shell().names.resolver();
     if (!report) return names;
     const bool ours = report->valid_for(docuno);
     const NamedValues::Resolver own = report->resolver();
+    QMap<QString, QString> marks;
+    if (const Cursor* doc = shell().areas.area(design_area::DOCUMENT)) {
+        design::ynasa::Input in;
+        mark_input(read_four_record(*doc), in);
+        marks = design::ynasa::mark_texts(in);
+    }
     return [=](const QString& name, const QList<int>& indices) -> std::optional<Value> {
+        if (indices.isEmpty())
+            if (const auto it = marks.constFind(name.toUpper()); it != marks.constEnd()) return Value(*it);
         if (YnasaReport::names_value(name)) return ours ? own(name, indices) : std::optional<Value>(Value());
         return names(name, indices);
     };
@@ -134,17 +156,17 @@ design::ynasa::Input ynasa_input(const FourState& st)
     e.sss = w.sss, e.wasl = w.wasl, e.pysa = w.pysa, e.jjan = w.jjan, e.wasa = w.wasa, e.aair = w.aair;
     e.prwair = w.prwair, e.waar = w.waar, e.nnc = w.nnc, e.ssc = w.ssc, e.kkc = w.kkc, e.prwa = w.prwa;
 
-    in.Ts = rec.MOSLMP.or_0(), in.Ta = rec.PYAR, in.s = rec.PJPC, in.NWC = rec.NWC;
+    in.Ts = rec.MOSLMP, in.Ta = rec.PYAR, in.s = rec.PJPC, in.NWC = rec.NWC;
     in.TNO = rec.TNO, in.AJEJO = rec.AJEJO;
     in.wc_before_cap = st.strength.WCP, in.wc_after_cap = st.strength.WC;
     for (size_t k = 0; k < 4; ++k) {
         const design::FourBatch& b = rec.batch[k];
         y::Trial& t = in.trial[k];
         t.WC = b.WC, t.SA = b.SA, t.WA = b.WA, t.SL = b.SL, t.AR = b.AR, t.MI = b.MI, t.BI = b.BI;
-        t.generated = design::is_marked(b.GEN_B, 0) || design::is_marked(b.GEN_B, 1);
         if (k < 3) {
             const design::ChainStep& c = st.adjustment.step[k];
             t.dWs = c.dWs, t.dWa = c.dWa, t.dSa = c.dSa, t.dSw = c.dSw, t.dWsa = c.dWsa;
+            t.SA_next = c.SA_next, t.WA_next = c.WA_next;
         }
     }
     for (size_t i = 0; i < 3; ++i) {
@@ -152,9 +174,8 @@ design::ynasa::Input ynasa_input(const FourState& st)
         sp.WC = rec.GUWC[i], sp.SA = rec.GUSA[i], sp.WA = rec.GUWA[i], sp.SL = rec.GUSL[i],
         sp.AR = rec.GUAR[i];
         sp.MI = rec.batch[i].MI;
-        sp.generated = design::is_marked(rec.GEN_GU, int(i)) || design::is_marked(rec.GEN_GU, 3 + int(i));
-        in.strengths_generated[i] = rec.GEN_S[i].contains(QLatin1Char('1'));
     }
+    mark_input(rec, in);
     in.CHWC = rec.CHWC, in.PYOSA = rec.PYOSA, in.MOWA = rec.MOWA, in.MOCE = rec.MOCE, in.MOSTR = rec.MOSTR;
     const design::FourLine& l = st.line;
     in.reg.a = l.a, in.reg.M = l.M, in.reg.aa = l.aa, in.reg.sa = l.a_sum, in.reg.aM = l.aM,
@@ -172,6 +193,13 @@ YnasaReport ynasa_report(const FourState& st)
     } else if (!st.failure.isEmpty())
         r.fail(st.docuno, st.failure);
     return r;
+}
+
+QString ynasa_print_refusal(const YnasaReport* report)
+{
+    const QString docuno = globals().ddocuno.to_text().trimmed();
+    return design_print_refusal(docuno, !report || report->valid_for(docuno),
+                                report ? report->failure(docuno) : QString());
 }
 
 void prt_ynasa(int mode, int page, const YnasaReport* report, const PrintRequest& req)

@@ -67,6 +67,10 @@ public:
     virtual const YnasaReport& ynasa_report() const = 0;
 };
 
+// Why the report of the current document (ddocuno) cannot print, in the user's words (see
+// design_print_refusal): designed when `report` is of it; empty when it can print.
+QString ynasa_print_refusal(const YnasaReport* report);
+
 // prt_ynasa: page 0 prints pages 1 to 10 in order, 1 to 10 that page. Mode 2 previews, any
 // other mode prints (to the request's PDF file or sink when it names one). Sets finame to each
 // page's key while it prints and to "YNASATEST" at the end, 현레코드위치 to the document's

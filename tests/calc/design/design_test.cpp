@@ -246,9 +246,15 @@ TEST(DesignTypeKey, ReadsThePartsBetweenTheHyphens)
         {"25-  24-150", "25", 24, 150, true},  // as con_type builds it
         {"25-210-12", "25", 21, 120, true},    // kgf/cm² and cm of older data
         {"40-18-8", "40", 18, 80, true},       // a slump in cm
-        {"25-휨4.5-150", "25", 0, 150, true},  // a flexural strength: no band strength
         {"05-24-150", "05", 24, 150, false},   // mortar: no gravel
-        {"-24-150", "", 24, 150, false},      {"25-24", "25", 24, 0, false},  // no slump
+        {"-24-150", "", 24, 150, false},
+        {"25-24", "25", 24, 0, false},  // no slump
+        // A part that is no number is no figure to design from, never a 0: a flexural
+        // strength, a slump of letters or with a letter in front.
+        {"25-휨4.5-150", "25", 0, 150, false},
+        {"25-24-abc", "25", 24, 0, false},
+        {"25-24-x150", "25", 24, 0, false},
+        {"25-24-15O", "25", 24, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -289,6 +295,38 @@ TEST(DesignCalculationFailures, EveryMissingRowIsNamedAndNothingIsComputed)
     second.set.mixdata.clear();
     EXPECT_EQ(design::gaesan2(second).failures,
               QStringList{QStringLiteral("[S/A,물]에서25mm골재-강도 24의 DATA입력를 확인 하싶시요 ")});
+}
+
+// A value the design needs and nobody typed is no 0 to design from: the first screen's target
+// air (its S/A and water corrections), the second screen's base S/A and water. The run ends
+// with a note naming it, and nothing is computed from a 0 in its place (which gave S/A 52.7,
+// water 216 and "W = ... = 3 Kg").
+TEST(DesignCalculationFailures, AValueNeverTypedIsNoValueToDesignFrom)
+{
+    struct Case {
+        const char* name;
+        DesignInput in;
+        const char* named;
+    };
+    DesignInput no_air = first_input();
+    no_air.PYAR = {};  // never typed
+    DesignInput no_sa = second_input(), no_w = second_input();
+    no_sa.GISA = {};
+    no_w.GIWA = {};
+    for (const Case& c : {Case{"first screen without PYAR", no_air, "목표 공기량"},
+                          Case{"second screen without GISA", no_sa, "기준SA"},
+                          Case{"second screen without GIWA", no_w, "기준W"}}) {
+        const DesignResult r = design::gaesan2(c.in);
+        EXPECT_FALSE(r.ok) << c.name;
+        ASSERT_EQ(r.notes.size(), 1) << c.name;
+        EXPECT_TRUE(r.notes.first().contains(QString::fromUtf8(c.named))) << c.name;
+        EXPECT_EQ(r.PYWA, 0) << c.name;
+        EXPECT_EQ(r.PYSA, 0) << c.name;
+    }
+    // The second screen takes no target air into its design: it runs without one.
+    DesignInput second = second_input();
+    second.PYAR = {};
+    EXPECT_TRUE(design::gaesan2(second).ok);
 }
 
 // A gravel size that no gravel kind of the design conditions has ends the calculation on both

@@ -51,7 +51,6 @@ TEST(FourBatchType, ReadByItsPartsBetweenTheHyphens)
         // A compact text: its slump is the part after the second hyphen, not characters cut
         // at fixed places (which read 15).
         {"25-24-150", 24, 150},
-        {"25-휨4.5-150", 0, 150},
     };
     for (const Case& c : cases) {
         const design::FourTypeKey k = design::four_type_key(QString::fromUtf8(c.text));
@@ -59,8 +58,12 @@ TEST(FourBatchType, ReadByItsPartsBetweenTheHyphens)
         expect_num(k.HC, c.hc, c.text);
         expect_num(k.SSLMP, c.slump, c.text);
     }
-    EXPECT_FALSE(design::four_type_key(QStringLiteral("25")).problem.isEmpty());
-    EXPECT_FALSE(design::four_type_key(QStringLiteral("25")).SSLMP.ok());
+    // No slump, or a strength or slump that is no number: no figure to design from.
+    for (const char* text : {"25", "25-휨4.5-150", "25-24-abc", "25-24-x150"}) {
+        const design::FourTypeKey k = design::four_type_key(QString::fromUtf8(text));
+        EXPECT_FALSE(k.problem.isEmpty()) << text;
+        EXPECT_FALSE(k.HC.ok() && k.SSLMP.ok()) << text;
+    }
 }
 
 TEST(FourBatchStrength, OneRequiredStrengthAndItsOwnWc)
@@ -205,6 +208,20 @@ TEST(FourBatchGeneration, KeepsMeasuredValuesAndBlanksDivisionsByZero)
     EXPECT_FALSE(g1.notes.isEmpty());
 }
 
+// A target air never typed is no 0 to draw the airs and waters around: nothing is generated,
+// and the note says why; the chain then leaves each batch as it stands.
+TEST(FourBatchGeneration, NoTargetAirNoTrialBatches)
+{
+    const design::FourEngine e = engine();
+    design::FourRecord rec = generation_record();
+    rec.PYAR = {};
+    const design::Generation g =
+        design::generate_trials(e, design::four_strength(e, 24, 0, 0), rec, 150, draws({0.9, 0.0002, 0.5}));
+    EXPECT_FALSE(g.ok);
+    ASSERT_EQ(g.notes.size(), 1);
+    EXPECT_TRUE(g.notes.first().contains(QStringLiteral("목표 공기량"))) << g.notes.first().toStdString();
+}
+
 TEST(FourBatchFinalMix, HandWorked)
 {
     // b 367: C2 = 73.4 → 73, C3 0, C1 294; volumes 93.3333 + 33.1818 + 0 (no density) =
@@ -228,6 +245,16 @@ TEST(FourBatchFinalMix, HandWorked)
     expect_num(f.A[0], 3.67, "A1");
     expect_num(f.UTW, 2257, "UTW");
     EXPECT_FALSE(design::four_final_mix(engine(), Num(), 176, 45, 176).C1.ok());
+
+    // Only the combined sand density known: the sands are weighed at it, and said so, never as
+    // 0 kg for 293.6 L of sand. With shares 70/30: S1 293.6182 × 2.6 × 0.7 = 534.39 → 534,
+    // S2 × 0.3 = 229.02 → 229.
+    design::FourEngine combined = engine();
+    combined.ssbiju1 = 0, combined.ssbiju2 = 0, combined.ss1pro = 70, combined.ss2pro = 30;
+    const design::FourFinal m = design::four_final_mix(combined, 367, 176, 45, 176);
+    expect_num(m.S[0], 534, "S1 at the combined density");
+    expect_num(m.S[1], 229, "S2 at the combined density");
+    EXPECT_EQ(m.notes.size(), 2);
 }
 
 TEST(FourBatchAdjustment, ChainHandWorked)
@@ -273,11 +300,16 @@ TEST(FourBatchAdjustment, ChainHandWorked)
     expect_num(a.WA[3], 176, "WA4 = PYOWA");
     expect_num(a.SA[3], 45.0, "SA4");
 
-    // A batch without a slump leaves the next water as it stands, said why.
+    // A batch without a slump leaves the next water as it stands, said why; so does a target
+    // air never typed, for every step.
     b[1].SL = Num();
     const design::Adjustment a2 = design::adjust_trials(e, b, 150, 4.5, 176);
     expect_num(a2.WA[2], 159, "WA3 kept");
     EXPECT_FALSE(a2.notes.isEmpty());
+    const design::Adjustment no_air = design::adjust_trials(e, b, 150, {}, 176);
+    EXPECT_FALSE(no_air.step[0].dWa.ok());
+    expect_num(no_air.WA[1], 161, "WA2 kept");
+    EXPECT_EQ(no_air.notes.size(), 3);
 }
 
 TEST(FourBatchSpecimens, FiveWcPointsApartAroundTheReference)

@@ -77,6 +77,8 @@ TEST(DesignNarrative, FirstScreenSectionsOneToFiveByteForByte)
         // 0.5 % more air than the reference: 0.25 % less S/A, printed with its minus
         {"PRT206", "     4) 공기량 보정= -( 5.0- 4.5) x0.50=-0.250 %"},
         {"PRT210", "     S/A 는 45.00+( 0.50)+( 3.00)+( 0.38)+(-0.25)+( 0.00)+( 0.00)+( 0.00) = 48.6 %"},
+        // the water reduction LSA − NWC = 10 − 12 with the sign it adds in the sum below
+        {"PRT218", "     4) 감수율 보정=  -2.0 %"},
         // W = 175 + (3.6 − 1.5 − 2.0)/100 × 175 + 5.4 = 180.575 → 181
         {"PRT221", "     W = 175.0+{( 3.60+(-1.50)+(-2.0))/100 x  175} + 5.40+( 0.0)+( 0.0)+( 0.0)=181 Kg"},
     };
@@ -95,16 +97,20 @@ TEST(DesignNarrative, FirstScreenTrialAndSpecimenBatchesByteForByte)
     const std::pair<const char*, const char*> lines[] = {
         {"PRT3011", "  6. 시방배합 산출 및 조정"},
         {"PRT3021", "     1) 제1 시험배치"},
-        // WW2 = 180 × 30/1000 = 5.40; CC2 = 5.40/0.519 = 10.40, printed 10.4
-        {"PRT3051", "        1) 물 의    중       량 :180x 30/1000 =5.40   Kg/m3 "},
-        {"PRT3061", "        2) 시 멘 트 중       량 :5.40 / 0.519=10.4     Kg/m3 "},
+        // WW2 = 180 × 30/1000 = 5.40; CC2 = 5.40/0.519 = 10.40, printed 10.4: kilograms of
+        // the 30 L batch, not per m³
+        {"PRT3051", "        1) 물 의    중       량 :180x 30/1000 =5.40   Kg "},
+        {"PRT3061", "        2) 시 멘 트 중       량 :5.40 / 0.519=10.4     Kg "},
+        {"PRT3081", "        4) 갇 힌    공  기   량 : 30x 1.5/100 =0.45    L "},
         // 30 − 5.40 − 10.4/3.15 (3.30) − 30 × 1.5/100 (0.45) = 20.85
         {"PRT3091", "        5) 골 재 의 절 대 용 적 :30-5.40-3.30-0.45=20.85   L     "},
         {"PRT3111", "        7) 자 갈 의 절 대 용 적 :20.85-10.13=10.72   L  "},
         // (150 − 160) × 1.2 × 180.4/1000 = −2.16
         {"PRT3191", "         ①슬럼프에  의한 W보정=(  150-  160)/10 x 1.2x  180/100 = -2.160 Kg"},
-        // 47.3 − 48.6 − (4.8 − 5.0) × 0.5 = −1.2
-        {"PRT3241", "         ②S/A변동 보정:워커빌리티가 거칠어서 S/A보정를 -1.2%조정 함"},
+        // 47.3 − 48.6 − (4.8 − 5.0) × 0.5 = −1.2, for the workability recorded for batch 1
+        {"PRT3241", "         ②S/A변동 보정:워커빌리티가 불량하므로 S/A보정를 -1.2%조정 함"},
+        // batch 2 has none recorded: 46 − 47.3 − (5.15 − 5.0) × 0.5 = −1.375, and no reason
+        {"PRT3242", "         ②S/A변동 보정:S/A보정를 -1.4%조정 함"},
         // the 100 L batch: 100 − 17.0 − 32.8/3.15 (10.41 → 10.4) − 1.50 = 71.10
         {"PRT3043", "       콘크리트100L 를 만들기 위한 재료량"},
         {"PRT3093", "        5) 골 재 의 절 대 용 적 :100-17.0-10.4-1.50=71.10   L     "},
@@ -114,17 +120,20 @@ TEST(DesignNarrative, FirstScreenTrialAndSpecimenBatchesByteForByte)
         {"PRT3162", ""},
         {"PRT3172", ""},
         {"PRT3152", "       *결과 =슬럼프:  195 , 공기량:  5.2 ,워커빌리티: "},
+        // the specimen batches start from batch 3: no sentence says it met the requirements
+        {"PRT4011", "     위 시험결과의 배합을 기준으로 W/C값을 +/- 5%씩 증감"},
         {"PRT4031", "  7. 공 시 체 제 작"},
         // specimen batch 1: W/C 46.9, S/A 46 − 1, water ROUND(170 − 1.5) = 169
         {"PRT4051", "       W/C =  46.9% , S/A=45.0% , W=169Kg"},
         {"PRT4111", "       골 재 의 절 대 용 적:30-5.07-3.43-0.45=21.05   L    "},
         // specimen batch 3 of 100 L: 17.20/0.569 = 30.23; 100 − 17.2 − 9.59 − 1.50 = 71.71
         {"PRT4113", "       골 재 의 절 대 용 적:100-17.2-9.59-1.50=71.71   L    "},
-        {"PRT4103", "       갇 힌    공  기   량:100x 1.5/100 =1.50    % "},
+        {"PRT4103", "       갇 힌    공  기   량:100x 1.5/100 =1.50    L "},
         // slump and air of the specimen batches never measured: blank, never the target air
         {"PRT4181", "    슬  럼 프  :     "},
         {"PRT4191", "    공  기 량  :      %"},
-        {"PRT4201", "   워커빌리티  :  양호 "},
+        // no workability is recorded for a specimen batch: batch 3's word is not printed as its
+        {"PRT4201", ""},
     };
     for (const auto& [name, text] : lines) EXPECT_EQ(t[name], QString::fromUtf8(text)) << name;
     const double wa[] = {169, 170, 172}, sa[] = {45, 46, 47};
@@ -134,6 +143,35 @@ TEST(DesignNarrative, FirstScreenTrialAndSpecimenBatchesByteForByte)
     }
     EXPECT_EQ(b.n.specimen[0].CE, Num(10.81));  // 5.07/46.9 × 100
     EXPECT_FALSE(b.n.specimen[0].SL.ok());
+}
+
+// Line 7 gives the gravel volume line 9 weighs: with S/A 50 the sand volume is
+// 20.85 × 0.50 = 10.425, printed 10.43, so the gravel is 20.85 − 10.43 = 10.42 on both lines
+// (a sand volume to three decimals printed 10.43 and gave 10.425 → 10.43 beside 10.42).
+TEST(DesignNarrative, TheGravelVolumeIsTheOneItsMassMultiplies)
+{
+    for (const design::DesignInput& in : {first_input(), second_input()}) {
+        const design::DesignResult d = design::gaesan2(in);
+        ASSERT_TRUE(d.ok);
+        design::DesignRecord rec = record_of(in, d.WCP);
+        rec.batch[0].SA = 50;
+        const QMap<QString, QString> t = design::prbogo(in, d, rec, false, draws({})).texts;
+        const bool first = in.screen == design::Screen::First;
+        EXPECT_TRUE(t["PRT3111"].endsWith(QStringLiteral("20.85-10.43=10.42   L  ")))
+            << t["PRT3111"].toStdString();
+        EXPECT_TRUE(t["PRT3131"].contains(first ? QStringLiteral(":10.42x") : QStringLiteral("10.42x")))
+            << t["PRT3131"].toStdString();
+        // Every batch: the result of line 7 is the first figure of line 9.
+        for (int k = 1; k <= 3; ++k) {
+            const QString seven = t[QStringLiteral("PRT311%1").arg(k)],
+                          nine = t[QStringLiteral("PRT313%1").arg(k)];
+            const QString result =
+                seven.section(QLatin1Char('='), 1).section(QLatin1Char('L'), 0, 0).trimmed();
+            const QString operand =
+                nine.section(QLatin1Char(':'), -1).section(QLatin1Char('x'), 0, 0).trimmed();
+            EXPECT_EQ(result, operand) << k;
+        }
+    }
 }
 
 // The specimen slumps are drawn by the generation only, never over a measured one, and marked.
@@ -191,7 +229,7 @@ TEST(DesignNarrative, SecondScreenLinesByteForByte)
         // specimen batch 3 of 100 L: W/C 56.7, S/A 47, water 172 per m³; the batch row carries
         // the third sand (8.60) as the per-m³ row does
         {"PRT4063", ": (100 L 재료량 )"},
-        {"PRT4313", " 172 x 0.1000= 17.20     Kg/m3"},
+        {"PRT4313", " 172 x 0.1000= 17.20     Kg"},
         {"PRT4213",
          " 56.7     47.0      17.2    21.20      6.10    3.00     0.00     51.90    26.30     8.60    "
          "98.78     242.4         151.5"},
@@ -237,11 +275,11 @@ TEST(DesignNarrative, TheSlumpLinesPrintTheOffsetTheCorrectionsUsed)
               QStringLiteral("     1) SLUMP에 대한 보정 = (150+ 10-120)/10 x 1.2 = 4.80%"));
 }
 
-// A flexural type with a standard deviation has no premium factor: blank, with a note.
-TEST(DesignNarrative, AFlexuralTypeHasNoPremiumFactor)
+// A design strength of 0 with a standard deviation has no premium factor: blank, with a note.
+TEST(DesignNarrative, AZeroStrengthHasNoPremiumFactor)
 {
     design::DesignInput in = first_input();
-    in.TYPE = QStringLiteral("25-휨4.5-150");
+    in.TYPE = QStringLiteral("25-0-150");
     in.PJPC = 3.0;
     in.set.dewcip.first().gun = 1;
     in.set.tewcip.first().tom = 0;

@@ -110,14 +110,25 @@ TEST(DesignRecompute, BatchQuantitiesPerCubicMetreAndPerBatch)
     expect_num(t.BSD, 23.7, "batch sand");
     expect_num(t.BGR, 28.6, "batch gravel");
     expect_num(t.BAD, 86.4, "batch admixture (g)");
-    // A batch without its water has no quantities, and a W/C of 0 none with a note.
+    // A batch without its water has no quantities.
     EXPECT_FALSE(r.batch[1].SCE.ok());
-    rec.TE1 = 0;
-    rec.batch[0].WC = 0;
-    const design::RecomputeResult z = design::recompute(first_input(), result(50), rec, {});
+    // Every trial batch is made at the design W/C, whatever W/C its specimen batch takes: batch
+    // 2 (W/C2 55) with water 180 has the cement of W/C 50, 360, not ROUND(180/55 × 100) = 327.
+    rec.batch[1].WA = 180, rec.batch[1].SA = 45;
+    const design::RecomputeResult two = design::recompute(first_input(), result(50), rec, {});
+    expect_num(two.batch[1].WC, 55, "WC2, the specimen batch's");
+    expect_num(two.batch[1].SCE, 360, "C at the design W/C");
+    expect_num(two.batch[1].BCE, 10.8, "batch cement at the design W/C");
+    // The second screen weighs its batches' sand by sand 1's density, and where that was
+    // never given by the combined 2.58: 767 as above, never 0.
+    design::DesignInput second = second_input();
+    second.cond.sbiju_n = {0, 0, 0};
+    expect_num(design::recompute(second, result(50), rec, {}).batch[0].SSD, 767, "S at the combined density");
+    // A design W/C of 0 gives none, with a note.
+    const design::RecomputeResult z = design::recompute(first_input(), result(0), rec, {});
     EXPECT_FALSE(z.batch[0].SCE.ok());
     EXPECT_FALSE(z.batch[0].BCE.ok());
-    EXPECT_TRUE(z.notes.contains(QStringLiteral("1배치 W/C가 0이어서 배치 재료량을 계산할 수 없습니다")));
+    EXPECT_TRUE(z.notes.contains(QStringLiteral("W/C가 0이어서 배치 재료량을 계산할 수 없습니다")));
 }
 
 // The final mix by hand: batch 3's water 175 at the target W/C 50 (the target water 170
@@ -168,6 +179,8 @@ TEST(DesignRecompute, FinalMixAndItsPage)
     EXPECT_EQ(t["PRT5142"], QStringLiteral("       모래3의 중량=318.56x0.10x2.55=     81 Kg"));
     EXPECT_EQ(t["PRT515"], QStringLiteral("       자갈의 중량=373.96x2.60=    972 Kg"));
     EXPECT_EQ(t["PRT516"], QStringLiteral("       A1 중량=350x0.0080=  2.80 Kg"));
+    // A2 is dosed diluted twofold: its line shows the dilution and the 3.50 of the table.
+    EXPECT_EQ(t["PRT517"], QStringLiteral("       A2 중량=350x0.0050x2.0=  3.50 Kg"));
 
     // One sand: one line with the combined density, and seven blanks for the second.
     design::DesignInput one = first_input();
@@ -180,6 +193,20 @@ TEST(DesignRecompute, FinalMixAndItsPage)
     const design::RecomputeResult second = design::recompute(second_input(), result(50), rec, {});
     EXPECT_EQ(second.texts["PRT504"], QStringLiteral("       C1 질량= 175/0.500-  70- 35= 245 Kg"));
     EXPECT_EQ(second.texts["PRT5091"], QStringLiteral("       C4 절대용적=    0/0.00=0.00 L"));
+
+    // Only the combined sand density known (the per-sand ones never given): each sand is
+    // weighed at the combined 2.58 the batches use, and said so, never as 0 kg:
+    //   S1 ROUND(318.5592 × 2.58 × 0.60) = ROUND(493.13) = 493, S2 ROUND(246.56) = 247,
+    //   S3 ROUND(82.19) = 82
+    design::DesignInput combined = first_input();
+    combined.cond.sbiju_n = {0, 0, 0};
+    const design::RecomputeResult m = design::recompute(combined, result(50), rec, {});
+    expect_num(m.fin.S[0], 493, "S1 at the combined density");
+    expect_num(m.fin.S[1], 247, "S2");
+    expect_num(m.fin.S[2], 82, "S3");
+    EXPECT_EQ(m.texts["PRT514"], QStringLiteral("       모래1의 중량=318.56x0.60x2.58=    493 Kg"));
+    EXPECT_TRUE(m.warnings.contains(QStringLiteral("모래1의 밀도가 없어 합성 밀도 2.58로 계산합니다")));
+    EXPECT_EQ(m.warnings.size(), 3);
 
     // No target W/C: no final mix, and the note says why.
     rec.CHWC = 0;

@@ -57,8 +57,11 @@ TEST(FourBatchNarrative, LinesByteForByte)
     const std::pair<QString, QString> lines[] = {
         {"TITLE", "  콘크리트 배합 설계서"},
         {"APR", "AE감수제( 시멘트질량 x 1.00 % )"},
+        // The mix name and slump of the specification the design was made for (150), not the
+        // target slump of the corrections (180), nor a 0 where none was typed.
         {"PRT101",
-         sp(7) + "배  합   명: 25-24.0-180" + sp(4) + "설계일자:2026.03.02  , 설계자:김설계,종류:보통"},
+         sp(7) + "배  합   명: 25-24.0-150" + sp(4) + "설계일자:2026.03.02  , 설계자:김설계,종류:보통"},
+        {"PRT107", sp(8) + "2)   슬        럼        프    :        150 mm "},
         {"PRT103", sp(8) + "1) 배합강도 Fcr=Fck1.34s :  24+1.34x 3.00=28.02N/㎟ "},
         {"PRT104", sp(20) + "Fcr=(Fck-3.50)+2.33s : ( 24-3.50)+2.33 x 3.00=27.49N/㎟ "},
         {"PRT105", sp(20) + "배합강도 결정   위 값중 큰 값 적용: Fcr =28.02N/㎟ "},
@@ -75,19 +78,26 @@ TEST(FourBatchNarrative, LinesByteForByte)
         {"PRT205", sp(5) + "3)  W/C에 대한 보정            :  ( 50.3 -  55.0 ) / 5 x  1.0 = -0.90 %"},
         // Batch 1: cement from the W/C its first line prints.
         {"PRT3031", sp(7) + "W/C  =   44.9%  ,  S/a  =  44.0%  ,  W  =  180Kg"},
-        {"PRT3061", sp(8) + "② 시     멘      트  질         량   :  5.40 / 0.449 = 12.0     Kg/㎥ "},
+        // The masses of the 30 L batch are its kilograms, not per m³.
+        {"PRT3061", sp(8) + "② 시     멘      트  질         량   :  5.40 / 0.449 = 12.0     Kg "},
         {"PRT3091", sp(8) + "⑤ 골     재     의   절 대 용 적   :  30 - 5.40 - 3.81 - 1.35 = 19.44   ℓ     "},
         {"PRT3151", sp(7) + "* 결과 = 슬럼프  :  150  ,  공기량  :  4.2  ,  워커빌리티  : 불량"},
-        {"PRT3241", sp(9) + "② S/a 변동 보정  :  워커빌리티가 양호하므로 S/a보정를 보정하지 않음"},
-        {"PRT3242", sp(9) + "② S/a 변동 보정  :  워커빌리티가 거칠어서 S/a보정를  0.5%조정 함"},
+        // The S/a sentence gives the recorded word as its reason, and none where nothing was
+        // recorded (batch 2), whatever the figure.
+        {"PRT3161", sp(7) + "위 시험 결과와 워커빌리티에 따라 단위수량 및 S/a  보정 함"},
+        {"PRT3162", sp(7) + "위 시험 결과에 따라 단위수량 및 S/a  보정 함"},
+        {"PRT3241", sp(9) + "② S/a 변동 보정  :  워커빌리티가 불량하므로 S/a보정를 보정하지 않음"},
+        {"PRT3242", sp(9) + "② S/a 변동 보정  :  S/a보정를  0.5%조정 함"},
         // A 100 L batch prints whole and computes from 100.
         {"PRT3044", sp(7) + "콘크리트 100ℓ를 만들기 위한 재료량"},
         {"PRT3094",
          sp(8) + "⑤ 골     재     의   절 대 용 적   :  100 - 17.5 - 12.4 - 4.50 = 65.60   ℓ     "},
-        // No word recorded for batch 4: no verdict.
+        // No word recorded for batch 4: its readings as measured, no verdict on them.
         {"PRT3154", sp(7) + "* 결과 = 슬럼프  : 150  ,  공기량  :  4.2  ,  워커빌리티  : "},
-        {"PRT3164", ""},
-        {"PRT4082", sp(8) + "② 시     멘      트  질         량   :  5.25 / 0.500 = 10.5     Kg/㎥"},
+        {"PRT3164", sp(7) + "위 시험 결과 슬럼프 150 mm, 공기량 4.2 %"},
+        {"PRT3174", sp(7) + "단위수량및 공기량에 따른 S/a 보정 하지 않음"},
+        {"PRT4011", sp(5) + "※ 위 시험결과의 배합을 기준으로 W/C값을 +/- 5%씩 증감하여,공시체를 제작하여"},
+        {"PRT4082", sp(8) + "② 시     멘      트  질         량   :  5.25 / 0.500 = 10.5     Kg"},
         // The binder lines show the stored binder C1 was split from.
         {"PRT503", sp(7) + "W/C =  45.0% , S/a=44.0% , W=175.0Kg/㎥"},
         {"PRT504", sp(7) + "C  1          질         량  =  389.0 - 78.0 -   0 =  311 Kg"},
@@ -95,6 +105,17 @@ TEST(FourBatchNarrative, LinesByteForByte)
         {"PRT5141", sp(7) + "모래2의 중량=299.76x0.40x2.62=    314 Kg"},
     };
     for (const auto& [key, want] : lines) EXPECT_EQ(t.value(key), want) << key.toStdString();
+}
+
+// Only the combined sand density known: page 5 weighs both sands at it, and prints it.
+TEST(FourBatchNarrative, ASandWithoutItsDensityIsWeighedAtTheCombinedOne)
+{
+    y::Input in = fixture();
+    in.e.ssbiju1 = 0, in.e.ssbiju2 = 0;
+    const y::Output o = y::build(in);
+    // 299.76 × 2.60 × 0.60 = 467.6 → 468, × 0.40 = 311.8 → 312
+    EXPECT_EQ(o.texts.value("PRT514"), sp(7) + "모래1의 중량=299.76x0.60x2.60=    468 Kg");
+    EXPECT_EQ(o.texts.value("PRT5141"), sp(7) + "모래2의 중량=299.76x0.40x2.60=    312 Kg");
 }
 
 TEST(FourBatchNarrative, OneSandPrintsOneLineAndTheSecondIsBlank)
@@ -182,14 +203,36 @@ TEST(FourBatchNarrative, WorkabilityAsRecordedAndGeneratedMarks)
     const y::Output o = y::build(in);
     EXPECT_TRUE(o.texts.value("PRT3154").endsWith("워커빌리티  : 양호"));
     EXPECT_EQ(o.texts.value("PRT3174"),
-              sp(7) + "하고 워커빌리티가 양호하므로 단위수량및 공기량에 따른 S/a 보정 하지 않음");
-    EXPECT_TRUE(o.texts.value("PRT4183").endsWith("워커빌리티  :  양호 "));
+              sp(7) + "워커빌리티가 양호하므로 단위수량및 공기량에 따른 S/a 보정 하지 않음");
+    // A specimen batch has no workability of its own recorded: batch 4's word is not its.
+    EXPECT_EQ(o.texts.value("PRT4183"), sp(4) + "슬  럼  프  : 150 ,   공  기  량  :  4.5");
     EXPECT_EQ(o.texts.value("GEN_T_BATCH2"), "모의 데이터");
     EXPECT_EQ(o.texts.value("GEN_T_BATCH1"), "");
     EXPECT_EQ(o.texts.value("GEN_T_GUSL3"), "모의 데이터");
-    // Nothing recorded: the specimen lines say nothing of the workability.
-    const y::Output none = y::build(fixture());
-    EXPECT_TRUE(none.texts.value("PRT4181").endsWith("워커빌리티  :   "));
+    // A 120 mm slump against the target of 150 is stated as measured, never as good.
+    in.trial[3].SL = 120;
+    EXPECT_EQ(y::build(in).texts.value("PRT3164"), sp(7) + "위 시험 결과 슬럼프 120 mm, 공기량 4.2 %");
+}
+
+// Each printed chain computes from the figures it prints: batch 3 of 30 L at water 151, W/C
+// 59.5 and S/a 46.2 has Wb 4.53, Cb 7.61, Vc 2.42, Va 1.35, Vagg 21.70 and a sand volume of
+// 21.70 × 0.462 = 10.0254, printed 10.03, so line ⑦ gives 21.70 − 10.03 = 11.67, the gravel
+// line ⑨ weighs (not 21.70 − 10.025 = 11.68); and its result is the water the chain gave,
+// 151 + 2.7 − 1.2 − 1.8 = 150.7 → 151, not batch 4's target 176.
+TEST(FourBatchNarrative, ChainsComputeFromTheFiguresTheyPrint)
+{
+    y::Input in = fixture();
+    y::Trial& t3 = in.trial[2];
+    t3.WC = 59.5, t3.WA = 151, t3.SA = 46.2, t3.MI = 30;
+    t3.dWs = 2.7, t3.dWa = -1.2, t3.dWsa = -1.8, t3.SA_next = 45.0, t3.WA_next = 151;
+    in.trial[3].WA = 176, in.trial[3].SA = 45.0;
+    const QMap<QString, QString> t = y::build(in).texts;
+    EXPECT_EQ(t.value("PRT3093"),
+              sp(8) + "⑤ 골     재     의   절 대 용 적   :  30 - 4.53 - 2.42 - 1.35 = 21.70   ℓ     ");
+    EXPECT_EQ(t.value("PRT3113"), sp(8) + "⑦ 굵 은 골 재 의   절 대 용 적   :  21.70 - 10.03 = 11.67   ℓ  ");
+    EXPECT_TRUE(t.value("PRT3133").contains(":  11.67 x 2.65 = ")) << t.value("PRT3133").toStdString();
+    EXPECT_EQ(t.value("PRT3263"), sp(9) + "①  S  /  a    :  45.0 % ");
+    EXPECT_EQ(t.value("PRT3273"), sp(9) + "② 단위수량  :  151 Kg ");
 }
 
 // A batch W/C of 0 leaves the cement blank with a note, never a division by zero.
@@ -199,7 +242,7 @@ TEST(FourBatchNarrative, ZeroBatchWcLeavesItsCementBlank)
     in.trial[2].WC = 0.0;
     const y::Output o = y::build(in);
     EXPECT_EQ(o.texts.value("PRT3063"),
-              sp(8) + "② 시     멘      트  질         량   :  5.40 / 0.000 = " + sp(4) + "     Kg/㎥ ");
+              sp(8) + "② 시     멘      트  질         량   :  5.40 / 0.000 = " + sp(4) + "     Kg ");
     EXPECT_EQ(o.notes.size(), 1);
 }
 

@@ -60,13 +60,14 @@ public:
         mix->순번->leave();
         QApplication::processEvents();
     }
-    // A document of mix 1 on the first screen, with its target W/C and reference batch 1.
+    // A document of mix 1 on the first screen, with its target W/C and air and reference batch 1.
     NasatestScreen* designed_first()
     {
         NasatestScreen* s = open_first();
         if (!s) return nullptr;
         new_design(s, s->배합명);
         type(s, QStringLiteral("CHWC"), QStringLiteral("50"));
+        type(s, QStringLiteral("PYAR"), QStringLiteral("4.5"));
         s->choose_reference_batch(0);
         return s;
     }

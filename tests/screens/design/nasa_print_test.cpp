@@ -20,13 +20,6 @@
 namespace kv::test {
 namespace {
 
-// Every copy a print composes, in order.
-class Collect : public PrintSink {
-public:
-    void put(const ReportDocument& d) override { docs << d; }
-    QList<ReportDocument> docs;
-};
-
 QString page_text(const ReportDocument& d) { return d.texts().join(QLatin1Char('\n')); }
 
 // The top of the first text item that reads `text`; -1 when none does.
@@ -319,13 +312,21 @@ TEST_F(NasaPrintTest, APageNeverPrintsAnotherDocumentsFigures)
     set_print_observer([&](const ReportDocument& d) {
         for (const ReportWarning& w : d.warnings) warnings << w.text();
     });
+    // The page printed without its dialog (which refuses a document without its design).
+    auto page2 = [&] {
+        Collect c;
+        PrintRequest req;
+        req.sink = &c;
+        prt_nasatest(1, 2, &h->process, req);
+        return c.docs.value(0);
+    };
     // Not recomputed since it became current: the figures are the other document's.
-    const QString stale = page_text(print_page(h, 2));
+    const QString stale = page_text(page2());
     EXPECT_TRUE(stale.contains(other));
     EXPECT_FALSE(stale.contains(w_c.trimmed()));
     // Recomputed without a result.
     EXPECT_FALSE(h->process.화면계산표시().ran);
-    const QString failed = page_text(print_page(h, 2));
+    const QString failed = page_text(page2());
     EXPECT_TRUE(failed.contains(other));
     EXPECT_FALSE(failed.contains(w_c.trimmed()));
     EXPECT_FALSE(failed.contains(QStringLiteral("압축강도에 소요되는")));
@@ -383,6 +384,32 @@ TEST_F(NasaPrintTest, GeneratedValuesPrintMarkedBesideThem)
     EXPECT_EQ(marks(9), 1);   // the line and its chart
     EXPECT_EQ(marks(11), 1);  // batch 1 in the record
     EXPECT_EQ(marks(7), 0);   // the specimen slumps and airs were typed
+}
+
+// The marks print from what the record stores beside the figures it prints, also where the last
+// recompute gave no result (a document of the first screen on the second, its coefficients
+// never typed): the drawn slumps and strengths of the record still print "모의 데이터".
+TEST_F(NasaPrintTest, TheMarksAreTheRecordsOwn)
+{
+    Cursor& doc = *shell->areas.area(design_area::DOCUMENT);
+    doc.set(QStringLiteral("GEN_B1"), QStringLiteral("11"));
+    doc.set(QStringLiteral("GEN_S3"), QStringLiteral("111"));
+    ASSERT_TRUE(doc.commit_all());
+    DesignHost* h = host(design::Screen::First);
+    // A type without its design rows: the next recompute gives nothing.
+    doc.set(QStringLiteral("TYPE"), QStringLiteral("40-  24-150"));
+    ASSERT_TRUE(doc.commit_all());
+    EXPECT_FALSE(h->process.화면계산표시().ran);
+    ASSERT_FALSE(h->process.state().valid);
+    const QString mark = QStringLiteral("모의 데이터");
+    for (const auto& [page, marks] : {std::pair{8, 1}, std::pair{11, 1}}) {
+        Collect c;
+        PrintRequest req;
+        req.sink = &c;
+        prt_nasatest(1, page, &h->process, req);
+        ASSERT_EQ(c.docs.size(), 1);
+        EXPECT_EQ(c.docs[0].texts().count(mark), marks) << page;
+    }
 }
 
 // The action bars' "인쇄" of a design-process document opens the page dialog; a right click

@@ -21,6 +21,7 @@ protected:
         if (!s) return nullptr;
         new_design(s, s->배합명);
         type(s, QStringLiteral("CHWC"), QStringLiteral("50"));
+        type(s, QStringLiteral("PYAR"), QStringLiteral("4.5"));
         type(s, QStringLiteral("BIGO"), QStringLiteral("100"));
         s->choose_reference_batch(0);
         s->PageFrame1->setCurrentIndex(1);

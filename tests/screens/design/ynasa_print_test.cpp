@@ -23,12 +23,6 @@ namespace {
 
 namespace y = design::ynasa;
 
-class Collect : public PrintSink {
-public:
-    void put(const ReportDocument& d) override { docs << d; }
-    QList<ReportDocument> docs;
-};
-
 class YnasaHost : public QWidget, public YnasaScreen {
 public:
     const YnasaReport& ynasa_report() const override { return report; }
@@ -58,6 +52,7 @@ y::Input narrative_input()
         y::Trial& t = in.trial[size_t(k)];
         t.WC = 44.9, t.SA = sa[k], t.WA = wa[k], t.SL = sl[k], t.AR = ar[k], t.MI = 30;
         t.dWs = 1.0, t.dWa = 2.7, t.dSa = 0.5, t.dSw = 0.0, t.dWsa = 0.5;
+        if (k < 3) t.SA_next = sa[k + 1], t.WA_next = wa[k + 1];
         t.BI = "양호";
     }
     in.trial[0].BI = "불량", in.trial[0].generated = true;
@@ -87,6 +82,7 @@ protected:
             doc.set(QStringLiteral("TYPE"), QStringLiteral("25-24-150"));
             doc.set(QStringLiteral("TSL"), 46.0);
         }
+        doc.set(QStringLiteral("GEN_B1"), QStringLiteral("11"));  // batch 1's slump and air were drawn
         ASSERT_TRUE(doc.commit_all());
         s.g.ddocuno = Value(kDoc);
         s.g.finame = Value(QStringLiteral("YNASATEST"));
@@ -149,7 +145,20 @@ TEST_F(YnasaPrintTest, AFailedOrForeignRecomputePrintsNoNarrative)
     EXPECT_TRUE(told);
 
     host.report.set(QStringLiteral("2026030101"), y::build(narrative_input()));
-    const QList<ReportDocument> docs = print_all();
+    // The dialog prints nothing for a document the report is not of, and says so in a plain
+    // message ...
+    msgs->shown.clear();
+    EXPECT_TRUE(print_all().isEmpty());
+    ASSERT_EQ(msgs->shown.size(), 1);
+    EXPECT_EQ(msgs->shown[0].kind, BoxKind::Info);
+    EXPECT_TRUE(msgs->shown[0].text.contains(QStringLiteral("배합 설계 결과가 없어")))
+        << msgs->shown[0].text.toStdString();
+    // ... and the pages themselves print none of another document's narrative.
+    Collect c;
+    PrintRequest req;
+    req.sink = &c;
+    prt_ynasa(1, 0, &host.report, req);
+    const QList<ReportDocument> docs = c.docs;
     ASSERT_EQ(docs.size(), kYnasaPages);
     for (const ReportDocument& d : docs) {
         const QString t = d.texts().join('\n');

@@ -16,12 +16,6 @@
 namespace kv::test {
 namespace {
 
-class Collect : public PrintSink {
-public:
-    void put(const ReportDocument& d) override { docs << d; }
-    QList<ReportDocument> docs;
-};
-
 class FourBatchReport : public DesignScreensTest {
 protected:
     // A document of mix 1, specification 1 (25-24-150), its trial batches generated, the

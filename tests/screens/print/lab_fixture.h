@@ -39,6 +39,13 @@
 
 namespace kv::test {
 
+// Keeps every copy a print composes, in order (a print request's sink).
+class Collect : public PrintSink {
+public:
+    void put(const ReportDocument& d) override { docs << d; }
+    QList<ReportDocument> docs;
+};
+
 // The dialog a form is printed through (a fixture: printed without the program).
 enum class Dialog { Common, Production, Sibang, Fixture };
 
