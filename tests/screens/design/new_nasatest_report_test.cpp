@@ -104,7 +104,10 @@ TEST_F(NewNasatestReport, PrintFillsAFreshCopyOfTheTemplate)
                     .contains(QStringLiteral("따라서 설계기준강도가 21MPa이상 35MPa이하")));
     EXPECT_EQ(cell(first, QStringLiteral("M305")).toDouble(), -10.3);  // the line the regression stored
     EXPECT_EQ(cell(first, QStringLiteral("Z369")).toDouble(), 0.445);
-    EXPECT_TRUE(cell(first, QStringLiteral("AB2")).isEmpty());  // nothing generated
+    // Batch 2 was worked out, not measured: its slump and air print marked, and so does the sheet.
+    EXPECT_EQ(cell(first, QStringLiteral("F147")).toDouble(), 155);
+    EXPECT_EQ(cell(first, QStringLiteral("R147")), QStringLiteral("모의 데이터"));
+    EXPECT_EQ(cell(first, QStringLiteral("AB2")), QStringLiteral("모의 데이터"));
     EXPECT_EQ(print(s), first);
     EXPECT_EQ(n(강도시험결과, d, QStringLiteral("기울기b")), 19.8);
 }
@@ -164,7 +167,9 @@ TEST_F(NewNasatestReport, TheWorkbookPrintsOnA4PagesWithItsCaptions)
     EXPECT_EQ(line_of(p1, QStringLiteral("기준배합")).toStdString(),
               "항목 기준배합 배합조건 S/A 보정 W 보정");
     EXPECT_EQ(line_of(p1, QStringLiteral("제2 시험배치")).toStdString(),
-              "제2 시험배치 슬럼프 165 공기량 4.2");
+              "제2 시험배치 슬럼프 165 공기량 4.2 모의 데이터");
+    EXPECT_EQ(line_of(p1, QStringLiteral("제3 시험배치")).toStdString(),
+              "제3 시험배치 슬럼프 150 목표 공기량 4.5");
     EXPECT_TRUE(p2.trimmed().startsWith(QStringLiteral("8. 시방배합의 산출 및 시험"))) << p2.toStdString();
     EXPECT_EQ(line_of(p2, QStringLiteral("A=")).toStdString(), "A= -10.3 B/W 2.162");
     EXPECT_EQ(line_of(p2, QStringLiteral("목표 W/B")).toStdString(), "목표 W/B 46.96 32.5");
