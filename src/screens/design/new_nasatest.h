@@ -159,8 +159,14 @@ private:
     bool go_first(Cursor& c);
     bool go_row(Cursor& c, int index);  // index 0-based among the document's rows
     Cursor& row_of(const QString& t, int index);
-    // Runs a user action: errors to the error handler, then the rows stored and shown.
-    void act(const QString& step, const std::function<void()>& fn);
+    // Runs a user action: errors to the error handler, then the rows stored and shown. An
+    // action on the document shown (`on_document`) finds first whether another PC deleted
+    // it meanwhile: then it runs nothing, says so and shows the newest document.
+    void act(const QString& step, const std::function<void()>& fn, bool on_document = true);
+    bool document_gone();
+    // A bound box left: what was typed is written, after asking when another PC stored
+    // another value since the box showed its own.
+    void leave_bound(BoundEdit* b, const std::function<void()>& changed, bool always);
     void store();
     void note(const QStringList& lines);
     void tell_lookups();
@@ -192,8 +198,13 @@ private:
     QHash<QString, CursorGrid*> grids_;
     QHash<QString, MaskEdit*> p3_, p4_, p6_;
     QHash<int, QLabel*> simulated_;
-    QHash<MaskEdit*, QString> shown_;          // page-4 and page-6 boxes as last filled
-    QList<std::function<void()>> refreshers_;  // the memo boxes
+    QHash<MaskEdit*, QString> shown_;  // page-4 and page-6 boxes as last filled
+    struct BoundShown {
+        QString text;  // what the box showed
+        Value value;   // the stored value it showed
+    };
+    QHash<BoundEdit*, BoundShown> bound_shown_;  // the bound boxes as last shown
+    QList<std::function<void()>> refreshers_;    // the memo boxes
 };
 
 using 콘크리트배합설계 = NewNasatestScreen;

@@ -139,8 +139,6 @@ BoundEdit* NewNasatestScreen::bind(QWidget* page, const QString& t, const QStrin
     };
     b->set_on_leave([this, b, changed = std::move(changed), always] {
         act(b->field() + QStringLiteral(".LostFocus"), [&] {
-            Cursor* c = b->cursor_fn();
-            if (!c) return;
             if (never_negative(b->field())) {
                 const QString why = negative_refusal(b->field(), typed_number(b->text()));
                 if (!why.isEmpty()) {
@@ -149,10 +147,7 @@ BoundEdit* NewNasatestScreen::bind(QWidget* page, const QString& t, const QStrin
                     return;
                 }
             }
-            const Value before = c->get(b->field());
-            b->write();
-            const bool did = !(c->get(b->field()) == before);
-            if ((did || always) && changed) changed();
+            leave_bound(b, changed, always);
         });
     });
     bindings_.append({t, field, b});

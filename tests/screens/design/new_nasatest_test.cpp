@@ -381,6 +381,74 @@ TEST_F(NewNasatest, NoDensityMassOrSlumpBelowZero)
     EXPECT_EQ(n(재료시험결과, d, QStringLiteral("밀도")), 3.16);
 }
 
+// Two PCs on one document: each screen opens the database on a connection of its own, as two
+// PCs do. A value the other PC stored after this screen showed its own is never overwritten
+// unasked; a box left as shown writes nothing; boxes that only one PC changed keep each PC's
+// value; typing into a document the other PC deleted is said and stores nothing.
+TEST_F(NewNasatest, TwoPcsOnOneDocumentKeepBothUsersValues)
+{
+    const QString d = QStringLiteral("2024031401");
+    seed(d);
+    std::unique_ptr<NewNasatestScreen> a(open());
+    NewNasatestScreen* b = open();
+    ASSERT_TRUE(a && b);
+    a->page_clicked(3);
+    b->page_clicked(3);
+    auto asked = [&](const QString& field) {
+        for (const MessageRequest& r : msgs->shown)
+            if (r.title == QStringLiteral("다른 컴퓨터와 저장 충돌") && r.text.contains(field)) return true;
+        return false;
+    };
+
+    // A stores 40 while B's box still shows 45; B types 42 and keeps the other PC's value.
+    set_text(a->bound(설계기준자료, QStringLiteral("잔골재율")), QStringLiteral("40"));
+    EXPECT_EQ(n(설계기준자료, d, QStringLiteral("잔골재율")), 40);
+    EXPECT_EQ(b->bound(설계기준자료, QStringLiteral("잔골재율"))->text(), QStringLiteral("45.0"));
+    msgs->shown.clear();
+    msgs->push(Answer::No);
+    set_text(b->bound(설계기준자료, QStringLiteral("잔골재율")), QStringLiteral("42"));
+    EXPECT_TRUE(asked(QStringLiteral("잔골재율")));
+    EXPECT_EQ(n(설계기준자료, d, QStringLiteral("잔골재율")), 40);
+    EXPECT_EQ(b->bound(설계기준자료, QStringLiteral("잔골재율"))->text(), QStringLiteral("40.0"));
+    // Now B has seen 40: its 42 is stored without a question.
+    msgs->shown.clear();
+    set_text(b->bound(설계기준자료, QStringLiteral("잔골재율")), QStringLiteral("42"));
+    EXPECT_FALSE(asked(QStringLiteral("잔골재율")));
+    EXPECT_EQ(n(설계기준자료, d, QStringLiteral("잔골재율")), 42);
+
+    // A page-3 rule: A stores 0.6 over 0.5; B types 0.7 and keeps its own value.
+    set_text(a->bound(보정조건, QStringLiteral("조립율sa")), QStringLiteral("0.6"));
+    msgs->shown.clear();
+    msgs->push(Answer::Yes);
+    set_text(b->bound(보정조건, QStringLiteral("조립율sa")), QStringLiteral("0.7"));
+    EXPECT_TRUE(asked(QStringLiteral("조립율sa")));
+    EXPECT_EQ(n(보정조건, d, QStringLiteral("조립율sa")), 0.7);
+
+    // Different boxes: A's water and B's air are both kept, and B leaving its water box as it
+    // showed it (175) writes nothing over A's 176.
+    set_text(a->bound(설계기준자료, QStringLiteral("단위수량")), QStringLiteral("176"));
+    msgs->shown.clear();
+    BoundEdit* water = b->bound(설계기준자료, QStringLiteral("단위수량"));
+    set_text(water, water->text());
+    set_text(b->bound(설계기준자료, QStringLiteral("기준공기량")), QStringLiteral("5.5"));
+    EXPECT_FALSE(asked(QStringLiteral("단위수량")));
+    EXPECT_EQ(n(설계기준자료, d, QStringLiteral("단위수량")), 176);
+    EXPECT_EQ(n(설계기준자료, d, QStringLiteral("기준공기량")), 5.5);
+    EXPECT_EQ(n(보정조건, d, QStringLiteral("조립율sa")), 0.7);
+
+    // A deletes the document; B's typing is said and stores nothing, and no row comes back.
+    msgs->push(Answer::Yes);
+    a->bar()->button(QStringLiteral("Command3"))->click();
+    ASSERT_TRUE(rows(설계기준자료, d).isEmpty());
+    msgs->shown.clear();
+    set_text(b->bound(설계기준자료, QStringLiteral("설계기준강도")), QStringLiteral("27"));
+    EXPECT_TRUE(said(QStringLiteral("다른 컴퓨터에서 이 배합설계 서류를 삭제했습니다")));
+    EXPECT_TRUE(rows(설계기준자료, d).isEmpty());
+    EXPECT_TRUE(rows(배합강도결정, d).isEmpty());
+    b->page_clicked(4);
+    EXPECT_TRUE(rows(배치시험결과, d).isEmpty());
+}
+
 // A rule row without the S/A water (k_SA 0): batch 2 has no value, stored blank, with a note;
 // a W/B of 0 leaves the masses blank.
 TEST_F(NewNasatest, DivisionsWithoutADivisorStoreNothing)
