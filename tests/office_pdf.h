@@ -15,6 +15,8 @@
 #include <QString>
 #include <QUrl>
 
+#include "pdf_text.h"
+
 namespace kv::test {
 
 inline QString soffice_program() { return QStandardPaths::findExecutable(QStringLiteral("soffice")); }
@@ -64,15 +66,6 @@ inline QSizeF pdf_page_size(const QString& pdf)
         const QStringList parts = line.mid(10).simplified().split(QLatin1Char(' '));
         if (parts.size() >= 3) return {parts[0].toDouble(), parts[2].toDouble()};
     }
-    return {};
-}
-
-// The first line of `text` that holds `caption` (empty when none does): a caption and its
-// figure printed side by side stand on one line of the page's text.
-inline QString line_of(const QString& text, const QString& caption)
-{
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        if (line.contains(caption)) return line.simplified();
     return {};
 }
 
