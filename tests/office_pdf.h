@@ -69,4 +69,19 @@ inline QSizeF pdf_page_size(const QString& pdf)
     return {};
 }
 
+// The pages of `workbook` as the spreadsheet program prints it (kept as `look` in the look
+// folder), after checking that they are A4, `landscape` or portrait; none when it could not
+// be converted.
+inline QStringList office_a4_pages(const QString& workbook, const QString& folder, const QString& look,
+                                   bool landscape = false)
+{
+    const QString pdf = office_pdf(workbook, folder);
+    if (pdf.isEmpty()) return {};
+    keep_pdf(pdf, QStringLiteral("design"), look);
+    const QSizeF page = pdf_page_size(pdf);
+    EXPECT_NEAR(page.width(), landscape ? 842 : 595, 1) << look.toStdString();
+    EXPECT_NEAR(page.height(), landscape ? 595 : 842, 1) << look.toStdString();
+    return pdf_pages(pdf);
+}
+
 }  // namespace kv::test

@@ -149,14 +149,9 @@ TEST_F(NewNasatestReport, TheWorkbookPrintsOnA4PagesWithItsCaptions)
     set_text(s->p4(QStringLiteral("Text5")), QStringLiteral("80"));
     s->page_clicked(6);
     print(s);
-    const QString pdf = office_pdf(NewNasatestScreen::workbook_path(), tmp.path());
-    ASSERT_FALSE(pdf.isEmpty());
-    keep_pdf(pdf, QStringLiteral("design"), QStringLiteral("new_nasatest-workbook"));
-    const QStringList pages = pdf_pages(pdf);
+    const QStringList pages = office_a4_pages(NewNasatestScreen::workbook_path(), tmp.path(),
+                                              QStringLiteral("new_nasatest-workbook"));
     ASSERT_EQ(pages.size(), 2);
-    const QSizeF a4 = pdf_page_size(pdf);
-    EXPECT_NEAR(a4.width(), 595, 1);
-    EXPECT_NEAR(a4.height(), 842, 1);
     const QString &p1 = pages[0], &p2 = pages[1];
     EXPECT_TRUE(p1.trimmed().startsWith(QStringLiteral("콘크리트 배합설계")));
     EXPECT_EQ(line_of(p1, QStringLiteral("골재최대치수(mm)")).toStdString(),

@@ -305,14 +305,8 @@ TEST_F(WcAbPageTest, TheWorkbookPrintsOnA4PagesWithItsCaptions)
     type_three_batches(s->page2());
     s->excel();
     ASSERT_EQ(workbooks.size(), 1);
-    const QString pdf = office_pdf(workbooks.first(), tmp.path());
-    ASSERT_FALSE(pdf.isEmpty());
-    keep_pdf(pdf, QStringLiteral("design"), QStringLiteral("wc-workbook"));
-    const QStringList pages = pdf_pages(pdf);
+    const QStringList pages = office_a4_pages(workbooks.first(), tmp.path(), QStringLiteral("wc-workbook"));
     ASSERT_EQ(pages.size(), 2);
-    const QSizeF a4 = pdf_page_size(pdf);
-    EXPECT_NEAR(a4.width(), 595, 1);
-    EXPECT_NEAR(a4.height(), 842, 1);
     const QString& t = pages[0];
     EXPECT_TRUE(t.trimmed().startsWith(QStringLiteral("물-시멘트비결정"))) << t.toStdString();
     EXPECT_TRUE(line_of(t, QStringLiteral("밀도 C1")).startsWith(QStringLiteral("밀도 C1 3.15 S1")));

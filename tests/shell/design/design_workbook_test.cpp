@@ -196,14 +196,9 @@ TEST_F(DesignWorkbookTest, TheBasisWorkbookPrintsOnA4PagesWithItsCaptions)
     DesignProcess p(*shell, design::Screen::First);
     p.open_areas();
     ASSERT_TRUE(p.화면계산표시().ran);
-    const QString pdf = office_pdf(엑셀인쇄(p).path, tmp.path());
-    ASSERT_FALSE(pdf.isEmpty());
-    keep_pdf(pdf, QStringLiteral("design"), QStringLiteral("basis-workbook"));
-    const QStringList pages = pdf_pages(pdf);
+    const QStringList pages =
+        office_a4_pages(엑셀인쇄(p).path, tmp.path(), QStringLiteral("basis-workbook"), true);
     ASSERT_EQ(pages.size(), 1);
-    const QSizeF a4_landscape = pdf_page_size(pdf);
-    EXPECT_NEAR(a4_landscape.width(), 842, 1);
-    EXPECT_NEAR(a4_landscape.height(), 595, 1);
     const QString& t = pages[0];
     EXPECT_TRUE(t.trimmed().startsWith(QStringLiteral("콘크리트배합설계내역서"))) << t.toStdString();
     EXPECT_TRUE(line_of(t, QStringLiteral("설계기준강도 (fck)")).contains(QStringLiteral("24.0 MPa")));
