@@ -12,11 +12,14 @@
 // Visiting a document (opening the screen, moving the list) shows it and stores nothing; a
 // page click recomputes that page's derived values and never overwrites what the user typed
 // (the target strength and W/B, batch 1's S/A and water, strengths). Random values are
-// drawn only by the explicit generations (batch 2's air, the series, the strengths), marked
-// where they are stored and shown with "모의 데이터".
+// drawn only by the explicit generations (batch 2's air, the series, the strengths); they,
+// and the values worked out where a reading belongs (batch 2, batch 3's target air and their
+// copies), are marked where they are stored and shown with "모의 데이터".
 //
 // Every action ends by storing the changed rows (kept pending when another PC holds a
-// table); closing the screen stores what is pending.
+// table); closing the screen stores what is pending. A value another PC stored after a box
+// showed its own is never overwritten unasked, and nothing is stored into a document another
+// PC deleted.
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
