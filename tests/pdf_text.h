@@ -92,4 +92,13 @@ inline void expect_golden(const QString& text, const QString& golden)
     EXPECT_EQ(text, QString::fromUtf8(f.readAll())) << "page text of " << golden.toStdString();
 }
 
+// The first line of `text` that holds `caption` (empty when none does): a caption and its
+// figure printed side by side stand on one line of the page's text.
+inline QString line_of(const QString& text, const QString& caption)
+{
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (line.contains(caption)) return line.simplified();
+    return {};
+}
+
 }  // namespace kv::test

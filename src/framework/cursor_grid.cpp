@@ -10,6 +10,7 @@
 #include "base/numtext.h"
 #include "framework/input_box.h"
 #include "shell/error_handler.h"
+#include "shell/messages.h"
 #include "table/table.h"
 
 namespace kv {
@@ -220,6 +221,13 @@ bool CursorGridModel::setData(const QModelIndex& index, const QVariant& value, i
     const std::optional<Value> v = accept_typed(value.toString(), f, col.mask);
     const int recno = recno_at(index.row());
     if (!v || recno == 0) return false;
+    if (col.refuse) {
+        const QString why = col.refuse(*v);
+        if (!why.isEmpty()) {
+            messages().warn(why);
+            return false;
+        }
+    }
     bool ok = false;
     guarded(QString(), [&] {
         c->go_to(recno);

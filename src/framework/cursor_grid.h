@@ -32,6 +32,9 @@ struct GridColumn {
     bool editable = true;
     // What the cell shows of the field's value, when set (a mark shown as its words).
     std::function<QString(const Value&)> shown;
+    // Why a value the input rule takes is still refused here (empty: it is taken), when set;
+    // the user is told and the cell keeps what it held.
+    std::function<QString(const Value&)> refuse;
 };
 
 // The visible rows of a cursor (its order, its filter) as a table; edits go into the

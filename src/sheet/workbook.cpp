@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -116,11 +118,9 @@ struct Workbook::Data {
         throw Error(QStringLiteral("통합 문서에 시트가 없습니다: ") + name);
     }
 
-    pugi::xml_node find_cell(const QString& sheet_name, const QString& cell, bool create)
+    // A sheet's data, made (where the schema puts it) when `create` and it is missing.
+    pugi::xml_node sheet_data(const QString& sheet_name, bool create)
     {
-        int col = 0, row = 0;
-        if (!parse_cell(cell, col, row)) throw Error(QStringLiteral("셀 주소가 아닙니다: ") + cell);
-        const std::string ref = (column_letters(col) + QString::number(row)).toStdString();
         pugi::xml_node ws = sheet(sheet_name).child("worksheet");
         pugi::xml_node data = ws.child("sheetData");
         if (!data) {
@@ -137,25 +137,37 @@ struct Workbook::Data {
                 if ((before = ws.child(n))) break;
             data = before ? ws.insert_child_before("sheetData", before) : ws.append_child("sheetData");
         }
-        pugi::xml_node r;
+        return data;
+    }
+
+    // Row `row` of a sheet's data, made (in row order) when `create` and it is missing.
+    static pugi::xml_node find_row(pugi::xml_node data, int row, bool create)
+    {
         for (pugi::xml_node x : data.children("row")) {
             const int n = x.attribute("r").as_int();
-            if (n == row) {
-                r = x;
-                break;
-            }
+            if (n == row) return x;
             if (n > row) {
                 if (!create) return {};
-                r = data.insert_child_before("row", x);
+                pugi::xml_node r = data.insert_child_before("row", x);
                 r.append_attribute("r") = row;
-                break;
+                return r;
             }
         }
-        if (!r) {
-            if (!create) return {};
-            r = data.append_child("row");
-            r.append_attribute("r") = row;
-        }
+        if (!create) return {};
+        pugi::xml_node r = data.append_child("row");
+        r.append_attribute("r") = row;
+        return r;
+    }
+
+    pugi::xml_node find_cell(const QString& sheet_name, const QString& cell, bool create)
+    {
+        int col = 0, row = 0;
+        if (!parse_cell(cell, col, row)) throw Error(QStringLiteral("셀 주소가 아닙니다: ") + cell);
+        const std::string ref = (column_letters(col) + QString::number(row)).toStdString();
+        pugi::xml_node data = sheet_data(sheet_name, create);
+        if (!data) return {};
+        pugi::xml_node r = find_row(data, row, create);
+        if (!r) return {};
         for (pugi::xml_node c : r.children("c")) {
             int cc = 0, cr = 0;
             if (!parse_cell(QString::fromUtf8(c.attribute("r").value()), cc, cr)) continue;
@@ -465,9 +477,132 @@ void Workbook::set_column_width(const QString& sheet, int column, double width)
     c.append_attribute("customWidth") = 1;
 }
 
+namespace {
+
+struct CellRange {
+    int c1 = 0, r1 = 0, c2 = 0, r2 = 0;
+    bool overlaps(const CellRange& o) const { return c1 <= o.c2 && o.c1 <= c2 && r1 <= o.r2 && o.r1 <= r2; }
+};
+
+bool parse_range(const QString& text, CellRange& r)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() != 2 || !parse_cell(parts[0], r.c1, r.r1) || !parse_cell(parts[1], r.c2, r.r2))
+        return false;
+    if (r.c1 > r.c2) std::swap(r.c1, r.c2);
+    if (r.r1 > r.r2) std::swap(r.r1, r.r2);
+    return true;
+}
+
+QList<CellRange> merged_ranges(pugi::xml_node ws)
+{
+    QList<CellRange> out;
+    for (pugi::xml_node m : ws.child("mergeCells").children("mergeCell")) {
+        CellRange r;
+        if (parse_range(QString::fromUtf8(m.attribute("ref").value()), r)) out.append(r);
+    }
+    return out;
+}
+
+bool holds_something(pugi::xml_node c)
+{
+    return c && (c.attribute("s").as_int() != 0 || c.child("v") || c.child("is") || c.child("f"));
+}
+
+}  // namespace
+
+void Workbook::merge(const QString& sheet, const QString& range)
+{
+    CellRange want;
+    if (!parse_range(range, want)) throw Error(QStringLiteral("셀 범위가 아닙니다: ") + range);
+    pugi::xml_node ws = d_->sheet(sheet).child("worksheet");
+    for (const CellRange& r : merged_ranges(ws))
+        if (r.overlaps(want)) return;
+    pugi::xml_node cells = ws.child("mergeCells");
+    if (!cells) {
+        // mergeCells follows the sheet's data and the parts the schema puts between them.
+        pugi::xml_node after = d_->sheet_data(sheet, true);
+        for (const char* part : {"sheetCalcPr", "sheetProtection", "protectedRanges", "scenarios",
+                                 "autoFilter", "sortState", "dataConsolidate", "customSheetViews"})
+            if (pugi::xml_node n = ws.child(part)) after = n;
+        cells = ws.insert_child_after("mergeCells", after);
+        cells.append_attribute("count") = 0;
+    }
+    const QString ref = column_letters(want.c1) + QString::number(want.r1) + QLatin1Char(':') +
+                        column_letters(want.c2) + QString::number(want.r2);
+    cells.append_child("mergeCell").append_attribute("ref") = ref.toUtf8().constData();
+    if (!cells.attribute("count")) cells.append_attribute("count");
+    cells.attribute("count") =
+        int(std::distance(cells.children("mergeCell").begin(), cells.children("mergeCell").end()));
+}
+
+void Workbook::give_numbers_room(const QString& sheet, int extra)
+{
+    if (extra <= 0) return;
+    pugi::xml_node ws = d_->sheet(sheet).child("worksheet");
+    QList<CellRange> merged = merged_ranges(ws);
+    QStringList ranges;
+    for (pugi::xml_node r : d_->sheet_data(sheet, true).children("row")) {
+        QHash<int, pugi::xml_node> by_column;
+        for (pugi::xml_node c : r.children("c")) {
+            int col = 0, row = 0;
+            if (parse_cell(QString::fromUtf8(c.attribute("r").value()), col, row)) by_column.insert(col, c);
+        }
+        const int row = r.attribute("r").as_int();
+        for (auto it = by_column.constBegin(); it != by_column.constEnd(); ++it) {
+            const pugi::xml_node c = it.value();
+            const std::string t = c.attribute("t").value();
+            if (!c.child("v") || !(t.empty() || t == "n")) continue;  // numbers only
+            const CellRange room{it.key(), row, it.key() + extra, row};
+            bool free = true;
+            for (int k = 1; k <= extra && free; ++k) free = !holds_something(by_column.value(it.key() + k));
+            for (const CellRange& m : merged) free = free && !m.overlaps(room);
+            if (!free) continue;
+            merged.append(room);
+            ranges << column_letters(room.c1) + QString::number(row) + QLatin1Char(':') +
+                          column_letters(room.c2) + QString::number(row);
+        }
+    }
+    for (const QString& range : ranges) merge(sheet, range);
+}
+
+void Workbook::hide_blank_runs(const QString& sheet, int first, int last)
+{
+    pugi::xml_node data = d_->sheet_data(sheet, true);
+    // The rows that hold something: a cell with a value or a style of its own.
+    QSet<int> held;
+    for (pugi::xml_node r : data.children("row")) {
+        bool any = false;
+        for (pugi::xml_node c : r.children("c"))
+            any = any || c.attribute("s").as_int() != 0 || c.child("v") || c.child("is") || c.child("f");
+        if (any) held.insert(r.attribute("r").as_int());
+    }
+    bool after_blank = false;
+    for (int r = first; r <= last; ++r) {
+        const bool blank = !held.contains(r);
+        const bool hide = blank && after_blank;
+        after_blank = blank;
+        pugi::xml_node row = Data::find_row(data, r, hide);
+        if (!row) continue;
+        if (hide) {
+            if (!row.attribute("hidden")) row.append_attribute("hidden");
+            row.attribute("hidden") = 1;
+        } else {
+            row.remove_attribute("hidden");  // a row that holds something again shows
+        }
+    }
+}
+
 void Workbook::set_print_page(const QString& sheet, const QString& area)
 {
-    // The sheet: fitted to one A4 page, portrait, in the order the schema gives its parts.
+    PrintPages one;
+    one.area = area;
+    set_print_pages(sheet, one);
+}
+
+void Workbook::set_print_pages(const QString& sheet, const PrintPages& pages)
+{
+    // The sheet: fitted to its pages, in the order the schema gives its parts.
     pugi::xml_node ws = d_->sheet(sheet).child("worksheet");
     pugi::xml_node pr = ws.child("sheetPr");
     if (!pr) pr = ws.prepend_child("sheetPr");
@@ -475,7 +610,7 @@ void Workbook::set_print_page(const QString& sheet, const QString& area)
     if (!fit) fit = pr.append_child("pageSetUpPr");
     if (!fit.attribute("fitToPage")) fit.append_attribute("fitToPage");
     fit.attribute("fitToPage") = 1;
-    for (const char* part : {"pageMargins", "pageSetup"}) ws.remove_child(part);
+    for (const char* part : {"pageMargins", "pageSetup", "rowBreaks"}) ws.remove_child(part);
     pugi::xml_node after = ws.child("sheetData");
     for (const char* part : {"sheetProtection", "protectedRanges", "scenarios", "autoFilter", "sortState",
                              "dataConsolidate", "customSheetViews", "mergeCells", "phoneticPr",
@@ -488,9 +623,23 @@ void Workbook::set_print_page(const QString& sheet, const QString& area)
         margins.append_attribute(name) = inch;
     pugi::xml_node setup = ws.insert_child_after("pageSetup", margins);
     setup.append_attribute("paperSize") = 9;
-    setup.append_attribute("orientation") = "portrait";
-    setup.append_attribute("fitToWidth") = 1;
-    setup.append_attribute("fitToHeight") = 1;
+    setup.append_attribute("orientation") = pages.landscape ? "landscape" : "portrait";
+    setup.append_attribute("fitToWidth") = pages.pages_wide;
+    setup.append_attribute("fitToHeight") = pages.pages_tall;
+    if (!pages.page_rows.isEmpty()) {
+        // A break is kept above its row: the id is the 0-based row that begins the page.
+        pugi::xml_node after_setup = setup;
+        if (pugi::xml_node hf = ws.child("headerFooter")) after_setup = hf;
+        pugi::xml_node breaks = ws.insert_child_after("rowBreaks", after_setup);
+        breaks.append_attribute("count") = int(pages.page_rows.size());
+        breaks.append_attribute("manualBreakCount") = int(pages.page_rows.size());
+        for (int r : pages.page_rows) {
+            pugi::xml_node b = breaks.append_child("brk");
+            b.append_attribute("id") = r - 1;
+            b.append_attribute("max") = 16383;
+            b.append_attribute("man") = 1;
+        }
+    }
 
     // The workbook: the sheet's print area as its defined name.
     int index = -1;
@@ -511,7 +660,7 @@ void Workbook::set_print_page(const QString& sheet, const QString& area)
     pugi::xml_node name = names.append_child("definedName");
     name.append_attribute("name") = "_xlnm.Print_Area";
     name.append_attribute("localSheetId") = index;
-    const QString quoted = QStringLiteral("'%1'!%2").arg(d_->sheet_names.value(index), area);
+    const QString quoted = QStringLiteral("'%1'!%2").arg(d_->sheet_names.value(index), pages.area);
     name.text() = quoted.toUtf8().constData();
     d_->parts[wb_part] = QByteArray::fromStdString(xml_text(wb));
 }

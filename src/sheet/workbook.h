@@ -48,8 +48,29 @@ public:
     void set_style(const QString& sheet, const QString& cell, int style);
     // Column width of a template column (1-based), in characters.
     void set_column_width(const QString& sheet, int column, double width);
-    // The sheet prints `area` ("$A$1:$AJ$38") fitted to one A4 page, portrait (templates).
+    // How a sheet prints on A4 paper (templates): its print area scaled to fit `pages_wide`
+    // pages across and `pages_tall` down (0: as many pages down as the rows need), a new page
+    // beginning at each row of `page_rows`.
+    struct PrintPages {
+        QString area;  // "$A$1:$AJ$38"
+        bool landscape = false;
+        int pages_wide = 1;
+        int pages_tall = 1;
+        QList<int> page_rows;
+    };
+    void set_print_pages(const QString& sheet, const PrintPages& pages);
+    // The sheet prints `area` fitted to one A4 page, portrait (templates).
     void set_print_page(const QString& sheet, const QString& area);
+    // Merges the cells of `range` ("M39:N39") into one (templates); a range that overlaps a
+    // merged one is left as it is.
+    void merge(const QString& sheet, const QString& range);
+    // Gives every number of the sheet the `extra` cells right of it where they hold nothing
+    // (no value, no style, no merge), merged with its own: a figure in a narrow column of a
+    // form then shows its digits instead of being rounded to the column's width.
+    void give_numbers_room(const QString& sheet, int extra);
+    // Hides every row from `first` to `last` that holds no value and no styled cell and
+    // follows another such row: a run of blank rows prints as one blank row.
+    void hide_blank_runs(const QString& sheet, int first, int last);
 
     // Writes the workbook over its file (atomically).
     void save();

@@ -63,7 +63,8 @@ MixBasisSheet mix_basis_sheet(const MixWorking& w, const MixBasisInput& in)
     // Design conditions and the values beside the lines.
     v["VVV"] = t(w.vvv, 3, 1);
     v["HC"] = t(in.hc, 3);
-    v["KKGD1"] = t(w.kkgd1, 5, 1);
+    // The civil formula has no cement strength: its sheet shows none, not 0.0.
+    v["KKGD1"] = in.building ? t(w.kkgd1, 5, 1) : QString();
     v["CCBIJ"] = t(w.ccbij, 4, 2);
     v["SSBIJU"] = t(w.ssbiju, 4, 2);
     v["GGBIJU"] = t(density, 4, 2);
@@ -79,7 +80,8 @@ MixBasisSheet mix_basis_sheet(const MixWorking& w, const MixBasisInput& in)
     v["DNNC1"] = t(w.nnc1, 5, 1);
     v["DSSC1"] = t(w.ssc1, 5, 1);
     v["DKKC1"] = t(w.kkc1, 5, 1);
-    v["SAAR"] = t(w.saar, 6, 1);
+    // The air correction is added to the S/A with two decimals: shown so, the block adds up.
+    v["SAAR"] = t(w.saar, 6, 2);
     v["PWA"] = t(w.pwa, 6, 1);
     v["WSMP"] = t(w.wasl, 7, 1);
     v["DNNC"] = t(w.nnc, 5, 1);
@@ -112,7 +114,7 @@ MixBasisSheet mix_basis_sheet(const MixWorking& w, const MixBasisInput& in)
     v["C12"] = QStringLiteral("부순모래에 대한 보정    ( 2  ∼  3 ) % ");
     v["C13"] = QStringLiteral("WORKABILITY대한 보정    ( -  3 )     % ");
     v["C14"] = QStringLiteral("공기량  1% 에 대한보정   ") + t(w.aair1, 4, 1) + " x " + t(air, 5, 2) + " % " +
-               blanks(18) + t(w.saar, 5, 1) + " % ";
+               blanks(18) + t(w.saar, 6, 2) + " % ";
     v["C15"] = QStringLiteral("굵은 골재 최대치수에 따른  단위수량(Ww): ㎏/㎥");
     v["C16"] = QStringLiteral("슬럼프(S)에 대한보정    (") + t(s, 4) + "-" + t(w.ppsl, 4) + ")/10 x" +
                t(w.sss, 4, 1) + "% x" + t(w.pwa, 5, 1) + QStringLiteral(" ㎏ ");
@@ -140,7 +142,7 @@ MixBasisSheet mix_basis_sheet(const MixWorking& w, const MixBasisInput& in)
     v["KKK3"] = "( " + t(w.ssfm, 4, 2) + " - " + t(w.ppfm, 4, 2) + ") / 0.1 x " + t(w.mmfm, 5, 1) +
                 blanks(3) + "%" + blanks(30) + v["FMJ"] + "   % ";
     v["KKK4"] = "- " + t(w.aair1, 4, 2) + " x " + t(w.prwair, 5, 2) + blanks(3) + "%" + blanks(49) +
-                t(w.saar, 5, 1) + "   %";
+                t(w.saar, 6, 2) + "   %";
     v["KKK5"] = "( " + t(s, 4) + " - " + t(w.ppsl, 4) + " )/10 x " + t(w.sss, 4, 1) + " % x " +
                 t(w.pwa, 5, 1) + QStringLiteral(" ㎏") + blanks(24) + v["WSMP"] + QStringLiteral("  ㎏   ");
     v["KKK6"] = "+/- ( " + t(w.psa, 4, 1) + " - " + t(dds1, 4, 1) + " ) x " + t(w.jjan, 4, 1) + blanks(4) +

@@ -24,7 +24,9 @@
 //                         decimals; the first four columns are always there ("AD", 0.00)
 // A gravel's absolute-volume line is written only when its mass is not 0, with the density
 // its mass was worked out with (the row's gravel density, which the engine uses for every
-// gravel of the row).
+// gravel of the row). Each term of the S/A block is shown with the decimals it is added with
+// (the air correction with two), so the block adds up to the decided S/A; the cement
+// strength is blank under the civil formula, which has none.
 #include <QHash>
 #include <QList>
 #include <QString>

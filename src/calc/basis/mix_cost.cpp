@@ -42,6 +42,7 @@ MixCost mix_cost(const MixCostInput& in)
         const Num price = divisor(in.price[size_t(i)]);
         if (!price) {
             unpriced << cost_heads()[size_t(i)];
+            out.left_out << cost_heads()[size_t(i)];
             continue;
         }
         double cost = *q.value * *price;
@@ -49,6 +50,7 @@ MixCost mix_cost(const MixCostInput& in)
             const Num mass = divisor(in.unit_mass[size_t(i)]);
             if (!mass) {
                 no_mass << cost_heads()[size_t(i)];
+                out.left_out << cost_heads()[size_t(i)];
                 continue;
             }
             cost /= *mass;
@@ -62,6 +64,8 @@ MixCost mix_cost(const MixCostInput& in)
     }
     if (any) out.total = total;
     out.total_text = won_text(out.total);
+    if (!out.left_out.isEmpty())
+        out.left_out_text = QStringLiteral("빠짐: ") + out.left_out.join(QLatin1Char(','));
     if (!unpriced.isEmpty())
         out.notes
             << QStringLiteral("단가가 없어 원가에서 빠진 재료: %1").arg(unpriced.join(QStringLiteral(", ")));

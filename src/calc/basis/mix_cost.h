@@ -14,7 +14,8 @@
 //   quantity text   (6.1) for the aggregates and binders, (5.2) for the admixtures
 //   aggregate cost  quantity × price / unit mass, as (9): whole won
 //   other cost      quantity × price, as (9)
-//   total           the sum of the costs formed (each as its text shows it)
+//   total           the sum of the costs formed (each as its text shows it); `left_out`
+//                   names beside it the materials in the mix whose cost it lacks
 // The quantity used is the value of its text. A cost is formed only where the row gives a
 // quantity above 0, the price is there and not 0, and for an aggregate its unit mass is
 // there and not 0; otherwise the cost is blank, never 0, and a material in the mix that
@@ -44,6 +45,10 @@ struct MixCost {
     std::array<QString, kCostMaterials> quantity, cost;
     Num total;
     QString total_text;  // "999,999": with a comma between thousands
+    // The materials in the mix without a cost (no price, or an aggregate without its unit
+    // mass), by head, in column order; `left_out_text` says them beside the total.
+    QStringList left_out;
+    QString left_out_text;
     QStringList notes;
 };
 

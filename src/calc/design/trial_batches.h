@@ -10,7 +10,8 @@
 // workability correction of batch 2, the target air (배합기준자료.공기량) and the rule
 // coefficients of the document (보정조건; blank counts 0). Batch 2's air starts at the target
 // air plus `air_draw`, the offset drawn by the explicit generation (draw_batch_air) and kept
-// with the batch; without a draw it starts at the target air and batch 2 is not generated.
+// with the batch; without a draw it starts at the target air. Either way batch 2's values
+// are worked out, not measured, and so is batch 3's air (the target): the caller marks them.
 // What a caller writes back (only when `ok`): the three batch rows (slump as its text of width
 // 4, S/A, water, W/B of batch 1, workability, air; batch 3's air is the target air); without
 // `ok` only batches 1 and 3 as typed, batch 2's derived values blank, and `notes` say why.

@@ -81,8 +81,9 @@ TableDef mwonga_print_table()
 {
     TableDef t = mwonga_table();
     // What each printed row shows as text, worked out from the row itself: its total cost per
-    // m³, its mix and code, its prices and unit masses (blank where none was given).
-    t.fields << C("RT_WONGA", 10) << C("RT_MIX", 10);
+    // m³ and the materials it leaves out, its mix and code, its prices and unit masses (blank
+    // where none was given).
+    t.fields << C("RT_WONGA", 10) << C("RT_MIX", 10) << C("RT_LEFT", 40);
     for (int i = 1; i <= 15; ++i) t.fields << C(QStringLiteral("RP%1").arg(i), 10);
     for (int i = 1; i <= 6; ++i) t.fields << C(QStringLiteral("RU%1").arg(i), 8);
     return t;

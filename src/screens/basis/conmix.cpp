@@ -191,12 +191,26 @@ ConmixScreen::ConmixScreen(QWidget* parent)
         head->setAlignment(Qt::AlignCenter);
         head->setFrameShape(QFrame::NoFrame);
         mixrow->addWidget(head, 0, col);
-        mixrow->addWidget(shown(QStringLiteral("P_AD%1").arg(a), 36), 1, col);
+        QLabel* amount = shown(QStringLiteral("P_AD%1").arg(a), 36);
+        mixrow->addWidget(amount, 1, col);
+        admixture_heads_ << head;
+        admixture_amounts_ << amount;
     }
     body->addLayout(mixrow);
     body->addStretch(1);
     place(header, body, 200);
     init();
+}
+
+void ConmixScreen::show_admixture_columns()
+{
+    for (int a = 0; a < admixture_heads_.size(); ++a) {
+        QLabel* head = admixture_heads_[a];
+        const bool in_use = !head->text().isEmpty();
+        if (!in_use && a < 4) head->setText(QStringLiteral("AD"));
+        head->setVisible(in_use || a < 4);
+        admixture_amounts_[a]->setVisible(in_use || a < 4);
+    }
 }
 
 void ConmixScreen::fail(const QHash<QString, QString>& document, const QString& message)
@@ -207,6 +221,7 @@ void ConmixScreen::fail(const QHash<QString, QString>& document, const QString& 
     QHash<QString, QString> values = blank_sheet();
     for (auto it = document.constBegin(); it != document.constEnd(); ++it) values.insert(it.key(), *it);
     show_report(values, {message});
+    show_admixture_columns();
     finish_recompute();
 }
 
@@ -216,6 +231,7 @@ void ConmixScreen::화면계산표시()
     Cursor& c = doc();
     if (c.eof()) {
         show_report(blank_sheet(), {});
+        show_admixture_columns();
         return;
     }
     QString msx = c.get(QStringLiteral("MSX")).to_text().trimmed();
@@ -260,6 +276,7 @@ void ConmixScreen::화면계산표시()
     for (auto it = named.constBegin(); it != named.constEnd(); ++it) values.insert(it.key(), *it);
     printable_ = true;
     show_report(values, {});
+    show_admixture_columns();
     finish_recompute();
 }
 

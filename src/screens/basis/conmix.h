@@ -30,7 +30,11 @@ public:
 
 private:
     void fail(const QHash<QString, QString>& document, const QString& message);
+    // The admixture columns of the mix row: the first four always, headed "AD" until an
+    // admixture in use takes one, and one more for each further admixture in use.
+    void show_admixture_columns();
 
+    QList<QLabel*> admixture_heads_, admixture_amounts_;
     QCheckBox* bulk_ = nullptr;
     InputBox* number_ = nullptr;
     bool printable_ = false;

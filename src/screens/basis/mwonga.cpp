@@ -133,7 +133,12 @@ MwongaScreen::MwongaScreen(QWidget* parent)
     total->addWidget(caption(QStringLiteral("원가/m3")));
     total->addWidget(shown(QStringLiteral("T_WONGA"), 90));
     total->addWidget(caption(QStringLiteral("<원/㎥>")));
-    total->addStretch(1);
+    // The materials in the mix the total lacks a cost of, beside it.
+    QLabel* left = shown(QStringLiteral("T_LEFT"), 0);
+    left->setFrameShape(QFrame::NoFrame);
+    left->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    left->setStyleSheet(QStringLiteral("color:#a00000"));
+    total->addWidget(left, 1);
     grid->addLayout(total, 5, 0, 1, 16);
     grid->setRowStretch(6, 1);
     for (int c = 1; c <= kCostMaterials; ++c) grid->setColumnStretch(c, 1);
@@ -181,6 +186,7 @@ void MwongaScreen::화면계산표시()
         values.insert(k, cost.cost[size_t(i)]);
     }
     values.insert(QStringLiteral("T_WONGA"), cost.total_text);
+    values.insert(QStringLiteral("T_LEFT"), cost.left_out_text);
     notes << cost.notes;
     show_report(values, notes);
     finish_recompute();
@@ -195,6 +201,9 @@ void MwongaScreen::fill_print_rows(Cursor& work)
             work.set(QStringLiteral("SAN%1").arg(i + 1), Value(cost.cost[size_t(i)]));
         }
         work.set(QStringLiteral("RT_WONGA"), Value(cost.total_text));
+        // A print table of an installation the set-up has not completed lacks the field.
+        if (work.structure().position(QStringLiteral("RT_LEFT")))
+            work.set(QStringLiteral("RT_LEFT"), Value(cost.left_out_text));
         const Num sno = num(work, "SNO");
         work.set(QStringLiteral("RT_MIX"),
                  Value(mix_number(work) + QStringLiteral("-") + (sno ? num_plain(*sno) : QString())));

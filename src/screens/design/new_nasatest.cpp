@@ -123,12 +123,22 @@ void NewNasatestScreen::store()
     if (chart_ && chart_->has_changes()) commit_or_keep(*chart_);
 }
 
-void NewNasatestScreen::act(const QString& step, const std::function<void()>& fn)
+void NewNasatestScreen::act(const QString& step, const std::function<void()>& fn, bool on_document)
 {
     ++depth_;
     if (depth_ == 1) {
         notes_.clear();
         lookup_messages_.clear();
+    }
+    if (depth_ == 1 && on_document && document_gone()) {
+        --depth_;
+        const QString gone = docuno_;
+        messages().warn(QStringLiteral("다른 컴퓨터에서 이 배합설계 서류를 삭제했습니다.\r서류번호: %1\r\r"
+                                       "방금 입력하거나 바꾼 내용은 저장하지 않았습니다. 마지막 서류를 "
+                                       "보여 드립니다.")
+                            .arg(gone));
+        show_document(QString());
+        return;
     }
     {
         WidthReport widths;
@@ -139,6 +149,46 @@ void NewNasatestScreen::act(const QString& step, const std::function<void()>& fn
     tell_lookups();
     store();
     refresh_all();
+}
+
+bool NewNasatestScreen::document_gone()
+{
+    // A document this screen made and has not stored yet is no other PC's delete.
+    if (docuno_.isEmpty() || design_basis().has_changes()) return false;
+    Cursor probe(db_, nasa::설계기준자료, QStringLiteral("probe"));
+    return !probe.locate_indexed(QStringLiteral("docuno = ?"), {Value(docuno_)}, [this](const Cursor& r) {
+        return r.get(kDocuno).to_text().trimmed() == docuno_;
+    });
+}
+
+void NewNasatestScreen::leave_bound(BoundEdit* b, const std::function<void()>& changed, bool always)
+{
+    Cursor* c = b->cursor_fn();
+    if (!c) return;
+    const BoundShown shown = bound_shown_.value(b);
+    if (b->text() == shown.text) {
+        // Nothing typed: the value another PC may have stored meanwhile stays.
+        if (always && changed) changed();
+        return;
+    }
+    QString field = b->field();  // as the table names it, for the question
+    for (const Binding& x : std::as_const(bindings_))
+        if (x.box == b) field = x.field;
+    if (!c->has_changes()) {
+        // The row as stored now: another PC may have changed it since the box showed it.
+        if (c == &design_basis()) c->refresh();
+        const Value theirs = c->get(field);
+        if (!(theirs == shown.value) && !ask_keep_mine(docuno_, {field})) {
+            b->refresh();
+            bound_shown_[b] = {b->text(), theirs};
+            if (changed) changed();
+            return;
+        }
+    }
+    const Value before = c->get(field);
+    b->write();
+    const bool did = !(c->get(field) == before);
+    if ((did || always) && changed) changed();
 }
 
 void NewNasatestScreen::note(const QStringList& lines)
@@ -231,17 +281,20 @@ bool NewNasatestScreen::in_one_transaction(const std::function<void()>& work)
 
 void NewNasatestScreen::show_document(const QString& docuno)
 {
-    act(QStringLiteral("new_nasatest.show"), [&] {
-        for (auto& [name, c] : cursors_) c->refresh();
-        Cursor& b = design_basis();
-        b.go_bottom();
-        if (!docuno.isEmpty())
-            b.locate([&](const Cursor& r) { return r.get(kDocuno).to_text().trimmed() == docuno; });
-        if (b.eof()) b.go_bottom();
-        take_current();
-        배합강도결정(false);
-        회기분석(false);
-    });
+    act(
+        QStringLiteral("new_nasatest.show"),
+        [&] {
+            for (auto& [name, c] : cursors_) c->refresh();
+            Cursor& b = design_basis();
+            b.go_bottom();
+            if (!docuno.isEmpty())
+                b.locate([&](const Cursor& r) { return r.get(kDocuno).to_text().trimmed() == docuno; });
+            if (b.eof()) b.go_bottom();
+            take_current();
+            배합강도결정(false);
+            회기분석(false);
+        },
+        false);
     if (CursorGrid* list = grid(QStringLiteral("list"))) list->setFocus();
 }
 
@@ -294,17 +347,20 @@ void NewNasatestScreen::page_clicked(int page)
 
 void NewNasatestScreen::list_moved(int row)
 {
-    act(QStringLiteral("grid1.AfterRowColChange"), [&] {
-        CursorGrid* list = grid(QStringLiteral("list"));
-        const int recno = list ? list->grid_model()->recno_of(row) : 0;
-        if (recno <= 0) return;
-        Cursor& b = design_basis();
-        if (b.recno() == recno && !b.eof()) return;
-        b.go_to(recno);
-        take_current();
-        배합강도결정(false);
-        회기분석(false);
-    });
+    act(
+        QStringLiteral("grid1.AfterRowColChange"),
+        [&] {
+            CursorGrid* list = grid(QStringLiteral("list"));
+            const int recno = list ? list->grid_model()->recno_of(row) : 0;
+            if (recno <= 0) return;
+            Cursor& b = design_basis();
+            if (b.recno() == recno && !b.eof()) return;
+            b.go_to(recno);
+            take_current();
+            배합강도결정(false);
+            회기분석(false);
+        },
+        false);
 }
 
 void NewNasatestScreen::draw_batch_air()
@@ -413,6 +469,8 @@ void NewNasatestScreen::refresh_all()
         // The design basis stands on the current document; the others on its first row.
         if (b.table != nasa::설계기준자료) go_first(table(b.table));
         b.box->refresh();
+        const Cursor* c = b.box->cursor_fn();
+        bound_shown_[b.box] = {b.box->text(), c ? c->get(b.box->field()) : Value()};
     }
     for (auto it = grids_.constBegin(); it != grids_.constEnd(); ++it) {
         CursorGrid* g = it.value();

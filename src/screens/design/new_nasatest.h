@@ -12,11 +12,14 @@
 // Visiting a document (opening the screen, moving the list) shows it and stores nothing; a
 // page click recomputes that page's derived values and never overwrites what the user typed
 // (the target strength and W/B, batch 1's S/A and water, strengths). Random values are
-// drawn only by the explicit generations (batch 2's air, the series, the strengths), marked
-// where they are stored and shown with "모의 데이터".
+// drawn only by the explicit generations (batch 2's air, the series, the strengths); they,
+// and the values worked out where a reading belongs (batch 2, batch 3's target air and their
+// copies), are marked where they are stored and shown with "모의 데이터".
 //
 // Every action ends by storing the changed rows (kept pending when another PC holds a
-// table); closing the screen stores what is pending.
+// table); closing the screen stores what is pending. A value another PC stored after a box
+// showed its own is never overwritten unasked, and nothing is stored into a document another
+// PC deleted.
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
@@ -159,8 +162,14 @@ private:
     bool go_first(Cursor& c);
     bool go_row(Cursor& c, int index);  // index 0-based among the document's rows
     Cursor& row_of(const QString& t, int index);
-    // Runs a user action: errors to the error handler, then the rows stored and shown.
-    void act(const QString& step, const std::function<void()>& fn);
+    // Runs a user action: errors to the error handler, then the rows stored and shown. An
+    // action on the document shown (`on_document`) finds first whether another PC deleted
+    // it meanwhile: then it runs nothing, says so and shows the newest document.
+    void act(const QString& step, const std::function<void()>& fn, bool on_document = true);
+    bool document_gone();
+    // A bound box left: what was typed is written, after asking when another PC stored
+    // another value since the box showed its own.
+    void leave_bound(BoundEdit* b, const std::function<void()>& changed, bool always);
     void store();
     void note(const QStringList& lines);
     void tell_lookups();
@@ -192,8 +201,13 @@ private:
     QHash<QString, CursorGrid*> grids_;
     QHash<QString, MaskEdit*> p3_, p4_, p6_;
     QHash<int, QLabel*> simulated_;
-    QHash<MaskEdit*, QString> shown_;          // page-4 and page-6 boxes as last filled
-    QList<std::function<void()>> refreshers_;  // the memo boxes
+    QHash<MaskEdit*, QString> shown_;  // page-4 and page-6 boxes as last filled
+    struct BoundShown {
+        QString text;  // what the box showed
+        Value value;   // the stored value it showed
+    };
+    QHash<BoundEdit*, BoundShown> bound_shown_;  // the bound boxes as last shown
+    QList<std::function<void()>> refreshers_;    // the memo boxes
 };
 
 using 콘크리트배합설계 = NewNasatestScreen;

@@ -2,6 +2,7 @@
 // step of calc/design and writes back what the step gives (through the engine's width and
 // type checks), or shows it in the page's boxes.
 #include "base/numtext.h"
+#include "calc/common/generated.h"
 #include "calc/design/base_correction.h"
 #include "calc/design/strength_chart.h"
 #include "chart/chart.h"
@@ -177,7 +178,7 @@ void NewNasatestScreen::배치시험데이타입력()
     Cursor& m = table(nasa::배합기준자료);
     in.ar3 = go_first(m) ? num(m, "공기량") : Num();
     // Batch 2's air starts at the target air plus the offset its generation drew, if any.
-    if (go_row(bt, 1) && is_generated(bt, nasa::kMark)) in.air_draw = num(bt, "gen_air");
+    if (go_row(bt, 1)) in.air_draw = num(bt, "gen_air");
     in.k = rules();
     const design::DerivedBatch2 d = design::derive_batch2(in);
     note(d.notes);
@@ -194,6 +195,11 @@ void NewNasatestScreen::배치시험데이타입력()
         {in.sl1, in.sa1, in.wa1, in.wo1, in.ar1},
         d.ok ? Values{d.sl2, d.sa2, d.wa2, in.wo2, d.ar2} : Values{{}, {}, {}, in.wo2, {}},
         {in.sl3, in.sa3, in.wa3, Num(0), in.ar3}};
+    // What stands where a trial batch's readings belong: batch 1's slump and air as typed;
+    // batch 2's worked out (its air from the target or a draw, its slump back-computed), so
+    // marked; batch 3's slump as typed beside the target air, which is no reading either.
+    const int marks[3] = {0, d.ok ? generated::kMade : 0,
+                          in.ar3.ok() ? generated::after_typed(generated::kMade, 0, 2) : 0};
     for (int i = 0; i < 3; ++i) {
         if (!go_row(bt, i)) continue;
         const Values& v = rows[i];
@@ -203,6 +209,7 @@ void NewNasatestScreen::배치시험데이타입력()
         put(bt, "wc비", wb1);
         put(bt, "work", v.wo);
         put(bt, "air", v.ar);
+        if (i > 0) put(bt, "gen_chk", Value(marks[i]));
     }
     배치보정값계산();
     배치량계산();
@@ -385,7 +392,8 @@ void NewNasatestScreen::시방배합산출(bool draw)
         put(a, "플라이애시", p.second);
         put(a, "air", mx.air);
         put(a, "slump", Value(design::slump_text(mx.slump)));
-        if (series_marked) mark_generated(a, nasa::kMark);
+        // Every mix per m³ takes batch 3's slump and air unless the series was drawn.
+        if (series_marked || batch_marked[2]) mark_generated(a, nasa::kMark);
 
         // The strength row of the mix, appended when the document has none.
         bool found = false;

@@ -8,11 +8,13 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <array>
 #include <functional>
 
+#include "base/numtext.h"
 #include "framework/generated_mark.h"
 #include "screens/design/new_nasatest.h"
 #include "screens/design/new_nasatest_tables.h"
@@ -80,6 +82,36 @@ private:
 
 const QString 기준 = nasa::설계기준자료;
 
+// The fields of a density, a mass or a slump: no reading of them is below 0.
+bool never_negative(const QString& field)
+{
+    static const QStringList fields = {
+        QStringLiteral("밀도"),      QStringLiteral("슬럼프"),     QStringLiteral("기준슬럼프"),
+        QStringLiteral("slump"),     QStringLiteral("단위수량"),   QStringLiteral("w"),
+        QStringLiteral("시멘트"),    QStringLiteral("플라이애시"), QStringLiteral("잔골재1"),
+        QStringLiteral("잔골재2"),   QStringLiteral("굵은골재1"),  QStringLiteral("굵은골재2"),
+        QStringLiteral("부순골재1"), QStringLiteral("부순골재2"),  QStringLiteral("혼화제1"),
+        QStringLiteral("혼화제2")};
+    return fields.contains(field, Qt::CaseInsensitive);
+}
+
+// Why `v` typed into the box `box` is refused: a density, a mass or a slump below 0.
+QString negative_refusal(const QString& box, const Value& v)
+{
+    if (v.is_null() || v.to_number() >= 0) return {};
+    return QStringLiteral(
+               "'%1'에는 0보다 작은 값(%2)을 넣을 수 없습니다.\r밀도, 질량과 슬럼프는 0 이상입니다.")
+        .arg(box, num_plain(v.to_number()));
+}
+
+// A grid column of such a field refuses a value below 0, naming its heading.
+GridColumn checked(GridColumn c)
+{
+    if (never_negative(c.field))
+        c.refuse = [box = c.header](const Value& v) { return negative_refusal(box, v); };
+    return c;
+}
+
 }  // namespace
 
 QLabel* NewNasatestScreen::text_at(QWidget* page, const QString& text, const QRect& at, bool bold)
@@ -107,12 +139,15 @@ BoundEdit* NewNasatestScreen::bind(QWidget* page, const QString& t, const QStrin
     };
     b->set_on_leave([this, b, changed = std::move(changed), always] {
         act(b->field() + QStringLiteral(".LostFocus"), [&] {
-            Cursor* c = b->cursor_fn();
-            if (!c) return;
-            const Value before = c->get(b->field());
-            b->write();
-            const bool did = !(c->get(b->field()) == before);
-            if ((did || always) && changed) changed();
+            if (never_negative(b->field())) {
+                const QString why = negative_refusal(b->field(), typed_number(b->text()));
+                if (!why.isEmpty()) {
+                    messages().warn(why);
+                    b->refresh();
+                    return;
+                }
+            }
+            leave_bound(b, changed, always);
         });
     });
     bindings_.append({t, field, b});
@@ -133,6 +168,7 @@ MaskEdit* NewNasatestScreen::unbound_box(QWidget* page, QHash<QString, MaskEdit*
 CursorGrid* NewNasatestScreen::make_grid(QWidget* page, const QString& name, const QString& t,
                                          QList<GridColumn> columns, const QRect& at)
 {
+    for (GridColumn& c : columns) c = checked(c);
     auto* model = new CursorGridModel([this, t]() -> Cursor* { return &table(t); }, std::move(columns), page);
     auto* g = new CursorGrid(model, page);
     g->setObjectName(name);
@@ -211,6 +247,16 @@ void NewNasatestScreen::build_frame()
         builders[std::size_t(i)](p);
         pages_->addTab(p, QString::fromUtf8(captions[i]));
     }
+    // Every grid heading shows whole: a column is never narrower than its heading.
+    for (CursorGrid* g : std::as_const(grids_)) {
+        QHeaderView* h = g->horizontalHeader();
+        const int margin = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 2;
+        for (int c = 0; c < h->count(); ++c) {
+            const QString text = g->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            const int need = h->fontMetrics().horizontalAdvance(text) + margin;
+            if (h->sectionSize(c) < need) h->resizeSection(c, need);
+        }
+    }
     // A mouse click on a tab runs the page's calculations; a keyboard change runs nothing.
     connect(pages_->tabBar(), &QTabBar::tabBarClicked, this, [this](int i) {
         if (i >= 0) page_clicked(i + 1);
@@ -286,7 +332,8 @@ void NewNasatestScreen::build_page2(QWidget* p)
     memo(QStringLiteral("wb결정1"), QRect(10, 146, 456, 64));
     text_at(p, QStringLiteral("A. 해당강도의 경우 적용수치는   a ="), QRect(10, 220, 220, 24));
     auto run_wc = [this] { wc계산(true); };
-    bind(p, t, QStringLiteral("토목a"), QRect(232, 220, 70, 24), {}, run_wc);
+    // The intercept a is kept as a text; the box takes a number only, as every number box.
+    bind(p, t, QStringLiteral("토목a"), QRect(232, 220, 70, 24), QStringLiteral("9999.999"), run_wc);
     text_at(p, QStringLiteral(", b ="), QRect(306, 220, 40, 24));
     bind(p, t, QStringLiteral("토목b"), QRect(348, 220, 70, 24), QStringLiteral("999.999"), run_wc);
     // The formula lines only show.
@@ -431,11 +478,13 @@ void NewNasatestScreen::build_page3(QWidget* p)
     text_at(p, QStringLiteral("공기량변동값"), QRect(270, y, 82, 24));
     rule("공기량변동", 352, y);
     text_at(p, QStringLiteral("x"), QRect(408, y, 14, 24));
-    bind(p, rules, QStringLiteral("공기량sa"), QRect(424, y, 52, 24), {}, run, true);
+    // The air rules are kept as texts; their boxes take a number only, as every number box.
+    bind(p, rules, QStringLiteral("공기량sa"), QRect(424, y, 52, 24), QStringLiteral("999.99"), run, true);
     text_at(p, QStringLiteral("공기량변동값"), QRect(270, y + 28, 82, 24));
     rule("공기량변동", 352, y + 28);
     text_at(p, QStringLiteral("x W x"), QRect(408, y + 28, 40, 24));
-    bind(p, rules, QStringLiteral("공기량wa"), QRect(450, y + 28, 52, 24), {}, run, true);
+    bind(p, rules, QStringLiteral("공기량wa"), QRect(450, y + 28, 52, 24), QStringLiteral("999.99"), run,
+         true);
     result(QStringLiteral("c_AIR"), 604, y, QStringLiteral("%"), true);
     result(QStringLiteral("w_AIR"), 770, y + 28, QStringLiteral("kg"));
 
@@ -481,7 +530,8 @@ void NewNasatestScreen::build_page3(QWidget* p)
     text_at(p, QStringLiteral("잔골재율(S/A) %:"), QRect(486, y, 116, 24))
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     result(QStringLiteral("S"), 604, y, QStringLiteral("%"));
-    text_at(p, QStringLiteral("단위수량(w) Kg:"), QRect(686, y, 82, 24));
+    text_at(p, QStringLiteral("단위수량(w) Kg:"), QRect(676, y, 92, 24))
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     result(QStringLiteral("W"), 770, y, QStringLiteral("kg"));
 
     auto* to_batch = new QPushButton(QStringLiteral("제1 시험배치에 적용"), p);
@@ -525,33 +575,56 @@ void NewNasatestScreen::build_page4(QWidget* p)
         mix_columns(QStringLiteral("wc비"), QStringLiteral("부순골재"), QStringLiteral("pan"));
     CursorGrid* g =
         make_grid(p, QStringLiteral("배치시험결과"), nasa::배치시험결과, cols, QRect(10, 26, 926, 112));
-    g->horizontalHeader()->setDefaultSectionSize(52);
-    g->horizontalHeader()->resizeSection(16, 80);
+    g->horizontalHeader()->setDefaultSectionSize(50);
+    g->horizontalHeader()->resizeSection(16, 72);
+    // A slump or air typed into a batch's row is a reading: its share of the mark goes.
+    g->grid_model()->on_field_edit = [this](int recno, const QString& field) {
+        const int i = field == QLatin1String("slump") ? 0 : field == QLatin1String("air") ? 1 : -1;
+        if (i < 0) return;
+        act(field + QStringLiteral(".Valid"), [&] {
+            Cursor& c = table(nasa::배치시험결과);
+            c.go_to(recno);
+            note_typed(c, i, 2, nasa::kMark);
+        });
+    };
     text_at(p, QStringLiteral("7.1 제1 시험배치"), QRect(10, 144, 300, 20), true);
 
     // Leaving a batch box runs the derivation only when its value changed.
-    auto derive_on_change = [this](MaskEdit* b) {
-        b->set_on_leave([this, b] {
+    auto derive_on_change = [this](MaskEdit* b, const QString& caption = {}) {
+        b->set_on_leave([this, b, caption] {
             if (b->text() == shown_.value(b)) return;
+            if (!caption.isEmpty()) {
+                const QString why = negative_refusal(caption, typed_number(b->text()));
+                if (!why.isEmpty()) {
+                    messages().warn(why);
+                    b->setText(shown_.value(b));
+                    return;
+                }
+            }
             act(b->objectName() + QStringLiteral(".LostFocus"), [this, b] {
                 shown_[b] = b->text();
                 배치시험데이타입력();
             });
         });
     };
-    auto batch = [&](int x, const QString& title, const QStringList& names, const QList<bool>& typed) {
+    auto batch = [&](int x, const QString& title, const QStringList& names, const QList<bool>& typed,
+                     const char* air_caption = "공기량(%)") {
         auto* frame = text_at(p, QString(), QRect(x, 166, 138, 134));
         frame->setFrameShape(QFrame::Box);
         text_at(p, title, QRect(x + 4, 168, 130, 20), true);
-        const char* caps[] = {"슬럼프(mm)", "S/A(%)", "수량(kg/m3)", "공기량(%)"};
+        const char* caps[] = {"슬럼프(mm)", "S/A(%)", "수량(kg/m3)", air_caption};
         const char* masks[] = {"999", "99.9", "999.9", "99.99"};
         for (int i = 0; i < 4; ++i) {
             const int yy = 192 + 26 * i;
-            text_at(p, QString::fromUtf8(caps[i]), QRect(x + 4, yy, 76, 24));
+            text_at(p, QString::fromUtf8(caps[i]), QRect(x + 4, yy, 78, 24));
             MaskEdit* b =
-                unbound_box(p, p4_, names[i], QRect(x + 80, yy, 54, 24), QString::fromLatin1(masks[i]));
+                unbound_box(p, p4_, names[i], QRect(x + 82, yy, 52, 24), QString::fromLatin1(masks[i]));
+            // The slump and the water of a batch are never below 0; S/A and air are checked
+            // by nothing here (a box without a reading of its own).
             if (typed[i])
-                derive_on_change(b);
+                derive_on_change(b, i == 0 || i == 2
+                                        ? title.trimmed() + QLatin1Char(' ') + QString::fromUtf8(caps[i])
+                                        : QString());
             else {
                 b->setReadOnly(true);
                 b->setFocusPolicy(Qt::NoFocus);
@@ -561,7 +634,7 @@ void NewNasatestScreen::build_page4(QWidget* p)
     auto block = [&](int x, const QStringList& sa, const QStringList& w) {
         auto* frame = text_at(p, QString(), QRect(x, 166, 165, 134));
         frame->setFrameShape(QFrame::Box);
-        text_at(p, QStringLiteral("S/A보정"), QRect(x + 78, 168, 42, 20), true);
+        text_at(p, QStringLiteral("S/A보정"), QRect(x + 73, 168, 47, 20), true);
         text_at(p, QStringLiteral(" W 보정"), QRect(x + 120, 168, 44, 20), true);
         const char* caps[] = {"슬럼프 보정", "S/A  보정", "공기량 보정", "작업성 보정", "합 계"};
         for (int i = 0; i < 5; ++i) {
@@ -591,8 +664,9 @@ void NewNasatestScreen::build_page4(QWidget* p)
     batch(321, QStringLiteral("제2 시험배치"), {"Text3", "Text11", "Text14", "Text26"},
           {false, false, false, false});
     block(463, {"-", "-", "Text31", "Text6", "Text9"}, {"Text4", "Text8", "Text30", "-", "Text16"});
+    // Batch 3 is worked out at the target air of the mix conditions: no air is measured.
     batch(632, QStringLiteral("제3 시험배치"), {"Text7", "Text12", "Text15", "Text27"},
-          {true, true, true, false});
+          {true, true, true, false}, "목표공기량(%)");
     block(774, {"-", "-", "Text23", "-", "-"}, {"Text20", "Text21", "Text22", "-", "-"});
 
     auto* air = new QPushButton(QStringLiteral("공기량생성"), p);
@@ -612,8 +686,8 @@ void NewNasatestScreen::build_page5(QWidget* p)
         mix_columns(QStringLiteral("물시멘트비"), QStringLiteral("굵은골재"), QStringLiteral("panjung"));
     CursorGrid* g = make_grid(p, QStringLiteral("시방배합산출결과"), nasa::시방배합산출결과, cols,
                               QRect(10, 26, 926, 170));
-    g->horizontalHeader()->setDefaultSectionSize(52);
-    g->horizontalHeader()->resizeSection(16, 80);
+    g->horizontalHeader()->setDefaultSectionSize(50);
+    g->horizontalHeader()->resizeSection(16, 72);
     auto* gen = new QPushButton(QStringLiteral("시방배합생성"), p);
     gen->setObjectName(QStringLiteral("시방배합생성"));
     gen->setGeometry(10, 204, 110, 26);
@@ -639,9 +713,9 @@ void NewNasatestScreen::build_page6(QWidget* p)
         GridColumn(QStringLiteral("3회"), QStringLiteral("강도3"), QStringLiteral("99.9")),
         GridColumn(QStringLiteral("평균"), QStringLiteral("평균"), {}, {}, false),
         simulated_column(nasa::kMark)};
-    CursorGrid* g = make_grid(p, QStringLiteral("강도시험결과"), s, cols, QRect(10, 6, 562, 112));
-    g->horizontalHeader()->setDefaultSectionSize(48);
-    g->horizontalHeader()->resizeSection(10, 72);
+    CursorGrid* g = make_grid(p, QStringLiteral("강도시험결과"), s, cols, QRect(10, 6, 566, 112));
+    g->horizontalHeader()->setDefaultSectionSize(40);
+    g->horizontalHeader()->resizeSection(10, 70);
     // Strengths edited here are typed readings: the mean, the line, the chart and the final
     // mix follow them.
     g->grid_model()->on_field_edit = [this](int recno, const QString& field) {

@@ -7,9 +7,11 @@
 //
 // Readings never typed are empty numbers (not 0); the marks beside the generated groups
 // follow the marking rule of generated values: gen_chk of a trial batch marks its slump and
-// air (batch 2's air drawn, gen_air the drawn offset of it from the target air); gen_chk of
-// a series row marks its W/B, air and slump; gen_chk of a strength row marks its three
-// strengths, gen_mix its W/B, air and slump taken from the series.
+// air where they were worked out, not measured (batch 2's wholly, its air from the target or
+// a draw, gen_air the drawn offset; batch 3's air, the target air, beside its typed slump);
+// gen_chk of a series row marks its W/B, air and slump (drawn, or copied from a marked
+// batch); gen_chk of a strength row marks its three strengths, gen_mix its W/B, air and slump
+// taken from the series and the trial batches.
 #include <QString>
 #include <QStringList>
 #include <memory>

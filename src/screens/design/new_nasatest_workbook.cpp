@@ -25,6 +25,22 @@ namespace {
 
 const QString kSheet = QStringLiteral("sheet1");
 
+// The sheet as the lab files it: A4 portrait, the form's columns (A to AF) across one page,
+// the design through the trial batches on the first page and the series, the line and the
+// final mix on the next; each run of blank rows prints as one, and a figure in a narrow
+// column takes the empty column beside it so that its digits show.
+void lay_out_pages(Workbook& w)
+{
+    constexpr int kLastRow = 372;
+    w.hide_blank_runs(kSheet, 1, kLastRow);
+    w.give_numbers_room(kSheet, 1);
+    Workbook::PrintPages pages;
+    pages.area = QStringLiteral("$A$1:$AF$%1").arg(kLastRow);
+    pages.pages_tall = 0;
+    pages.page_rows = {290};
+    w.set_print_pages(kSheet, pages);
+}
+
 Num num(const Cursor& c, const char* f)
 {
     if (c.eof()) return {};
@@ -210,7 +226,8 @@ QList<QPair<QString, Value>> NewNasatestScreen::report_cells()
         put("M305", num(st, "기울기a"));
         put("M308", num(st, "기울기b"));
         put("L317", num(st, "최종bw"));
-        put("HL319", num(st, "최종wb"));
+        // The final W/B prints beside its caption; the sheet holds no cell right of the form,
+        // which a spreadsheet program would take into the printed width.
         put("L369", num(st, "최종wb"));
         put("Z369", design::r(num(st, "최종sa") / 100, 3));
         put("O372", num(st, "w"));
@@ -240,6 +257,7 @@ void NewNasatestScreen::엑셀인쇄()
         {
             Workbook book = Workbook::open(part);
             for (const auto& [cell, v] : cells) book.set(kSheet, cell, v);
+            lay_out_pages(book);
             book.save();
         }
         QFile::remove(out);
@@ -261,9 +279,10 @@ void make_new_nasatest_template(const QString& path)
     };
     cap("K1", "콘 크 리 트  배 합 설 계", 4);
     cap("B4", "1. 설계규격", 1);
-    cap("B6", "골재최대치수(mm)");
-    cap("G6", "설계기준강도(MPa)");
-    cap("L6", "슬럼프(mm)");
+    // Each caption over its figure: beside it, the narrow columns of the form would cut it.
+    cap("E5", "골재최대치수(mm)");
+    cap("J5", "설계기준강도(MPa)");
+    cap("O5", "슬럼프(mm)");
     frame({"E6", "J6", "O6"});
     cap("B8", "2. 설계적용기준", 1);
     const char* basis[] = {"잔골재율(S/A) %", "물결합재비 %",  "단위수량 kg/m3", "잔골재 조립율",
@@ -313,7 +332,7 @@ void make_new_nasatest_template(const QString& path)
     cap("B156", "작업성 보정 S/A,  S/A 보정 W");
     cap("V159", "단위수량");
     cap("B190", "제3 시험배치   슬럼프");
-    cap("J190", "공기량");
+    cap("J190", "목표 공기량");
     cap("B290", "8. 시방배합의 산출 및 시험", 1);
     const char* sheads[][2] = {{"B293", "배치"}, {"K293", "슬럼프"}, {"N293", "공기량"},
                                {"Q293", "1 회"}, {"T293", "2 회"},   {"W293", "3 회"}};
@@ -332,6 +351,7 @@ void make_new_nasatest_template(const QString& path)
     cap("B369", "W/B (%)");
     cap("R369", "S/A");
     cap("B372", "단위수량 W");
+    lay_out_pages(w);
     w.save();
 }
 

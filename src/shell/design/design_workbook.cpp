@@ -91,12 +91,47 @@ QString basis_template_path() { return design_template_path(kBasisWorkbook); }
 
 QString basis_workbook_path(const QString& docuno) { return design_workbook_path(kBasisWorkbook, docuno); }
 
+namespace {
+
+// How a design workbook prints: the form's columns across one A4 page, as many pages down as
+// it takes; each run of blank rows prints as one, and a figure in a narrow column takes the
+// empty column beside it so that its digits show. The design basis is wider than a portrait
+// page holds at a size that reads; the W/C page's form fits one.
+struct FormPages {
+    QString last_column;
+    int last_row = 0;
+    bool landscape = false;
+};
+
+FormPages pages_of(const QString& name)
+{
+    if (name == kBasisWorkbook) return {QStringLiteral("AX"), 421, true};
+    if (name == kWcAbWorkbook) return {QStringLiteral("AW"), 360, false};
+    return {};
+}
+
+void lay_out_pages(Workbook& book, const FormPages& f)
+{
+    if (f.last_row == 0) return;
+    const QString sheet = QStringLiteral("sheet1");
+    book.hide_blank_runs(sheet, 1, f.last_row);
+    book.give_numbers_room(sheet, 1);
+    Workbook::PrintPages pages;
+    pages.area = QStringLiteral("$A$1:$%1$%2").arg(f.last_column).arg(f.last_row);
+    pages.landscape = f.landscape;
+    pages.pages_tall = 0;
+    book.set_print_pages(sheet, pages);
+}
+
+}  // namespace
+
 QString write_design_workbook(const QString& name, const QString& docuno, const QList<DesignCell>& cells)
 {
     const QString from = design_template_path(name);
     if (!QFileInfo::exists(from)) throw Error(QStringLiteral("엑셀 양식이 없습니다: ") + from);
     Workbook book = Workbook::open(from);
     for (const DesignCell& c : cells) book.set_range(QStringLiteral("'sheet1'!") + c.cell, c.value);
+    lay_out_pages(book, pages_of(name));
     const QString path = design_workbook_path(name, docuno);
     book.save_as(path);
     if (design_workbook_opener()) design_workbook_opener()(path);

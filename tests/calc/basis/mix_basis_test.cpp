@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/numtext.h"
+
 namespace kv::basis {
 namespace {
 
@@ -90,7 +92,7 @@ TEST(MixBasis, DerivationLines)
     // 150.0 does not fit four places: the decimal goes first.
     EXPECT_EQ(s.value("C8"), QStringLiteral("슬럼프(S)에 대한보정    ( 150 -  120) /10 x  1.0%  "));
     EXPECT_EQ(s.value("C14"), QStringLiteral("공기량  1% 에 대한보정    0.5 x  4.50 % ") + blanks(18) +
-                                  QStringLiteral(" -2.3 % "));
+                                  QStringLiteral(" -2.25 % "));
     EXPECT_EQ(s.value("KKK1"), QStringLiteral("(  150 -  120) x  1.0") + blanks(7) + "%" + blanks(36) +
                                    QStringLiteral("   3.0   % "));
     EXPECT_EQ(s.value("KKK8"),
@@ -108,6 +110,25 @@ TEST(MixBasis, DerivationLines)
     EXPECT_EQ(
         b.value("KKK"),
         QStringLiteral("W / C = 61 / [ Fck/k + 0.34 ] = 61 / [ (  27.4 + 1.0 ) /  40.0 + 0.34 ] = 51.9 %"));
+}
+
+// The S/A block adds up: each term with the decimals it is added with, 45.0 + 3.0 + 0.4 + 0.5
+// + 0.0 + 0.0 + 0.0 − 2.25 = 46.65, the decided 46.7 (with the air term at one decimal, −2.3,
+// the terms gave 46.6). The civil formula's sheet has no cement strength; the building's has.
+TEST(MixBasis, TheSaBlockAddsUpAndACivilRowHasNoCementStrength)
+{
+    const MixBasisSheet s = mix_basis_sheet(working(), kRow);
+    EXPECT_EQ(s.value("SAAR"), QStringLiteral(" -2.25"));
+    EXPECT_TRUE(s.value("KKK4").endsWith(QStringLiteral(" -2.25   %")));
+    double sum = 0;
+    for (const char* term : {"PSA", "SMP", "WPC", "FMJ", "DNNC1", "DSSC1", "DKKC1", "SAAR"})
+        sum += s.value(QString::fromLatin1(term)).trimmed().toDouble();
+    EXPECT_EQ(QString::number(round_half_away(sum, 1), 'f', 1), s.value("DDS1").trimmed());
+
+    EXPECT_TRUE(s.value("KKGD1").isEmpty());
+    MixBasisInput building = kRow;
+    building.building = true;
+    EXPECT_EQ(mix_basis_sheet(working(), building).value("KKGD1"), QStringLiteral(" 40.0"));
 }
 
 TEST(MixBasis, AbsoluteVolumeLinesAndMixRow)

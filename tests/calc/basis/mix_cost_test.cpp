@@ -70,6 +70,10 @@ TEST(MixCost, NoCostOfZeroWhereNoneIsFormed)
     EXPECT_EQ(c.total, 57643 - 30400 - 3613);
     EXPECT_TRUE(c.notes.join(" ").contains(QStringLiteral("C1")));
     EXPECT_TRUE(c.notes.join(" ").contains(QStringLiteral("G2")));
+    // The total says beside it what it lacks, in column order.
+    EXPECT_EQ(c.left_out, (QStringList{"G2", "C1"}));
+    EXPECT_EQ(c.left_out_text, QStringLiteral("빠짐: G2,C1"));
+    EXPECT_TRUE(mix_cost(row()).left_out_text.isEmpty());
 }
 
 TEST(MixCost, WonText)

@@ -225,6 +225,31 @@ TEST_F(BasisTest, MixCostOfItsRowAndNoCostWhereTheRowIsMissing)
     EXPECT_EQ(c.get(QStringLiteral("UG4")).to_number(), 1600);
 }
 
+// A material in the mix without a price, an aggregate without its unit mass: the total says
+// beside it, on the screen and on the sheet, which ones it leaves out.
+TEST_F(BasisTest, MixCostTotalNamesWhatItLeavesOut)
+{
+    seed_mix_design();
+    // G1 has no unit mass, G2 no price: 720 × 12000 / 1600 + 320 × 95 + 2.35 × 1800.
+    seed(QStringLiteral("MWONGA"), kDoc,
+         {{"MSX", "3"},
+          {"SNO", 1},
+          {"UG2", 1550},
+          {"UG4", 1600},
+          {"G1G", 15000},
+          {"S1G", 12000},
+          {"C1G", 95},
+          {"AG", 1800}});
+    auto* s = dynamic_cast<MwongaScreen*>(open(QStringLiteral("MWONGA")));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->shown_text(QStringLiteral("T_WONGA")), QStringLiteral("40,030"));
+    EXPECT_EQ(s->shown_text(QStringLiteral("T_LEFT")), QStringLiteral("빠짐: G1,G2"));
+    look(s, QStringLiteral("MWONGA-left-out"));
+    const QString page = print_text(s, kDoc, {}, QStringLiteral("MWONGA-left-out"));
+    EXPECT_TRUE(page.contains(QStringLiteral("40,030"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("빠짐: G1,G2"))) << page.toStdString();
+}
+
 class ConmixTest : public BasisTest {
 protected:
     void SetUp() override
@@ -268,6 +293,38 @@ TEST_F(ConmixTest, SheetOfItsRowWithoutWritingTheMix)
     // The engine's message of the view is its own log's.
     QFile log(QDir(shell->program_folder()).filePath(QStringLiteral("TDBF/CON_GAESAN.TXT")));
     ASSERT_TRUE(log.exists());
+}
+
+// The mix row: every box shown under its caption, the first four admixture columns always
+// (headed "AD" until an admixture in use takes one), one more for each further admixture in
+// use, none without a head. The civil formula's sheet shows no cement strength; the S/A block
+// shows the air correction with the decimals it is added with.
+TEST_F(ConmixTest, EveryBoxOfTheMixRowHasItsCaption)
+{
+    auto columns = [&] {
+        QStringList heads;
+        for (int a = 1; a <= 10; ++a) {
+            auto* head = s->findChild<QLabel*>(QStringLiteral("P_AT%1").arg(a));
+            auto* amount = s->findChild<QLabel*>(QStringLiteral("P_AD%1").arg(a));
+            EXPECT_TRUE(head && amount) << a;
+            if (!head || !amount) continue;
+            EXPECT_EQ(head->isVisibleTo(s), amount->isVisibleTo(s)) << a;
+            if (head->isVisibleTo(s)) heads << head->text();
+        }
+        return heads;
+    };
+    go_to(s, 1);
+    EXPECT_EQ(columns(), (QStringList{"AD1", "AD2", "AD4", "AD7", "AD9"}));
+    EXPECT_TRUE(s->shown_text(QStringLiteral("KKGD1")).isEmpty());
+    EXPECT_EQ(s->shown_text(QStringLiteral("SAAR")), QStringLiteral("-2.25"));
+    const QString page = print_text(s, kDoc, {}, QStringLiteral("CONMIX-captions"));
+    EXPECT_EQ(line_of(page, QStringLiteral("시멘트강도 (MPa)")).toStdString(),
+              "설계강도 (MPa) 24 설계공기량 (%) 4.5 시멘트강도 (MPa) 시멘트밀도 3.15");
+    EXPECT_TRUE(line_of(page, QStringLiteral("- 0.50 x")).endsWith(QStringLiteral("-2.25 %")));
+    // A sheet that cannot be built: four columns headed "AD", nothing in them.
+    go_to(s, 4);
+    EXPECT_EQ(columns(), (QStringList{"AD", "AD", "AD", "AD"}));
+    EXPECT_TRUE(s->shown_text(QStringLiteral("P_AD1")).isEmpty());
 }
 
 TEST_F(ConmixTest, AGravelLeftOutLosesItsLine)

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "new_nasatest_fixture.h"
+#include "office_pdf.h"
 #include "pdf_text.h"
 #include "sheet/workbook.h"
 
@@ -103,7 +104,10 @@ TEST_F(NewNasatestReport, PrintFillsAFreshCopyOfTheTemplate)
                     .contains(QStringLiteral("따라서 설계기준강도가 21MPa이상 35MPa이하")));
     EXPECT_EQ(cell(first, QStringLiteral("M305")).toDouble(), -10.3);  // the line the regression stored
     EXPECT_EQ(cell(first, QStringLiteral("Z369")).toDouble(), 0.445);
-    EXPECT_TRUE(cell(first, QStringLiteral("AB2")).isEmpty());  // nothing generated
+    // Batch 2 was worked out, not measured: its slump and air print marked, and so does the sheet.
+    EXPECT_EQ(cell(first, QStringLiteral("F147")).toDouble(), 155);
+    EXPECT_EQ(cell(first, QStringLiteral("R147")), QStringLiteral("모의 데이터"));
+    EXPECT_EQ(cell(first, QStringLiteral("AB2")), QStringLiteral("모의 데이터"));
     EXPECT_EQ(print(s), first);
     EXPECT_EQ(n(강도시험결과, d, QStringLiteral("기울기b")), 19.8);
 }
@@ -129,6 +133,42 @@ TEST_F(NewNasatestReport, NoCellOfAnEarlierDocumentAndGeneratedStrengthsMarked)
     EXPECT_FALSE(cell(marked, QStringLiteral("Q294")).isEmpty());
     EXPECT_EQ(cell(marked, QStringLiteral("Z294")), QStringLiteral("모의 데이터"));
     EXPECT_EQ(cell(marked, QStringLiteral("AB2")), QStringLiteral("모의 데이터"));
+}
+
+// The workbook as a lab prints it from the spreadsheet program: the form across a portrait A4
+// page, the design through the trial batches on the first page and the series, the line
+// and the final mix on the second, every caption on the line of its figure with its digits.
+TEST_F(NewNasatestReport, TheWorkbookPrintsOnA4PagesWithItsCaptions)
+{
+    KV_SKIP_WITHOUT_SOFFICE();
+    const QString d = QStringLiteral("2024031401");
+    seed(d, true);
+    NewNasatestScreen* s = open();
+    s->page_clicked(4);
+    set_text(s->p4(QStringLiteral("Text5")), QStringLiteral("75"));
+    set_text(s->p4(QStringLiteral("Text5")), QStringLiteral("80"));
+    s->page_clicked(6);
+    print(s);
+    const QStringList pages = office_a4_pages(NewNasatestScreen::workbook_path(), tmp.path(),
+                                              QStringLiteral("new_nasatest-workbook"));
+    ASSERT_EQ(pages.size(), 2);
+    const QString &p1 = pages[0], &p2 = pages[1];
+    EXPECT_TRUE(p1.trimmed().startsWith(QStringLiteral("콘크리트 배합설계")));
+    EXPECT_EQ(line_of(p1, QStringLiteral("골재최대치수(mm)")).toStdString(),
+              "골재최대치수(mm) 설계기준강도(MPa) 슬럼프(mm)");
+    EXPECT_EQ(line_of(p1, QStringLiteral("에서 a =")).toStdString(),
+              "Fcr = a + b x B/W 에서 a = -13.5 b = 21.6");
+    EXPECT_EQ(line_of(p1, QStringLiteral("W/B = b /")).toStdString(), "W/B = b / (Fcr - a) = 0.4696");
+    EXPECT_EQ(line_of(p1, QStringLiteral("기준배합")).toStdString(),
+              "항목 기준배합 배합조건 S/A 보정 W 보정");
+    EXPECT_EQ(line_of(p1, QStringLiteral("제2 시험배치")).toStdString(),
+              "제2 시험배치 슬럼프 165 공기량 4.2 모의 데이터");
+    EXPECT_EQ(line_of(p1, QStringLiteral("제3 시험배치")).toStdString(),
+              "제3 시험배치 슬럼프 150 목표 공기량 4.5");
+    EXPECT_TRUE(p2.trimmed().startsWith(QStringLiteral("8. 시방배합의 산출 및 시험"))) << p2.toStdString();
+    EXPECT_EQ(line_of(p2, QStringLiteral("A=")).toStdString(), "A= -10.3 B/W 2.162");
+    EXPECT_EQ(line_of(p2, QStringLiteral("목표 W/B")).toStdString(), "목표 W/B 46.96 32.5");
+    EXPECT_EQ(line_of(p2, QStringLiteral("W/B (%)")).toStdString(), "W/B (%) 46.96 S/A");
 }
 
 }  // namespace

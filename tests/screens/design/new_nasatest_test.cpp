@@ -2,8 +2,12 @@
 // deleted with their rows in every table; what a visit, a page click and each box store;
 // the trial batches, the series, the strengths and the line as the document keeps them; the
 // generated values and their marks; the six pages looked at.
+#include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <deque>
 
@@ -205,8 +209,8 @@ TEST_F(NewNasatest, DefaultStepsAndBaseSlumpInMillimetres)
 }
 
 // Page 4: batch 2 is derived when a batch box changes (never on a box left as it was), its
-// air drawn only by "공기량생성", kept with the batch and shown with "모의 데이터"; the
-// masses take the second binder out of the binder.
+// air drawn only by "공기량생성" and kept with the batch; what is worked out is marked and
+// shown with "모의 데이터"; the masses take the second binder out of the binder.
 TEST_F(NewNasatest, TrialBatchesAreDerivedOnChangeAndTheAirDrawnOnlyOnRequest)
 {
     const QString d = QStringLiteral("2024031401");
@@ -232,7 +236,12 @@ TEST_F(NewNasatest, TrialBatchesAreDerivedOnChangeAndTheAirDrawnOnlyOnRequest)
     EXPECT_EQ(n(배치시험결과, d, QStringLiteral("wc비"), 2), 46.96);
     EXPECT_EQ(s->p4(QStringLiteral("Text3"))->text(), QStringLiteral("165"));
     EXPECT_EQ(draws, 0);
-    EXPECT_TRUE(s->simulated(4)->isHidden());
+    // Worked out, not measured: batch 2 wholly, batch 3's air (the target) beside its typed slump.
+    EXPECT_EQ(n(배치시험결과, d, QStringLiteral("gen_chk"), 0), 0);
+    EXPECT_EQ(n(배치시험결과, d, QStringLiteral("gen_chk"), 1), generated::kMade);
+    EXPECT_EQ(n(배치시험결과, d, QStringLiteral("gen_chk"), 2),
+              generated::after_typed(generated::kMade, 0, 2));
+    EXPECT_FALSE(s->simulated(4)->isHidden());
     // Batch 1 at W/B 46.96, S/A 45, water 180: binder [383.30]₂, second [76.66]₂, cement 306.64;
     // V = 1000 − (306.64 / 3.15 + 76.66 / 2.2 + 180 + 45) = 642.8085: sand [752.09]₂, gravel [936.89]₂.
     EXPECT_EQ(n(배치시험결과, d, QStringLiteral("시멘트")), 306.64);
@@ -254,6 +263,190 @@ TEST_F(NewNasatest, TrialBatchesAreDerivedOnChangeAndTheAirDrawnOnlyOnRequest)
     set_text(s->p4(QStringLiteral("Text5")), QStringLiteral("80"));
     EXPECT_EQ(n(배치시험결과, d, QStringLiteral("air"), 1), drawn_air);
     EXPECT_EQ(n(배치시험결과, d, QStringLiteral("gen_chk"), 0), 0);  // batch 1 is measured
+}
+
+// The series and strength rows copy the trial batches' slump and air: a copy of batch 2's or
+// of batch 3's (the target air) carries the mark, batch 1's typed readings stay measured;
+// slump and air typed into a batch's row are readings again.
+TEST_F(NewNasatest, CopiesOfWorkedOutBatchesCarryTheirMark)
+{
+    const QString d = QStringLiteral("2024031401");
+    seed(d);
+    NewNasatestScreen* s = open();
+    s->page_clicked(4);
+    set_text(s->p4(QStringLiteral("Text5")), QStringLiteral("85"));
+    s->page_clicked(5);
+    ASSERT_EQ(rows(시방배합산출결과, d).size(), 6);
+    for (int x = 0; x < 3; ++x) {
+        // Each mix per m³ takes batch 3's slump and air; each per trial batch and each strength
+        // row those of trial batch x.
+        EXPECT_EQ(n(시방배합산출결과, d, QStringLiteral("air"), 2 * x), 4.5) << x;
+        EXPECT_EQ(n(시방배합산출결과, d, QStringLiteral("gen_chk"), 2 * x), generated::kMade) << x;
+        EXPECT_EQ(n(시방배합산출결과, d, QStringLiteral("gen_chk"), 2 * x + 1), x == 0 ? 0 : generated::kMade)
+            << x;
+        EXPECT_EQ(n(강도시험결과, d, QStringLiteral("gen_mix"), x), x == 0 ? 0 : generated::kMade) << x;
+    }
+    EXPECT_FALSE(s->simulated(5)->isHidden());
+    EXPECT_FALSE(s->simulated(6)->isHidden());
+
+    // Batch 2's slump and air measured and typed in the grid: a reading, no longer marked.
+    s->page_clicked(4);
+    CursorGrid* g = s->grid(배치시험결과);
+    ASSERT_NE(g, nullptr);
+    QAbstractItemModel* m = g->model();
+    ASSERT_TRUE(m->setData(m->index(1, 4), QStringLiteral("160"), Qt::EditRole));
+    EXPECT_EQ(n(배치시험결과, d, QStringLiteral("gen_chk"), 1),
+              generated::after_typed(generated::kMade, 0, 2));
+    ASSERT_TRUE(m->setData(m->index(1, 5), QStringLiteral("4.4"), Qt::EditRole));
+    EXPECT_EQ(n(배치시험결과, d, QStringLiteral("gen_chk"), 1), 0);
+}
+
+// The boxes of the numbers kept as texts (a, the air rules) take numbers as every number box
+// does: a text that is not a whole number is refused with a word and stores nothing, a
+// number is stored as its plain text and recomputes.
+TEST_F(NewNasatest, TextFieldsOfNumbersTakeNumbersOnly)
+{
+    const QString d = QStringLiteral("2024031401");
+    seed(d);
+    NewNasatestScreen* s = open();
+    s->page_clicked(2);
+    s->page_clicked(3);
+    struct Case {
+        const char* table;
+        const char* field;
+        const char* text;
+    };
+    const Case refused[] = {{"배합강도결정", "토목a", "-13,5"},
+                            {"배합강도결정", "토목a", "abc"},
+                            {"배합강도결정", "토목a", "−13.5"},  // a typographic minus
+                            {"보정조건", "공기량sa", "-0,75"},
+                            {"보정조건", "공기량wa", "-3a"}};
+    for (const Case& c : refused) {
+        const QString table = QString::fromUtf8(c.table), field = QString::fromUtf8(c.field);
+        msgs->shown.clear();
+        const Value before = stored(table, d, field);
+        set_text(s->bound(table, field), QString::fromUtf8(c.text));
+        EXPECT_FALSE(msgs->shown.isEmpty()) << c.text;
+        EXPECT_EQ(stored(table, d, field), before) << c.text;
+        EXPECT_EQ(s->bound(table, field)->text(), before.to_text()) << c.text;
+    }
+    EXPECT_EQ(n(배합강도결정, d, QStringLiteral("최종물비")), 46.96);
+    EXPECT_EQ(s->p3(QStringLiteral("S"))->text(), QStringLiteral("44.3"));
+    // 21.6 / (32.5 + 13) = 47.47; the S/A rule −0.5 per point of air gives c_AIR 0.3 (from 0.25).
+    set_text(s->bound(배합강도결정, QStringLiteral("토목a")), QStringLiteral("-13"));
+    EXPECT_EQ(stored(배합강도결정, d, QStringLiteral("토목a")).to_text(), QStringLiteral("-13"));
+    EXPECT_EQ(n(배합강도결정, d, QStringLiteral("최종물비")), 47.47);
+    set_text(s->bound(보정조건, QStringLiteral("공기량sa")), QStringLiteral("-0.5"));
+    EXPECT_EQ(s->p3(QStringLiteral("c_AIR"))->text(), QStringLiteral("0.3"));
+}
+
+// A density, a mass or a slump below 0 is refused wherever it is typed, the message naming
+// the box, and nothing is stored or recomputed from it.
+TEST_F(NewNasatest, NoDensityMassOrSlumpBelowZero)
+{
+    const QString d = QStringLiteral("2024031401");
+    seed(d);
+    NewNasatestScreen* s = open();
+    auto told = [&](const QString& box) {
+        const bool ok = !msgs->shown.isEmpty() &&
+                        msgs->shown.last().text.contains(QLatin1Char('\'') + box + QLatin1Char('\''));
+        msgs->shown.clear();
+        return ok;
+    };
+    // The header's slump and page 3's base slump.
+    set_text(s->bound(설계기준자료, QStringLiteral("슬럼프")), QStringLiteral("-5"));
+    EXPECT_TRUE(told(QStringLiteral("슬럼프")));
+    EXPECT_EQ(n(설계기준자료, d, QStringLiteral("슬럼프")), 150);
+    set_text(s->bound(설계기준자료, QStringLiteral("기준슬럼프")), QStringLiteral("-5"));
+    EXPECT_TRUE(told(QStringLiteral("기준슬럼프")));
+    EXPECT_EQ(n(설계기준자료, d, QStringLiteral("기준슬럼프")), 80);
+    // Batch 1's slump and water on page 4: no derivation from them.
+    s->page_clicked(4);
+    set_text(s->p4(QStringLiteral("Text5")), QStringLiteral("-5"));
+    EXPECT_TRUE(told(QStringLiteral("제1 시험배치 슬럼프(mm)")));
+    EXPECT_EQ(s->p4(QStringLiteral("Text5"))->text(), QStringLiteral("80"));
+    set_text(s->p4(QStringLiteral("Text13")), QStringLiteral("-18"));
+    EXPECT_TRUE(told(QStringLiteral("제1 시험배치 수량(kg/m3)")));
+    EXPECT_TRUE(stored(배치시험결과, d, QStringLiteral("slump"), 1).to_text().isEmpty());
+    // The cement's density in the material grid of page 1, and a mass in the grid of page 4.
+    QAbstractItemModel* materials = s->grid(재료시험결과)->model();
+    EXPECT_FALSE(materials->setData(materials->index(0, 2), QStringLiteral("-3.15"), Qt::EditRole));
+    EXPECT_TRUE(told(QStringLiteral("밀  도")));
+    EXPECT_EQ(n(재료시험결과, d, QStringLiteral("밀도")), 3.15);
+    QAbstractItemModel* batches = s->grid(배치시험결과)->model();
+    EXPECT_FALSE(batches->setData(batches->index(0, 10), QStringLiteral("-20"), Qt::EditRole));
+    EXPECT_TRUE(told(QStringLiteral("S2")));
+    // 0 and above are taken.
+    EXPECT_TRUE(materials->setData(materials->index(0, 2), QStringLiteral("3.16"), Qt::EditRole));
+    EXPECT_EQ(n(재료시험결과, d, QStringLiteral("밀도")), 3.16);
+}
+
+// Two PCs on one document: each screen opens the database on a connection of its own, as two
+// PCs do. A value the other PC stored after this screen showed its own is never overwritten
+// unasked; a box left as shown writes nothing; boxes that only one PC changed keep each PC's
+// value; typing into a document the other PC deleted is said and stores nothing.
+TEST_F(NewNasatest, TwoPcsOnOneDocumentKeepBothUsersValues)
+{
+    const QString d = QStringLiteral("2024031401");
+    seed(d);
+    std::unique_ptr<NewNasatestScreen> a(open());
+    NewNasatestScreen* b = open();
+    ASSERT_TRUE(a && b);
+    a->page_clicked(3);
+    b->page_clicked(3);
+    auto asked = [&](const QString& field) {
+        for (const MessageRequest& r : msgs->shown)
+            if (r.title == QStringLiteral("다른 컴퓨터와 저장 충돌") && r.text.contains(field)) return true;
+        return false;
+    };
+
+    // A stores 40 while B's box still shows 45; B types 42 and keeps the other PC's value.
+    set_text(a->bound(설계기준자료, QStringLiteral("잔골재율")), QStringLiteral("40"));
+    EXPECT_EQ(n(설계기준자료, d, QStringLiteral("잔골재율")), 40);
+    EXPECT_EQ(b->bound(설계기준자료, QStringLiteral("잔골재율"))->text(), QStringLiteral("45.0"));
+    msgs->shown.clear();
+    msgs->push(Answer::No);
+    set_text(b->bound(설계기준자료, QStringLiteral("잔골재율")), QStringLiteral("42"));
+    EXPECT_TRUE(asked(QStringLiteral("잔골재율")));
+    EXPECT_EQ(n(설계기준자료, d, QStringLiteral("잔골재율")), 40);
+    EXPECT_EQ(b->bound(설계기준자료, QStringLiteral("잔골재율"))->text(), QStringLiteral("40.0"));
+    // Now B has seen 40: its 42 is stored without a question.
+    msgs->shown.clear();
+    set_text(b->bound(설계기준자료, QStringLiteral("잔골재율")), QStringLiteral("42"));
+    EXPECT_FALSE(asked(QStringLiteral("잔골재율")));
+    EXPECT_EQ(n(설계기준자료, d, QStringLiteral("잔골재율")), 42);
+
+    // A page-3 rule: A stores 0.6 over 0.5; B types 0.7 and keeps its own value.
+    set_text(a->bound(보정조건, QStringLiteral("조립율sa")), QStringLiteral("0.6"));
+    msgs->shown.clear();
+    msgs->push(Answer::Yes);
+    set_text(b->bound(보정조건, QStringLiteral("조립율sa")), QStringLiteral("0.7"));
+    EXPECT_TRUE(asked(QStringLiteral("조립율sa")));
+    EXPECT_EQ(n(보정조건, d, QStringLiteral("조립율sa")), 0.7);
+
+    // Different boxes: A's water and B's air are both kept, and B leaving its water box as it
+    // showed it (175) writes nothing over A's 176.
+    set_text(a->bound(설계기준자료, QStringLiteral("단위수량")), QStringLiteral("176"));
+    msgs->shown.clear();
+    BoundEdit* water = b->bound(설계기준자료, QStringLiteral("단위수량"));
+    set_text(water, water->text());
+    set_text(b->bound(설계기준자료, QStringLiteral("기준공기량")), QStringLiteral("5.5"));
+    EXPECT_FALSE(asked(QStringLiteral("단위수량")));
+    EXPECT_EQ(n(설계기준자료, d, QStringLiteral("단위수량")), 176);
+    EXPECT_EQ(n(설계기준자료, d, QStringLiteral("기준공기량")), 5.5);
+    EXPECT_EQ(n(보정조건, d, QStringLiteral("조립율sa")), 0.7);
+
+    // A deletes the document; B's typing is said and stores nothing, and no row comes back.
+    msgs->push(Answer::Yes);
+    a->bar()->button(QStringLiteral("Command3"))->click();
+    ASSERT_TRUE(rows(설계기준자료, d).isEmpty());
+    msgs->shown.clear();
+    set_text(b->bound(설계기준자료, QStringLiteral("설계기준강도")), QStringLiteral("27"));
+    EXPECT_TRUE(said(QStringLiteral("다른 컴퓨터에서 이 배합설계 서류를 삭제했습니다")));
+    EXPECT_TRUE(rows(설계기준자료, d).isEmpty());
+    EXPECT_TRUE(rows(배합강도결정, d).isEmpty());
+    b->page_clicked(4);
+    EXPECT_TRUE(rows(배치시험결과, d).isEmpty());
 }
 
 // A rule row without the S/A water (k_SA 0): batch 2 has no value, stored blank, with a note;
@@ -438,6 +631,43 @@ TEST_F(NewNasatest, AMaterialRowGetsTheDocumentNumberAndClosingStores)
 }
 
 // The six pages, looked at, each inside the workspace of the main window.
+// Every caption of the six pages and every heading of their grids shows whole.
+TEST_F(NewNasatest, EveryHeadingShowsWhole)
+{
+    seed(QStringLiteral("2024031401"), true);
+    NewNasatestScreen* s = open();
+    QStringList clipped;
+    for (int p = 1; p <= 6; ++p) {
+        s->page_frame()->setCurrentIndex(p - 1);
+        QWidget* page = s->page_frame()->widget(p - 1);
+        for (QLabel* l : page->findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(page) || l->wordWrap() || l->text().isEmpty()) continue;
+            const QFontMetrics fm(l->font());
+            for (const QString& line : l->text().split(QLatin1Char('\n')))
+                if (fm.horizontalAdvance(line) > l->contentsRect().width())
+                    clipped << QStringLiteral("page %1 label '%2' %3 > %4")
+                                   .arg(p)
+                                   .arg(line)
+                                   .arg(fm.horizontalAdvance(line))
+                                   .arg(l->contentsRect().width());
+        }
+        for (CursorGrid* g : page->findChildren<CursorGrid*>()) {
+            QHeaderView* h = g->horizontalHeader();
+            const int margin = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+            for (int c = 0; c < h->count(); ++c) {
+                const QString text = g->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+                if (h->fontMetrics().horizontalAdvance(text) + margin > h->sectionSize(c))
+                    clipped << QStringLiteral("page %1 grid %2 heading '%3' %4 > %5")
+                                   .arg(p)
+                                   .arg(g->objectName(), text)
+                                   .arg(h->fontMetrics().horizontalAdvance(text) + margin)
+                                   .arg(h->sectionSize(c));
+            }
+        }
+    }
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(NewNasatest, SixPagesFitTheWorkspace)
 {
     seed(QStringLiteral("2024031401"), true);

@@ -7,6 +7,7 @@
 #include <QProcess>
 
 #include "design_screens_fixture.h"
+#include "office_pdf.h"
 #include "pdf_text.h"
 #include "sheet/workbook.h"
 
@@ -292,6 +293,28 @@ TEST_F(WcAbPageTest, TheLineTakesTheUsableBatchesAndTheWorkbookIsAFreshCopy)
     ASSERT_EQ(workbooks.size(), 2);
     got = read_back(workbooks.last());
     EXPECT_EQ(got.value(QStringLiteral("Z172")), QStringLiteral("None"));
+}
+
+// The workbook as a lab prints it from the spreadsheet program: the form across a portrait
+// A4 page, every caption on the line of its figure, the first page the materials and the
+// batches under the title (never a title over blank space).
+TEST_F(WcAbPageTest, TheWorkbookPrintsOnA4PagesWithItsCaptions)
+{
+    KV_SKIP_WITHOUT_SOFFICE();
+    NasatestScreen* s = start();
+    ASSERT_NE(s, nullptr);
+    type_three_batches(s->page2());
+    s->excel();
+    ASSERT_EQ(workbooks.size(), 1);
+    const QStringList pages = office_a4_pages(workbooks.first(), tmp.path(), QStringLiteral("wc-workbook"));
+    ASSERT_EQ(pages.size(), 2);
+    const QString& t = pages[0];
+    EXPECT_TRUE(t.trimmed().startsWith(QStringLiteral("물-시멘트비결정"))) << t.toStdString();
+    EXPECT_TRUE(line_of(t, QStringLiteral("밀도 C1")).startsWith(QStringLiteral("밀도 C1 3.15 S1")));
+    EXPECT_EQ(line_of(t, QStringLiteral("1 배치")).toStdString(), "1 배치 45.0%");
+    EXPECT_EQ(line_of(t, QStringLiteral("공시체 지름 (mm)")).toStdString(), "공시체 지름 (mm) 100");
+    EXPECT_EQ(line_of(t, QStringLiteral("No1")).toStdString(), "No1 267.03538");
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("9 배치 28일 압축하중 (kN)")));
 }
 
 // The template the installation ships is made by its generator; KVQC_WRITE_TEMPLATE=1 writes

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include "office_pdf.h"
+#include "pdf_text.h"
 #include "shell/design/design_process_fixture.h"
 
 namespace kv::test {
@@ -181,6 +183,33 @@ TEST_F(DesignWorkbookTest, TheWcAbWorkbookIsAFreshCopyOfItsTemplateEveryTime)
     EXPECT_EQ(QFileInfo(odd).absolutePath(), QFileInfo(blank).absolutePath());
 
     EXPECT_THROW(write_design_workbook(QStringLiteral("없는양식"), kDoc, {}), Error);
+}
+
+// The workbook as a lab prints it from the spreadsheet program: the form across one A4
+// page (landscape), every caption on the line of its figure, no page of blank space.
+TEST_F(DesignWorkbookTest, TheBasisWorkbookPrintsOnA4PagesWithItsCaptions)
+{
+    KV_SKIP_WITHOUT_SOFFICE();
+    Cursor& doc = area(1);
+    set(doc, {{"BIGO", "100"}, {"TSL", 50.5}, {"PJPC", 3.0}, {"GEN_B1", "11"}, {"GEN_S2", "001"}});
+    ASSERT_TRUE(doc.commit_all());
+    DesignProcess p(*shell, design::Screen::First);
+    p.open_areas();
+    ASSERT_TRUE(p.화면계산표시().ran);
+    const QStringList pages =
+        office_a4_pages(엑셀인쇄(p).path, tmp.path(), QStringLiteral("basis-workbook"), true);
+    ASSERT_EQ(pages.size(), 1);
+    const QString& t = pages[0];
+    EXPECT_TRUE(t.trimmed().startsWith(QStringLiteral("콘크리트배합설계내역서"))) << t.toStdString();
+    EXPECT_TRUE(line_of(t, QStringLiteral("설계기준강도 (fck)")).contains(QStringLiteral("24.0 MPa")));
+    EXPECT_TRUE(line_of(t, QStringLiteral("표준편차 (s)")).contains(QStringLiteral("3.00 MPa")));
+    EXPECT_TRUE(line_of(t, QStringLiteral("밀 도 (g/㎤)")).contains(QStringLiteral("3.15")));
+    EXPECT_TRUE(line_of(t, QStringLiteral("굵은골재 최대치수와 설계기준강도에 따른 기준값"))
+                    .contains(QStringLiteral("45.0 175.0")));
+    EXPECT_EQ(line_of(t, QStringLiteral("시험결과")).toStdString(),
+              "시험결과 160 모의 데이터 다음 배치의 S/A - S/A - 공기량 보정");
+    EXPECT_TRUE(line_of(t, QStringLiteral("공시체 지름")).contains(QStringLiteral("282.74 공시체 지름 100")));
+    EXPECT_TRUE(line_of(t, QStringLiteral("최종 W/C (%)")).endsWith(QStringLiteral("50.5")));
 }
 
 }  // namespace
