@@ -72,7 +72,18 @@ void ChartView::show_chart(Cursor& table, const QString& field)
 void ChartView::draw()
 {
     if (!Chart::is_chart(chart_)) {
+        drawn_ = true;
         clear();
+        return;
+    }
+    // A hidden view is drawn when it is shown: a screen being built and laid out resizes it
+    // several times before it is seen. Meanwhile a blank picture of its size stands in, so
+    // that it asks the layout for the room it would with the chart.
+    drawn_ = isVisible();
+    if (!drawn_) {
+        QPixmap blank(size());
+        blank.fill(Qt::transparent);
+        setPixmap(blank);
         return;
     }
     setPixmap(QPixmap::fromImage(Chart::from_bytes(chart_).to_image(size())));
@@ -82,6 +93,12 @@ void ChartView::resizeEvent(QResizeEvent* e)
 {
     QLabel::resizeEvent(e);
     draw();
+}
+
+void ChartView::showEvent(QShowEvent* e)
+{
+    QLabel::showEvent(e);
+    if (!drawn_) draw();
 }
 
 void ChartView::mouseDoubleClickEvent(QMouseEvent* e)
