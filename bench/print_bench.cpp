@@ -382,7 +382,11 @@ void BM_PrintPdf(benchmark::State& state, QString name, int n)
 {
     Shell& s = shell_of(n);
     QWidget* w = open_as_user(s, name);
-    QTemporaryDir dir;
+    // Beside the data folders, so that KV_BENCH_DIR leaves the disk's flush out here too.
+    QTemporaryDir dir(qEnvironmentVariableIsEmpty("KV_BENCH_DIR")
+                          ? QDir::tempPath() + QStringLiteral("/kv-printbench-pdf-XXXXXX")
+                          : qEnvironmentVariable("KV_BENCH_DIR") +
+                                QStringLiteral("/kv-printbench-pdf-XXXXXX"));
     const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
     PrintDialog::set_pdf_chooser([&pdf](QWidget*, const QString&) { return pdf; });
     const PrintDialog::Variant variant = name.startsWith(QLatin1String("XRSCHART"))
