@@ -76,17 +76,14 @@ void ChartView::draw()
         clear();
         return;
     }
-    // A hidden view is drawn when it is shown: a screen being built and laid out resizes it
-    // several times before it is seen. Meanwhile a blank picture of its size stands in, so
+    // The chart is drawn when the view is next painted, at the size it has then: a screen
+    // being built, shown and laid out resizes it several times before it is seen, and a
+    // hidden view is not painted at all. Meanwhile a blank picture of its size stands in, so
     // that it asks the layout for the room it would with the chart.
-    drawn_ = isVisible();
-    if (!drawn_) {
-        QPixmap blank(size());
-        blank.fill(Qt::transparent);
-        setPixmap(blank);
-        return;
-    }
-    setPixmap(QPixmap::fromImage(Chart::from_bytes(chart_).to_image(size())));
+    drawn_ = false;
+    QPixmap blank(size());
+    blank.fill(Qt::transparent);
+    setPixmap(blank);
 }
 
 void ChartView::resizeEvent(QResizeEvent* e)
@@ -95,10 +92,13 @@ void ChartView::resizeEvent(QResizeEvent* e)
     draw();
 }
 
-void ChartView::showEvent(QShowEvent* e)
+void ChartView::paintEvent(QPaintEvent* e)
 {
-    QLabel::showEvent(e);
-    if (!drawn_) draw();
+    if (!drawn_) {
+        drawn_ = true;
+        setPixmap(QPixmap::fromImage(Chart::from_bytes(chart_).to_image(size())));
+    }
+    QLabel::paintEvent(e);
 }
 
 void ChartView::mouseDoubleClickEvent(QMouseEvent* e)
