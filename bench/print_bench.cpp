@@ -1,21 +1,30 @@
-// Printing and opening the program's own screens on installations of 1,000, 10,000 and
-// 100,000 documents: opening the print dialog, printing the current document of a
-// one-record kind (HAPSUNG, CMPT) and of a many-row kind (DONG, RCHK), each composed as the
-// printer gets it, the design-process report sets to PDF at 1,000 and 100,000, and opening every document
-// screen until its newest document is shown, recomputed and stored, at 1,000 and 100,000 documents of its
-// kind. Every screen is opened through the program's registry. The documents are copies of one made with
-// 입력, numbered day by day, a dozen a day. Each installation is made once; a benchmark starts the shell on
-// its own, and leaves the documents as it found them, so the figures are the same run alone or interleaved.
-// The data folders lie in a temporary folder (KV_BENCH_DIR names another place, e.g. /dev/shm to leave the
-// disk's flush out of the figures).
+// Printing and opening the program's own screens as the user has them, on installations of
+// 1,000, 10,000 and 100,000 documents: opening the print dialog, printing the current
+// document of a one-record kind (HAPSUNG, CMPT) and of a many-row kind (DONG, RCHK), composed
+// as the printer gets it and written to a PDF file from the print dialog; opening every
+// document screen from the main window (built, shown, painted and every event it posted
+// handled, its newest document shown, recomputed and stored) at 1,000 and 100,000 documents
+// of its kind, and printing each to PDF; the design-process report sets to PDF at 1,000 and 100,000; and the first screen of a program run, in a process
+// of its own. Every screen is opened through the program's registry. The documents are
+// copies of one made with 입력, numbered day by day, a dozen a day. Each installation is made
+// once; a benchmark starts the program on its own, and leaves the documents as it found
+// them, so the figures are the same run alone or interleaved, and the sizes of a kind run
+// one after another. The data folders lie in a temporary folder (KV_BENCH_DIR names another
+// place, e.g. /dev/shm to leave the disk's flush out of the figures).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QSplashScreen>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -29,8 +38,11 @@
 #include "shell/design/prt_nasatest.h"
 #include "shell/design/prt_ynasa.h"
 #include "shell/error_handler.h"
+#include "shell/main_window.h"
+#include "shell/menu_table.h"
 #include "shell/messages.h"
 #include "shell/print/print_dialog.h"
+#include "shell/print/print_output.h"
 #include "shell/print/print_services.h"
 #include "shell/print/prt_docu.h"
 #include "shell/screen_registry.h"
@@ -48,6 +60,16 @@ const QStringList kManyRows = {QStringLiteral("DONG"), QStringLiteral("RCHK")};
 constexpr int kOthers = 1000;
 
 const QDate kToday(2030, 1, 1);
+
+// Handles every event pending (layouts, paints, deferred work) until none is left.
+void settle()
+{
+    QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
+    for (int quiet = 0, rounds = 0; quiet < 2 && rounds < 200; ++rounds) {
+        QCoreApplication::sendPostedEvents();
+        quiet = d->processEvents(QEventLoop::AllEvents) ? 0 : quiet + 1;
+    }
+}
 
 // Counts the copies a print sends, as a printer would take them.
 class CountingSink : public PrintSink {
@@ -163,6 +185,11 @@ struct Installation {
                   : qEnvironmentVariable("KV_BENCH_DIR") + QStringLiteral("/kv-printbench-XXXXXX"))
     {
         size = n;
+        // KV_BENCH_KEEP keeps the installations, to look at their screens afterwards.
+        if (!qEnvironmentVariableIsEmpty("KV_BENCH_KEEP")) {
+            tmp.setAutoRemove(false);
+            std::fprintf(stderr, "installation of %d documents: %s\n", n, qPrintable(tmp.path()));
+        }
         program = install(tmp.path(), resources_folder());
         QStringList screens;
         {
@@ -205,65 +232,142 @@ Installation& installation(int n)
     return *i;
 }
 
-// The shell of the installation of `n` documents, where `grown` (empty: none of the other
+// The program as the user has it on the installation of `n` documents: its shell started
+// and its main window shown, with the menu and the workspace, in the program's order.
+struct Session {
+    std::unique_ptr<Shell> shell;
+    std::unique_ptr<MainWindow> window;
+    explicit Session(const QString& program) : shell(std::make_unique<Shell>(program))
+    {
+        window = std::make_unique<MainWindow>(*shell);
+        window->show();
+        shell->start();
+        window->finish_startup();
+        // The splash closes by itself after a while; it is no part of any step measured.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QSplashScreen*>(w)) w->close();
+        settle();
+    }
+    ~Session()
+    {
+        shell->close_screens();
+        settle();
+        window.reset();
+        shell->close_all();
+        shell.reset();
+    }
+};
+
+// The session of the installation of `n` documents, where `grown` (empty: none of the other
 // document screens) holds `n` documents too; started anew when another ran last.
-Shell& shell_of(int n, const QString& grown = {})
+Session& session_of(int n, const QString& grown = {})
 {
-    static std::unique_ptr<Shell> current;
+    static std::unique_ptr<Session> current;
     static int size = 0;
     Installation* i = nullptr;
     if (!current || size != n || (i = &installation(n))->grown != grown) {
         current.reset();  // one shell at a time, also while an installation is made or grown
         i = &installation(n);
         i->grow(grown);
-        current = std::make_unique<Shell>(i->program);
-        current->start();
+        current = std::make_unique<Session>(i->program);
         size = n;
     }
     return *current;
 }
 
-// The screen built as its menu item builds it, its load included (the newest document
-// shown, recomputed and stored); its first painting is not counted.
+Shell& shell_of(int n, const QString& grown = {}) { return *session_of(n, grown).shell; }
+
+// The widgets painted during a step (to tell that an opening was painted within it).
+struct Painted : QObject {
+    std::vector<QPointer<QWidget>> widgets;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && o->isWidgetType()) widgets.emplace_back(static_cast<QWidget*>(o));
+        return false;
+    }
+    bool reached(const QWidget* screen) const
+    {
+        for (const QPointer<QWidget>& w : widgets)
+            if (w && (w == screen || screen->isAncestorOf(w))) return true;
+        return false;
+    }
+};
+
+// A screen opened as its menu item opens it: a modeless screen a window of the workspace, a
+// modal one a window of its own (its wait for the user left out), then shown, painted and
+// every event the opening posted handled.
+QWidget* open_as_user(Shell& s, const QString& name)
+{
+    const MenuEntry* e = menu_entry_of(name);
+    const Window kind = e ? e->window : Window::Modeless;
+    const bool named = e && e->as_form_name;
+    QWidget* w = nullptr;
+    if (kind == Window::Modeless) {
+        w = open_screen(name, Window::Modeless, named);
+    } else {
+        ScreenFactory f = ScreenRegistry::find(name);
+        w = f ? f(s.main_window.data()) : nullptr;
+        if (w) {
+            if (named) s.g.form_name = w;
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            if (!w->isWindow()) w->setWindowFlag(Qt::Window);
+            s.add_open_screen(w);
+            w->setWindowModality(Qt::ApplicationModal);
+            w->property("maximized").toBool() ? w->showMaximized() : w->show();
+        }
+    }
+    settle();
+    return w;
+}
+
+void close_as_user(QWidget* w)
+{
+    QPointer<QWidget> p(w);
+    if (p) p->close();
+    settle();
+    delete p.data();
+    settle();
+}
+
+// The screen opened as its menu item opens it, its load included (the newest document
+// shown, recomputed and stored), until it is painted and every event it posted is handled.
 void BM_OpenScreen(benchmark::State& state, QString name, int n)
 {
     const bool printed = kOneRecord.contains(name) || kManyRows.contains(name);
     Shell& s = shell_of(n, printed || n <= kOthers ? QString() : name);
-    ScreenFactory f = ScreenRegistry::find(name);
+    Painted painted;
+    qApp->installEventFilter(&painted);
     bool shown = true;
     for (auto _ : state) {
-        QWidget* w = f(nullptr);
+        painted.widgets.clear();
+        QWidget* w = open_as_user(s, name);
         state.PauseTiming();
-        shown = shown && w;
-        if (w) {
-            s.g.form_name = w;
-            w->show();
-            QApplication::processEvents();
-        }
-        close(s, w);
+        shown = shown && w && w->isVisible() && painted.reached(w);
+        close_as_user(w);
         state.ResumeTiming();
     }
-    if (!shown) state.SkipWithError("the screen was not built");
+    qApp->removeEventFilter(&painted);
+    if (!shown) state.SkipWithError("the screen was not shown and painted");
 }
 
 void BM_PrintDialog(benchmark::State& state, QString name, int n)
 {
     Shell& s = shell_of(n);
-    QWidget* w = open(s, name);
+    QWidget* w = open_as_user(s, name);
     QString from;
     for (auto _ : state) {
         PrintDialog dlg(PrintDialog::Variant::Common, w);
         from = dlg.from();
     }
     if (from.isEmpty()) state.SkipWithError("no number in the range lists");
-    close(s, w);
+    close_as_user(w);
 }
 
 // The current (newest) document printed once, composed page by page.
 void BM_Print(benchmark::State& state, QString name, int n)
 {
     Shell& s = shell_of(n);
-    QWidget* w = open(s, name);
+    QWidget* w = open_as_user(s, name);
     CountingSink sink;
     PrintRequest req;
     req.ss_docu = req.ll_docu = s.g.ddocuno.to_text().trimmed();
@@ -274,7 +378,77 @@ void BM_Print(benchmark::State& state, QString name, int n)
     s.g.hor_margin = 0;
     for (auto _ : state) prt_docu(1, req);
     if (sink.rows == 0) state.SkipWithError("nothing printed");
-    close(s, w);
+    close_as_user(w);
+}
+
+// The current (newest) document printed to a PDF file from the print dialog, as the user
+// prints it with the PDF printer chosen: the range recomputed, composed and written with
+// its fonts and pictures.
+void BM_PrintPdf(benchmark::State& state, QString name, int n)
+{
+    Shell& s = shell_of(n);
+    QWidget* w = open_as_user(s, name);
+    // Beside the data folders, so that KV_BENCH_DIR leaves the disk's flush out here too.
+    QTemporaryDir dir(qEnvironmentVariableIsEmpty("KV_BENCH_DIR")
+                          ? QDir::tempPath() + QStringLiteral("/kv-printbench-pdf-XXXXXX")
+                          : qEnvironmentVariable("KV_BENCH_DIR") +
+                                QStringLiteral("/kv-printbench-pdf-XXXXXX"));
+    const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
+    PrintDialog::set_pdf_chooser([&pdf](QWidget*, const QString&) { return pdf; });
+    const PrintDialog::Variant variant = name.startsWith(QLatin1String("XRSCHART"))
+                                             ? PrintDialog::Variant::Chart
+                                         : name == QLatin1String("SENGSAN") ? PrintDialog::Variant::Production
+                                                                            : PrintDialog::Variant::Common;
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(pdf);
+        auto dlg = std::make_unique<PrintDialog>(variant, w);
+        dlg->choose_printer(pdf_printer_name());
+        s.g.빈양식인쇄매수 = 0;
+        state.ResumeTiming();
+        dlg->print(1);
+        state.PauseTiming();
+        bytes = QFileInfo(pdf).size();
+        dlg.reset();
+        state.ResumeTiming();
+    }
+    PrintDialog::set_pdf_chooser({});
+    close_as_user(w);
+    if (bytes == 0) state.SkipWithError("no PDF written");
+}
+
+// The first screen of a program run: the program started on the installation of a thousand
+// documents in a process of its own (this one, told by KV_BENCH_FIRST what to open), its
+// main window shown, then the screen opened as the user opens it; the time of that opening.
+int first_opening(const QString& name)
+{
+    Session session(qEnvironmentVariable("KV_BENCH_PROGRAM"));
+    QElapsedTimer t;
+    t.start();
+    QWidget* w = open_as_user(*session.shell, name);
+    const qint64 ns = t.nsecsElapsed();
+    close_as_user(w);
+    std::printf("%lld\n", static_cast<long long>(ns));
+    return w ? 0 : 1;
+}
+
+void BM_FirstOpening(benchmark::State& state, QString name)
+{
+    const QString program = installation(kSizes[0]).program;
+    for (auto _ : state) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KV_BENCH_FIRST"), name);
+        env.insert(QStringLiteral("KV_BENCH_PROGRAM"), program);
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationFilePath(), {});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+            state.SkipWithError("the screen was not opened");
+            return;
+        }
+        state.SetIterationTime(p.readAllStandardOutput().trimmed().toLongLong() / 1e9);
+    }
 }
 
 // The design-process report set of the current (newest) document printed to a PDF file from
@@ -312,16 +486,22 @@ benchmark::internal::Benchmark* rounds(benchmark::internal::Benchmark* b)
     return b;
 }
 
+// Each step at every size of one kind before the next kind, so that the sizes of a kind are
+// measured side by side.
 void register_all()
 {
-    for (int n : kSizes) {
-        for (const QString& name : kOneRecord + kManyRows) {
+    const std::string sizes_of_openings[] = {std::to_string(kOthers), std::to_string(kSizes[2])};
+    for (const QString& name : kOneRecord + kManyRows)
+        for (int n : kSizes) {
             const std::string tail = "/" + name.toStdString() + "/" + std::to_string(n);
             rounds(benchmark::RegisterBenchmark(("BM_PrintDialog" + tail).c_str(), BM_PrintDialog, name, n));
             rounds(benchmark::RegisterBenchmark(
                 ((kOneRecord.contains(name) ? "BM_PrintOneRecord" : "BM_PrintManyRows") + tail).c_str(),
                 BM_Print, name, n));
-            rounds(benchmark::RegisterBenchmark(("BM_OpenScreen" + tail).c_str(), BM_OpenScreen, name, n));
+            rounds(benchmark::RegisterBenchmark(("BM_PrintPdf" + tail).c_str(), BM_PrintPdf, name, n));
+            if (n != kSizes[1])
+                rounds(
+                    benchmark::RegisterBenchmark(("BM_OpenScreen" + tail).c_str(), BM_OpenScreen, name, n));
         }
     }
     for (int n : {kOthers, kSizes[std::size(kSizes) - 1]})
@@ -330,19 +510,28 @@ void register_all()
                 ("BM_PrintDesign/" + name.toStdString() + "/" + std::to_string(n)).c_str(), BM_PrintDesign,
                 name, n == kOthers ? kSizes[0] : n));
     // Every other document screen, with a thousand documents of its kind and with as many as
-    // the largest installation holds.
+    // the largest installation holds, and printed to PDF.
     QStringList screens;
     {
         Shell& s = shell_of(kSizes[0]);
         screens = document_screens(s);
     }
-    for (int n : {kOthers, kSizes[std::size(kSizes) - 1]})
-        for (const QString& name : screens) {
-            if (kOneRecord.contains(name) || kManyRows.contains(name)) continue;
+    for (const QString& name : screens) {
+        if (kOneRecord.contains(name) || kManyRows.contains(name)) continue;
+        for (int n : {kOthers, kSizes[2]})
             rounds(benchmark::RegisterBenchmark(
                 ("BM_OpenScreen/" + name.toStdString() + "/" + std::to_string(n)).c_str(), BM_OpenScreen,
                 name, n == kOthers ? kSizes[0] : n));
-        }
+        rounds(benchmark::RegisterBenchmark(("BM_PrintPdf/" + name.toStdString() + "/1000").c_str(),
+                                            BM_PrintPdf, name, kSizes[0]));
+    }
+    for (const char* name : {"HAPSUNG", "DONG", "WSACHK", "NASATEST", "GRADE25"})
+        rounds(benchmark::RegisterBenchmark((std::string("BM_FirstOpening/") + name).c_str(), BM_FirstOpening,
+                                            QString::fromLatin1(name)))
+            ->UseManualTime()
+            ->Iterations(qEnvironmentVariableIntValue("KV_BENCH_ITERATIONS") > 0
+                             ? qEnvironmentVariableIntValue("KV_BENCH_ITERATIONS")
+                             : 5);
 }
 
 }  // namespace
@@ -354,14 +543,15 @@ int main(int argc, char** argv)
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
         if (!m.contains(QLatin1String("propagateSizeHints"))) fprintf(stderr, "%s\n", qPrintable(m));
     });
-    QApplication app(argc, argv);
-    use_korean_font(app);
+    Application app(argc, argv);
     set_messages(std::make_unique<ScriptedMessages>());
     set_end_handler([](int code) { qFatal("the program was ended (%d)", code); });
     framework_services().today = [] { return kToday; };
     framework_services().browse = [](const BrowseRequest& r) { return r.rows.isEmpty() ? -1 : 0; };
     register_screens();
     install_print_services(framework_services());
+    if (!qEnvironmentVariableIsEmpty("KV_BENCH_FIRST"))
+        return first_opening(qEnvironmentVariable("KV_BENCH_FIRST"));
     benchmark::Initialize(&argc, argv);
     register_all();
     benchmark::RunSpecifiedBenchmarks();

@@ -61,9 +61,9 @@ void BaseForm::load(const Value& prt_jong, const Value& 검사종류)
 void BaseForm::init()
 {
     guarded(QStringLiteral("Init"), [&] {
-        if (auto* box = findChild<NumberBox*>()) {
-            box->leave();
-        }
+        // Leaving the number box would focus the list as well: the list takes the focus once
+        // here, so that the document is recomputed once.
+        if (auto* box = findChild<NumberBox*>()) box->take_number();
         if (DocumentList* list = document_list()) list->take_focus();
     });
 }
@@ -158,6 +158,7 @@ void BaseForm::row_changed()
 
 void BaseForm::recompute()
 {
+    ++recomputes_;
     guarded(QStringLiteral("THISFORM.화면계산표시"), [&] {
         doc();
         WidthReport too_wide;

@@ -72,6 +72,8 @@ public:
     void row_changed();
     // 화면계산표시 at an event boundary (an edit, a button): errors go to the error handler.
     void recompute();
+    // How often recompute() ran since the screen was built.
+    int recomputes() const { return recomputes_; }
 
     // How the screen holds the input: the base form is modal, most screens set modeless.
     Window window_kind() const { return window_kind_; }
@@ -132,6 +134,7 @@ private:
     QMetaObject::Connection focus_watch_;  // dropped first thing in the destructor
     bool taking_ = false;
     int recompute_depth_ = 0;
+    int recomputes_ = 0;
 };
 
 using 기초폼 = BaseForm;

@@ -151,7 +151,14 @@ void NumberBox::click()
 
 void NumberBox::leave()
 {
-    guarded(QStringLiteral("서류번호.LostFocus"), [&] {
+    if (take_number())
+        guarded(QStringLiteral("서류번호.LostFocus"),
+                [&] { base_form_of(this)->document_list()->take_focus(); });
+}
+
+bool NumberBox::take_number()
+{
+    return guarded(QStringLiteral("서류번호.LostFocus"), [&] {
         BaseForm* form = base_form_of(this);
         if (!form) throw Error(QStringLiteral("서류번호가 서류 화면 위에 있지 않습니다"));
         Cursor& c = form->doc();
@@ -179,7 +186,6 @@ void NumberBox::leave()
             if (!at_end && at <= c.reccount()) c.go_to(at);
             commit_or_keep(c, recomputed_fields(c));
         }
-        form->document_list()->take_focus();
     });
 }
 

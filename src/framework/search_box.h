@@ -40,8 +40,11 @@ public:
     // A click into the number: ddocuno takes the number shown.
     void click();
     // Leaving the number: a changed number is stored, the table positioned, the list
-    // focused.
+    // focused (which shows and recomputes the current document).
     void leave();
+    // The first two steps of leaving, without focusing the list; false when they failed
+    // (the error handler was told).
+    bool take_number();
 
     QLabel* Label4 = nullptr;
     FieldEdit* 서류번호 = nullptr;

@@ -1,5 +1,6 @@
 #include "report/render.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -54,11 +55,36 @@ QStringList ReportDocument::warning_texts() const
 
 namespace {
 
-QHash<QString, QImage>& picture_cache()
+// A picture read from a file, with what its file was when read: after a release it is read
+// again only when the file changed since.
+struct FilePicture {
+    QImage image;
+    QDateTime modified;
+    qint64 size = -1;
+    bool released = false;
+};
+
+QHash<QString, FilePicture>& picture_cache()
 {
-    static QHash<QString, QImage> c;
+    static QHash<QString, FilePicture> c;
     return c;
 }
+
+// Pictures decoded from values (a stored chart, a PNG in a field), by their bytes and the
+// frame they print in: a form printed again decodes its pictures once. Bounded, since each
+// document may bring pictures of its own.
+struct ValuePicture {
+    QByteArray bytes;
+    QSizeF inches;
+    QImage image;
+};
+
+QHash<size_t, ValuePicture>& value_pictures()
+{
+    static QHash<size_t, ValuePicture> c;
+    return c;
+}
+constexpr qsizetype kValuePictures = 32;
 
 PictureDecoder& picture_decoder()
 {
@@ -287,11 +313,17 @@ private:
     {
         const QString key = QDir(lay_.folder()).absoluteFilePath(p.rec->file);
         auto& cache = picture_cache();
-        auto it = cache.constFind(key);
-        if (it != cache.cend()) return *it;
+        auto it = cache.find(key);
+        if (it != cache.end() && !it->released) return it->image;
         const QString path = find_path_ci(key);
+        const QFileInfo info(path);
+        if (it != cache.end() && info.exists() && info.lastModified() == it->modified &&
+            info.size() == it->size) {
+            it->released = false;
+            return it->image;
+        }
         QImage img;
-        if (!QFileInfo::exists(path)) {
+        if (!info.exists()) {
             warn(p, QStringLiteral("그림 파일이 없습니다: %1").arg(path));
             return img;
         }
@@ -301,7 +333,7 @@ private:
             warn(p, QStringLiteral("그림 파일을 읽을 수 없습니다: %1 (%2)").arg(path, reader.errorString()));
             return img;
         }
-        cache.insert(key, img);
+        cache.insert(key, FilePicture{img, info.lastModified(), info.size(), false});
         return img;
     }
 
@@ -317,13 +349,21 @@ private:
             return picture_file(as_file);
         }
         const QByteArray bytes = v->to_binary();
-        if (picture_decoder()) {
-            QImage img = picture_decoder()(bytes, QSizeF(p.rec->width, p.rec->height) / kUnitsPerInch);
-            if (!img.isNull()) return img;
-        }
-        QImage img = QImage::fromData(bytes);
-        if (img.isNull())
+        const QSizeF inches = QSizeF(p.rec->width, p.rec->height) / kUnitsPerInch;
+        auto& decoded = value_pictures();
+        const size_t key = qHashMulti(0, bytes, inches.width(), inches.height());
+        if (auto it = decoded.constFind(key);
+            it != decoded.cend() && it->inches == inches && it->bytes == bytes)
+            return it->image;
+        QImage img;
+        if (picture_decoder()) img = picture_decoder()(bytes, inches);
+        if (img.isNull()) img = QImage::fromData(bytes);
+        if (img.isNull()) {
             warn(p, QStringLiteral("값이 그림(PNG, JPEG 등)이 아닙니다 (%1바이트)").arg(bytes.size()));
+            return img;
+        }
+        if (decoded.size() >= kValuePictures) decoded.clear();
+        decoded.insert(key, ValuePicture{bytes, inches, img});
         return img;
     }
 
@@ -595,8 +635,15 @@ QImage page_image(const ReportDocument& doc, int page, int dpi)
     return img;
 }
 
-void clear_picture_cache() { picture_cache().clear(); }
+void clear_picture_cache()
+{
+    for (FilePicture& f : picture_cache()) f.released = true;
+}
 
-void set_picture_decoder(PictureDecoder decoder) { picture_decoder() = std::move(decoder); }
+void set_picture_decoder(PictureDecoder decoder)
+{
+    picture_decoder() = std::move(decoder);
+    value_pictures().clear();
+}
 
 }  // namespace kv

@@ -93,8 +93,9 @@ void write_pdf(const ReportDocument& doc, const QString& path);
 // One page as an image on white.
 QImage page_image(const ReportDocument& doc, int page, int dpi = 150);
 
-// Pictures from files are read once and kept until released, as the print engine does
-// after each document.
+// Pictures from files are read once and kept; after a release, as the print engine does
+// after each document, a file is read again only when it changed since it was read.
+// Pictures decoded from values are kept by their bytes.
 void clear_picture_cache();
 
 // Decoding of binary picture values beyond PNG, JPEG and the other formats Qt reads (a

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -320,6 +322,54 @@ box vpos=12000 hpos=0 width=10000 height=5000 fill="#00ff00" pen=0
     const ReportDocument charted = compose(l, src);
     set_picture_decoder({});
     EXPECT_EQ(QColor(page_image(charted, 0, 100).pixel(250, 50)), QColor(Qt::darkGreen));
+}
+
+// A form printed again decodes its pictures once: a value's picture by its bytes, a file's
+// until the file changes, also after the print engine's release between documents.
+TEST(ReportRender, PicturesAreDecodedOnceAndReadAgainWhenTheirFileChanged)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("pic.png"));
+    QImage red(20, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(file));
+    const char* text = R"L(band objcode=1 height=30000
+picture vpos=0 hpos=0 width=10000 height=10000 file="pic.png" stretch=1
+picture vpos=0 hpos=10000 width=10000 height=10000 expr="chart" stretch=1
+)L";
+    Layout l = Layout::parse(QString::fromUtf8(text), QStringLiteral("PICS2"), dir.path());
+    ValueMap values;
+    values.set(QStringLiteral("chart"), Value::binary("CHART-A"));
+    ReportSource src{nullptr, {}, {}, values.resolver()};
+    int decoded = 0;
+    set_picture_decoder([&decoded](const QByteArray& bytes, QSizeF) {
+        ++decoded;
+        QImage img(10, 10, QImage::Format_RGB32);
+        img.fill(bytes.endsWith('A') ? Qt::darkGreen : Qt::yellow);
+        return img;
+    });
+    auto colours = [&] {
+        const QImage img = page_image(compose(l, src), 0, 100);
+        return std::pair{QColor(img.pixel(50, 50)), QColor(img.pixel(150, 50))};
+    };
+    EXPECT_EQ(colours(), std::pair(QColor(Qt::red), QColor(Qt::darkGreen)));
+    clear_picture_cache();
+    EXPECT_EQ(colours(), std::pair(QColor(Qt::red), QColor(Qt::darkGreen)));
+    EXPECT_EQ(decoded, 1);
+    // Other bytes are another picture; the file rewritten since the release is read again.
+    values.set(QStringLiteral("chart"), Value::binary("CHART-B"));
+    QImage blue(20, 20, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(file));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime));
+    f.close();
+    EXPECT_EQ(colours(), std::pair(QColor(Qt::red), QColor(Qt::yellow)));  // not released yet
+    clear_picture_cache();
+    EXPECT_EQ(colours(), std::pair(QColor(Qt::blue), QColor(Qt::yellow)));
+    EXPECT_EQ(decoded, 2);
+    set_picture_decoder({});
 }
 
 TEST(ReportRender, PdfHoldsTheKoreanTextAndValuesInOrderWithTheFontEmbedded)

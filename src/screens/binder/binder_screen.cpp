@@ -230,6 +230,11 @@ BinderScreen::BinderScreen(const BinderSpec& spec, QWidget* parent) : BaseForm(s
         shell().areas.select(1);
     }
     build();
+    if (spec_.before_opening)
+        guarded(spec_.name + QStringLiteral(".Init"), [this] {
+            spec_.before_opening(*this);
+            shell().areas.select(1);
+        });
     init();
 }
 

@@ -127,6 +127,8 @@ struct BinderSpec {
     QHash<QString, std::function<void(bool)>> toggles;
     // Work areas the screen opens beside its table (area 1 is selected again afterwards).
     std::function<void()> open_areas;
+    // What the screen prepares once it is built, before its opening recompute reads it.
+    std::function<void(BinderScreen& screen)> before_opening;
     // Cells (by name) shown but not usable yet.
     QStringList disabled;
     bool picks_background = true;  // a right click chooses the background picture

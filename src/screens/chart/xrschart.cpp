@@ -242,19 +242,14 @@ void ChartDocumentScreen::show_captions()
     grouping_text->setText(state_->grouping_caption);
 }
 
-void ChartDocumentScreen::화면계산표시()
+namespace {
+
+// The chart state of the header row as it is stored.
+void read_header(ChartState& st, const Cursor& h)
 {
-    ChartState& st = *state_;
-    Cursor& h = doc();
-    if (h.eof()) {
-        st.ddocuno.clear();
-        show_current();
-        return;
-    }
     st.계수1 = h.get(QStringLiteral("GESU1")).to_number();
     st.계수2 = h.get(QStringLiteral("GESU2")).to_number();
     st.ddocuno = h.get(QStringLiteral("DOCUNO")).to_text().trimmed();
-    globals().ddocuno = h.get(QStringLiteral("DOCUNO"));
     st.START_DATE = h.get(QStringLiteral("GG1")).to_date();
     st.END_DATE = h.get(QStringLiteral("GG2")).to_date();
     st.GGY = h.get(QStringLiteral("GY")).to_text().trimmed();
@@ -280,12 +275,30 @@ void ChartDocumentScreen::화면계산표시()
         st.grouping_caption =
             spc::chart_possible(st.NUM, st.NUM2) ? spc::grouping_caption(st.NUM2) : spc::kImpossible;
     }
+}
+
+}  // namespace
+
+void ChartDocumentScreen::화면계산표시()
+{
+    ChartState& st = *state_;
+    Cursor& h = doc();
+    if (h.eof()) {
+        st.ddocuno.clear();
+        show_current();
+        return;
+    }
+    read_header(st, h);
+    globals().ddocuno = h.get(QStringLiteral("DOCUNO"));
     store_and_show();
     show_captions();
     // A change of document: its kind and grouping stored again, its rows derived.
     if (derived_for_ != st.ddocuno && !deriving_) {
         derived_for_ = st.ddocuno;
         작업선택(st, h);
+        // What the kind wrote into the header (its quality item and unit) is the state the
+        // prints read, now and not only at the next recompute.
+        read_header(st, h);
         store_and_show();
         show_captions();
         derive_current();

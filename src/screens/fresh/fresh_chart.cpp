@@ -72,16 +72,33 @@ void ChartView::show_chart(Cursor& table, const QString& field)
 void ChartView::draw()
 {
     if (!Chart::is_chart(chart_)) {
+        drawn_ = true;
         clear();
         return;
     }
-    setPixmap(QPixmap::fromImage(Chart::from_bytes(chart_).to_image(size())));
+    // The chart is drawn when the view is next painted, at the size it has then: a screen
+    // being built, shown and laid out resizes it several times before it is seen, and a
+    // hidden view is not painted at all. Meanwhile a blank picture of its size stands in, so
+    // that it asks the layout for the room it would with the chart.
+    drawn_ = false;
+    QPixmap blank(size());
+    blank.fill(Qt::transparent);
+    setPixmap(blank);
 }
 
 void ChartView::resizeEvent(QResizeEvent* e)
 {
     QLabel::resizeEvent(e);
     draw();
+}
+
+void ChartView::paintEvent(QPaintEvent* e)
+{
+    if (!drawn_) {
+        drawn_ = true;
+        setPixmap(QPixmap::fromImage(Chart::from_bytes(chart_).to_image(size())));
+    }
+    QLabel::paintEvent(e);
 }
 
 void ChartView::mouseDoubleClickEvent(QMouseEvent* e)

@@ -32,10 +32,12 @@ public:
 protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void draw();
     QByteArray chart_;
+    bool drawn_ = false;  // the picture shown is the chart's, not a stand-in
 };
 
 }  // namespace kv

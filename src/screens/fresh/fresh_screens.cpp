@@ -13,11 +13,8 @@ void register_fresh_screens()
     for (const QString& name : fresh_screen_names())
         ScreenRegistry::add(
             name, [name](QWidget* parent) -> QWidget* { return new BinderScreen(fresh_spec(name), parent); });
-    ScreenRegistry::add(QStringLiteral("WSACHK"), [](QWidget* parent) -> QWidget* {
-        auto* s = new BinderScreen(wsachk_spec(), parent);
-        wsachk_opened(*s);
-        return s;
-    });
+    ScreenRegistry::add(QStringLiteral("WSACHK"),
+                        [](QWidget* parent) -> QWidget* { return new BinderScreen(wsachk_spec(), parent); });
 }
 
 }  // namespace kv

@@ -185,6 +185,7 @@ BinderSpec wsachk_spec()
     s.prt_jong = 2;
     s.검사종류 = 2;
     s.compute = analyse_batch;
+    s.before_opening = wsachk_opening;
     s.header = {{"서류번호", "시험일자", "시험자"}, {"현장명", "로트번호"}};
     s.mix_lookup = true;
     BinderRow heads{caption("")}, spec_row{caption("시방")}, weighed{caption("계량")},
@@ -229,7 +230,7 @@ BinderSpec wsachk_spec()
     return s;
 }
 
-void wsachk_opened(BinderScreen& screen)
+void wsachk_opening(BinderScreen& screen)
 {
     screen.keep_value(QStringLiteral("ANA_PAN"), QStringLiteral("유의하다"));
     QDate first, last;
@@ -241,7 +242,7 @@ void wsachk_opened(BinderScreen& screen)
         if (!rows.eof()) last = rows.get(QStringLiteral("TDATE")).to_date();
     }
     if (WsachkPanel* p = panel_of(screen)) p->set_period(first, last);
-    wsachk_analyse(screen, first, last);
+    fill_period(screen, first, last);
 }
 
 void wsachk_analyse(BinderScreen& screen, const QDate& from, const QDate& to)

@@ -328,6 +328,34 @@ TEST_F(ChartPrints, ChartPageOfTheCurrentDocument)
                     .startsWith(QStringLiteral("\t  1\t  2\t  3\t  4\t  5\r\n")));
 }
 
+// A document another PC stored with its kind but not yet the quality item and unit the kind
+// writes: the one recompute of its row change gives the chart page both.
+TEST_F(ChartPrints, OneRecomputeGivesThePageTheQualityItemAndUnitOfItsKind)
+{
+    add_document(QStringLiteral("XRSCHART"), QStringLiteral("2024031501"), 4, 6, QStringLiteral("2521"));
+    add_document(QStringLiteral("XRSCHART"), QStringLiteral("2024031502"), 4, 6, QStringLiteral("2521"));
+    const double strengths[][3] = {{24.1, 24.5, 24.3}, {23.8, 24.2, 24.0}, {22.9, 23.4, 23.1}};
+    for (int i = 0; i < 3; ++i)
+        add(QStringLiteral("XBAR"), {{"DOCUNO", "2024031501"},
+                                     {"TDATE", QDate(2024, 3, 1 + i)},
+                                     {"G", "25-21-120"},
+                                     {"S281", strengths[i][0]},
+                                     {"S282", strengths[i][1]},
+                                     {"S283", strengths[i][2]}});
+    ChartDocumentScreen* s = open(QStringLiteral("XRSCHART"));
+    const int opened = s->recomputes();
+    s->list->choose(s->list->row_of(1));
+    ASSERT_EQ(s->recomputes(), opened + 1);
+    ASSERT_EQ(s->state().ddocuno, QStringLiteral("2024031501"));
+    capture(QStringLiteral("prt_xgra"), spc::Family::XRs);
+    s->open_statistics()->buttons.value(QStringLiteral("그래프 인쇄"))->click();
+    ASSERT_EQ(copies.copies.size(), 1);
+    QStringList texts = copies.copies[0].texts();
+    for (QString& t : texts) t = t.trimmed();
+    EXPECT_TRUE(texts.contains(QStringLiteral("압축강도"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("MPa"))) << texts.join(u'|').toStdString();
+}
+
 TEST_F(ChartPrints, HistogramPageOfTheCurrentDocument)
 {
     ChartStatsScreen* st = prepared(QStringLiteral("XRSCHART"));

@@ -197,6 +197,15 @@ TEST_F(FreshTest, SurfaceWaterChartFollowsTheDocumentRecomputedLast)
     auto* view = s->findChild<ChartView*>(QStringLiteral("차트"));
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(Chart::is_chart(view->chart()));
+    // The chart is drawn when the screen is shown, once, at the size it is shown at; until
+    // then a blank picture of its size holds the chart's room in the layout.
+    const QImage hidden = view->pixmap().toImage();
+    EXPECT_EQ(hidden.size(), view->size());
+    EXPECT_EQ(hidden.pixelColor(hidden.width() / 2, hidden.height() / 2).alpha(), 0);
+    s->show();
+    QApplication::processEvents();
+    EXPECT_EQ(view->pixmap().toImage(),
+              QPixmap::fromImage(Chart::from_bytes(view->chart()).to_image(view->size())).toImage());
     keep_screen(s, QStringLiteral("fresh-look"), QStringLiteral("PYOCHK"));
 }
 
