@@ -45,6 +45,12 @@ int bits_for(quint64 v)
     return b;
 }
 
+// The `bits` bits of `v` from bit `from` on (at most 16).
+int bits_of(quint64 v, int from, int bits)
+{
+    return from >= 64 ? 0 : int((v >> from) & ((quint64(1) << bits) - 1));
+}
+
 // Keys compared as bytes, then by record number.
 bool key_less(const CdxKey& a, const CdxKey& b)
 {
@@ -94,8 +100,8 @@ struct Reader {
                 quint64 v = 0;
                 for (int b = 0; b < bytes; ++b) v |= quint64(quint8(p[kLeafHead + i * bytes + b])) << (8 * b);
                 const quint32 recno = quint32(v) & recno_mask;
-                const int dup = int((v >> recno_bits) & ((quint64(1) << dup_bits) - 1));
-                const int trail = int((v >> (recno_bits + dup_bits)) & ((quint64(1) << trail_bits) - 1));
+                const int dup = bits_of(v, recno_bits, dup_bits);
+                const int trail = bits_of(v, recno_bits + dup_bits, trail_bits);
                 const int stored = key_length - dup - trail;
                 if (stored < 0 || end - stored < kLeafHead + n * bytes)
                     throw bad(QStringLiteral("%1번지 잎 페이지의 %2번째 키가 잘못되었습니다")

@@ -258,14 +258,29 @@ TEST_F(Cdx, ATagBeyondWhatIsComputedIsRefusedByNameAndExpression)
     }
 }
 
-TEST_F(Cdx, AFileThatIsNoCompoundIndexIsNamed)
+// A damaged index is named, never read past its end or round in circles.
+TEST_F(Cdx, ADamagedIndexIsNamed)
 {
-    save("bad.cdx", QByteArray(2048, 'x'));
-    try {
-        CdxIndex::read(at("bad.cdx"));
-        ADD_FAILURE() << "read";
-    } catch (const kv::Error& e) {
-        EXPECT_TRUE(e.message().contains(at("bad.cdx"))) << e.message().toStdString();
+    CdxIndex index;
+    index.tags = {CdxIndex::make_tag("CODE", "CODE", 8)};
+    const QByteArray good = index.rebuilt(write_table(tmp.path(), "d.dbf", rows_of(5)));
+    QByteArray circle = good;
+    circle[1024] = 0;  // the directory's root an interior page whose one child is itself
+    circle[1026] = 1;
+    circle.replace(1024 + 12 + 10 + 4, 4, QByteArray("\0\0\x04\0", 4));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } damaged[] = {{"none", QByteArray(2048, 'x')}, {"cut", good.left(1536)}, {"circle", circle}};
+    for (const auto& d : damaged) {
+        SCOPED_TRACE(d.name);
+        save("d.cdx", d.bytes);
+        try {
+            CdxIndex::read(at("d.cdx")).keys("CODE", '\0');
+            ADD_FAILURE() << "read";
+        } catch (const kv::Error& e) {
+            EXPECT_TRUE(e.message().contains(at("d.cdx"))) << e.message().toStdString();
+        }
     }
 }
 

@@ -89,6 +89,19 @@ t.close()
         seed(mix_area::MDESIGN, {{"MSX", "2"}, {"CODE", 9}, {"GMAX", "25"}, {"HCGD", 30}, {"SLMP", 120}});
     }
 
+    // What the specified-mix screen says when its transfer button is pressed, as the user
+    // sends a mix number.
+    QStringList sent_from_the_screen()
+    {
+        auto* s = open<Ymdesign1Screen>("YMDESIGN1");
+        if (!s) return {QStringLiteral("YMDESIGN1 did not open")};
+        msgs->shown.clear();
+        s->click_동하중용배합전송();
+        QStringList said;
+        for (const MessageRequest& m : msgs->shown) said << m.text;
+        return said;
+    }
+
     // A Visual FoxPro peer file marked 0x4E (Korean) with its memo, in place of the fixture's.
     void make_vfp_peer_file(const QString& path)
     {
@@ -150,12 +163,7 @@ TEST_F(Transfer, BothFilesTakeTheNumbersRowsWithTheSlumpInCm)
 {
     seed_rows();
     const QString sha_d = shell->g.sha_d;
-    auto* s = open<Ymdesign1Screen>("YMDESIGN1");
-    ASSERT_NE(s, nullptr);
-    msgs->shown.clear();
-    s->click_동하중용배합전송();
-    QStringList said;
-    for (const MessageRequest& m : msgs->shown) said << m.text;
+    const QStringList said = sent_from_the_screen();
     EXPECT_EQ(said, QStringList({"완료!!", "완료!!"})) << said.join('|').toStdString();
     // The shared data stays where it was.
     EXPECT_EQ(shell->g.sha_d, sha_d);
@@ -252,9 +260,9 @@ TEST_F(Transfer, ATableWithAStructuralIndexIsNotLeftWithAStaleOne)
     const QString index = index_of(net_file);
     ASSERT_EQ(listed(index, "MSXCODE", "C"), QStringList({"1    99@1"}));
 
-    const TransferResult r = transfer_mix_files(*shell, "1", {});
-    ASSERT_TRUE(r.refused.isEmpty()) << r.refused.toStdString();
-    ASSERT_EQ(r.written.size(), 2);
+    // Sent from the specified-mix screen, as the user sends it.
+    const QStringList said = sent_from_the_screen();
+    ASSERT_EQ(said, QStringList({"완료!!", "완료!!"})) << said.join('|').toStdString();
     const QList<QJsonArray> rows = peer_rows_of(net_file);  // MSX CODE TYPE BIGO deleted
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(kvtest::xbase_tags(index), QStringList({"CODE", "MSXCODE", "TYPE"}));
@@ -296,10 +304,12 @@ TEST_F(Transfer, AnIndexTagItCannotComputeRefusesTheTransferByName)
     }
     const QByteArray table = bytes_of(local_file), memo = bytes_of(dir + "/mdesign1.fpt"),
                      index = bytes_of(index_of(local_file)), net = bytes_of(net_file);
-    const TransferResult r = transfer_mix_files(*shell, "1", {});
-    EXPECT_TRUE(r.written.isEmpty());
-    for (const char* named : {"C:\\KVQC\\mdbf\\mdesign1.dbf", "TRIMMED", "ALLTRIM(TYPE)"})
-        EXPECT_TRUE(r.refused.contains(named)) << r.refused.toStdString();
+    const QStringList shown = sent_from_the_screen();
+    ASSERT_EQ(shown.size(), 1);  // the refusal, and no "완료!!"
+    const QString said = shown[0];
+    for (const char* named :
+         {"C:\\KVQC\\mdbf\\mdesign1.dbf", "TRIMMED", "ALLTRIM(TYPE)", "아무것도 쓰지 않았습니다"})
+        EXPECT_TRUE(said.contains(QString::fromUtf8(named))) << said.toStdString();
     EXPECT_EQ(bytes_of(local_file), table);
     EXPECT_EQ(bytes_of(dir + "/mdesign1.fpt"), memo);
     EXPECT_EQ(bytes_of(index_of(local_file)), index);
