@@ -16,6 +16,7 @@
 #include "base/dates.h"
 #include "base/numtext.h"
 #include "base/paths.h"
+#include "dbf/byte_order.h"
 
 namespace kv {
 
@@ -46,45 +47,6 @@ bool known_version(quint8 v)
 {
     return v == DbfFile::kDbase3 || v == DbfFile::kDbase3Memo || v == DbfFile::kFoxPro2Memo ||
            v == DbfFile::kVisualFoxPro || v == DbfFile::kVisualFoxProAutoinc;
-}
-
-quint32 le32(const char* p)
-{
-    const auto* u = reinterpret_cast<const unsigned char*>(p);
-    return quint32(u[0]) | quint32(u[1]) << 8 | quint32(u[2]) << 16 | quint32(u[3]) << 24;
-}
-quint16 le16(const char* p)
-{
-    const auto* u = reinterpret_cast<const unsigned char*>(p);
-    return quint16(u[0] | u[1] << 8);
-}
-quint32 be32(const char* p)
-{
-    const auto* u = reinterpret_cast<const unsigned char*>(p);
-    return quint32(u[3]) | quint32(u[2]) << 8 | quint32(u[1]) << 16 | quint32(u[0]) << 24;
-}
-quint16 be16(const char* p)
-{
-    const auto* u = reinterpret_cast<const unsigned char*>(p);
-    return quint16(u[1] | u[0] << 8);
-}
-void put_le32(char* p, quint32 v)
-{
-    for (int i = 0; i < 4; ++i) p[i] = char((v >> (8 * i)) & 0xFF);
-}
-void put_le16(char* p, quint16 v)
-{
-    p[0] = char(v & 0xFF);
-    p[1] = char(v >> 8);
-}
-void put_be32(char* p, quint32 v)
-{
-    for (int i = 0; i < 4; ++i) p[3 - i] = char((v >> (8 * i)) & 0xFF);
-}
-void put_be16(char* p, quint16 v)
-{
-    p[1] = char(v & 0xFF);
-    p[0] = char(v >> 8);
 }
 
 QString decode(std::string_view b, int code_page);
@@ -616,13 +578,10 @@ QByteArray file_bytes(const QString& path_in, DbfFile& t)
     return f.readAll();
 }
 
-}  // namespace
-
-DbfFile DbfFile::read(const QString& path_in)
+// The records of a table's bytes into `t`; memo and general fields are read from the memo file
+// beside t.path, or left null without `memos`.
+void read_records(const QByteArray& data, DbfFile& t, bool memos)
 {
-    DbfFile t;
-    const QByteArray data = file_bytes(path_in, t);
-
     const Header h = read_header(data, t);
     const Fields fields = read_fields(data, h, t);
     for (const auto& fl : fields.layout) t.fields << fl.def;
@@ -644,9 +603,28 @@ DbfFile DbfFile::read(const QString& path_in)
         QList<Value> row;
         row.reserve(fields.layout.size());
         for (const auto& fl : fields.layout)
-            row << read_value(fl, rec, fields.null_flags_offset, recno, t, memo);
+            row << (!memos && (fl.def.type == 'M' || fl.def.type == 'G' ||
+                               (fl.def.type == 'B' && fl.def.width != 8))
+                        ? Value()
+                        : read_value(fl, rec, fields.null_flags_offset, recno, t, memo));
         t.rows << row;
     }
+}
+
+}  // namespace
+
+DbfFile DbfFile::read(const QString& path_in)
+{
+    DbfFile t;
+    read_records(file_bytes(path_in, t), t, true);
+    return t;
+}
+
+DbfFile DbfFile::parse(const QByteArray& table, const QString& path)
+{
+    DbfFile t;
+    t.path = path;
+    read_records(table, t, false);
     return t;
 }
 

@@ -31,6 +31,11 @@ public:
     // records are read and `warnings` (and `doubts`) say what was wrong.
     static DbfFile read(const QString& path);
 
+    // The records of a table's bytes (`path` names it in messages) as read() reads them, but
+    // memo and general fields null: nothing beside the table is read. For what is computed
+    // from a new version of a table before its memo file is in place, such as its index keys.
+    static DbfFile parse(const QByteArray& table, const QString& path);
+
     // Writes `rows` (values by field position; missing trailing values are empty, a null
     // value leaves the field blank) as a DBF file with its memo file where the structure
     // has memo fields. `code_page` 949 writes texts in code page 949 with the Korean mark

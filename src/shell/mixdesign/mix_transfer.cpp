@@ -15,6 +15,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "calc/trial/design_report.h"
+#include "dbf/cdx_index.h"
 #include "dbf/dbf_file.h"
 #include "shell/mixdesign/mix_select.h"
 #include "shell/settings.h"
@@ -69,12 +70,15 @@ QString structural_index_of(const QString& path, const QByteArray& table)
                         (lower ? QStringLiteral(".cdx") : QStringLiteral(".CDX")));
 }
 
-// The structural index of a table anew for the rows of its new version.
-QByteArray rebuilt_structural_index(const QString& index_path, const QString& path, const QByteArray&,
-                                    const QByteArray&)
+// The structural index of a table anew for the rows of its new version: its tags as they are,
+// their keys those of the new rows. Without the index file its tags are not known.
+QByteArray rebuilt_structural_index(const QString& index_path, const QString& path, const QByteArray& table)
 {
-    throw Error(
-        QStringLiteral("%1의 구조 색인 %2을(를) 새 행에 맞게 다시 만들 수 없습니다").arg(path, index_path));
+    if (!QFileInfo(index_path).isFile())
+        throw Error(
+            QStringLiteral("%1의 머리에 있는 구조 색인 %2이(가) 없어 새 행에 맞게 다시 만들 수 없습니다")
+                .arg(path, index_path));
+    return CdxIndex::read(index_path).rebuilt(table);
 }
 
 // The new version of a peer's table: table, memo and structural index.
@@ -93,7 +97,7 @@ PeerImage peer_image(const QString& path, const QList<QList<Value>>& rows)
     p.index_path = structural_index_of(path, p.image.table);
     if (!p.index_path.isEmpty()) {
         // An index that does not describe the rows written would lead the peer to other rows.
-        p.index = rebuilt_structural_index(p.index_path, path, p.image.table, p.image.memo);
+        p.index = rebuilt_structural_index(p.index_path, path, p.image.table);
     }
     return p;
 }

@@ -10,14 +10,16 @@
 // A file keeps its header bytes (format, table flags, code-page mark, field descriptors, back
 // link) and takes texts in its own code page; a text that code page cannot hold refuses the
 // transfer, naming the field. A table whose header claims a structural index gets that index
-// anew for the rows written, or the transfer writes nothing.
+// anew for the rows written (its tags as they were), or the transfer writes nothing and names
+// the tag whose key cannot be computed here.
 //
 // A file is replaced crash-safely: the new table, memo and index are written complete into a
 // folder beside it (.<name>.kvqc-new) and marked ready, then moved into place one by one, the
 // memo first (it keeps the old blocks where they were, so the old table still reads whole
 // beside it), then the table, then the index. A transfer killed on the way leaves the old or
-// the new pair; the next transfer of the file first finishes a ready set or removes an
-// unfinished one, and nothing is left behind.
+// the new pair; killed between the moves of the table and the index, it leaves the new table
+// beside the old index, with the new index ready. The next transfer of the file first finishes
+// a ready set or removes an unfinished one, and nothing is left behind.
 #include <QList>
 #include <QString>
 #include <QStringList>

@@ -6,8 +6,13 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSettings>
+#include <algorithm>
+#include <functional>
 
+#include "base/cp949.h"
+#include "dbf/cdx_index.h"
 #include "dbf/pydbf.h"
+#include "dbf/xbase_index.h"
 #include "screens/trial/trial_screens_fixture.h"
 #include "screens/trial/ymdesign1.h"
 #include "shell/mixdesign/mix_transfer.h"
@@ -84,19 +89,81 @@ t.close()
         seed(mix_area::MDESIGN, {{"MSX", "2"}, {"CODE", 9}, {"GMAX", "25"}, {"HCGD", 30}, {"SLMP", 120}});
     }
 
+    // What the specified-mix screen says when its transfer button is pressed, as the user
+    // sends a mix number.
+    QStringList sent_from_the_screen()
+    {
+        auto* s = open<Ymdesign1Screen>("YMDESIGN1");
+        if (!s) return {QStringLiteral("YMDESIGN1 did not open")};
+        msgs->shown.clear();
+        s->click_동하중용배합전송();
+        QStringList said;
+        for (const MessageRequest& m : msgs->shown) said << m.text;
+        return said;
+    }
+
+    // A Visual FoxPro peer file marked 0x4E (Korean) with its memo, in place of the fixture's.
+    void make_vfp_peer_file(const QString& path)
+    {
+        const QString dir = QFileInfo(path).path();
+        QFile::remove(path);
+        QFile::remove(dir + "/mdesign1.dbt");
+        kvtest::run_pydbf(
+            QStringLiteral("t = dbf.Table('mdesign1.dbf', 'MSX C(2); CODE N(5,0); TYPE C(20); BIGO M', "
+                           "codepage='cp949', dbf_type='vfp')\n"
+                           "t.open(dbf.READ_WRITE)\nt.append(('1', 99, 'old', 'note'))\nt.close()\n"),
+            dir);
+    }
+
+    // The table claims a structural index (table flags 0x01), made beside it for its rows.
+    void give_index(const QString& table, const QList<CdxTag>& tags)
+    {
+        QFile d(table);
+        ASSERT_TRUE(d.open(QIODevice::ReadWrite));
+        QByteArray b = d.readAll();
+        b[28] = char(quint8(b[28]) | 0x01);
+        d.seek(0);
+        d.write(b);
+        CdxIndex index;
+        index.tags = tags;
+        QFile cdx(index_of(table));
+        ASSERT_TRUE(cdx.open(QIODevice::WriteOnly));
+        cdx.write(index.rebuilt(b));
+    }
+    static QString index_of(const QString& table) { return table.left(table.size() - 4) + ".cdx"; }
+
     QString kdrive, net_file, local_file;
 };
+
+// What Perl's XBase::Index lists for a tag: each key (a text key without its trailing blanks)
+// and its record number, in the index's order.
+QStringList listed(const QString& cdx, const QString& tag, const QString& type)
+{
+    QStringList out;
+    for (const kvtest::XbaseKey& k : kvtest::xbase_keys(cdx, tag, type))
+        out << QStringLiteral("%1@%2").arg(from_cp949(k.key)).arg(k.recno);
+    return out;
+}
+
+// The same for keys made from the rows read back, sorted as bytes and then by record number.
+QStringList expected(const QList<QJsonArray>& rows, const std::function<QByteArray(const QJsonArray&)>& key)
+{
+    QList<std::pair<QByteArray, int>> keys;
+    for (int i = 0; i < rows.size(); ++i) keys.push_back({key(rows[i]), i + 1});
+    std::stable_sort(keys.begin(), keys.end());
+    QStringList out;
+    for (auto& [k, recno] : keys) {
+        while (k.endsWith(' ')) k.chop(1);
+        out << QStringLiteral("%1@%2").arg(from_cp949(k)).arg(recno);
+    }
+    return out;
+}
 
 TEST_F(Transfer, BothFilesTakeTheNumbersRowsWithTheSlumpInCm)
 {
     seed_rows();
     const QString sha_d = shell->g.sha_d;
-    auto* s = open<Ymdesign1Screen>("YMDESIGN1");
-    ASSERT_NE(s, nullptr);
-    msgs->shown.clear();
-    s->click_동하중용배합전송();
-    QStringList said;
-    for (const MessageRequest& m : msgs->shown) said << m.text;
+    const QStringList said = sent_from_the_screen();
     EXPECT_EQ(said, QStringList({"완료!!", "완료!!"})) << said.join('|').toStdString();
     // The shared data stays where it was.
     EXPECT_EQ(shell->g.sha_d, sha_d);
@@ -153,11 +220,14 @@ TEST_F(Transfer, ThePeersHeaderBytesAndCodePageAreKept)
         d.seek(0);
         d.write(b);
     }
+    // The peer's structural index: its table claims it (flags 0x01) and it describes the old row.
+    give_index(net_file, {CdxIndex::make_tag("KS_GU", "UPPER(KS_GU)", 4)});
     Cursor& m = area(mix_area::MDESIGN);
     m.go_top();
-    m.set("KS_GU", "비KS");
+    m.set("KS_GU", "비ks");
     ASSERT_TRUE(m.commit_all());
-    const QByteArray before = bytes_of(net_file);
+    const QByteArray before = bytes_of(net_file), index_before = bytes_of(index_of(net_file));
+    ASSERT_EQ(listed(index_of(net_file), "KS_GU", "C"), QStringList({"KS@1"}));
     const int header_len = quint8(before[8]) | quint8(before[9]) << 8;
     const TransferResult r = transfer_mix_files(*shell, "1", {});
     ASSERT_TRUE(r.refused.isEmpty()) << r.refused.toStdString();
@@ -165,45 +235,85 @@ TEST_F(Transfer, ThePeersHeaderBytesAndCodePageAreKept)
     const QByteArray after = bytes_of(net_file);
     EXPECT_EQ(after.left(1), before.left(1));
     EXPECT_EQ(after.mid(8, header_len - 8), before.mid(8, header_len - 8));  // flags, mark, fields, link
+    EXPECT_EQ(quint8(after[28]) & 0x01, 0x01);                               // its index claimed still
     EXPECT_EQ(quint8(after[4]), 4);                                          // the records written
     const QList<QJsonArray> rows = peer_rows_of(net_file);
     ASSERT_EQ(rows.size(), 4);
-    EXPECT_EQ(rows[0][5].toString(), "비KS");
+    EXPECT_EQ(rows[0][5].toString(), "비ks");
     EXPECT_EQ(rows[0][6].toString(), "");  // the peer's own field
+    // The index rewritten for the rows written: the Korean text in code page 949, upper case.
+    EXPECT_NE(bytes_of(index_of(net_file)), index_before);
+    EXPECT_EQ(listed(index_of(net_file), "KS_GU", "C"), QStringList({"@2", "@3", "@4", "비KS@1"}));
 }
 
-// A table whose header claims a structural index (flags 0x01) is not written with an index that
-// describes the old rows: the transfer refuses, naming the index, and the table, its memo and
-// its index stay byte for byte as they were, the 0x4E mark included.
+// A table whose header claims a structural index (flags 0x01) gets its index anew for the rows
+// written: the same tags, each listing the new rows in its key's order, as an independent reader
+// walks them; nothing is left beside the files.
 TEST_F(Transfer, ATableWithAStructuralIndexIsNotLeftWithAStaleOne)
 {
     seed_rows();
     const QString dir = QFileInfo(net_file).path();
-    QFile::remove(net_file);
-    QFile::remove(dir + "/mdesign1.dbt");
-    kvtest::run_pydbf(
-        QStringLiteral("t = dbf.Table('mdesign1.dbf', 'MSX C(2); CODE N(5,0); TYPE C(20); BIGO M', "
-                       "codepage='cp949', dbf_type='vfp')\n"
-                       "t.open(dbf.READ_WRITE)\nt.append(('1', 99, 'old', 'note'))\nt.close()\n"),
-        dir);
+    make_vfp_peer_file(net_file);
+    give_index(net_file,
+               {CdxIndex::make_tag("CODE", "CODE", 8), CdxIndex::make_tag("MSXCODE", "MSX+STR(CODE,5)", 7),
+                CdxIndex::make_tag("TYPE", "UPPER(TYPE)", 20, "!DELETED()")});
+    const QString index = index_of(net_file);
+    ASSERT_EQ(listed(index, "MSXCODE", "C"), QStringList({"1    99@1"}));
+
+    // Sent from the specified-mix screen, as the user sends it.
+    const QStringList said = sent_from_the_screen();
+    ASSERT_EQ(said, QStringList({"완료!!", "완료!!"})) << said.join('|').toStdString();
+    const QList<QJsonArray> rows = peer_rows_of(net_file);  // MSX CODE TYPE BIGO deleted
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(kvtest::xbase_tags(index), QStringList({"CODE", "MSXCODE", "TYPE"}));
+    QStringList codes;
+    for (const kvtest::XbaseKey& k : kvtest::xbase_keys(index, "CODE", "N"))
+        codes << QStringLiteral("%1@%2").arg(k.key.toDouble()).arg(k.recno);
+    EXPECT_EQ(codes, QStringList({"1@1", "2@2", "3@3", "4@4"}));
+    EXPECT_EQ(
+        listed(index, "MSXCODE", "C"), expected(rows, [](const QJsonArray& row) {
+            return (row[0].toString().leftJustified(2) + row[1].toString().rightJustified(5)).toLatin1();
+        }));
+    EXPECT_EQ(listed(index, "TYPE", "C"), expected(rows, [](const QJsonArray& row) {
+                  return row[2].toString().toUpper().leftJustified(20).toLatin1();
+              }));
+    EXPECT_EQ(listed(index, "TYPE", "C").first(), "25- 24-15@1");
+    EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"mdesign1.cdx", "mdesign1.dbf", "mdesign1.fpt"}));
+}
+
+// A tag whose key this program does not compute refuses the transfer before anything is
+// written, naming the file, the tag and its expression; the table, its memo and its index stay
+// byte for byte as they were, and so does the other file.
+TEST_F(Transfer, AnIndexTagItCannotComputeRefusesTheTransferByName)
+{
+    seed_rows();
+    const QString dir = QFileInfo(local_file).path();
+    make_vfp_peer_file(local_file);
+    give_index(local_file, {CdxIndex::make_tag("CODE", "CODE", 8), CdxIndex::make_tag("TRIMMED", "CODE", 8)});
+    // The second tag's expression, as the peer's own program wrote it: ALLTRIM(TYPE).
     {
-        QFile d(net_file);
-        ASSERT_TRUE(d.open(QIODevice::ReadWrite));
-        QByteArray b = d.readAll();
-        ASSERT_EQ(quint8(b[29]), 0x4E);
-        b[28] = char(quint8(b[28]) | 0x01);  // the peer's structural index, mdesign1.cdx
-        d.seek(0);
-        d.write(b);
+        QFile cdx(index_of(local_file));
+        ASSERT_TRUE(cdx.open(QIODevice::ReadWrite));
+        QByteArray b = cdx.readAll();
+        const qsizetype at = b.lastIndexOf(QByteArray("CODE\0", 5));
+        ASSERT_GT(at, 0);
+        b.replace(at, 14, QByteArray("ALLTRIM(TYPE)\0", 14));
+        cdx.seek(0);
+        cdx.write(b);
     }
-    const QByteArray table = bytes_of(net_file), memo = bytes_of(dir + "/mdesign1.fpt"),
-                     index = bytes_of(dir + "/mdesign1.cdx"), local = bytes_of(local_file);
-    const TransferResult r = transfer_mix_files(*shell, "1", {});
-    EXPECT_TRUE(r.written.isEmpty());
-    EXPECT_TRUE(r.refused.contains("구조 색인")) << r.refused.toStdString();
-    EXPECT_EQ(bytes_of(net_file), table);
+    const QByteArray table = bytes_of(local_file), memo = bytes_of(dir + "/mdesign1.fpt"),
+                     index = bytes_of(index_of(local_file)), net = bytes_of(net_file);
+    const QStringList shown = sent_from_the_screen();
+    ASSERT_EQ(shown.size(), 1);  // the refusal, and no "완료!!"
+    const QString said = shown[0];
+    for (const char* named :
+         {"C:\\KVQC\\mdbf\\mdesign1.dbf", "TRIMMED", "ALLTRIM(TYPE)", "아무것도 쓰지 않았습니다"})
+        EXPECT_TRUE(said.contains(QString::fromUtf8(named))) << said.toStdString();
+    EXPECT_EQ(bytes_of(local_file), table);
     EXPECT_EQ(bytes_of(dir + "/mdesign1.fpt"), memo);
-    EXPECT_EQ(bytes_of(dir + "/mdesign1.cdx"), index);
-    EXPECT_EQ(bytes_of(local_file), local);
+    EXPECT_EQ(bytes_of(index_of(local_file)), index);
+    EXPECT_EQ(bytes_of(net_file), net);
     EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"mdesign1.cdx", "mdesign1.dbf", "mdesign1.fpt"}));
 }

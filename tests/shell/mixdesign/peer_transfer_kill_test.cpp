@@ -1,12 +1,15 @@
 // The replacement of a peer's table killed at random moments: this test program runs itself
 // again as the transferring program (the disabled test below) and kills it, over and over.
-// After every kill the peer has a whole pair, table and memo, of one transfer, old or new;
-// the next transfer's first step finishes or undoes what was cut short and leaves nothing.
+// After every kill the peer has a whole pair, table and memo, of one transfer, old or new, and
+// its structural index describes that table's rows, or (between the moves of the table and
+// the index) the set made ready holds the index that does; the next transfer's first step
+// finishes or undoes what was cut short and leaves nothing.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -14,8 +17,10 @@
 #include <QThread>
 #include <iostream>
 
+#include "dbf/cdx_index.h"
 #include "dbf/dbf_file.h"
 #include "dbf/pydbf.h"
+#include "dbf/xbase_index.h"
 #include "shell/mixdesign/mix_transfer.h"
 
 namespace kv::test {
@@ -74,10 +79,28 @@ int whole_transfer(const QString& path, QString* why)
     return k;
 }
 
-TEST(PeerTransfer, KilledAnywhereThePeerKeepsAWholePairAndTheNextTransferSettlesIt)
+QByteArray bytes_of(const QString& path)
 {
-    QTemporaryDir tmp;
-    const QString dir = tmp.path();
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Whether the structural index beside a table describes exactly the table's rows: it is what
+// its own tags give for the table.
+bool index_describes_table(const QString& dir)
+{
+    try {
+        const QString cdx = QDir(dir).filePath(QStringLiteral("mdesign1.cdx"));
+        return CdxIndex::read(cdx).rebuilt(bytes_of(QDir(dir).filePath(QStringLiteral("mdesign1.dbf")))) ==
+               bytes_of(cdx);
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+// The peer's table with its memo and its structural index (three tags), of one old row.
+QString make_peer_table(const QString& dir)
+{
     kvtest::run_pydbf(QStringLiteral("t = dbf.Table('mdesign1.dbf', 'CODE N(8,0); TYPE C(20); NOTE M', "
                                      "codepage='cp949', dbf_type='vfp')\n"
                                      "t.open(dbf.READ_WRITE)\n"
@@ -85,11 +108,56 @@ TEST(PeerTransfer, KilledAnywhereThePeerKeepsAWholePairAndTheNextTransferSettles
                                      "t.close()\n"),
                       dir);
     const QString path = QDir(dir).filePath(QStringLiteral("mdesign1.dbf"));
+    QFile t(path);
+    if (!t.open(QIODevice::ReadWrite)) return path;
+    QByteArray b = t.readAll();
+    b[28] = char(quint8(b[28]) | 0x01);  // the table claims its structural index
+    t.seek(0);
+    t.write(b);
+    CdxIndex index;
+    index.tags = {CdxIndex::make_tag("CODE", "CODE", 8), CdxIndex::make_tag("TYPE", "UPPER(TYPE)", 20),
+                  CdxIndex::make_tag("CODETYPE", "STR(CODE,8)+TYPE", 28)};
+    QFile cdx(QDir(dir).filePath(QStringLiteral("mdesign1.cdx")));
+    if (cdx.open(QIODevice::WriteOnly)) cdx.write(index.rebuilt(b));
+    return path;
+}
+
+// Cut short between the moves of the table and its index, the peer's new table stands beside
+// its old index; the set made ready holds the new index, and the next transfer's first step
+// puts it in place.
+TEST(PeerTransfer, AStopBetweenTheTableAndItsIndexIsFinishedByTheNextTransfer)
+{
+    QTemporaryDir tmp;
+    const QString dir = tmp.path();
+    const QString path = make_peer_table(dir);
+    ASSERT_TRUE(index_describes_table(dir));
+    EXPECT_THROW(replace_dbf_file(path, rows_of(2),
+                                  [](const QString& step) {
+                                      if (step == QLatin1String("moved mdesign1.dbf")) throw Error("killed");
+                                  }),
+                 Error);
+    QString why;
+    EXPECT_EQ(whole_transfer(path, &why), 2) << why.toStdString();
+    EXPECT_FALSE(index_describes_table(dir));
+    EXPECT_TRUE(settle_dbf_replacement(path));
+    EXPECT_TRUE(index_describes_table(dir));
+    EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"mdesign1.cdx", "mdesign1.dbf", "mdesign1.fpt"}));
+}
+
+TEST(PeerTransfer, KilledAnywhereThePeerKeepsAWholePairAndTheNextTransferSettlesIt)
+{
+    QTemporaryDir tmp;
+    const QString dir = tmp.path();
+    const QString path = make_peer_table(dir);
+    ASSERT_TRUE(index_describes_table(dir));
     replace_dbf_file(path, rows_of(1));
     QString why;
     ASSERT_EQ(whole_transfer(path, &why), 1) << why.toStdString();
+    ASSERT_TRUE(index_describes_table(dir));
+    const QString staging = QDir(dir).filePath(QStringLiteral(".mdesign1.dbf.kvqc-new"));
 
-    int kills = 0, cut = 0, last = 1;
+    int kills = 0, cut = 0, last = 1, between = 0;
     for (int attempt = 0; attempt < 220; ++attempt) {
         QProcess child;
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
@@ -117,16 +185,24 @@ TEST(PeerTransfer, KilledAnywhereThePeerKeepsAWholePairAndTheNextTransferSettles
         // At the moment of the kill: a whole pair, of one transfer.
         const int k = whole_transfer(path, &why);
         ASSERT_GE(k, last) << "after kill " << kills << ": " << why.toStdString();
+        // Its index describes it, or waits ready beside it for the next transfer's first step.
+        if (!index_describes_table(dir)) {
+            ASSERT_TRUE(QFileInfo::exists(staging + "/ready") && QFileInfo::exists(staging + "/mdesign1.cdx"))
+                << "after kill " << kills << ": the index describes other rows and none is ready";
+            ++between;
+        }
         // The next transfer's first step: finished or undone, nothing left beside.
         if (settle_dbf_replacement(path)) ++cut;
         const int settled = whole_transfer(path, &why);
         ASSERT_GE(settled, k) << "after settling kill " << kills << ": " << why.toStdString();
+        ASSERT_TRUE(index_describes_table(dir)) << "after settling kill " << kills;
         EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  QStringList({"mdesign1.dbf", "mdesign1.fpt"}))
+                  QStringList({"mdesign1.cdx", "mdesign1.dbf", "mdesign1.fpt"}))
             << "after kill " << kills;
         last = settled;
     }
-    std::cout << kills << " kills, " << cut << " inside a transfer, last transfer " << last << std::endl;
+    std::cout << kills << " kills, " << cut << " inside a transfer, " << between
+              << " between the moves of the table and its index, last transfer " << last << std::endl;
     EXPECT_GE(kills, 200);
     EXPECT_GE(cut, 1) << "no kill landed inside a transfer";
     // The independent reader agrees with the last state.
@@ -135,6 +211,12 @@ TEST(PeerTransfer, KilledAnywhereThePeerKeepsAWholePairAndTheNextTransferSettles
     ASSERT_EQ(rows.size(), kRows);
     EXPECT_EQ(rows[1][1].toString(), QStringLiteral("전송 %1").arg(last));
     EXPECT_EQ(rows[1][2].toString(), QStringLiteral("메모 %1-1").arg(last));
+    const QList<kvtest::XbaseKey> codes = kvtest::xbase_keys(QDir(dir).filePath("mdesign1.cdx"), "CODE", "N");
+    ASSERT_EQ(codes.size(), kRows);
+    for (int i = 0; i < kRows; ++i) {
+        EXPECT_EQ(codes[i].key.toDouble(), last * 100 + i);
+        EXPECT_EQ(codes[i].recno, quint32(i + 1));
+    }
 }
 
 }  // namespace
