@@ -4,13 +4,13 @@
 // as the printer gets it and written to a PDF file from the print dialog; opening every
 // document screen from the main window (built, shown, painted and every event it posted
 // handled, its newest document shown, recomputed and stored) at 1,000 and 100,000 documents
-// of its kind, and printing each to PDF; the design-process report sets to PDF at 1,000 and 100,000; and the first screen of a program run, in a process
-// of its own. Every screen is opened through the program's registry. The documents are
-// copies of one made with 입력, numbered day by day, a dozen a day. Each installation is made
-// once; a benchmark starts the program on its own, and leaves the documents as it found
-// them, so the figures are the same run alone or interleaved, and the sizes of a kind run
-// one after another. The data folders lie in a temporary folder (KV_BENCH_DIR names another
-// place, e.g. /dev/shm to leave the disk's flush out of the figures).
+// of its kind, and printing each to PDF; the design-process report sets to PDF at 1,000 and
+// 100,000; and the first screen of a program run, in a process of its own. Every screen is opened through the
+// program's registry. The documents are copies of one made with 입력, numbered day by day, a dozen a day.
+// Each installation is made once; a benchmark starts the program on its own, and leaves the documents as it
+// found them, so the figures are the same run alone or interleaved, and the sizes of a kind run one after
+// another. The data folders lie in a temporary folder (KV_BENCH_DIR names another place, e.g. /dev/shm to
+// leave the disk's flush out of the figures).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -503,7 +503,6 @@ void register_all()
                 rounds(
                     benchmark::RegisterBenchmark(("BM_OpenScreen" + tail).c_str(), BM_OpenScreen, name, n));
         }
-    }
     for (int n : {kOthers, kSizes[std::size(kSizes) - 1]})
         for (const QString& name : {kDesignTable, kFourBatchTable})
             rounds(benchmark::RegisterBenchmark(
