@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,6 +9,7 @@
 #include "framework/fixed_places.h"
 #include "framework/quiet_accessibility.h"
 #include "framework/record_list.h"
+#include "framework/screen_teardown.h"
 #include "framework/search_box.h"
 #include "shell/error_handler.h"
 #include "shell/shell.h"
@@ -40,6 +40,11 @@ BaseForm::~BaseForm()
     // The children's destruction moves the focus after this part of the object is gone: the
     // watch must not reach it then.
     disconnect(focus_watch_);
+    // The screen's own part is gone already, and every handler that reaches it: what the box
+    // being typed into holds is written before the document is stored, and nothing of the
+    // screen runs while its children are destroyed. A screen that holds state of its own
+    // begins its teardown in its own destructor, with the box's handlers.
+    begin_teardown(this, Leaving::StoreOnly);
     if (!unloaded_) {
         unloaded_ = true;
         guarded(QStringLiteral("Unload"), [&] {
@@ -150,6 +155,7 @@ void BaseForm::store_and_show()
 
 void BaseForm::row_changed()
 {
+    if (tearing_down(this)) return;
     Cursor& c = doc();
     last_recno_ = c.recno();
     show_current();
@@ -158,6 +164,7 @@ void BaseForm::row_changed()
 
 void BaseForm::recompute()
 {
+    if (tearing_down(this)) return;
     ++recomputes_;
     guarded(QStringLiteral("THISFORM.화면계산표시"), [&] {
         doc();
@@ -190,19 +197,7 @@ void BaseForm::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
 }
 
-void BaseForm::leave_focused_box()
-{
-    QWidget* box = focusWidget();
-    if (!box || box == this || !isAncestorOf(box)) return;
-    if (box->hasFocus()) {
-        box->clearFocus();
-        return;
-    }
-    // The window is not the active one: the box keeps its place as the window's focus but
-    // Qt sends it nothing, so it is told it is left as Qt would tell it.
-    QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
-    QCoreApplication::sendEvent(box, &out);
-}
+void BaseForm::leave_focused_box() { kv::leave_focused_box(this); }
 
 void BaseForm::showEvent(QShowEvent* e)
 {

@@ -90,6 +90,14 @@ void CursorGridModel::reset()
     endResetModel();
 }
 
+void CursorGridModel::detach()
+{
+    cursor_ = nullptr;
+    on_edit = nullptr;
+    on_field_edit = nullptr;
+    reset();
+}
+
 bool CursorGridModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && more_; }
 
 void CursorGridModel::fetchMore(const QModelIndex& parent)

@@ -57,6 +57,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     void reset();  // re-reads the rows
+    // Lets go of the cursor for good: no rows, no reads and no edits from now on (the screen
+    // that owns the cursor is being destroyed).
+    void detach();
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
     void read_all();  // the rows not yet read as scrolled, to the last

@@ -85,6 +85,26 @@ void FieldEdit::leave()
     });
 }
 
+void FieldEdit::store_typed()
+{
+    if (left_ || !writes_ || isReadOnly() || !isModified() || !has_shell()) return;
+    guarded(QStringLiteral("%1.Valid").arg(field_), [&] {
+        Cursor* c = nullptr;
+        if (area_ == 1) {
+            BaseForm* f = base_form_of(parentWidget());
+            if (!f || !f->owns_document_area()) return;
+            c = shell().areas.area(1);
+        } else {
+            c = shell().areas.area(area_);
+        }
+        const int pos = c && !c->eof() ? c->structure().position(field_) : 0;
+        if (!pos) return;
+        if (const std::optional<Value> v = accept_typed(text(), c->structure().field(pos), mask()))
+            set_field(*c, field_, *v);
+        left_ = true;
+    });
+}
+
 void FieldEdit::focusInEvent(QFocusEvent* e)
 {
     InputBox::focusInEvent(e);

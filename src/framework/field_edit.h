@@ -31,6 +31,10 @@ public:
 
     // The Valid of the box, as leaving it runs it (tests call it after typing).
     void leave();
+    // Writes what was typed into the field and runs nothing else: the screen's own part is
+    // gone, with all that leaving would run. Nothing is written into another screen's
+    // document, nor a text the field would refuse.
+    void store_typed();
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
