@@ -3,6 +3,7 @@
 #include <QHeaderView>
 
 #include "framework/generated_mark.h"
+#include "framework/screen_teardown.h"
 #include "shell/error_handler.h"
 
 namespace kv {
@@ -43,6 +44,7 @@ void AreaGrid::go(int row, int column) { setCurrentIndex(grid_model()->index(row
 void AreaGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     CursorGrid::currentChanged(current, previous);
+    if (tearing_down(this)) return;
     if (previous.isValid() && previous != current && previous.row() < row_count() && on_cell_left) {
         const int recno = grid_model()->recno_of(previous.row());
         guarded(QStringLiteral("AfterRowColChange"), [&] { on_cell_left(recno); });

@@ -13,6 +13,7 @@
 #include "framework/document_services.h"
 #include "framework/field_edit.h"
 #include "framework/record_list.h"
+#include "framework/screen_teardown.h"
 #include "framework/search_box.h"
 #include "screens/chart/area_grid.h"
 #include "screens/chart/chart_print.h"
@@ -89,6 +90,8 @@ ChartDocumentScreen::ChartDocumentScreen(const ChartFamily& family, QWidget* par
 
 ChartDocumentScreen::~ChartDocumentScreen()
 {
+    // The grids read the family's work areas, which go with this part of the screen.
+    begin_teardown(this, Leaving::Handlers);
     // Deleted without being closed: the family's screens and pending rows are settled here,
     // while the family's work areas still exist.
     if (!released_)
