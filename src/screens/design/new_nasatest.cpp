@@ -10,6 +10,7 @@
 #include "base/numtext.h"
 #include "framework/commits.h"
 #include "framework/generated_mark.h"
+#include "framework/screen_teardown.h"
 #include "screens/design/new_nasatest_tables.h"
 #include "screens/fresh/fresh_chart.h"
 #include "shell/design/design_tables.h"
@@ -47,7 +48,14 @@ NewNasatestScreen::NewNasatestScreen(QWidget* parent) : QWidget(parent, Qt::Wind
     refresh_all();
 }
 
-NewNasatestScreen::~NewNasatestScreen() = default;
+NewNasatestScreen::~NewNasatestScreen()
+{
+    // Deleted without being closed: the box being typed into is left and what is pending
+    // stored, as closing does, while the tables are still open; then nothing of the screen
+    // runs while its controls are destroyed.
+    begin_teardown(this, Leaving::Handlers);
+    if (!closed_) store_pending();
+}
 
 // ---- Tables ----
 
@@ -305,13 +313,19 @@ void NewNasatestScreen::closeEvent(QCloseEvent* e)
     // The box being left stores its value first; then every pending row, offered again
     // until stored while another PC holds a table.
     if (auto* b = qobject_cast<BoundEdit*>(focusWidget())) b->write();
+    store_pending();
+    closed_ = true;
+    e->accept();
+}
+
+void NewNasatestScreen::store_pending()
+{
     for (auto& [name, c] : cursors_)
         guarded(QStringLiteral("new_nasatest.Unload"),
                 [&] { (void)commit_document(*c, CommitKind::Closing); });
     if (chart_)
         guarded(QStringLiteral("new_nasatest.Unload"),
                 [&] { (void)commit_document(*chart_, CommitKind::Closing); });
-    e->accept();
 }
 
 // ---- Events ----

@@ -181,6 +181,8 @@ private:
     design::MixMaterials looked_up_materials(const QStringList& names);
     design::BatchRules rules();
     void show_marks();
+    // Every pending row, offered again until stored while another PC holds a table.
+    void store_pending();
 
     std::shared_ptr<Database> db_;
     std::map<QString, std::unique_ptr<Cursor>> cursors_;
@@ -189,6 +191,7 @@ private:
     QStringList notes_;
     QStringList lookup_messages_;
     int depth_ = 0;
+    bool closed_ = false;  // closing stored what was pending
 
     QTabWidget* pages_ = nullptr;
     NasaButtonBar* bar_ = nullptr;
