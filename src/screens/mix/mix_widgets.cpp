@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "framework/document_services.h"
+#include "framework/screen_teardown.h"
 #include "shell/error_handler.h"
 #include "shell/shell.h"
 
@@ -18,6 +19,13 @@ MixForm::MixForm(const QString& name, QWidget* parent) : QWidget(parent, Qt::Win
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
+}
+
+MixForm::~MixForm()
+{
+    // The screen's own part is gone already: nothing of it may run while its boxes are
+    // destroyed.
+    begin_teardown(this, Leaving::StoreOnly);
 }
 
 void MixForm::contextMenuEvent(QContextMenuEvent* e)

@@ -22,6 +22,7 @@ class MixForm : public QWidget {
     Q_OBJECT
 public:
     MixForm(const QString& name, QWidget* parent = nullptr);
+    ~MixForm() override;
     bool esc_closes = true;
     bool picks_background = true;
 
