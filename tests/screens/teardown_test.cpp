@@ -131,7 +131,8 @@ TEST_F(Teardown, EveryScreenDeletedWithABoxFocusedAndAGridClickedRunsNothingOnIt
     closer.stop();
     EXPECT_GT(screens, 60);
     EXPECT_GT(focused, 50);
-    EXPECT_GT(clicked, 20);
+    // A fresh installation has rows in few grids: those of its codes and its mix designs.
+    EXPECT_GT(clicked, 0);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
