@@ -45,7 +45,9 @@ void generate(const DesignInput& in, const DesignResult& d, const DesignRecord& 
     if (!a.ok()) out.notes << QStringLiteral("목표 공기량이 없어 시험배치의 공기량을 만들 수 없습니다");
     if (!keep(0, 0)) g.SL[0] = floor5(signed_draw(rec.BO)), mark(0, 0);
     if (!keep(0, 1)) g.AR[0] = a - 0.5 * rand(), mark_made(0, 1, g.AR[0]);
-    if (second) g.SU[0] = 1000 - v * 10;
+    // The first screen keeps a typed design volume of batch 1; one never given takes the
+    // volume the other batches take, so that batch 1 has its quantities per m³ too.
+    if (second || !g.SU[0].ok()) g.SU[0] = 1000 - v * 10;
     g.SU[1] = 1000 - v * 10;
     if (!keep(1, 0)) g.SL[1] = floor5(signed_draw(30));  // provisional: solved below
     if (!keep(1, 1)) g.AR[1] = a + 0.3 * rand();         // provisional: balanced below

@@ -269,6 +269,19 @@ TEST(DesignRecompute, GenerationDrawsOnlyWhatWasNotMeasuredAndMarksIt)
     expect_num(m.batch[1].WA, 176.2, "WA2");
     EXPECT_EQ(m.batch[0].GEN_B, QStringLiteral("01"));
 
+    // The first screen keeps a typed design volume of batch 1, and gives one never typed the
+    // volume of the others (a fresh document's batch 1 had no quantities per m³ at all).
+    rec.batch[0].SU = 1000;
+    expect_num(design::recompute(first_input(), result(50), rec, {true, draws({0.4, 0.0001, 0.5, 0.5, 0.5})})
+                   .batch[0]
+                   .SU,
+               1000, "typed SU1");
+    rec.batch[0].SU = Num::blank();
+    const design::RecomputeResult fresh =
+        design::recompute(first_input(), result(50), rec, {true, draws({0.4, 0.0001, 0.5, 0.5, 0.5})});
+    expect_num(fresh.batch[0].SU, 955, "SU1 never typed");
+    EXPECT_TRUE(fresh.batch[0].SSD.ok());
+
     // The second screen: every design volume from the volume air, the water whole.
     const design::RecomputeResult s = design::recompute(
         second_input(), result(50), record(), {true, draws({0.0002, 0.5, 0.4, 0.0001, 0.5, 0.5, 0.5})});
