@@ -24,6 +24,11 @@ QString s_whole(Num litres, int width)
 
 Num sv_whole(Num litres, int width) { return litres.ok() ? Num(text_value(s_whole(litres, width))) : litres; }
 
+QString s_density(double density, int width, int decimals)
+{
+    return density == 0 ? b(width) : s(density, width, decimals);
+}
+
 QString b(int n) { return QString(n, QLatin1Char(' ')); }
 
 }  // namespace kv::design

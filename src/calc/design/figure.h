@@ -48,6 +48,9 @@ Num sv(Num x, int width, int decimals = 0);
 // printed whole instead of as asterisks, and reads back as itself.
 QString s_whole(Num v, int width);
 Num sv_whole(Num v, int width);
+// A density as typed in the design conditions, where 0 is one never given: it prints as
+// blanks of its field, never as 0.00.
+QString s_density(double density, int width, int decimals);
 // n blanks.
 QString b(int n);
 

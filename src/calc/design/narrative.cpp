@@ -98,9 +98,9 @@ void section2(const Context& c)
     if (!c.second) {
         auto or_blank = [](double when, Num v, int w, int dd) { return when == 0 ? b(w) : s(v, w, dd); };
         t["PRT110"] = b(7) + "2.재  료  시  험 결 과" + b(59);
-        t["PRT111"] = b(8) + "1)   잔 골 재(1) 밀도       " + s(k.sbiju_n[0], 4, 2) +
+        t["PRT111"] = b(8) + "1)   잔 골 재(1) 밀도       " + s_density(k.sbiju_n[0], 4, 2) +
                       ",  S1사용량:" + or_blank(k.s_pro[0], k.s_pro[0], 4, 1) + "%";
-        t["PRT112"] = b(8) + "2)   잔 골 재(2) 밀도       " + s(k.sbiju_n[1], 4, 2) +
+        t["PRT112"] = b(8) + "2)   잔 골 재(2) 밀도       " + s_density(k.sbiju_n[1], 4, 2) +
                       ",  S2사용량:" + or_blank(k.s_pro[1], k.s_pro[1], 4, 1) + "%";
         for (int j = 0; j < 3; ++j)
             t[line(1, 13 + j)] = b(8) + QString::number(3 + j) + ")" + s(k.gjong[size_t(j)], 2) +
@@ -118,14 +118,14 @@ void section2(const Context& c)
         return;
     }
     for (int j = 0; j < 3; ++j)
-        t[line(1, 11 + j)] = s(k.sbiju_n[size_t(j)], 4, 2) + QStringLiteral(",  S%1사용량:").arg(j + 1) +
-                             s(k.s_pro[size_t(j)], 4, 1) + "%";
+        t[line(1, 11 + j)] = s_density(k.sbiju_n[size_t(j)], 4, 2) +
+                             QStringLiteral(",  S%1사용량:").arg(j + 1) + s(k.s_pro[size_t(j)], 4, 1) + "%";
     for (int j = 0; j < 2; ++j)
-        t[line(1, 14 + j)] = k.gjong[size_t(j)] == 0 ? s(0, 4, 2) : s(k.gbiju[size_t(j)], 4, 2);
+        t[line(1, 14 + j)] = k.gjong[size_t(j)] == 0 ? b(4) : s_density(k.gbiju[size_t(j)], 4, 2);
     const double sh4 = 0;
+    // A binder's share is printed as it is used, whether or not its density was given.
     auto binder = [&](double density, const char* label, double share) {
-        return (density == 0 ? s(0, 4, 1) : s(density, 4, 2)) + label +
-               (density == 0 ? s(0, 4, 1) : s(share, 4, 1)) + "%";
+        return s_density(density, 4, 2) + label + s(share, 4, 1) + "%";
     };
     t["PRT116"] = binder(c.CBIJ, ",  C1사용량:", 100 - sh2 - sh3 - sh4);
     t["PRT1161"] = binder(k.cbij[1], ",  C2사용량:", sh2);

@@ -14,8 +14,8 @@
 //
 // Every run starts from empty texts, so a line the branch taken does not assign is empty
 // and never shows another document's text. A figure never made prints as blanks of its
-// field; a workability word prints as recorded, and a verdict sentence without a recorded
-// word is left out.
+// field; a workability word prints as recorded, a sentence states only the readings made and
+// the word recorded, and a printed correction chain adds up from the operands it prints.
 #include <QMap>
 #include <QString>
 #include <QStringList>

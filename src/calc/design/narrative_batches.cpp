@@ -12,12 +12,6 @@ namespace {
 // The recorded workability word, or none.
 QString word(const QString& recorded) { return recorded.trimmed(); }
 
-// A sentence that states a verdict is left out when no verdict was recorded.
-QString verdict(const QString& recorded, const QString& sentence)
-{
-    return word(recorded).isEmpty() ? QString() : sentence;
-}
-
 }  // namespace
 
 void trial_batches(const Context& c, NarrativeResult&)
@@ -85,8 +79,11 @@ void trial_batches(const Context& c, NarrativeResult&)
         if (second) {
             // The binder, sand and admixture split of the batch, every sand by its own share.
             const double sh1 = 100 - c.share2 - c.share3;
-            const Num b1 = CC2 * sh1 / 100, b2 = CC2 * c.share2 / 100, b3 = CC2 * c.share3 / 100;
-            const Num sm1 = SS * k.s_pro[0] / 100, sm2 = SS * k.s_pro[1] / 100, sm3 = SS * k.s_pro[2] / 100;
+            // Each part from the binder and sand masses as their lines print them.
+            const Num CCp = sv(CC2, 4, 2), SSp = sv(SS, 6, 2);
+            const Num b1 = CCp * sh1 / 100, b2 = CCp * c.share2 / 100, b3 = CCp * c.share3 / 100;
+            const Num sm1 = SSp * k.s_pro[0] / 100, sm2 = SSp * k.s_pro[1] / 100,
+                      sm3 = SSp * k.s_pro[2] / 100;
             const Num A1 = r(sv(CC2, 4, 2) * sv(adq, 6, 4), 4), A2 = r(sv(CC2, 4, 2) * sv(adq1, 6, 4), 4);
             L(4) = s(wcp, 5, 1) + b(5) + s(SA, 4, 1) + b(6) + s(WW2, 4, 2) + b(4) + s(b1, 5, 2) + b(5) +
                    s(b2, 5, 2) + b(3) + s(b3, 5, 2) + b(4) + s(0, 5, 2) + b(5) + s(sm1, 5, 2) + b(4) +
@@ -103,10 +100,14 @@ void trial_batches(const Context& c, NarrativeResult&)
         }
 
         if (i == 2) {
-            t["PRT3163"] = verdict(tb.BI, b(7) + "위 시험 결과 슬럼프가 " + s(tb.SL, 3) +
-                                              "mm로 물의 양과 공기량이 " + word(tb.BI));
-            t["PRT3173"] = verdict(tb.BI, b(7) + "하고 워커빌리티가 " + word(tb.BI) +
-                                              "하므로 단위수량및 공기량에 따른 S/A 보정 하지 않음");
+            // The last batch's readings as measured; whether they are good is the recorded
+            // workability's to say, and nothing is said of it where none was recorded.
+            QStringList readings;
+            if (tb.SL.ok()) readings << "슬럼프 " + s(tb.SL, 3).trimmed() + "mm";
+            if (tb.AR.ok()) readings << "공기량 " + s(tb.AR, 4, 1).trimmed() + "%";
+            t["PRT3163"] =
+                readings.isEmpty() ? QString() : b(7) + "위 시험 결과 " + readings.join(QStringLiteral(", "));
+            t["PRT3173"] = b(7) + workability_reason(tb.BI) + "단위수량및 공기량에 따른 S/A 보정 하지 않음";
             if (second) {
                 t["PRT3163"] = t["PRT3163"].mid(7);
                 t["PRT3173"] = t["PRT3173"].mid(7);
@@ -114,40 +115,55 @@ void trial_batches(const Context& c, NarrativeResult&)
             continue;
         }
 
-        // The corrections that lead to the next batch.
+        // The corrections that lead to the next batch, each from the operands its line prints,
+        // so that the printed chain adds up to the result it prints.
         const TrialBatch& next = rec.batch[size_t(i + 1)];
         const double slump = c.slump;
         const Num air = rec.PYAR;
-        const Num BW = r(r((Num(slump) - tb.SL) * d.SSS, 2) * WA / 1000, 2);
-        const Num AW = (tb.AR - air) * d.AAIR * WA / 100;
-        const Num SW = r((next.SA - SA) * d.JJAN, 1);
-        const Num AS = (tb.AR - air) * d.AAIR1;
+        const int kd = second ? 1 : 3;  // the decimals a correction prints with
+        const Num WAp = second ? sv(WA, 5) : sv(WA, 5, 1);
+        const Num SSSp = sv(d.SSS, 4, 1), AAIRp = second ? sv(d.AAIR, 4, 1) : sv(d.AAIR, 4, 2),
+                  AAIR1p = second ? sv(d.AAIR1, 4, 1) : sv(d.AAIR1, 4, 2), JJANp = sv(d.JJAN, 4, 1);
+        const Num dSL = sv(Num(slump), 5) - sv(tb.SL, 5), dAR = sv(tb.AR, 4, 1) - sv(air, 4, 1);
+        const Num BW = r(dSL / 10 * SSSp * WAp / 100, kd);
+        const Num AW = r(dAR * AAIRp * WAp / 100, kd);
+        const Num SW = r((sv(next.SA, 5, 1) - sv(SA, 5, 1)) * JJANp, kd);
+        const Num AS = r(dAR * AAIR1p, kd);
+        const Num WA_next = r(WAp + BW + AW + SW, 0);
         const QString i7 = second ? QString() : b(7), i9 = second ? QString() : b(9);
-        L(16) = verdict(
-            tb.BI, i7 + "위 시험 결과 슬럼프가 " + s(tb.SL, 4) + "mm로 물의 양과 공기량이 " + word(tb.BI));
-        L(17) = verdict(
-            tb.BI, i7 + "하고 워커빌리티가 " + word(tb.BI) + "하므로 단위수량및 공기량에 따른 S/A 보정 함");
+        // What the readings were and the workability the user recorded; nothing is said of the
+        // water or the air beyond the readings themselves.
+        QStringList readings;
+        if (tb.SL.ok()) readings << "슬럼프 " + s(tb.SL, 4).trimmed() + "mm";
+        if (tb.AR.ok()) readings << "공기량 " + s(tb.AR, 4, 1).trimmed() + "%";
+        L(16) = readings.isEmpty() ? QString() : i7 + "위 시험 결과 " + readings.join(QStringLiteral(", "));
+        L(17) = i7 + workability_reason(tb.BI) + "단위수량및 공기량에 따른 S/A 보정 함";
         if (!second) L(18) = b(7) + "<단위수량 보정>";
         L(19) = i9 + "①슬럼프에  의한 W보정=(" + s(slump, 5) + "-" + s(tb.SL, 5) + ")/10 x" + s(d.SSS, 4, 1) +
-                "x" + s(WA, 5) + "/100 =" + (second ? s(BW, 5, 1) : s(BW, 7, 3)) + " Kg";
+                "x" + (second ? s(WA, 5) : s(WA, 5, 1)) + "/100 =" + (second ? s(BW, 5, 1) : s(BW, 7, 3)) +
+                " Kg";
         L(20) = i9 + "② 공기량에  의한 W 보정  :  (" + s(tb.AR, 4, 1) + "-(" + s(air, 4, 1) + "))/1 x" +
                 (second ? s(d.AAIR, 4, 1) : s(d.AAIR, 4, 2)) + "x " + (second ? s(WA, 5) : s(WA, 5, 1)) +
-                "/100=" + (second ? s(r(AW, 2), 5, 1) : s(AW, 7, 3)) + " Kg";
+                "/100=" + (second ? s(AW, 5, 1) : s(AW, 7, 3)) + " Kg";
         L(21) = i9 + "③ S/a 변동에 의한 W 보정  :  ( " + s(next.SA, 5, 1) + " - " + s(SA, 5, 1) +
                 " ) / 1 x " + s(d.JJAN, 4, 1) + " = " + (second ? s(SW, 5, 1) : s(SW, 7, 3)) + " Kg ";
         if (!second) L(22) = b(7) + "<S/A 보정>";
         // The S/A change the air difference calls for, with its own sign on both screens.
-        const Num AS_shown = second ? r(AS, 1) : AS;
         L(23) = i9 + "① 공 기 량  보정  :  (" + s(tb.AR, 4, 1) + "-(" + s(air, 4, 1) + "))/1 x" +
-                (second ? s(d.AAIR1, 4, 1) : s(d.AAIR1, 4, 2)) + "=" +
-                (second ? s(AS_shown, 4, 1) : s(AS, 7, 3)) + " % ";
+                (second ? s(d.AAIR1, 4, 1) : s(d.AAIR1, 4, 2)) + "=" + (second ? s(AS, 4, 1) : s(AS, 7, 3)) +
+                " % ";
         // The S/A change the air does not account for, with the workability the user recorded as
         // its reason, and none where nothing was recorded.
         L(24) = i9 + "②S/A변동 보정:" + workability_reason(tb.BI) + "S/A보정를 " +
-                s(next.SA - SA - AS_shown, 4, 1) + "%조정 함";
+                s(r(sv(next.SA, 4, 1) - sv(SA, 4, 1) - AS, 1), 4, 1) + "%조정 함";
         if (!second) L(25) = b(7) + "♧ 보 정  결  과  ";
         L(26) = i9 + "(1)  S / A  :" + s(next.SA, 4, 1) + " % ";
-        L(27) = i9 + "(2) 단위수량:" + s(next.WA, 3) + " Kg ";
+        // The water the corrections give; where the next batch was made with other water, the
+        // line says which.
+        QString made_with;
+        if (next.WA.ok() && !(r(next.WA, 0) == WA_next))
+            made_with = " (제" + s(n + 1, 1) + " 시험배치는 " + s(next.WA, 3).trimmed() + " Kg 으로 시험)";
+        L(27) = i9 + "(2) 단위수량:" + s(WA_next, 3) + " Kg " + made_with;
     }
 }
 

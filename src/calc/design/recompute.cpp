@@ -45,7 +45,9 @@ void generate(const DesignInput& in, const DesignResult& d, const DesignRecord& 
     if (!a.ok()) out.notes << QStringLiteral("목표 공기량이 없어 시험배치의 공기량을 만들 수 없습니다");
     if (!keep(0, 0)) g.SL[0] = floor5(signed_draw(rec.BO)), mark(0, 0);
     if (!keep(0, 1)) g.AR[0] = a - 0.5 * rand(), mark_made(0, 1, g.AR[0]);
-    if (second) g.SU[0] = 1000 - v * 10;
+    // The first screen keeps a typed design volume of batch 1; one never given takes the
+    // volume the other batches take, so that batch 1 has its quantities per m³ too.
+    if (second || !g.SU[0].ok()) g.SU[0] = 1000 - v * 10;
     g.SU[1] = 1000 - v * 10;
     if (!keep(1, 0)) g.SL[1] = floor5(signed_draw(30));  // provisional: solved below
     if (!keep(1, 1)) g.AR[1] = a + 0.3 * rand();         // provisional: balanced below
@@ -128,8 +130,14 @@ void final_texts(const DesignInput& in, const DesignResult& d, const DesignRecor
     };
     t["PRT505"] = share_line("C2", p2, f.C2);
     t["PRT506"] = share_line("C3", p3, f.C3);
+    // A binder whose density was never given prints no density; where it has a mass, the
+    // warning line says its volume was taken as none.
     auto volume_line = [&](const char* name, Num mass, double density, Num vol) {
-        return i7 + name + " 절대용적=" + s(mass, 5) + "/" + s(density, 4, 2) + "=" + s(vol, 4, 2) + " L";
+        if (density == 0 && mass.ok() && !mass.is_zero())
+            out.warnings
+                << QStringLiteral("%1의 밀도가 없어 절대용적을 0으로 계산합니다").arg(QLatin1String(name));
+        return i7 + name + " 절대용적=" + s(mass, 5) + "/" + s_density(density, 4, 2) + "=" + s(vol, 4, 2) +
+               " L";
     };
     t["PRT507"] = volume_line("C1", f.C1, d.CCBIJ, f.V1);
     t["PRT508"] = volume_line("C2", f.C2, c.cbij[1], f.V2);
@@ -148,9 +156,11 @@ void final_texts(const DesignInput& in, const DesignResult& d, const DesignRecor
     t["PRT513"] = i7 + "자갈의절대용적=" + s(f.Vg, 6, 2) + "-" + s(f.Vs, 6, 2) + "=" + s(f.Vgr, 6, 2) + " L";
     // The share is printed with two decimals: the figure the sand mass was computed from.
     // The density printed is the one the sand was weighed by.
+    // A sand that is not used and has no density is not weighed: its line is left out.
     auto sand_line = [&](int k) {
+        if (c.s_pro[size_t(k)] == 0 && f.rho_s[size_t(k)] == 0) return i7;
         return i7 + QStringLiteral("모래%1의 %2=").arg(k + 1).arg(w) + s(f.Vs, 6, 2) + "x" +
-               s(c.s_pro[size_t(k)] / 100, 4, 2) + "x" + s(f.rho_s[size_t(k)], 4, 2) + "=" +
+               s(c.s_pro[size_t(k)] / 100, 4, 2) + "x" + s_density(f.rho_s[size_t(k)], 4, 2) + "=" +
                s(f.S[size_t(k)], 7) + " Kg";
     };
     const bool split = c.s_pro[0] < 100;

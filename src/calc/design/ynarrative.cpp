@@ -86,23 +86,23 @@ void page1(Page& p)
                   s(e.v_vv, 4, 1) + "± 1.5 % ";
     t["PRT109"] = b(8) + "4)   혼        화        제    :        " + t["APR"];
     t["PRT110"] = b(7) + "2. 재  료  시  험 결 과" + b(59);
-    t["PRT111"] = b(8) + "1)   시   멘   트 (1)  밀  도    :        " + s(e.ccbij, 4, 2) +
+    t["PRT111"] = b(8) + "1)   시   멘   트 (1)  밀  도    :        " + s_density(e.ccbij, 4, 2) +
                   ",  C1사용량:" + s(100 - e.hhsy1 - e.hhsy2, 4, 1) + "%";
-    t["PRT112"] = b(8) + "2)   시   멘   트 (2)  밀  도    :        " + s(e.ccbij2, 4, 2) +
+    t["PRT112"] = b(8) + "2)   시   멘   트 (2)  밀  도    :        " + s_density(e.ccbij2, 4, 2) +
                   ",  C2사용량:" + s(e.hhsy1, 4, 1) + "%";
-    t["PRT113"] = b(8) + "3)   시   멘   트 (3)  밀  도    :        " + s(e.ccbij3, 4, 2) +
+    t["PRT113"] = b(8) + "3)   시   멘   트 (3)  밀  도    :        " + s_density(e.ccbij3, 4, 2) +
                   ",  C3사용량:" + s(e.hhsy2, 4, 1) + "%";
     for (int j = 0; j < 3; ++j) {
         const double kind = e.ggjong[size_t(j)];
-        t[name(1, 14 + j)] = kind == 0
-                                 ? b(4)
-                                 : b(8) + I(4 + j) + ")   " + s(kind, 2) +
-                                       " mm  골 재   밀  도    :        " + s(e.ggbiju[size_t(j)], 4, 2);
+        t[name(1, 14 + j)] =
+            kind == 0 ? b(4)
+                      : b(8) + I(4 + j) + ")   " + s(kind, 2) +
+                            " mm  골 재   밀  도    :        " + s_density(e.ggbiju[size_t(j)], 4, 2);
     }
     auto share = [](double v) { return v == 0 ? b(4) : s(v, 4, 1); };
-    t["PRT1161"] = b(8) + "7)   잔   골   재 (1)  밀  도    : " + s(e.ssbiju1, 4, 2) +
+    t["PRT1161"] = b(8) + "7)   잔   골   재 (1)  밀  도    : " + s_density(e.ssbiju1, 4, 2) +
                    " , S1사용량:" + share(e.ss1pro) + "%";
-    t["PRT1162"] = b(8) + "8)   잔   골   재 (2)  밀  도    : " + s(e.ssbiju2, 4, 2) +
+    t["PRT1162"] = b(8) + "8)   잔   골   재 (2)  밀  도    : " + s_density(e.ssbiju2, 4, 2) +
                    " , S2사용량:" + share(e.ss2pro) + "%";
     t["PRT117"] = b(8) + "9)   잔  골  재    조  립  율    : " + s(e.ssfm, 4, 2);
     t["PRT118"] = QString();
@@ -272,12 +272,13 @@ void page3(Page& p)
         L(18) = b(7) + "<단위수량 보정>";
         L(19) = b(9) + "① 슬럼프에  의한 W 보정   :  ( " + s(in.Ts, 3) + " - " + s(tb.SL, 3) + " ) / 10 x " +
                 s(e.sss, 4, 1) + " x " + s(WA, 5, 1) + " / 100 = " + s(tb.dWs, 5, 1) + " Kg";
-        L(20) = b(9) + "② 공기량에  의한 W 보정   :  -(" + s(tb.AR, 4, 1) + "-(" + s(in.Ta, 4, 1) + "))/1 x" +
+        // The air as the corrections took it, to its two decimals (a drawn air has them).
+        L(20) = b(9) + "② 공기량에  의한 W 보정   :  -(" + s(tb.AR, 4, 2) + "-(" + s(in.Ta, 4, 1) + "))/1 x" +
                 s(e.aair, 4, 1) + "x " + s(WA, 5, 1) + "/100=" + s(tb.dWa, 5, 1) + " Kg";
         L(21) = b(9) + "③ S/a 변동에 의한 W 보정  :  ( " + s(tb.SA_next, 5, 1) + " - " + s(SA, 5, 1) +
                 " ) / 1 x " + s(e.jjan, 4, 1) + " = " + s(tb.dWsa, 5, 1) + " Kg ";
         L(22) = b(7) + "<S/a 보정>";
-        L(23) = b(9) + "① 공 기 량  보정  : -(" + s(tb.AR, 4, 1) + "-(" + s(in.Ta, 4, 1) + "))/1 x" +
+        L(23) = b(9) + "① 공 기 량  보정  : -(" + s(tb.AR, 4, 2) + "-(" + s(in.Ta, 4, 1) + "))/1 x" +
                 s(e.aair1, 4, 1) + "=" + s(tb.dSa, 4, 1) + " % ";
         // The S/a change the air does not account for, with the recorded workability as its
         // reason and none where nothing was recorded.
@@ -300,6 +301,12 @@ void page4(Page& p)
     // The specimen batches start from batch 4: whether it met the requirements is the reader's
     // to judge from its recorded result, not a sentence of ours.
     t["PRT4011"] = b(5) + "※ 위 시험결과의 배합을 기준으로 W/C값을 +/- 5%씩 증감하여,공시체를 제작하여";
+    // The specimen batches take the target water; where the last trial batch reached other
+    // water, the sentence says which water they start from.
+    const Num W4 = r(in.trial[3].WA, 0), Wt = r(in.PYOWA, 0);
+    if (W4.ok() && Wt.ok() && !(W4 == Wt))
+        t["PRT4011"] = b(5) + "※ 위 시험결과의 배합에 목표 단위수량 " + s(Wt, 3).trimmed() +
+                       "Kg을 적용하여 W/C값을 +/- 5%씩 증감하여,공시체를 제작하여";
     t["PRT4021"] = b(8) + "28일 강도와 W/C비와 관계식을 구함";
     t["PRT4031"] = b(2) + "8. 공 시 체 제 작";
     const double adq = e.aadq[0] / 100;
@@ -361,6 +368,11 @@ void page5(Page& p)
     const Num C1 = C - C2 - C3;
     auto volume = [](Num mass, double density) { return density == 0 ? Num(0.0) : mass / density; };
     const Num Vc1 = volume(C1, e.ccbij), Vc2 = volume(C2, e.ccbij2), Vc3 = volume(C3, e.ccbij3);
+    // A binder with a mass and no density takes no volume: the warning line says so.
+    const std::array<std::pair<Num, double>, 3> binders{{{C1, e.ccbij}, {C2, e.ccbij2}, {C3, e.ccbij3}}};
+    for (size_t k = 0; k < 3; ++k)
+        if (binders[k].second == 0 && binders[k].first.ok() && !binders[k].first.is_zero())
+            p.out.notes << QStringLiteral("C%1의 밀도가 없어 절대용적을 0으로 계산합니다").arg(k + 1);
     const Num Vc = Vc1 + Vc2 + Vc3;
     const Num Va = 1000 * e.vvv / 100;
     const Num Vagg = Num(1000) - W - Vc - Va;
@@ -381,12 +393,12 @@ void page5(Page& p)
                   " = " + s(C2, 4, 2) + " Kg";
     t["PRT506"] = b(7) + "C  3          질         량  =  " + s(C, 5, 1) + " x " + s(e.hhsy2 / 100, 5, 2) +
                   " = " + s(C3, 4, 2) + " Kg";
-    t["PRT507"] = b(7) + "C  1          절 대 용 적  =  " + s(C1, 5, 1) + " / " + s(e.ccbij, 4, 2) + " = " +
-                  s(Vc1, 4, 2) + " ℓ";
-    t["PRT508"] = b(7) + "C  2          절 대 용 적  =  " + s(C2, 5, 1) + " / " + s(e.ccbij2, 4, 2) + " = " +
-                  s(Vc2, 4, 2) + " ℓ";
-    t["PRT509"] = b(7) + "C  3          절 대 용 적  =  " + s(C3, 5, 1) + " / " + s(e.ccbij3, 4, 2) + " = " +
-                  s(Vc3, 4, 2) + " ℓ";
+    t["PRT507"] = b(7) + "C  1          절 대 용 적  =  " + s(C1, 5, 1) + " / " + s_density(e.ccbij, 4, 2) +
+                  " = " + s(Vc1, 4, 2) + " ℓ";
+    t["PRT508"] = b(7) + "C  2          절 대 용 적  =  " + s(C2, 5, 1) + " / " + s_density(e.ccbij2, 4, 2) +
+                  " = " + s(Vc2, 4, 2) + " ℓ";
+    t["PRT509"] = b(7) + "C  3          절 대 용 적  =  " + s(C3, 5, 1) + " / " + s_density(e.ccbij3, 4, 2) +
+                  " = " + s(Vc3, 4, 2) + " ℓ";
     t["PRT510"] = b(7) + "갇 힌  공 기 량 (" + s(e.vvv, 4, 1) + "% ) =  1000 x " + s(e.vvv, 4, 1) +
                   " / 100 = " + s(Va, 4, 2) + " ℓ";
     t["PRT511"] = b(7) + "골   재   의 절 대 용 적  =  1000 -" + s(W, 5, 1) + " - " + s(Vc, 5, 1) + " - " +
@@ -397,9 +409,9 @@ void page5(Page& p)
                   s(Vgr, 6, 1) + " ℓ";
     if (e.ss1pro < 100) {
         t["PRT514"] = b(7) + "모래1의 중량=" + s(Vs, 6, 2) + "x" + s(e.ss1pro / 100, 4, 2) + "x" +
-                      s(rho1, 4, 2) + "=" + s(S1, 7) + " Kg";
+                      s_density(rho1, 4, 2) + "=" + s(S1, 7) + " Kg";
         t["PRT5141"] = b(7) + "모래2의 중량=" + s(Vs, 6, 2) + "x" + s(e.ss2pro / 100, 4, 2) + "x" +
-                       s(rho2, 4, 2) + "=" + s(S2, 7) + " Kg";
+                       s_density(rho2, 4, 2) + "=" + s(S2, 7) + " Kg";
     } else {
         t["PRT514"] = b(7) + "모래의 중량=" + s(Vs, 6, 2) + "x" + s(e.ssbiju, 4, 2) + "=" + s(S, 7) + " Kg";
         t["PRT5141"] = b(7);

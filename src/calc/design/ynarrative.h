@@ -44,8 +44,9 @@ struct Engine {
 
 // A trial batch as the trial-batch step left it, with the corrections leading to the next.
 struct Trial {
-    Num WC;                  // the W/C of the batch, %: printed on its first line, divides its water
-    Num SA, WA, SL, AR, MI;  // S/a %, unit water kg, slump mm, air %, batch volume L
+    Num WC;  // the W/C of the batch, %: printed on its first line, divides its water
+    // S/a %, unit water kg (batch 4: the water the chain reached), slump mm, air %, volume L
+    Num SA, WA, SL, AR, MI;
     QString BI;              // the workability word as recorded; empty when none was
     bool generated = false;  // its slump and air were drawn (GEN_Bk)
     // Corrections to the next batch (batches 1–3), and the S/a and water they give it.
@@ -80,6 +81,7 @@ struct Input {
     std::array<bool, 3> strengths_generated{};  // GEN_S1–3
     // Page 5: the specified mix as stored.
     Num CHWC, PYOSA, MOWA, MOCE;
+    Num PYOWA;  // the target water the specimen batches start from
     // The regression and what it was fitted for.
     Regression reg;
     Num MOSTR;

@@ -163,6 +163,9 @@ design::ynasa::Input ynasa_input(const FourState& st)
         const design::FourBatch& b = rec.batch[k];
         y::Trial& t = in.trial[k];
         t.WC = b.WC, t.SA = b.SA, t.WA = b.WA, t.SL = b.SL, t.AR = b.AR, t.MI = b.MI, t.BI = b.BI;
+        // Batch 4 is printed with the water its chain reached, the figure batch 3's result
+        // prints; the target water it then takes is the specimen batches'.
+        if (k == 3 && st.adjustment.WA4_chain.ok()) t.WA = st.adjustment.WA4_chain;
         if (k < 3) {
             const design::ChainStep& c = st.adjustment.step[k];
             t.dWs = c.dWs, t.dWa = c.dWa, t.dSa = c.dSa, t.dSw = c.dSw, t.dWsa = c.dWsa;
@@ -177,6 +180,7 @@ design::ynasa::Input ynasa_input(const FourState& st)
     }
     mark_input(rec, in);
     in.CHWC = rec.CHWC, in.PYOSA = rec.PYOSA, in.MOWA = rec.MOWA, in.MOCE = rec.MOCE, in.MOSTR = rec.MOSTR;
+    in.PYOWA = rec.PYOWA;
     const design::FourLine& l = st.line;
     in.reg.a = l.a, in.reg.M = l.M, in.reg.aa = l.aa, in.reg.sa = l.a_sum, in.reg.aM = l.aM,
     in.reg.sM = l.M_sum;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <cmath>
+
 #include "calc/design/design_fixture.h"
 
 namespace kv {
@@ -105,8 +108,8 @@ TEST(DesignNarrative, FirstScreenTrialAndSpecimenBatchesByteForByte)
         // 30 − 5.40 − 10.4/3.15 (3.30) − 30 × 1.5/100 (0.45) = 20.85
         {"PRT3091", "        5) 골 재 의 절 대 용 적 :30-5.40-3.30-0.45=20.85   L     "},
         {"PRT3111", "        7) 자 갈 의 절 대 용 적 :20.85-10.13=10.72   L  "},
-        // (150 − 160) × 1.2 × 180.4/1000 = −2.16
-        {"PRT3191", "         ①슬럼프에  의한 W보정=(  150-  160)/10 x 1.2x  180/100 = -2.160 Kg"},
+        // (150 − 160)/10 × 1.2 × 180.4/100 = −2.1648, from the water line ② prints too
+        {"PRT3191", "         ①슬럼프에  의한 W보정=(  150-  160)/10 x 1.2x180.4/100 = -2.165 Kg"},
         // 47.3 − 48.6 − (4.8 − 5.0) × 0.5 = −1.2, for the workability recorded for batch 1
         {"PRT3241", "         ②S/A변동 보정:워커빌리티가 불량하므로 S/A보정를 -1.2%조정 함"},
         // batch 2 has none recorded: 46 − 47.3 − (5.15 − 5.0) × 0.5 = −1.375, and no reason
@@ -115,10 +118,14 @@ TEST(DesignNarrative, FirstScreenTrialAndSpecimenBatchesByteForByte)
         {"PRT3043", "       콘크리트100L 를 만들기 위한 재료량"},
         {"PRT3093", "        5) 골 재 의 절 대 용 적 :100-17.0-10.4-1.50=71.10   L     "},
         {"PRT3153", "       *결과 =슬럼프:  165 , 공기량:  5.0 ,워커빌리티: 양호"},
-        {"PRT3163", "       위 시험 결과 슬럼프가 165mm로 물의 양과 공기량이 양호"},
-        // batch 2's workability was never recorded: no verdict sentence, no word
-        {"PRT3162", ""},
-        {"PRT3172", ""},
+        // the readings as measured and the word as recorded, nothing said of water or air
+        {"PRT3163", "       위 시험 결과 슬럼프 165mm, 공기량 5.0%"},
+        {"PRT3173", "       워커빌리티가 양호하므로 단위수량및 공기량에 따른 S/A 보정 하지 않음"},
+        {"PRT3161", "       위 시험 결과 슬럼프 160mm, 공기량 4.8%"},
+        {"PRT3171", "       워커빌리티가 불량하므로 단위수량및 공기량에 따른 S/A 보정 함"},
+        // batch 2's workability was never recorded: its readings, and no reason of it
+        {"PRT3162", "       위 시험 결과 슬럼프 195mm, 공기량 5.2%"},
+        {"PRT3172", "       단위수량및 공기량에 따른 S/A 보정 함"},
         {"PRT3152", "       *결과 =슬럼프:  195 , 공기량:  5.2 ,워커빌리티: "},
         // the specimen batches start from batch 3: no sentence says it met the requirements
         {"PRT4011", "     위 시험결과의 배합을 기준으로 W/C값을 +/- 5%씩 증감"},
@@ -242,6 +249,105 @@ TEST(DesignNarrative, SecondScreenLinesByteForByte)
     // The air correction of S/A is printed with the sign of the value it gives.
     EXPECT_TRUE(t["PRT3231"].startsWith(QStringLiteral("① 공 기 량  보정  :  ( 4.8-( 5.0))/1 x 0.5=-0.1")));
     EXPECT_EQ(b.n.ttype, QStringLiteral("25-24.0-150"));
+}
+
+// The last number of a line before its unit, and every number of it.
+double result_of(const QString& line)
+{
+    const QString after = line.mid(line.lastIndexOf(QLatin1Char('=')) + 1);
+    return after.section(QStringLiteral("Kg"), 0, 0).trimmed().toDouble();
+}
+QList<double> numbers_of(const QString& line)
+{
+    QList<double> v;
+    static const QRegularExpression number(QStringLiteral("-?\\d+(\\.\\d+)?"));
+    for (auto it = number.globalMatch(line); it.hasNext();) v << it.next().captured().toDouble();
+    return v;
+}
+
+// Each correction of the water is the product of the operands its line prints, and the water
+// the corrections give is the batch's water plus the three of them; where the next batch was
+// made with other water (stored, typed or drawn) the line says which.
+TEST(DesignNarrative, TheTrialCorrectionsAddUpToTheWaterTheyGive)
+{
+    for (bool first : {true, false}) {
+        SCOPED_TRACE(first);
+        const Built b = build(first ? first_input() : second_input());
+        const QMap<QString, QString>& t = b.n.texts;
+        for (int k = 1; k <= 2; ++k) {
+            SCOPED_TRACE(k);
+            auto L = [&](int nn) { return t[QStringLiteral("PRT3%1%2").arg(nn, 2, 10, QChar('0')).arg(k)]; };
+            const double unit = (first ? 0.0005 : 0.05) + 1e-9;  // half the last decimal printed
+            // ①: (slump − SL)/10 × SSS × WA/100 with the figures after "W보정=(".
+            const QList<double> one = numbers_of(L(19).mid(L(19).indexOf(QLatin1Char('('))));
+            ASSERT_EQ(one.size(), 7) << L(19).toStdString();
+            const double WA = one[4];
+            EXPECT_NEAR(one[6], (one[0] - one[1]) / one[2] * one[3] * WA / one[5], unit)
+                << L(19).toStdString();
+            // ②: (AR − (PYAR))/1 × AAIR × WA/100.
+            const QList<double> two = numbers_of(L(20).mid(L(20).indexOf(QLatin1Char('('))));
+            ASSERT_EQ(two.size(), 7) << L(20).toStdString();
+            EXPECT_DOUBLE_EQ(two[4], WA) << "both lines start from one water";
+            EXPECT_NEAR(two[6], (two[0] - two[1]) / two[2] * two[3] * WA / two[5], unit)
+                << L(20).toStdString();
+            // ③: (SA next − SA)/1 × JJAN.
+            const QList<double> three = numbers_of(L(21).mid(L(21).indexOf(QLatin1Char('('))));
+            ASSERT_EQ(three.size(), 5) << L(21).toStdString();
+            EXPECT_NEAR(three[4], (three[0] - three[1]) / three[2] * three[3], unit) << L(21).toStdString();
+            // (2): the water plus the three corrections, whole.
+            const double sum = WA + result_of(L(19)) + result_of(L(20)) + result_of(L(21));
+            const QList<double> two_line = numbers_of(L(27).section(QStringLiteral("단위수량:"), 1));
+            ASSERT_FALSE(two_line.isEmpty()) << L(27).toStdString();
+            EXPECT_DOUBLE_EQ(two_line[0], std::round(sum)) << L(27).toStdString();
+            // The next batch as made: the same water, or the line names the one it was made with.
+            const double made = k == 1 ? 175.1 : 170;
+            EXPECT_EQ(L(27).contains(QStringLiteral("시험배치는 %1 Kg 으로 시험").arg(std::round(made))),
+                      std::round(made) != two_line[0])
+                << L(27).toStdString();
+            // The S/A: batch k's S/A plus the air and workability corrections is the next one's.
+            const double sa_air = numbers_of(L(23).mid(L(23).lastIndexOf(QLatin1Char('=')))).value(0);
+            const double sa_rest = numbers_of(L(24).section(QStringLiteral("S/A보정를"), 1)).value(0);
+            const double sa = numbers_of(L(3)).value(1);
+            const double sa_next = numbers_of(L(26).section(QLatin1Char(':'), 1)).value(0);
+            EXPECT_NEAR(sa + sa_air + sa_rest, sa_next, 0.05 + 1e-9) << L(24).toStdString();
+        }
+    }
+}
+
+// The second screen's binder and sand splits: each part is the mass its line prints times the
+// share it prints (10.3 × 70 % = 7.21, never 7.22 from an unprinted 10.31).
+TEST(DesignNarrative, TheSplitsAreTheProductsTheyPrint)
+{
+    const Built b = build(second_input());
+    static const QRegularExpression part(QStringLiteral("([\\d.]+)x\\s*([\\d.]+)%=\\s*([\\d.]+)"));
+    for (int k = 1; k <= 3; ++k)
+        for (const char* stem : {"PRT318", "PRT322"}) {
+            const QString line = b.n.texts[QString::fromLatin1(stem) + QString::number(k)];
+            int parts = 0;
+            for (auto it = part.globalMatch(line); it.hasNext(); ++parts) {
+                const QRegularExpressionMatch m = it.next();
+                EXPECT_NEAR(m.captured(3).toDouble(),
+                            m.captured(1).toDouble() * m.captured(2).toDouble() / 100, 0.005 + 1e-9)
+                    << line.toStdString();
+            }
+            EXPECT_EQ(parts, 3) << line.toStdString();
+        }
+}
+
+// A sentence states only the readings there are: a batch whose air was never read names its
+// slump alone, and one with no reading at all has no sentence of its results.
+TEST(DesignNarrative, TheResultSentenceNamesOnlyTheReadingsMade)
+{
+    design::DesignInput in = first_input();
+    const design::DesignResult d = design::gaesan2(in);
+    design::DesignRecord rec = record_of(in, d.WCP);
+    rec.batch[0].AR = Num::blank();
+    rec.batch[2].SL = Num::blank(), rec.batch[2].AR = Num::blank();
+    const design::NarrativeResult n = design::prbogo(in, d, rec, false, draws({0.5}));
+    EXPECT_EQ(n.texts["PRT3161"], QStringLiteral("       위 시험 결과 슬럼프 160mm"));
+    EXPECT_EQ(n.texts["PRT3163"], QString());
+    for (const QString& text : n.texts)
+        EXPECT_FALSE(text.contains(QStringLiteral("물의 양과 공기량이"))) << text.toStdString();
 }
 
 // Every run starts from empty texts: a building-formula document shows no civil line left by

@@ -192,7 +192,16 @@ TEST(DesignRecompute, FinalMixAndItsPage)
     // The second screen's page says 질량 and has the fourth binder's lines.
     const design::RecomputeResult second = design::recompute(second_input(), result(50), rec, {});
     EXPECT_EQ(second.texts["PRT504"], QStringLiteral("       C1 질량= 175/0.500-  70- 35= 245 Kg"));
-    EXPECT_EQ(second.texts["PRT5091"], QStringLiteral("       C4 절대용적=    0/0.00=0.00 L"));
+    // A density never given prints blank, never 0.00.
+    EXPECT_EQ(second.texts["PRT5091"], QStringLiteral("       C4 절대용적=    0/    =0.00 L"));
+
+    // Binder 2 used (70 kg) without its density: blank, and the warning says it took no volume.
+    design::DesignInput no_density = first_input();
+    no_density.cond.cbij[1] = 0;
+    const design::RecomputeResult nd = design::recompute(no_density, result(50), rec, {});
+    EXPECT_EQ(nd.texts["PRT508"], QStringLiteral("       C2 절대용적=   70/    =0.00 L"));
+    EXPECT_TRUE(nd.warnings.contains(QStringLiteral("C2의 밀도가 없어 절대용적을 0으로 계산합니다")))
+        << nd.warnings.join('\n').toStdString();
 
     // Only the combined sand density known (the per-sand ones never given): each sand is
     // weighed at the combined 2.58 the batches use, and said so, never as 0 kg:
@@ -259,6 +268,19 @@ TEST(DesignRecompute, GenerationDrawsOnlyWhatWasNotMeasuredAndMarksIt)
     expect_num(m.batch[1].SL, 200, "SL2");
     expect_num(m.batch[1].WA, 176.2, "WA2");
     EXPECT_EQ(m.batch[0].GEN_B, QStringLiteral("01"));
+
+    // The first screen keeps a typed design volume of batch 1, and gives one never typed the
+    // volume of the others (a fresh document's batch 1 had no quantities per m³ at all).
+    rec.batch[0].SU = 1000;
+    expect_num(design::recompute(first_input(), result(50), rec, {true, draws({0.4, 0.0001, 0.5, 0.5, 0.5})})
+                   .batch[0]
+                   .SU,
+               1000, "typed SU1");
+    rec.batch[0].SU = Num::blank();
+    const design::RecomputeResult fresh =
+        design::recompute(first_input(), result(50), rec, {true, draws({0.4, 0.0001, 0.5, 0.5, 0.5})});
+    expect_num(fresh.batch[0].SU, 955, "SU1 never typed");
+    EXPECT_TRUE(fresh.batch[0].SSD.ok());
 
     // The second screen: every design volume from the volume air, the water whole.
     const design::RecomputeResult s = design::recompute(

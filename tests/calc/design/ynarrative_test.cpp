@@ -69,7 +69,8 @@ TEST(FourBatchNarrative, LinesByteForByte)
         {"PRT122", sp(11) + "  ▶ W/C = 22.00 / (  28.0 + 21.0 ) x 100 = 44.9%" + sp(9)},
         {"PRT114", sp(8) + "4)   25 mm  골 재   밀  도    :        2.65"},
         {"PRT115", sp(4)},
-        {"PRT112", sp(8) + "2)   시   멘   트 (2)  밀  도    :        0.00,  C2사용량:20.0%"},
+        // binder 2's density was never given: blank, never 0.00, beside the share it is used at
+        {"PRT112", sp(8) + "2)   시   멘   트 (2)  밀  도    :        " + sp(4) + ",  C2사용량:20.0%"},
         // The corrections beside the figures they were computed from: ssfm, the type's slump,
         // the engine's W/C and base S/a.
         {"PRT202", sp(6) + "굵은골재 최대치수  :  25㎜ 일때  S/a  =  44.0 %"},
@@ -105,6 +106,40 @@ TEST(FourBatchNarrative, LinesByteForByte)
         {"PRT5141", sp(7) + "모래2의 중량=299.76x0.40x2.62=    314 Kg"},
     };
     for (const auto& [key, want] : lines) EXPECT_EQ(t.value(key), want) << key.toStdString();
+}
+
+// A density never given prints blank, never 0.00, and where a figure depends on it a note
+// says what was taken: binder 2 (20 %, 78 kg) takes no volume; a sand without its own density
+// prints none on page 1 and is weighed at the combined one on page 5.
+TEST(FourBatchNarrative, ADensityNeverGivenPrintsBlankWithANote)
+{
+    y::Input in = fixture();
+    in.e.ssbiju1 = 0;
+    const y::Output o = y::build(in);
+    EXPECT_EQ(o.texts.value("PRT1161"),
+              sp(8) + "7)   잔   골   재 (1)  밀  도    : " + sp(4) + " , S1사용량:60.0%");
+    EXPECT_EQ(o.texts.value("PRT508"), sp(7) + "C  2          절 대 용 적  =   78.0 /      = 0.00 ℓ");
+    EXPECT_TRUE(o.notes.contains(QStringLiteral("C2의 밀도가 없어 절대용적을 0으로 계산합니다")))
+        << o.notes.join('\n').toStdString();
+    for (const QString& text : o.texts)
+        EXPECT_FALSE(text.contains(QStringLiteral("0.00,"))) << text.toStdString();
+}
+
+// Batch 4 prints the water batch 3's corrections reached; the specimen batches start from the
+// target water, and where that is another figure their sentence says so.
+TEST(FourBatchNarrative, TheSpecimenSentenceNamesTheTargetWaterBatchFourDidNotReach)
+{
+    y::Input in = fixture();
+    in.PYOWA = 175;
+    EXPECT_EQ(y::build(in).texts.value("PRT4011"),
+              sp(5) + "※ 위 시험결과의 배합을 기준으로 W/C값을 +/- 5%씩 증감하여,공시체를 제작하여");
+    in.trial[3].WA = 151, in.PYOWA = 176;
+    const QMap<QString, QString> t = y::build(in).texts;
+    EXPECT_EQ(t.value("PRT3034"), sp(7) + "W/C  =   44.9%  ,  S/a  =  44.0%  ,  W  =  151Kg");
+    EXPECT_EQ(t.value("PRT4011"),
+              sp(5) +
+                  "※ 위 시험결과의 배합에 목표 단위수량 176Kg을 적용하여 W/C값을 +/- 5%씩 "
+                  "증감하여,공시체를 제작하여");
 }
 
 // Only the combined sand density known: page 5 weighs both sands at it, and prints it.
@@ -170,6 +205,7 @@ TEST(FourBatchNarrative, PremiumFactorOfFmaxAndOfAZeroFck)
     EXPECT_EQ(o.texts.value("HJS"), "1.168");
     y::Input in = fixture();
     in.e.Fck = 0;
+    in.e.ccbij2 = 2.90;  // binder 2's density given: its note is not this one
     o = y::build(in);
     EXPECT_FALSE(o.HJS.ok());
     EXPECT_EQ(o.texts.value("HJS"), sp(5));
@@ -233,6 +269,16 @@ TEST(FourBatchNarrative, ChainsComputeFromTheFiguresTheyPrint)
     EXPECT_TRUE(t.value("PRT3133").contains(":  11.67 x 2.65 = ")) << t.value("PRT3133").toStdString();
     EXPECT_EQ(t.value("PRT3263"), sp(9) + "①  S  /  a    :  45.0 % ");
     EXPECT_EQ(t.value("PRT3273"), sp(9) + "② 단위수량  :  151 Kg ");
+
+    // A drawn air of 4.86 is printed as the corrections took it: −(4.86 − 4.5) × 3.0 × 175/100
+    // = −1.89 → −1.9, where a printed 4.9 would give −2.1.
+    y::Trial& t2 = in.trial[1];
+    t2.AR = 4.86, t2.WA = 175, t2.dWa = -1.9, t2.dSa = -0.4;
+    const QMap<QString, QString> u = y::build(in).texts;
+    EXPECT_EQ(u.value("PRT3202"),
+              sp(9) + "② 공기량에  의한 W 보정   :  -(4.86-( 4.5))/1 x 3.0x 175.0/100= -1.9 Kg");
+    EXPECT_TRUE(u.value("PRT3232").startsWith(sp(9) + "① 공 기 량  보정  : -(4.86-( 4.5))/1 x"))
+        << u.value("PRT3232").toStdString();
 }
 
 // A batch W/C of 0 leaves the cement blank with a note, never a division by zero.
@@ -240,6 +286,7 @@ TEST(FourBatchNarrative, ZeroBatchWcLeavesItsCementBlank)
 {
     y::Input in = fixture();
     in.trial[2].WC = 0.0;
+    in.e.ccbij2 = 2.90;  // binder 2's density given: its note is not this one
     const y::Output o = y::build(in);
     EXPECT_EQ(o.texts.value("PRT3063"),
               sp(8) + "② 시     멘      트  질         량   :  5.40 / 0.000 = " + sp(4) + "     Kg ");

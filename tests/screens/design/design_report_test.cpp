@@ -2,6 +2,9 @@
 // fresh installation: nothing to print is a plain message; a new document starts without the
 // readings of the one it was copied from; a value never typed gives no design; the final mix
 // weighs each sand, also where only the combined sand density is known.
+#include <QRegularExpression>
+#include <cmath>
+
 #include "base/numtext.h"
 #include "design_screens_fixture.h"
 #include "pdf_text.h"
@@ -220,6 +223,31 @@ TEST_F(DesignReport, TheFirstScreensReportPrintedFromTheScreen)
     EXPECT_TRUE(page5.contains(QStringLiteral("②S/A변동 보정:S/A보정를"))) << page5.toStdString();
     EXPECT_FALSE(all_text(docs).contains(QStringLiteral("거칠어서")));
     EXPECT_FALSE(all_text(docs).contains(QStringLiteral("요구조건에 만족")));
+    // The result sentences state the readings, never that water or air were good or poor.
+    EXPECT_FALSE(all_text(docs).contains(QStringLiteral("물의 양과 공기량이")));
+    // The per-sand densities never given print blank, never 0.00.
+    const QString page2 = docs[1].texts().join('\n');
+    EXPECT_FALSE(page2.contains(QStringLiteral("0.00,  S1사용량"))) << page2.toStdString();
+    // Each batch's corrections give the water its result prints.
+    for (int k = 1; k <= 2; ++k) {
+        SCOPED_TRACE(k);
+        const QString page = docs[k == 1 ? 3 : 4].texts().join('\n');
+        const int from = k == 1 ? 0 : page.indexOf(QStringLiteral("2) 제2 시험배치"));
+        const QString part = page.mid(from);
+        static const QRegularExpression water(QStringLiteral("x\\s*([\\d.]+)/100="));
+        const double wa = water.match(part).captured(1).toDouble();
+        auto fig = [&](const char* start) {
+            const int at = part.indexOf(QString::fromUtf8(start));
+            const QString line = part.mid(at, part.indexOf('\n', at) - at);
+            return line.mid(line.lastIndexOf('=') + 1)
+                .section(QStringLiteral("Kg"), 0, 0)
+                .trimmed()
+                .toDouble();
+        };
+        const double sum = wa + fig("①슬럼프에") + fig("② 공기량에") + fig("③ S/a 변동에");
+        static const QRegularExpression result(QStringLiteral("\\(2\\) 단위수량:\\s*(\\d+)"));
+        EXPECT_EQ(result.match(part).captured(1).toInt(), int(std::lround(sum))) << part.toStdString();
+    }
     keep(s, false, QStringLiteral("nasatest-fresh"));
 
     // The per-sand densities given: each sand by its own.
