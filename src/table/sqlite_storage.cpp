@@ -70,14 +70,21 @@ QString sql_literal(const QString& text)
 // text; never 0, the user version of a file nobody stamped).
 quint32 schema_stamp(const QList<TableDef>& defs)
 {
+    // Every open of a database stamps the definitions of all its tables: the text is
+    // appended piece by piece, not formatted, which would cost more than the rest of the check.
     QString text;
     for (const TableDef& d : defs) {
         text += d.name.trimmed().toUpper() + QLatin1Char('(');
-        for (const FieldDef& f : d.fields)
-            text += QStringLiteral("%1 %2 %3 %4,")
-                        .arg(f.name.trimmed().toUpper(), QString(QLatin1Char(f.type)))
-                        .arg(f.width)
-                        .arg(f.decimals);
+        for (const FieldDef& f : d.fields) {
+            text += f.name.trimmed().toUpper();
+            text += QLatin1Char(' ');
+            text += QLatin1Char(f.type);
+            text += QLatin1Char(' ');
+            text += QString::number(f.width);
+            text += QLatin1Char(' ');
+            text += QString::number(f.decimals);
+            text += QLatin1Char(',');
+        }
         for (const QStringList& ix : d.indexes)
             text += QLatin1Char('[') + ix.join(QLatin1Char(',')) + QLatin1Char(']');
         for (const QString& f : d.searched)
