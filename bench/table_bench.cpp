@@ -51,8 +51,17 @@ struct Prepared {
     sqlite3_stmt* operator*() const { return st; }
 };
 
+// The files lie on a RAM disk where the machine has one, so that the figures are those of
+// the engine and SQLite, not of the disk's syncs (KV_BENCH_DIR names another folder).
+QString bench_folder()
+{
+    const QString named = qEnvironmentVariable("KV_BENCH_DIR");
+    if (!named.isEmpty()) return named;
+    return QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+}
+
 struct Fixture {
-    QTemporaryDir dir;
+    QTemporaryDir dir{bench_folder() + QStringLiteral("/kv-table-bench-XXXXXX")};
     QString path;
     std::shared_ptr<Database> db;
     sqlite3* raw = nullptr;

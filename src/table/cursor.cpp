@@ -829,7 +829,13 @@ bool Cursor::Impl::step_ahead()
             }
             ReadScope rs(*st);
             if (st->change_stamp(table) != stamp) return false;
-            ahead_n = follows ? std::min(2 * ahead_n, kLongestPage) : kFirstPage;
+            if (follows) {
+                ahead_n = std::min(2 * ahead_n, kLongestPage);
+            } else {
+                if (walk_steps > 0) last_walk = walk_steps;
+                walk_steps = 0;
+                ahead_n = std::clamp(last_walk, kFirstPage, kLongestPage);
+            }
             // Only the fields readers of this cursor have asked for: the others are read with
             // the whole row when one of them is asked for.
             ahead = st->read_after(table, pos, ahead_n, wanted_fields());
@@ -843,6 +849,7 @@ bool Cursor::Impl::step_ahead()
             }
         }
         const StoredRow& row = ahead[ahead_at++];
+        ++walk_steps;
         Probe p;
         p.recno = row.recno;
         p.part = &row;

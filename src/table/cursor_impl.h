@@ -145,6 +145,11 @@ struct Cursor::Impl {
     int ahead_from = -1;
     quint64 ahead_stamp = ~0ull;
     int ahead_n = 0;  // rows the page asked for
+    // Rows the walk going on has stepped onto, and how many the one before it took: a walk
+    // that starts again (a list shown page after page) reads in its first page what the
+    // last walk needed, not a short page and then ever longer ones.
+    int walk_steps = 0;
+    int last_walk = 0;
 
     // Fields that filters, keys and conditions read, so that scans carry them.
     std::vector<char> hot;

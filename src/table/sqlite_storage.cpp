@@ -70,14 +70,21 @@ QString sql_literal(const QString& text)
 // text; never 0, the user version of a file nobody stamped).
 quint32 schema_stamp(const QList<TableDef>& defs)
 {
+    // Every open of a database stamps the definitions of all its tables: the text is
+    // appended piece by piece, not formatted, which would cost more than the rest of the check.
     QString text;
     for (const TableDef& d : defs) {
         text += d.name.trimmed().toUpper() + QLatin1Char('(');
-        for (const FieldDef& f : d.fields)
-            text += QStringLiteral("%1 %2 %3 %4,")
-                        .arg(f.name.trimmed().toUpper(), QString(QLatin1Char(f.type)))
-                        .arg(f.width)
-                        .arg(f.decimals);
+        for (const FieldDef& f : d.fields) {
+            text += f.name.trimmed().toUpper();
+            text += QLatin1Char(' ');
+            text += QLatin1Char(f.type);
+            text += QLatin1Char(' ');
+            text += QString::number(f.width);
+            text += QLatin1Char(' ');
+            text += QString::number(f.decimals);
+            text += QLatin1Char(',');
+        }
         for (const QStringList& ix : d.indexes)
             text += QLatin1Char('[') + ix.join(QLatin1Char(',')) + QLatin1Char(']');
         for (const QString& f : d.searched)
@@ -1208,13 +1215,20 @@ std::vector<StoredRow> SqliteStorage::read_after(const QString& table, int after
                                                  const QList<int>& fields)
 {
     const TableInfo& t = info(table);
-    QString sql = QStringLiteral("SELECT _kv_recno, _kv_ver");
-    for (int pos : fields) sql += QStringLiteral(", ") + quote_ident(t.fields[pos].name);
-    sql +=
-        QStringLiteral(" FROM %1 WHERE _kv_recno>?1 AND _kv_del=0 ORDER BY _kv_recno LIMIT ?2").arg(t.quoted);
-    auto slot_of = std::make_shared<std::vector<int>>(t.fields.size(), -1);
-    for (int i = 0; i < int(fields.size()); ++i) (*slot_of)[size_t(fields[i])] = i;
-    Stmt st(*this, sql);
+    if (!t.part || t.part->fields != fields) {
+        TableInfo::Part p;
+        p.fields = fields;
+        p.sql = QStringLiteral("SELECT _kv_recno, _kv_ver");
+        for (int pos : fields) p.sql += QStringLiteral(", ") + quote_ident(t.fields[pos].name);
+        p.sql += QStringLiteral(" FROM %1 WHERE _kv_recno>?1 AND _kv_del=0 ORDER BY _kv_recno LIMIT ?2")
+                     .arg(t.quoted);
+        auto where = std::make_shared<std::vector<int>>(t.fields.size(), -1);
+        for (int i = 0; i < int(fields.size()); ++i) (*where)[size_t(fields[i])] = i;
+        p.slot_of = std::move(where);
+        t.part = std::move(p);
+    }
+    const std::shared_ptr<const std::vector<int>> slot_of = t.part->slot_of;
+    Stmt st(*this, t.part->sql);
     st.bind_int(1, after);
     st.bind_int(2, n);
     // The values of every row in one list, which the rows share.

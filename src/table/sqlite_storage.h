@@ -144,6 +144,14 @@ private:
         QString ahead_sql;     // whole rows not deleted after a record number, a page at a time
         QString insert_sql;    // a new row with every field (and its write sequence where kept)
         bool has_seq = false;  // rows carry _kv_seq, the write that last touched them
+        // The page of rows with some fields read last, which a walk asks for page after
+        // page: the fields, the statement and where each field's value stands in a row.
+        struct Part {
+            QList<int> fields;
+            QString sql;
+            std::shared_ptr<const std::vector<int>> slot_of;
+        };
+        mutable std::optional<Part> part;
         // What is known of the rows as of the change stamp `stamp`: the highest record
         // number, the first and last rows not deleted and how many there are (-1: not looked
         // up yet).

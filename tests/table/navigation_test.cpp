@@ -421,6 +421,48 @@ TEST_F(Navigation, CompositeKeyOrderWithDatesAndNumbersRightAligned)
     EXPECT_EQ(c.recno(), 1);
 }
 
+// A walk started again reads at once as many rows as the last walk took: a first page that
+// ends exactly on the last row still ends the walk there, and rows another PC deleted or
+// appended since the last walk are seen as they are now.
+TEST_F(Navigation, AWalkStartedAgainSeesEveryRowAsItIsNow)
+{
+    {
+        Cursor f(db, "GRADE25", "fill");
+        f.set_buffering(Buffering::Table);
+        for (int i = 1; i <= 100; ++i) {
+            f.append_blank();
+            f.set("DOCUNO", QStringLiteral("N%1").arg(i));
+        }
+        ASSERT_TRUE(f.commit_all());
+    }
+    Cursor c(db, "GRADE25", "grade25");
+    auto walk = [&c] {
+        QStringList seen;
+        for (c.go_top(); !c.eof(); c.skip()) seen << trimmed(c.get("DOCUNO"));
+        return seen;
+    };
+    QStringList all;
+    for (int i = 1; i <= 100; ++i) all << QStringLiteral("N%1").arg(i);
+    ASSERT_EQ(walk(), all);
+    EXPECT_EQ(walk(), all);  // the first page holds the whole table, to its last row
+    EXPECT_EQ(c.recno(), 101);
+    {
+        auto db2 = Database::open(db->path());
+        Cursor o(db2, "GRADE25", "theirs");
+        o.go_to(50);
+        o.delete_row();
+        o.append_blank();
+        o.set("DOCUNO", "N101");
+    }
+    all.removeAt(49);
+    all << "N101";
+    EXPECT_EQ(walk(), all);
+    c.go_to(10);
+    c.skip();
+    EXPECT_EQ(trimmed(c.get("DOCUNO")), "N11");  // a short walk from elsewhere
+    EXPECT_EQ(walk(), all);
+}
+
 // Rows read ahead carry only the fields the walk has asked for: a field asked for later, by
 // the walk, by a filter or by a change, still reads what the row holds.
 TEST_F(Navigation, AWalkThatAsksForMoreFieldsReadsThemAsTheRowsHoldThem)
