@@ -1,6 +1,8 @@
 #include "framework/generated_mark.h"
 
+#include <QFont>
 #include <QLabel>
+#include <QPalette>
 
 #include "table/table.h"
 
@@ -42,7 +44,16 @@ QLabel* place_simulated_label(QWidget* parent, const QRect& at, const QString& n
     auto* l = new QLabel(generated::kSimulated, parent);
     l->setObjectName(name);
     l->setGeometry(at);
-    l->setStyleSheet(QStringLiteral("color: rgb(255,0,0); font-weight: bold;"));
+    // Red and bold through the palette and the font, as a style sheet of the label would
+    // paint it: a sheet of its own puts the label, at every polish and paint, through the
+    // style-sheet machinery, and a screen holds a dozen of these labels.
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    l->setPalette(p);
+    // Only the weight is its own: the size and family follow the screen's, as they are fitted.
+    QFont f;
+    f.setBold(true);
+    l->setFont(f);
     l->hide();
     return l;
 }

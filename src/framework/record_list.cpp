@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QHash>
 #include <QHeaderView>
+#include <QPalette>
 #include <QScrollBar>
 
 #include "framework/base_form.h"
@@ -307,8 +308,15 @@ RecordList::RecordList(QWidget* parent, bool older) : QTableView(parent), older_
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->hide();
     horizontalHeader()->setHighlightSections(false);
-    setStyleSheet(
-        QStringLiteral("QTableView::item:selected { background: rgb(255,157,255); color: black; }"));
+    // The chosen row in pink, black on it, in every state of the list: through the
+    // palette, as a style sheet would paint it, without putting the list, its headers and
+    // scroll bars through the style-sheet machinery at every polish and paint.
+    QPalette p = palette();
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Highlight, QColor(255, 157, 255));
+        p.setColor(g, QPalette::HighlightedText, Qt::black);
+    }
+    setPalette(p);
     // Scrolled to the top, the list reads the page before; keeping the rows in view.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
         if (v != verticalScrollBar()->minimum() || !model_->rows.more_before()) return;
