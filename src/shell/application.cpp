@@ -9,6 +9,7 @@
 
 #include "base/paths.h"
 #include "shell/error_handler.h"
+#include "shell/messages.h"
 
 namespace kv {
 
@@ -21,6 +22,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    if (!user_input_seen() &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress))
+        note_user_input();
     bool handled = false;
     guarded(QStringLiteral("이벤트 처리"), [&] { handled = QApplication::notify(receiver, event); });
     return handled;
