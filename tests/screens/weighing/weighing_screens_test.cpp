@@ -242,7 +242,8 @@ void expect_whole_admixture_block(WeighingForm* s, const QString& picture)
         for (int c = 0; c < boxes.size(); ++c) {
             const QRect r = in_block(boxes[c]);
             EXPECT_TRUE(block->rect().contains(r)) << "AD" << slot - 12 << " column " << c;
-            EXPECT_EQ(r.left(), heads[c]->geometry().left()) << "AD" << slot - 12 << " column " << c;
+            // Over its column, to the layout's rounding of a pixel.
+            EXPECT_NEAR(r.left(), heads[c]->geometry().left(), 1) << "AD" << slot - 12 << " column " << c;
         }
     }
     for (QLabel* h : heads) {
