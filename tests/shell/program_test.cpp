@@ -216,11 +216,15 @@ TEST(ProgramProcess, ABoxWaitingBeforeAnyInputIsNamedOnTheTerminal)
     p.setProcessEnvironment(env);
     p.start(exe, {QStringLiteral("--install"), tmp.filePath(QStringLiteral("site"))});
     ASSERT_TRUE(p.waitForStarted(10000));
+    const QByteArray waiting = QStringLiteral("메시지 상자가 답을 기다립니다").toUtf8();
     QByteArray err;
     QElapsedTimer t;
     t.start();
-    while (!err.contains('\n') && t.elapsed() < 30000 && p.state() == QProcess::Running)
-        if (p.waitForReadyRead(500)) err += p.readAllStandardError();
+    while (!(err.contains(waiting) && err.endsWith('\n')) && t.elapsed() < 30000 &&
+           p.state() == QProcess::Running) {
+        p.waitForReadyRead(500);
+        err += p.readAllStandardError();
+    }
     // Still running: the box waits for its answer, and the line says so.
     EXPECT_EQ(p.state(), QProcess::Running);
     p.kill();
