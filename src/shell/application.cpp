@@ -1,11 +1,15 @@
 #include "shell/application.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include "base/paths.h"
 #include "shell/error_handler.h"
+#include "shell/messages.h"
 
 namespace kv {
 
@@ -18,9 +22,27 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    if (!user_input_seen() &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress))
+        note_user_input();
     bool handled = false;
     guarded(QStringLiteral("이벤트 처리"), [&] { handled = QApplication::notify(receiver, event); });
     return handled;
+}
+
+QIcon program_icon(const QString& program_folder)
+{
+    const QString path = find_path_ci(QDir(program_folder).filePath(QStringLiteral("bmpico/레미콘.jpg")));
+    return QFileInfo::exists(path) ? QIcon(path) : QIcon();
+}
+
+void use_program_icon(const QString& program_folder)
+{
+    // An icon is a picture: without a GUI application (a test of the tables alone) there is
+    // no window to give it to.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    const QIcon icon = program_icon(program_folder);
+    if (!icon.isNull()) QGuiApplication::setWindowIcon(icon);
 }
 
 bool use_korean_translations(QApplication& app)

@@ -3,6 +3,7 @@
 // (guarded()); an error that escapes an event handler all the same is reported here by the
 // same handler instead of ending the program.
 #include <QApplication>
+#include <QIcon>
 
 namespace kv {
 
@@ -12,6 +13,13 @@ public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// The program's own picture as its window icon, from the installation's program folder
+// (bmpico/레미콘.jpg); null where the installation lacks it.
+QIcon program_icon(const QString& program_folder);
+// Gives every window of the run that icon, sub-windows of a workspace included: set once
+// for the application, so no window falls back to the toolkit's own logo.
+void use_program_icon(const QString& program_folder);
 
 // The font every screen uses: a Korean one where it is installed.
 void use_korean_font(QApplication& app);

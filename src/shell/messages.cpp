@@ -4,12 +4,23 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
+#include <cstdio>
 
 namespace kv {
 
 namespace {
 
 const QString kProgramCaption = QStringLiteral("레미콘 품질관리 시스템");
+
+bool user_input = false;
+
+void tell_waiting(const QString& title, const QString& text)
+{
+    if (user_input) return;
+    std::fprintf(stderr, "kvqc: 메시지 상자가 답을 기다립니다: [%s] %s\n", title.toUtf8().constData(),
+                 QString(text).replace(QLatin1Char('\r'), QLatin1Char(' ')).toUtf8().constData());
+    std::fflush(stderr);
+}
 
 // The boxes of the program with Korean buttons, parented to the window in front so
 // they stay over the screen that asked.
@@ -33,8 +44,9 @@ public:
                 break;
         }
         QWidget* parent = QApplication::activeWindow();
-        QMessageBox box(icon, req.title.isEmpty() ? kProgramCaption : req.title, req.text,
-                        QMessageBox::NoButton, parent);
+        const QString title = req.title.isEmpty() ? kProgramCaption : req.title;
+        QMessageBox box(icon, title, req.text, QMessageBox::NoButton, parent);
+        tell_waiting(title, req.text);
         if (req.yes_no) {
             QPushButton* yes = box.addButton(QStringLiteral("예"), QMessageBox::YesRole);
             QPushButton* no = box.addButton(QStringLiteral("아니오"), QMessageBox::NoRole);
@@ -92,6 +104,10 @@ bool MessageService::ask(const QString& text, const QString& title, Answer defau
     req.default_answer = default_answer;
     return show(req) == Answer::Yes;
 }
+
+void note_user_input() { user_input = true; }
+
+bool user_input_seen() { return user_input; }
 
 MessageService& messages() { return *current(); }
 

@@ -38,6 +38,12 @@ MessageService& messages();
 // Installs a service; returns the previous one. Null restores the QMessageBox service.
 std::unique_ptr<MessageService> set_messages(std::unique_ptr<MessageService> service);
 
+// Whether the user has pressed a key or a mouse button in this run yet. Until then a box
+// that waits for an answer is also named on the error output: a program started from a
+// terminal, on a display nobody looks at yet (a virtual one), is not silently stuck.
+void note_user_input();
+bool user_input_seen();
+
 // A service that answers from a script and records every box shown, for tests.
 class ScriptedMessages : public MessageService {
 public:

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -172,6 +173,10 @@ int run_program(const ProgramOptions& o)
     }
     register_periphery();
     if (!o.screenshot.isEmpty()) set_messages(std::make_unique<LoggedMessages>());
+    // A picture's path is the caller's: a relative one is taken from the folder the program
+    // was started in, before the run moves to its program folder.
+    const QString screenshot =
+        o.screenshot.isEmpty() ? QString() : QFileInfo(o.screenshot).absoluteFilePath();
 
     QString program = QDir::currentPath();
     QHash<QString, std::shared_ptr<Database>> stores;  // opened by the set-up, for the run
@@ -210,10 +215,15 @@ int run_program(const ProgramOptions& o)
                      ms_since_process_start(), static_cast<long long>(in_main.elapsed()));
 
     int rc = 0;
-    if (!o.screenshot.isEmpty()) {
+    if (!screenshot.isEmpty()) {
         const QImage img = picture_of(w, o.open_menu);
-        rc = img.save(o.screenshot) ? 0 : 1;
-        if (rc) std::fprintf(stderr, "kvqc: %s 저장 실패\n", o.screenshot.toLocal8Bit().constData());
+        rc = img.save(screenshot) ? 0 : 1;
+        if (rc)
+            std::fprintf(stderr, "kvqc: %s 저장 실패\n", screenshot.toLocal8Bit().constData());
+        else {
+            std::printf("kvqc: 주 화면 그림을 저장했습니다: %s\n", screenshot.toLocal8Bit().constData());
+            std::fflush(stdout);
+        }
         w.exit_from_menu();
     } else {
         rc = QApplication::exec();

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "shell/application.h"
 #include "shell/db_open.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
@@ -87,6 +88,7 @@ bool Shell::test_txt() const
 
 void Shell::start()
 {
+    use_program_icon(program_folder_);
     com_ini();
     resolve_data_folder();
     db_open(*this);

@@ -3,6 +3,7 @@
 written by independent tools: python3-dbf for DBF files, zipfile for workbooks, plain text
 for the rest. Run again only to change the seeds; the files are kept in the repository."""
 import io
+import json
 import os
 import shutil
 import struct
@@ -169,6 +170,31 @@ def paths_seeds():
         put(out, name, text)
 
 
+def saved_arrays_seeds():
+    """The first byte picks the array (its place in the list of eleven), the rest is its file."""
+    out = target('saved_arrays')
+    names = ['XX', 'YY', 'ARP', 'SLP', 'WKP', 'WCB', 'SAB', 'BSL', 'BAI', 'BWR', 'WWB']
+
+    def file(name, rows, columns, elements):
+        return json.dumps({'array': name, 'rows': rows, 'columns': columns, 'elements': elements},
+                          ensure_ascii=False, separators=(',', ':')).encode('utf-8')
+
+    def seed(fname, name, data):
+        put(out, fname, bytes([names.index(name)]) + data)
+
+    yy = [[24.5, 30.1, None, None, None, None, None, None], [None] * 8, [0.45, 0.5, 0.55, None, None, None, None, None]]
+    seed('yy_typed.json', 'YY', file('YY', 3, 8, yy))
+    seed('wkp_texts.json', 'WKP', file('WKP', 3, 8, [['양호', '보통', None, None, None, None, None, None], [None] * 8, [None] * 8]))
+    bsl = [[180, '12', '4.5', '양호', 0.5, 1.2, None, None, None] for _ in range(4)]
+    seed('bsl_mixed.json', 'BSL', file('BSL', 4, 9, bsl))
+    seed('wwb_column.json', 'WWB', file('WWB', 3, 1, [[171], [None], [165.5]]))
+    # Damaged: cut short, a text where a number belongs, other dimensions, another array.
+    seed('yy_cut.json', 'YY', file('YY', 3, 8, yy)[:40])
+    seed('yy_text_number.json', 'YY', file('YY', 3, 8, [['2,4'] + [None] * 7, [True] + [None] * 7, [None] * 8]))
+    seed('wcb_dimensions.json', 'WCB', file('WCB', 2, 4, [[1, 2, 3, 4], [5, 6, 7, 8]]))
+    seed('sab_other.json', 'SAB', file('XX', 3, 4, [[None] * 4] * 3))
+
+
 def main():
     with tempfile.TemporaryDirectory() as tmp:
         dbf_seeds(tmp)
@@ -179,6 +205,7 @@ def main():
     batch_text_seeds()
     modem_seeds()
     paths_seeds()
+    saved_arrays_seeds()
     return 0
 
 

@@ -17,6 +17,7 @@
 #include "pdf_text.h"
 #include "screens/register_screens.h"
 #include "screens/screen_fixture.h"
+#include "shell/application.h"
 #include "shell/main_window.h"
 #include "shell/menu_table.h"
 #include "shell/periphery/periphery.h"
@@ -252,6 +253,44 @@ TEST_F(ScreenFit, TheDesignDataSetTilesAfterAMaximisedScreen)
                 << set[i]->windowTitle().toStdString() << " covers " << set[j]->windowTitle().toStdString();
         }
     }
+}
+
+// Every window of the run carries the program's own icon, not the toolkit's logo: the main
+// window, a maximised screen's sub-window (whose icon the menu bar shows) and each window of
+// the tiled design-data set.
+TEST_F(ScreenFit, EveryWindowCarriesTheProgramsIcon)
+{
+    const QIcon own = program_icon(shell->program_folder());
+    ASSERT_FALSE(own.isNull());
+    const QImage expected = own.pixmap(QSize(32, 32)).toImage();
+    auto check = [&](QWidget* w, const QString& what) {
+        const QIcon icon = w->windowIcon();
+        EXPECT_FALSE(icon.isNull()) << what.toStdString();
+        EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage(), expected) << what.toStdString();
+    };
+    MainWindow window(*shell);
+    window.finish_startup();
+    window.show();
+    QApplication::processEvents();
+    check(&window, QStringLiteral("main window"));
+    QWidget* maximised = open_screen(QStringLiteral("GONGJUNG"), Window::Modeless);
+    ASSERT_NE(maximised, nullptr);
+    QApplication::processEvents();
+    auto* sub = qobject_cast<QMdiSubWindow*>(maximised->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    ASSERT_TRUE(sub->isMaximized());
+    check(sub, QStringLiteral("GONGJUNG"));
+    maximised->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_NE(open_screen(QStringLiteral("NEW_PMDA"), Window::Modeless), nullptr);
+    QApplication::processEvents();
+    auto* workspace = window.findChild<QMdiArea*>(QStringLiteral("workspace"));
+    ASSERT_NE(workspace, nullptr);
+    const QList<QMdiSubWindow*> set = workspace->subWindowList();
+    ASSERT_EQ(set.size(), 9);
+    for (QMdiSubWindow* w : set) check(w, w->windowTitle());
 }
 
 }  // namespace

@@ -178,6 +178,62 @@ TEST(ProgramProcess, ADamagedDatabaseOfOneScreenIsNamedAndTheProgramStarts)
     EXPECT_EQ(QFileInfo(own).size(), 4096);  // left as it was
 }
 
+// The README's first command run from a folder of the caller's: the relative installation
+// and picture are both the caller's, and the program says where the picture went.
+TEST(ProgramProcess, ARelativePictureIsWrittenWhereTheCallerStands)
+{
+    const QString exe = QStringLiteral(KV_BINARY_DIR "/src/kvqc");
+    if (!QFileInfo(exe).isExecutable()) GTEST_SKIP() << "kvqc is not built";
+    QTemporaryDir tmp;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(tmp.path());
+    p.start(exe, {QStringLiteral("--install"), QStringLiteral("local"), QStringLiteral("--screenshot"),
+                  QStringLiteral("main.png")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QString shot = QDir(tmp.path()).filePath(QStringLiteral("main.png"));
+    EXPECT_EQ(QImage(shot).size(), QSize(1050, 700));
+    EXPECT_FALSE(QFileInfo::exists(QDir(tmp.path()).filePath(QStringLiteral("local/program/main.png"))));
+    EXPECT_TRUE(
+        QFileInfo::exists(QDir(tmp.path()).filePath(QStringLiteral("local/sever_data/KVQC_SDBF.db"))));
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QFileInfo(shot).absoluteFilePath())) << out.toStdString();
+}
+
+// A run on a display nobody looks at yet (scripts/run under a virtual display) stops on the
+// start-up box about the shipping database: the terminal says that it waits and on what.
+TEST(ProgramProcess, ABoxWaitingBeforeAnyInputIsNamedOnTheTerminal)
+{
+    const QString exe = QStringLiteral(KV_BINARY_DIR "/src/kvqc");
+    if (!QFileInfo(exe).isExecutable()) GTEST_SKIP() << "kvqc is not built";
+    QTemporaryDir tmp;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(exe, {QStringLiteral("--install"), tmp.filePath(QStringLiteral("site"))});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    const QByteArray waiting = QStringLiteral("메시지 상자가 답을 기다립니다").toUtf8();
+    QByteArray err;
+    QElapsedTimer t;
+    t.start();
+    while (!(err.contains(waiting) && err.endsWith('\n')) && t.elapsed() < 30000 &&
+           p.state() == QProcess::Running) {
+        p.waitForReadyRead(500);
+        err += p.readAllStandardError();
+    }
+    // Still running: the box waits for its answer, and the line says so.
+    EXPECT_EQ(p.state(), QProcess::Running);
+    p.kill();
+    p.waitForFinished(10000);
+    const QString line = QString::fromUtf8(err);
+    EXPECT_TRUE(line.contains(QStringLiteral("메시지 상자가 답을 기다립니다"))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("vask출하"))) << line.toStdString();
+}
+
 // Without a display and without a platform named: --help lists the options, --screenshot
 // picks the offscreen platform itself, and --menu takes a pad with or without its key mark.
 TEST(ProgramProcess, HelpAndPicturesNeedNoDisplay)

@@ -72,6 +72,7 @@ void AggregateGradingScreen::build_surface(const QString& heading, const SheetVa
 void AggregateGradingScreen::show_grading(bool judged_here)
 {
     const bool shown = grading_.measured;
+    const bool real_passing = passing_shown_without_limits_ && !grading_.has_limits;
     if (shown)
         GradingSheet::set_number(sheet_->시료량, grading_.total);
     else
@@ -79,7 +80,7 @@ void AggregateGradingScreen::show_grading(bool judged_here)
     for (int i = 0; i < int(grading_.rows.size()); ++i) {
         const grading::SieveResult& r = grading_.rows[size_t(i)];
         if (shown)
-            GradingSheet::set_number(sheet_->통과율(i + 1), r.stored_passing);
+            GradingSheet::set_number(sheet_->통과율(i + 1), real_passing ? r.passing : r.stored_passing);
         else if (QLineEdit* cell = sheet_->통과율(i + 1))
             cell->clear();
         set_value(QStringLiteral("t%1").arg(i + 1), shown ? Value(r.passing_mass_text) : Value(QString()));

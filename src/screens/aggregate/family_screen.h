@@ -77,6 +77,9 @@ protected:
     // printed form; blank while no sample was weighed. A screen that judges the grading
     // (`judged_here`) says why it does not.
     void show_grading(bool judged_here);
+    // A screen whose printed form gives every sieve's passing shows it on the sheet too when
+    // the kind names no limits at all: a row of zeros would contradict the printed figures.
+    bool passing_shown_without_limits_ = false;
     // While no sample was weighed, empties the retained and passing-mass cells of sieve
     // `row` (1-based) and returns true; false when there is a grading to show.
     bool clear_unweighed_row(int row);

@@ -55,6 +55,7 @@ Grade25Screen::Grade25Screen(QWidget* parent)
                           ipdo1_variant(), parent)
 {
     sheet_->setGeometry(4, 180, 596, 462);
+    passing_shown_without_limits_ = true;
 
     auto* box = new QFrame(this);
     box->setFrameShape(QFrame::StyledPanel);

@@ -1,7 +1,9 @@
 #include "screens/weighing/weighing_form.h"
 
 #include <QFont>
+#include <QLabel>
 #include <QPointer>
+#include <algorithm>
 
 #include "base/error.h"
 #include "base/numtext.h"
@@ -198,8 +200,14 @@ void WeighingForm::build(const AdmixturePanelDef& panel, const std::function<voi
         // The panel sizes its boxes before it is placed, in the type of a widget on its own.
         const QWidget unplaced;
         ad_box_w_ = unplaced.fontMetrics().horizontalAdvance(QStringLiteral("000.00")) + 12;
-        const QLabel caption(QStringLiteral("AD%1").arg(panel.first_slot - 12), ad_block);
-        ad_cap_w_ = caption.sizeHint().width();
+        // The caption column is as wide as its widest caption ("AD10", not "AD7"): measured
+        // on the first alone, the boxes stood further right than the block and the last
+        // column, 판정, was cut off.
+        ad_cap_w_ = 0;
+        for (int s = panel.first_slot; s <= panel.last_slot; ++s) {
+            const QLabel caption(QStringLiteral("AD%1").arg(s - 12), ad_block);
+            ad_cap_w_ = std::max(ad_cap_w_, caption.sizeHint().width());
+        }
     }
     const int width = ad_cap_w_ + 3 + int(panel.columns.size()) * (ad_box_w_ + 3);
     ad_block->setGeometry(1046 - width, panel_top, width, 18 + 4 * 24);

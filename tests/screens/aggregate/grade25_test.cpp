@@ -97,8 +97,14 @@ TEST_F(Grade25Test, AKindTypedRatherThanChosenNamesNoLimitsAndIsNotJudged)
     // retained gave 6.00 whatever the masses) and no verdict; the screen says why.
     add_doc(QStringLiteral("GRADE25"), QStringLiteral("2024031501"), "", "25mm 부순 굵은골재", kExample);
     auto* s = open<Grade25Screen>();
-    EXPECT_EQ(s->sheet()->통과율(3)->text(), QStringLiteral("0.0"));  // no sieve in use
-    EXPECT_EQ(s->report_value("j3").to_number(), 97.0);
+    // No sieve is in use, yet the sheet shows the passings the printed form gives (it showed
+    // 0.0 on every sieve while the form printed 97.0 on 25 mm).
+    const QStringList passing = {"100.0", "100.0", "97.0", "77.0", "45.0", "24.0", "5.0", "2.0", "1.0"};
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(s->sheet()->통과율(i + 1)->text(), passing[i]) << i + 1;
+        EXPECT_EQ(s->report_value(QStringLiteral("j%1").arg(i + 1)).to_number(), passing[i].toDouble())
+            << i + 1;
+    }
     EXPECT_EQ(s->sheet()->조립율->text(), QString());
     EXPECT_EQ(s->합부판정->text(), QString());
     EXPECT_EQ(s->report_value("ptot").to_text(), QString());

@@ -4,8 +4,10 @@
 // surface water, the ratio split and the printed rows.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 
 #include "base/numtext.h"
 #include "framework/action_bar.h"
@@ -218,6 +220,49 @@ TEST_F(Dong, AdmixturePanelBuiltWhenShownHoldsWhatTheRecomputeGave)
         }
     }
     EXPECT_TRUE(bar_after);
+}
+
+// The AD7-AD10 block shows every column whole: each box and each heading lies inside the
+// block, and each heading stands over its column (the last column, 판정, was cut off at the
+// block's right edge, the boxes standing right of their headings).
+void expect_whole_admixture_block(WeighingForm* s, const QString& picture)
+{
+    s->show();
+    s->혼화제단추->click();
+    QApplication::processEvents();
+    QWidget* block = s->ad_block;
+    ASSERT_TRUE(block->isVisible());
+    const QList<QLabel*> heads = block->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_FALSE(heads.isEmpty());
+    EXPECT_EQ(heads.last()->text(), QStringLiteral("판정"));
+    const auto in_block = [block](QWidget* w) { return QRect(w->mapTo(block, QPoint(0, 0)), w->size()); };
+    for (int slot = 19; slot <= 22; ++slot) {
+        const QList<QLineEdit*> boxes = s->ad_panel->row_boxes(slot);
+        ASSERT_EQ(boxes.size(), heads.size());
+        for (int c = 0; c < boxes.size(); ++c) {
+            const QRect r = in_block(boxes[c]);
+            EXPECT_TRUE(block->rect().contains(r)) << "AD" << slot - 12 << " column " << c;
+            // Over its column, to the layout's rounding of a pixel.
+            EXPECT_NEAR(r.left(), heads[c]->geometry().left(), 1) << "AD" << slot - 12 << " column " << c;
+        }
+    }
+    for (QLabel* h : heads) {
+        EXPECT_TRUE(block->rect().contains(h->geometry())) << h->text().toStdString();
+        EXPECT_LE(h->sizeHint().width(), h->width()) << h->text().toStdString();
+    }
+    keep_screen(s, QStringLiteral("weighing-look"), picture);
+}
+
+TEST_F(Dong, TheAdmixtureBlockShowsEveryColumnWhole)
+{
+    add_row(kDong, {{"AD", 1}});
+    expect_whole_admixture_block(open(), QStringLiteral("DONG-admixtures"));
+}
+
+TEST_F(Wcon, TheAdmixtureBlockShowsEveryColumnWhole)
+{
+    add_row(kWcon, {});
+    expect_whole_admixture_block(open(), QStringLiteral("WCON-admixtures"));
 }
 
 TEST_F(Dong, AdmixturesSevenToTenInTheirPanel)
