@@ -260,9 +260,15 @@ struct Session {
 
 // The session of the installation of `n` documents, where `grown` (empty: none of the other
 // document screens) holds `n` documents too; started anew when another ran last.
-Session& session_of(int n, const QString& grown = {})
+std::unique_ptr<Session>& current_session()
 {
     static std::unique_ptr<Session> current;
+    return current;
+}
+
+Session& session_of(int n, const QString& grown = {})
+{
+    std::unique_ptr<Session>& current = current_session();
     static int size = 0;
     Installation* i = nullptr;
     if (!current || size != n || (i = &installation(n))->grown != grown) {
@@ -433,9 +439,32 @@ int first_opening(const QString& name)
     return w ? 0 : 1;
 }
 
-void BM_FirstOpening(benchmark::State& state, QString name)
+// At more documents than the other screens hold, the kind's table grown to them first (no
+// session open meanwhile). One run goes before the timed ones, as the program has been used
+// on the installation before: what a first run of the program keeps beside the tables is
+// there.
+void BM_FirstOpening(benchmark::State& state, QString name, int n)
 {
-    const QString program = installation(kSizes[0]).program;
+    Installation& i = installation(n);
+    if (n > kOthers && !kOneRecord.contains(name) && !kManyRows.contains(name) && i.grown != name) {
+        current_session().reset();
+        i.grow(name);
+    }
+    const QString program = i.program;
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KV_BENCH_FIRST"), name);
+        env.insert(QStringLiteral("KV_BENCH_PROGRAM"), program);
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationFilePath(), {});
+        if (!p.waitForFinished(120000) || p.exitCode() != 0) {
+            state.SkipWithError("the screen was not opened");
+            return;
+        }
+        std::fprintf(stderr, "%s/%d: the run before: %.1f ms\n", qPrintable(name), n,
+                     p.readAllStandardOutput().trimmed().toLongLong() / 1e6);
+    }
     for (auto _ : state) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -524,13 +553,18 @@ void register_all()
         rounds(benchmark::RegisterBenchmark(("BM_PrintPdf/" + name.toStdString() + "/1000").c_str(),
                                             BM_PrintPdf, name, kSizes[0]));
     }
-    for (const char* name : {"HAPSUNG", "DONG", "WSACHK", "NASATEST", "GRADE25"})
-        rounds(benchmark::RegisterBenchmark((std::string("BM_FirstOpening/") + name).c_str(), BM_FirstOpening,
-                                            QString::fromLatin1(name)))
+    auto first = [](const std::string& label, const char* name, int n) {
+        rounds(benchmark::RegisterBenchmark(("BM_FirstOpening/" + label).c_str(), BM_FirstOpening,
+                                            QString::fromLatin1(name), n))
             ->UseManualTime()
             ->Iterations(qEnvironmentVariableIntValue("KV_BENCH_ITERATIONS") > 0
                              ? qEnvironmentVariableIntValue("KV_BENCH_ITERATIONS")
                              : 5);
+    };
+    for (const char* name : {"HAPSUNG", "DONG", "WSACHK", "NASATEST", "GRADE25"})
+        first(name, name, kSizes[0]);
+    // The production ledger adds up runs of its whole table: at both ends of the sizes.
+    for (int n : {kSizes[0], kSizes[2]}) first("SENGSAN/" + std::to_string(n), "SENGSAN", n);
 }
 
 }  // namespace

@@ -880,6 +880,7 @@ void SqliteStorage::create_in_tx(const TableDef& def)
         st.bind_int(1, id);
         st.step();
     }
+    drop_notes_in_tx(int(id));
     ensure_indexes_in_tx(name, def.indexes);
     // A new table holds no rows: its indexes of pieces come with a later completion.
 }
@@ -1122,6 +1123,7 @@ void SqliteStorage::drop_table(const QString& table)
         st.bind_int(1, t.id);
         st.step();
     }
+    drop_notes_in_tx(t.id);
     {
         Stmt st(*this, QStringLiteral("DELETE FROM _kv_tables WHERE id=?1"));
         st.bind_int(1, t.id);
@@ -1513,6 +1515,176 @@ std::optional<std::vector<int>> SqliteStorage::rows_where(const QString& table, 
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
+}
+
+std::optional<int> SqliteStorage::end_where(const QString& table, const QString& condition,
+                                            const QList<Value>& params, bool last)
+{
+    const TableInfo& t = info(table);
+    // `+_kv_recno`: the extreme of an expression, so that the planner finds the rows through
+    // the condition's index rather than walk the table in record order from one end.
+    Stmt st(*this, QStringLiteral("SELECT %1(+_kv_recno) FROM %2 WHERE _kv_del=0 AND (%3)")
+                       .arg(last ? QStringLiteral("max") : QStringLiteral("min"), t.quoted, condition));
+    for (int i = 0; i < int(params.size()); ++i)
+        if (bind_param(st.get(), i + 1, params[i]) != SQLITE_OK)
+            fail(QStringLiteral("조회 매개변수를 묶을 수 없습니다"));
+    if (st.step() != SQLITE_ROW) return 0;
+    return int(sqlite3_column_int64(st.get(), 0));
+}
+
+std::optional<int> SqliteStorage::next_where(const QString& table, int after, const QString& condition,
+                                             const QList<Value>& params)
+{
+    const TableInfo& t = info(table);
+    const int n = int(params.size());
+    Stmt st(*this, QStringLiteral("SELECT _kv_recno FROM %1 WHERE _kv_recno>?%2 AND _kv_del=0 AND (%3) "
+                                  "ORDER BY _kv_recno LIMIT 1")
+                       .arg(t.quoted, QString::number(n + 1), condition));
+    for (int i = 0; i < n; ++i)
+        if (bind_param(st.get(), i + 1, params[i]) != SQLITE_OK)
+            fail(QStringLiteral("조회 매개변수를 묶을 수 없습니다"));
+    st.bind_int(n + 1, after);
+    if (st.step() != SQLITE_ROW) return 0;
+    return int(sqlite3_column_int64(st.get(), 0));
+}
+
+std::optional<Value> SqliteStorage::max_where(const QString& table, int field, const QString& condition,
+                                              const QList<Value>& params)
+{
+    const TableInfo& t = info(table);
+    if (field < 0 || field >= int(t.fields.size())) return std::nullopt;
+    const FieldDef& f = t.fields[field];
+    Stmt st(*this, QStringLiteral("SELECT max(%1), count(*) FROM %2 WHERE _kv_del=0 AND (%3)")
+                       .arg(quote_ident(f.name.trimmed()), t.quoted, condition));
+    for (int i = 0; i < int(params.size()); ++i)
+        if (bind_param(st.get(), i + 1, params[i]) != SQLITE_OK)
+            fail(QStringLiteral("조회 매개변수를 묶을 수 없습니다"));
+    if (st.step() != SQLITE_ROW || sqlite3_column_int64(st.get(), 1) == 0) return Value();
+    return column_value(st.get(), 0, f.type);
+}
+
+// ---------------------------------------------------------------------------------------
+// Notes: figures worked out from a table's rows, kept beside them
+
+namespace {
+
+constexpr const char* kNotes =
+    "CREATE TABLE IF NOT EXISTS _kv_notes(tbl INTEGER NOT NULL, name TEXT NOT NULL, a INTEGER NOT NULL, "
+    "b INTEGER NOT NULL, data BLOB NOT NULL, PRIMARY KEY(tbl, name, a, b)) WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS _kv_note_marks(tbl INTEGER NOT NULL, name TEXT NOT NULL, gen INTEGER NOT "
+    "NULL, seq INTEGER NOT NULL, rows INTEGER NOT NULL, PRIMARY KEY(tbl, name)) WITHOUT ROWID;";
+
+bool has_notes(sqlite3* db)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name='_kv_note_marks'", -1,
+                           &st, nullptr) != SQLITE_OK)
+        return false;
+    const bool yes = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    return yes;
+}
+
+}  // namespace
+
+void SqliteStorage::drop_notes_in_tx(int id)
+{
+    if (!has_notes(db_)) return;
+    for (const char* sql :
+         {"DELETE FROM _kv_notes WHERE tbl=?1", "DELETE FROM _kv_note_marks WHERE tbl=?1"}) {
+        Stmt st(*this, QString::fromLatin1(sql));
+        st.bind_int(1, id);
+        st.step();
+    }
+}
+
+std::optional<Storage::NoteMark> SqliteStorage::note_mark(const QString& table, const QString& name)
+{
+    const TableInfo& t = info(table);
+    if (!has_notes(db_)) return std::nullopt;
+    Stmt st(*this, QStringLiteral("SELECT gen, seq, rows FROM _kv_note_marks WHERE tbl=?1 AND name=?2"));
+    st.bind_int(1, t.id);
+    st.bind(2, Value(name), 'C');
+    if (st.step() != SQLITE_ROW) return std::nullopt;
+    NoteMark m;
+    m.mark.gen = sqlite3_column_int64(st.get(), 0);
+    m.mark.seq = sqlite3_column_int64(st.get(), 1);
+    m.rows = int(sqlite3_column_int64(st.get(), 2));
+    return m;
+}
+
+std::optional<Storage::NoteEntry> SqliteStorage::note_floor(const QString& table, const QString& name,
+                                                            qint64 a, qint64 upto)
+{
+    const TableInfo& t = info(table);
+    if (!has_notes(db_)) return std::nullopt;
+    Stmt st(*this, QStringLiteral("SELECT b, data FROM _kv_notes WHERE tbl=?1 AND name=?2 AND a=?3 AND b<=?4 "
+                                  "ORDER BY b DESC LIMIT 1"));
+    st.bind_int(1, t.id);
+    st.bind(2, Value(name), 'C');
+    st.bind_int(3, a);
+    st.bind_int(4, upto);
+    if (st.step() != SQLITE_ROW) return std::nullopt;
+    NoteEntry e;
+    e.a = a;
+    e.b = sqlite3_column_int64(st.get(), 0);
+    const void* p = sqlite3_column_blob(st.get(), 1);
+    e.data = QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(st.get(), 1));
+    return e;
+}
+
+bool SqliteStorage::note_update(const QString& table, const QString& name, const std::optional<NoteMark>& was,
+                                const NoteMark& now, qint64 drop_above, const std::vector<NoteEntry>& entries)
+{
+    // Notes go with what they were worked out from: never inside another transaction, whose
+    // rollback or whose reads would leave them beside other rows.
+    if (outer_write_ || read_depth_ > 0 || sqlite3_txn_state(db_, "main") != SQLITE_TXN_NONE) return false;
+    const TableInfo t = info(table);
+    if (!t.has_seq || !has_gen_) return false;
+    Transaction tx(*this);
+    if (!tx.begin()) return false;
+    if (exec(kNotes) != SQLITE_OK) fail(QStringLiteral("목록을 만들 수 없습니다"));
+    const ChangeMark m = read_mark(t.id);
+    if (m.gen != now.mark.gen || m.seq != now.mark.seq) return false;
+    const std::optional<NoteMark> held = note_mark(t.name, name);
+    if (held.has_value() != was.has_value()) return false;
+    if (held &&
+        (held->mark.gen != was->mark.gen || held->mark.seq != was->mark.seq || held->rows != was->rows))
+        return false;
+    {
+        Stmt st(*this, QStringLiteral("DELETE FROM _kv_notes WHERE tbl=?1 AND name=?2 AND b>?3"));
+        st.bind_int(1, t.id);
+        st.bind(2, Value(name), 'C');
+        st.bind_int(3, drop_above);
+        st.step();
+    }
+    {
+        Stmt st(*this, QStringLiteral("INSERT OR REPLACE INTO _kv_notes(tbl, name, a, b, data) "
+                                      "VALUES(?1, ?2, ?3, ?4, ?5)"));
+        for (const NoteEntry& e : entries) {
+            st.bind_int(1, t.id);
+            st.bind(2, Value(name), 'C');
+            st.bind_int(3, e.a);
+            st.bind_int(4, e.b);
+            if (sqlite3_bind_blob(st.get(), 5, e.data.constData(), int(e.data.size()), SQLITE_TRANSIENT) !=
+                SQLITE_OK)
+                fail(QStringLiteral("값을 묶을 수 없습니다"));
+            st.step();
+            st.reset();
+        }
+    }
+    {
+        Stmt st(*this, QStringLiteral("INSERT OR REPLACE INTO _kv_note_marks(tbl, name, gen, seq, rows) "
+                                      "VALUES(?1, ?2, ?3, ?4, ?5)"));
+        st.bind_int(1, t.id);
+        st.bind(2, Value(name), 'C');
+        st.bind_int(3, now.mark.gen);
+        st.bind_int(4, now.mark.seq);
+        st.bind_int(5, now.rows);
+        st.step();
+    }
+    if (note_hook_) note_hook_();
+    return tx.commit();
 }
 
 std::optional<std::vector<Storage::KeyedRow>> SqliteStorage::rows_by_text(const QString& table, int field,

@@ -1,6 +1,7 @@
 #pragma once
 #include <QHash>
 #include <QSet>
+#include <functional>
 #include <memory>
 
 #include "table/lockfile.h"
@@ -107,6 +108,18 @@ public:
     std::optional<std::vector<KeyedRow>> rows_by_text(const QString& table, int field, const QString* key,
                                                       int recno, bool back, int n) override;
 
+    std::optional<int> end_where(const QString& table, const QString& condition, const QList<Value>& params,
+                                 bool last) override;
+    std::optional<int> next_where(const QString& table, int after, const QString& condition,
+                                  const QList<Value>& params) override;
+    std::optional<Value> max_where(const QString& table, int field, const QString& condition,
+                                   const QList<Value>& params) override;
+    bool keeps_notes() override { return true; }
+    std::optional<NoteMark> note_mark(const QString& table, const QString& name) override;
+    std::optional<NoteEntry> note_floor(const QString& table, const QString& name, qint64 a,
+                                        qint64 upto) override;
+    bool note_update(const QString& table, const QString& name, const std::optional<NoteMark>& was,
+                     const NoteMark& now, qint64 drop_above, const std::vector<NoteEntry>& entries) override;
     bool open_table(const QString& table, bool exclusive) override;
     void close_table(const QString& table, bool exclusive) override;
     bool lock_table(const QString& table, int retries) override;
@@ -133,6 +146,9 @@ public:
     sqlite3_stmt* take_stmt(const QString& sql);
     void give_stmt(const QString& sql, sqlite3_stmt* st);
     int exec(const char* sql);  // SQLite result code
+    // Called inside note_update()'s transaction just before it commits (for tests of a
+    // program ended there).
+    void set_note_hook(std::function<void()> hook) { note_hook_ = std::move(hook); }
 
 private:
     struct TableInfo {
@@ -218,6 +234,8 @@ private:
     // it holds, nobody changed the schema (see load_catalog).
     std::optional<quint32> catalog_counter_;
     qint64 catalog_at_ms_ = 0;
+    // Drops the notes kept of table `id` (inside a write transaction).
+    void drop_notes_in_tx(int id);
     bool has_gen_ = false;  // the file keeps _kv_gen, the write history marks of its tables
     QSet<QString> pieces_;  // the indexes of pieces the file keeps
     // Searched fields of tables whose indexes of pieces wait for the table's first rows, by
@@ -239,6 +257,7 @@ private:
     quint32 version_counter_ = 0;
     qint64 version_at_ms_ = 0;
     QHash<int, LockState> locks_;
+    std::function<void()> note_hook_;
     int read_depth_ = 0;
     bool outer_write_ = false;
     bool read_joined_ = false;

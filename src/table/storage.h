@@ -171,6 +171,59 @@ public:
         return std::nullopt;
     }
 
+    // The first (`last`: the last) record number of the rows not marked deleted for which
+    // `condition` (as rows_where() takes it) holds, 0 when there is none: looked up through
+    // the index the condition's fields have, not by walking the rows. None where the storage
+    // cannot select.
+    virtual std::optional<int> end_where(const QString&, const QString&, const QList<Value>&, bool /*last*/)
+    {
+        return std::nullopt;
+    }
+    // The first record number after `after` of such a row, 0 when there is none: the rows
+    // walked in record order from there, for a row expected close by.
+    virtual std::optional<int> next_where(const QString&, int /*after*/, const QString&, const QList<Value>&)
+    {
+        return std::nullopt;
+    }
+    // The greatest stored value of field `field` (0-based position) over such rows, null
+    // when there is none.
+    virtual std::optional<Value> max_where(const QString&, int /*field*/, const QString&, const QList<Value>&)
+    {
+        return std::nullopt;
+    }
+
+    // Figures a caller works out from a table's rows and keeps beside them in the same file
+    // (sums over stretches of rows, say), so that another run of the program need not read
+    // the rows again: entries by two numbers `a`, `b` in sets by name, each set marked with
+    // where the table stood (and its highest record number) when its entries were last
+    // brought up to the rows. A pack or a zap moves the table's generation on, so that no
+    // mark of an earlier one follows; the table made anew or dropped takes its sets with it.
+    struct NoteMark {
+        ChangeMark mark;
+        int rows = 0;
+    };
+    struct NoteEntry {
+        qint64 a = 0, b = 0;
+        QByteArray data;
+    };
+    virtual bool keeps_notes() { return false; }
+    virtual std::optional<NoteMark> note_mark(const QString&, const QString&) { return std::nullopt; }
+    // The entry of `a` with the greatest `b` up to `upto`; none when there is none.
+    virtual std::optional<NoteEntry> note_floor(const QString&, const QString&, qint64 /*a*/, qint64 /*upto*/)
+    {
+        return std::nullopt;
+    }
+    // In one write transaction, and only while the table stands at `now.mark` and the set
+    // is as marked `was` (none: the set is not there): drops the set's entries whose `b` is
+    // greater than `drop_above`, adds `entries` (replacing those of the same numbers) and
+    // marks the set `now`. False when nothing was written: the table or the set had moved
+    // on, a write transaction was open on the connection, or the file stayed busy.
+    virtual bool note_update(const QString&, const QString&, const std::optional<NoteMark>& /*was*/,
+                             const NoteMark& /*now*/, qint64 /*drop_above*/, const std::vector<NoteEntry>&)
+    {
+        return false;
+    }
+
     // Up to `n` rows not marked deleted in the order of the stored text of field `field`
     // (0-based position of a C field), equal texts by record number: after (`back`: before)
     // the place of text `key` and record `recno`, or from the start (`back`: the end) when

@@ -330,6 +330,7 @@ private:
     friend class WorkAreas;
     friend class Query;
     friend class MirrorBase;
+    friend class RecordRuns;
     Cursor();
     struct Impl;
     std::unique_ptr<Impl> d;

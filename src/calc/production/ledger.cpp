@@ -21,18 +21,18 @@ void add(Totals& to, const LedgerRow& r)
 }
 
 // The first run of rows, in table order, dated from `from` to `to` (Julian days).
-Totals period_totals(const LedgerTable& rows, qint64 from, qint64 to)
+Totals period_totals(const LedgerRows& rows, qint64 from, qint64 to)
 {
-    const int n = rows.size();
-    auto in_period = [&](int k) {
-        const qint64 d = rows.day(k);
-        return d != LedgerTable::kNoDay && d >= from && d <= to;
-    };
-    int first = 0;
-    while (first < n && !in_period(first)) ++first;
-    int end = first;
-    while (end < n && in_period(end)) ++end;
-    return rows.sums(first, end).totals;
+    const int first = rows.first_between(from, to);
+    if (first >= rows.end()) return {};
+    return rows.sums(first, rows.run_end(first, from, to)).totals;
+}
+
+// Whether day `d` is from `lo` to `hi`; with both kNoDay, whether it is none.
+bool dated_in(qint64 d, qint64 lo, qint64 hi)
+{
+    if (lo == kNoDay) return d == kNoDay;
+    return d != kNoDay && d >= lo && d <= hi;
 }
 
 qint64 day_of(const QDate& d) { return d.isValid() ? d.toJulianDay() : LedgerTable::kNoDay; }
@@ -110,52 +110,85 @@ int amount_decimals(int material)
     return material >= kAggregates && material < kAggregates + kBinders ? 0 : 2;
 }
 
-Opening opening_stock(const LedgerTable& rows, int first)
+int LedgerTable::first_after(qint64 day) const
+{
+    int end = 0;
+    while (end < size() && (days_[size_t(end)] == kNoDay || days_[size_t(end)] <= day)) ++end;
+    return end;
+}
+
+int LedgerTable::first_between(qint64 from, qint64 to) const
+{
+    int i = 0;
+    while (i < size() && !dated_in(days_[size_t(i)], from, to)) ++i;
+    return i;
+}
+
+int LedgerTable::run_end(int from, qint64 lo, qint64 hi) const
+{
+    int i = std::max(from, 0);
+    while (i < size() && dated_in(days_[size_t(i)], lo, hi)) ++i;
+    return i;
+}
+
+int LedgerTable::last_of_latest_before(qint64 date) const
+{
+    int previous = -1;
+    qint64 previous_date = 0;
+    for (int i = 0; i < size(); ++i) {
+        const qint64 d = days_[size_t(i)];
+        if (d == kNoDay || d >= date) continue;
+        if (previous < 0 || d >= previous_date) {
+            previous = i;
+            previous_date = d;
+        }
+    }
+    return previous;
+}
+
+QList<int> LedgerTable::rows_between(int from, int to) const
+{
+    QList<int> out;
+    for (int i = std::max(from + 1, 0); i < std::min(to, size()); ++i) out.append(i);
+    return out;
+}
+
+Totals LedgerTable::totals(const QList<int>& rows) const
+{
+    Totals t;
+    for (int k : rows) add(t, row(k));
+    return t;
+}
+
+Opening opening_stock(const LedgerRows& rows, int first)
 {
     Opening o;
     const qint64 date = rows.day(first);
-    qint64 previous_date = 0;
-    const int n = rows.size();
-    if (date != LedgerTable::kNoDay)
-        for (int i = 0; i < n; ++i) {
-            const qint64 d = rows.day(i);
-            if (d == LedgerTable::kNoDay || d >= date) continue;
-            if (o.previous < 0 || d >= previous_date) {
-                o.previous = i;
-                previous_date = d;
-            }
-        }
-    for (int i = first + 1; i < n && rows.day(i) == date; ++i) o.cleared.append(i);
+    if (date != kNoDay) o.previous = rows.last_of_latest_before(date);
+    o.cleared = rows.rows_between(first, rows.run_end(first, date, date));
     return o;
 }
 
-DayLedger day_ledger(const LedgerTable& rows, int first, const QList<int>& document, const Amounts& opening)
+DayLedger day_ledger(const LedgerRows& rows, int first, const QList<int>& document, const Amounts& opening)
 {
     DayLedger l;
-    const QDate date = rows.row(first).date;
     const qint64 day = rows.day(first);
-    const int n = rows.size();
     // To date: up to the first row dated after the day.
-    int end = 0;
-    if (day == LedgerTable::kNoDay)
-        end = n;
-    else
-        while (end < n && (rows.day(end) == LedgerTable::kNoDay || rows.day(end) <= day)) ++end;
-    const LedgerTable::Sums to_date = rows.sums(0, end);
+    const int end = day == kNoDay ? rows.end() : rows.first_after(day);
+    const LedgerSums to_date = rows.sums(rows.begin(), end);
     l.in_to_date = to_date.in;
     l.out_to_date = to_date.out;
     // The day: the first run of rows of its date (rows without a date are a day of their own).
-    int day_first = 0;
-    while (day_first < n && rows.day(day_first) != day) ++day_first;
-    int day_end = day_first;
-    while (day_end < n && rows.day(day_end) == day) ++day_end;
-    const LedgerTable::Sums of_day = rows.sums(day_first, day_end);
+    const int day_first = rows.first_between(day, day);
+    const int day_end = day_first >= rows.end() ? day_first : rows.run_end(day_first, day, day);
+    const LedgerSums of_day = rows.sums(day_first, day_end);
     l.in_day = of_day.in;
     l.out_day = of_day.out;
     for (int m = 0; m < kMaterials; ++m)
         l.closing[m] = round_half_away(l.in_day[m] - l.out_day[m] + opening[m], 2);
-    for (int k : document) add(l.document, rows.row(k));
-    if (day != LedgerTable::kNoDay) {
+    l.document = rows.totals(document);
+    if (day != kNoDay) {
+        const QDate date = QDate::fromJulianDay(day);
         l.month = period_totals(rows, QDate(date.year(), date.month(), 1).toJulianDay(), day);
         l.year = period_totals(rows, QDate(date.year(), 1, 1).toJulianDay(), day);
     }

@@ -49,12 +49,48 @@ struct Totals {
     double hours = 0, power = 0, m3 = 0;
 };
 
+// Receipts, issues, volume, running time and power of a run of rows.
+struct LedgerSums {
+    Amounts in{}, out{};
+    Totals totals;
+};
+
+constexpr qint64 kNoDay = std::numeric_limits<qint64>::min();
+
+// What the day's rules ask of the rows of the production table: rows by their positions,
+// which ascend in table order (not necessarily 0, 1, 2 ...), found by their dates. The
+// days are Julian days, kNoDay for a row without a date.
+class LedgerRows {
+public:
+    virtual ~LedgerRows() = default;
+    virtual int begin() const = 0;  // where the run to date starts
+    virtual int end() const = 0;    // past the last row
+    virtual qint64 day(int pos) const = 0;
+    // The first row dated after `day`, end() when there is none; rows without a date are
+    // not dated after any.
+    virtual int first_after(qint64 day) const = 0;
+    // The first row dated from `from` to `to`; with both kNoDay, the first without a date.
+    virtual int first_between(qint64 from, qint64 to) const = 0;
+    // The first row at or after `from` not dated from `lo` to `hi` (both kNoDay: the first
+    // with a date), end() when there is none.
+    virtual int run_end(int from, qint64 lo, qint64 hi) const = 0;
+    // The last row of the latest day before `day`, -1 when there is none.
+    virtual int last_of_latest_before(qint64 day) const = 0;
+    // The rows after `from` and before `to`.
+    virtual QList<int> rows_between(int from, int to) const = 0;
+    // The rows from `from` to before `to`, added in table order from `from`: to the last bit
+    // what one walk over them adds up.
+    virtual LedgerSums sums(int from, int to) const = 0;
+    // Running time, power and volume of the rows at `rows`, added in that order.
+    virtual Totals totals(const QList<int>& rows) const = 0;
+};
+
 // The rows of the table in table order, pointed to, not copied. A production table grows to
 // a hundred thousand rows and a screen works the ledger out at every entry, while the rows
 // of one recompute are mostly those of the last: what does not depend on the rows that
 // changed (the dates in a row of their own, the sums over stretches of 64 rows of the runs
 // the rules add up) is kept from one assign() to the next.
-class LedgerTable {
+class LedgerTable : public LedgerRows {
 public:
     // The rows; the first `unchanged` of them are the very rows given to the last assign()
     // (the same rows in memory, holding the same values; 0: none are), whatever replace()
@@ -67,16 +103,22 @@ public:
     const LedgerRow& row(int i) const { return *rows_[size_t(i)]; }
 
     // Julian day of row i's date, kNoDay when it has none.
-    static constexpr qint64 kNoDay = std::numeric_limits<qint64>::min();
-    qint64 day(int i) const { return days_[size_t(i)]; }
+    static constexpr qint64 kNoDay = production::kNoDay;
+    qint64 day(int i) const override { return days_[size_t(i)]; }
 
     // Receipts, issues, volume, running time and power of rows `from` .. `to` - 1, added in
     // table order from `from`: to the last bit what one walk over them adds up.
-    struct Sums {
-        Amounts in{}, out{};
-        Totals totals;
-    };
-    Sums sums(int from, int to) const;
+    using Sums = LedgerSums;
+    Sums sums(int from, int to) const override;
+
+    int begin() const override { return 0; }
+    int end() const override { return size(); }
+    int first_after(qint64 day) const override;
+    int first_between(qint64 from, qint64 to) const override;
+    int run_end(int from, qint64 lo, qint64 hi) const override;
+    int last_of_latest_before(qint64 day) const override;
+    QList<int> rows_between(int from, int to) const override;
+    Totals totals(const QList<int>& rows) const override;
 
 private:
     void invalidate(size_t from);
@@ -108,7 +150,7 @@ struct Opening {
     QList<int> cleared;  // the day's later rows, whose opening stock is zero
 };
 // The opening stock of the day of the document whose first row is rows[first].
-Opening opening_stock(const LedgerTable& rows, int first);
+Opening opening_stock(const LedgerRows& rows, int first);
 
 struct DayLedger {
     Amounts in_to_date{}, out_to_date{};  // every row up to the day's date
@@ -119,7 +161,7 @@ struct DayLedger {
 };
 // The day's ledger of the document whose first row is rows[first] and whose rows are at the
 // positions `document` (ascending), its opening stock given.
-DayLedger day_ledger(const LedgerTable& rows, int first, const QList<int>& document, const Amounts& opening);
+DayLedger day_ledger(const LedgerRows& rows, int first, const QList<int>& document, const Amounts& opening);
 
 // Running time, power and volume of every row dated on or before `date`, wherever it stands.
 Totals totals_up_to(const LedgerTable& rows, const QDate& date);

@@ -33,6 +33,7 @@
 #include "shell/schemas.h"
 #include "shell/screen_registry.h"
 #include "shell/shell.h"
+#include "table/record_runs.h"
 #include "table/row_mirror.h"
 
 namespace kv {
@@ -150,6 +151,119 @@ LedgerCache& ledger_cache()
     return cache;
 }
 
+// The fields the runs add up, in the order of LedgerSums: receipts, issues, volume, running
+// time and power.
+QStringList ledger_sum_fields()
+{
+    QStringList f;
+    for (int m = 0; m < ledger::count; ++m) f << ledger::receipt(m);
+    for (int m = 0; m < ledger::count; ++m) f << ledger::issue(m);
+    return f << QStringLiteral("M3") << QStringLiteral("H") << QStringLiteral("V");
+}
+
+// The sums of the production table's runs, kept beside the table from one program run to
+// the next, so that a recompute, the first of a program run too, reads the rows near the
+// ends of its runs only, whatever the size of the table.
+RecordRuns& ledger_runs()
+{
+    static RecordRuns runs(QStringLiteral("ledger"), ledger_sum_fields());
+    return runs;
+}
+
+// A date as the storage compares it: the text of its day.
+Value day_text(qint64 day) { return Value(QDate::fromJulianDay(day).toString(QStringLiteral("yyyy-MM-dd"))); }
+
+// The rows of the production table as stored, by record number, answered by the storage:
+// dates through the table's date index, runs through the sums kept beside it. Between
+// RecordRuns::begin() and finish().
+class StoredLedger : public production::LedgerRows {
+public:
+    explicit StoredLedger(RecordRuns& runs) : runs_(runs) {}
+    int begin() const override { return 1; }
+    int end() const override { return runs_.max_recno() + 1; }
+    qint64 day(int pos) const override
+    {
+        qint64 d = production::kNoDay;
+        runs_.read(pos, pos + 1, {QStringLiteral("TDATE")}, [&](int, const QList<Value>& v) {
+            const QDate date = v[0].to_date();
+            if (date.isValid()) d = date.toJulianDay();
+        });
+        return d;
+    }
+    int first_after(qint64 day) const override
+    {
+        return or_end(runs_.first_where(QStringLiteral("TDATE > ?1"), {day_text(day)}));
+    }
+    int first_between(qint64 from, qint64 to) const override
+    {
+        if (from == production::kNoDay) return or_end(runs_.first_where(QStringLiteral("TDATE = ''"), {}));
+        return or_end(
+            runs_.first_where(QStringLiteral("TDATE >= ?1 AND TDATE <= ?2"), {day_text(from), day_text(to)}));
+    }
+    int run_end(int from, qint64 lo, qint64 hi) const override
+    {
+        if (lo == production::kNoDay)
+            return or_end(runs_.next_where(from - 1, QStringLiteral("TDATE <> ''"), {}));
+        return or_end(runs_.next_where(from - 1, QStringLiteral("NOT (TDATE >= ?1 AND TDATE <= ?2)"),
+                                       {day_text(lo), day_text(hi)}));
+    }
+    int last_of_latest_before(qint64 day) const override
+    {
+        const QDate latest = runs_
+                                 .max_where(QStringLiteral("TDATE"),
+                                            QStringLiteral("TDATE > '' AND TDATE < ?1"), {day_text(day)})
+                                 .to_date();
+        if (!latest.isValid()) return -1;
+        const int r = runs_.last_where(QStringLiteral("TDATE = ?1"), {day_text(latest.toJulianDay())});
+        return r > 0 ? r : -1;
+    }
+    QList<int> rows_between(int from, int to) const override
+    {
+        QList<int> out;
+        for (int r : runs_.records(from + 1, to)) out << r;
+        return out;
+    }
+    production::LedgerSums sums(int from, int to) const override
+    {
+        const std::vector<double> v = runs_.sums(from, to);
+        production::LedgerSums s;
+        for (int m = 0; m < ledger::count; ++m) {
+            s.in[m] = v[size_t(m)];
+            s.out[m] = v[size_t(ledger::count + m)];
+        }
+        s.totals.m3 = v[2 * ledger::count];
+        s.totals.hours = v[2 * ledger::count + 1];
+        s.totals.power = v[2 * ledger::count + 2];
+        return s;
+    }
+    production::Totals totals(const QList<int>& rows) const override
+    {
+        production::Totals t;
+        for (int r : rows)
+            runs_.read(r, r + 1, {QStringLiteral("M3"), QStringLiteral("H"), QStringLiteral("V")},
+                       [&](int, const QList<Value>& v) {
+                           t.hours += v[1].to_number();
+                           t.power += v[2].to_number();
+                           t.m3 += v[0].to_number();
+                       });
+        return t;
+    }
+
+private:
+    int or_end(int r) const { return r > 0 ? r : end(); }
+    RecordRuns& runs_;
+};
+
+// Reading the stored rows through the runs, ended (and what it worked out kept) however
+// the reading ends.
+class StoredReading {
+public:
+    explicit StoredReading(Cursor& c) { ledger_runs().begin(c); }
+    ~StoredReading() { ledger_runs().finish(); }
+    StoredReading(const StoredReading&) = delete;
+    StoredReading& operator=(const StoredReading&) = delete;
+};
+
 }  // namespace
 
 // The visible rows of the table in table order as the ledger reads them, and their record
@@ -242,7 +356,10 @@ TableDef sengsan_table()
     for (int m = 0; m < ledger::aggregates; ++m) f.append({ledger::unit_mass(m), 'N', 6, 0});
     for (auto field : {&ledger::receipt, &ledger::opening, &ledger::issue, &ledger::closing})
         for (int m = 0; m < ledger::count; ++m) f.append({field(m), 'N', 12, m >= 7 && m < 10 ? 0 : 2});
-    return {kName, f};
+    TableDef def{kName, f};
+    // The ledger finds the first and last rows of a day, a month and a year by their dates.
+    def.indexes = {{QStringLiteral("TDATE")}};
+    return def;
 }
 
 TableDef mpan_table()
@@ -396,7 +513,7 @@ void SengsanScreen::put_group(const char* prefix, const Amounts& a)
 
 void SengsanScreen::소모량계산() { issue_step(nullptr); }
 
-void SengsanScreen::issue_step(LedgerRows* table)
+void SengsanScreen::issue_step(LedgerRows* table, const QList<int>* records)
 {
     Shell& s = shell();
     PubVar& g = s.g;
@@ -411,6 +528,8 @@ void SengsanScreen::issue_step(LedgerRows* table)
     if (table) {
         at = table->document;
         for (int i : at) rows << table->recnos[size_t(i)];
+    } else if (records) {
+        rows = *records;
     } else {
         rows = document_rows(c, no);
     }
@@ -512,6 +631,126 @@ void SengsanScreen::생산일보수정()
     show_current();
 }
 
+bool SengsanScreen::recompute_stored(int here, QString no)
+{
+    Shell& s = shell();
+    PubVar& g = s.g;
+    Cursor& c = doc();
+    // Rows without a number are found by walking the table: the rows in memory do that.
+    if (no.isEmpty() || !RecordRuns::serves(c)) return false;
+    StoredLedger stored(ledger_runs());
+
+    // 1. The document's rows (record numbers, ascending) and its first row.
+    QList<int> document = document_rows(c, no);
+    std::sort(document.begin(), document.end());
+    production::Opening opening;
+    int first = -1;
+    {
+        StoredReading reading(c);
+        if (document.isEmpty()) {
+            // The current row's own document, when the row is there.
+            if (here < 1 || stored.rows_between(here - 1, here + 1).isEmpty()) return false;
+            c.go_to(here);
+            no = docuno_of(c);
+            if (no.isEmpty()) return false;
+            document = document_rows(c, no);
+            std::sort(document.begin(), document.end());
+            if (document.isEmpty()) return false;
+            first = here;
+        } else {
+            first = document.first();
+        }
+        // 2. Opening stock: the closing stock of the last row of the latest earlier day, or
+        // the first row's own; the stock of that one row only is read.
+        opening = production::opening_stock(stored, first);
+    }
+    g.ddocuno = no;
+    Amounts stock{};
+    if (opening.previous >= 0) {
+        const LedgerFields f(c.structure());
+        c.go_to(opening.previous);
+        stock = read_amounts(c, f.closing);
+        c.go_to(first);
+        write(c, &ledger::opening, stock);
+    } else {
+        c.go_to(first);
+        stock = read(c, &ledger::opening);
+    }
+    put_group("JU", stock);
+    for (int r : opening.cleared) {
+        c.go_to(r);
+        write(c, &ledger::opening, Amounts{});
+    }
+
+    // 3. The issues of the document's rows, stored.
+    issue_step(nullptr, &document);
+
+    // 4. To date; 5. the day; 6. closing stock, on the row that was current. From the rows as
+    // stored now; rows a failed store left in the cursor are read with them.
+    production::DayLedger day;
+    if (RecordRuns::serves(c)) {
+        StoredReading reading(c);
+        day = production::day_ledger(stored, first, document, stock);
+    } else {
+        LedgerRows table(c);
+        table.mark_document(c, no);
+        day = production::day_ledger(table.table, std::max(table.position(first), 0), table.document, stock);
+    }
+    show_day(day, here, first);
+    return true;
+}
+
+void SengsanScreen::show_day(const production::DayLedger& day, int here, int first)
+{
+    Shell& s = shell();
+    PubVar& g = s.g;
+    Cursor& c = doc();
+    put_group("IB", day.in_to_date);
+    put_group("CU", day.out_to_date);
+    put_group("DI", day.in_day);
+    put_group("DO", day.out_day);
+    for (int m = 0; m < ledger::shown; ++m) {
+        const int dec = production::amount_decimals(m);
+        입고누계[m]->setText(num_to_text(day.in_to_date[m], 12, dec).trimmed());
+        출고누계[m]->setText(num_to_text(day.out_to_date[m], 12, dec).trimmed());
+    }
+    c.go_to(here);
+    write(c, &ledger::closing, day.closing);
+    put_group("JE", day.closing);
+
+    // 7. The day's figures.
+    const double P = shown_value(day.document.m3, 8, 2);
+    set_value(QStringLiteral("CHSR"), day.document.m3);
+    set_value(QStringLiteral("H1"), day.document.hours);
+    set_value(QStringLiteral("V1"), day.document.power);
+    set_value(QStringLiteral("mh"), ratio_text(P, day.document.hours));
+    set_value(QStringLiteral("wh"), ratio_text(day.document.power, P));
+
+    // 8. Month to date; 9. year to date, both up to the document's date.
+    set_value(QStringLiteral("hh"), day.month.hours);
+    set_value(QStringLiteral("vv"), day.month.power);
+    set_value(QStringLiteral("mm3"), day.month.m3);
+    set_value(QStringLiteral("mmh"), ratio_text(day.month.m3, day.month.hours));
+    set_value(QStringLiteral("wwh"), ratio_text(day.month.power, day.month.m3));
+    set_value(QStringLiteral("yh"), day.year.hours);
+    set_value(QStringLiteral("yv"), day.year.power);
+    set_value(QStringLiteral("ym3"), day.year.m3);
+    set_value(QStringLiteral("ymh"), ratio_text(day.year.m3, day.year.hours));
+    set_value(QStringLiteral("ywh"), ratio_text(day.year.power, day.year.m3));
+    c.go_to(first);
+    const QDate date = date_of(c);
+    set_value(QStringLiteral("DOC_DATE"), date.isValid() ? Value(date) : Value());
+
+    // 10. The row that was current, stored and shown.
+    s.areas.select(1);
+    c.go_to(here);
+    g.현레코드위치 = here;
+    set_field(c, QStringLiteral("USE_CHK"), 1);
+    commit_document_now(this);
+    c.go_to(here);
+    show_current();
+}
+
 void SengsanScreen::화면계산표시()
 {
     Shell& s = shell();
@@ -526,6 +765,7 @@ void SengsanScreen::화면계산표시()
     const int here = c.recno();
     QString no = g.ddocuno.to_text().trimmed();
     if (no.isEmpty()) no = docuno_of(c);
+    if (recompute_stored(here, no)) return;
     LedgerRows table(c);
     table.mark_document(c, no);
     const std::vector<int>& rows = table.recnos;
@@ -567,50 +807,7 @@ void SengsanScreen::화면계산표시()
 
     // 4. To date; 5. the day; 6. closing stock, on the row that was current.
     const production::DayLedger day = production::day_ledger(table.table, first, table.document, stock);
-    put_group("IB", day.in_to_date);
-    put_group("CU", day.out_to_date);
-    put_group("DI", day.in_day);
-    put_group("DO", day.out_day);
-    for (int m = 0; m < ledger::shown; ++m) {
-        const int dec = production::amount_decimals(m);
-        입고누계[m]->setText(num_to_text(day.in_to_date[m], 12, dec).trimmed());
-        출고누계[m]->setText(num_to_text(day.out_to_date[m], 12, dec).trimmed());
-    }
-    c.go_to(here);
-    write(c, &ledger::closing, day.closing);
-    put_group("JE", day.closing);
-
-    // 7. The day's figures.
-    const double P = shown_value(day.document.m3, 8, 2);
-    set_value(QStringLiteral("CHSR"), day.document.m3);
-    set_value(QStringLiteral("H1"), day.document.hours);
-    set_value(QStringLiteral("V1"), day.document.power);
-    set_value(QStringLiteral("mh"), ratio_text(P, day.document.hours));
-    set_value(QStringLiteral("wh"), ratio_text(day.document.power, P));
-
-    // 8. Month to date; 9. year to date, both up to the document's date.
-    set_value(QStringLiteral("hh"), day.month.hours);
-    set_value(QStringLiteral("vv"), day.month.power);
-    set_value(QStringLiteral("mm3"), day.month.m3);
-    set_value(QStringLiteral("mmh"), ratio_text(day.month.m3, day.month.hours));
-    set_value(QStringLiteral("wwh"), ratio_text(day.month.power, day.month.m3));
-    set_value(QStringLiteral("yh"), day.year.hours);
-    set_value(QStringLiteral("yv"), day.year.power);
-    set_value(QStringLiteral("ym3"), day.year.m3);
-    set_value(QStringLiteral("ymh"), ratio_text(day.year.m3, day.year.hours));
-    set_value(QStringLiteral("ywh"), ratio_text(day.year.power, day.year.m3));
-    c.go_to(rows[size_t(first)]);
-    const QDate date = date_of(c);
-    set_value(QStringLiteral("DOC_DATE"), date.isValid() ? Value(date) : Value());
-
-    // 10. The row that was current, stored and shown.
-    s.areas.select(1);
-    c.go_to(here);
-    g.현레코드위치 = here;
-    set_field(c, QStringLiteral("USE_CHK"), 1);
-    commit_document_now(this);
-    c.go_to(here);
-    show_current();
+    show_day(day, here, rows[size_t(first)]);
 }
 
 void SengsanScreen::생산월보()
@@ -777,6 +974,8 @@ void prt_seng(int mode, const PrintRequest& req)
     out.put(compose(layout, src, options));
     out.finish();
 }
+
+int sengsan_rows_summed() { return ledger_runs().rows_read(); }
 
 void register_sengsan_screen()
 {

@@ -98,7 +98,13 @@ private:
     static constexpr int kThirdSand = 6;  // S3 in the ledger's order
     // 소모량계산 over the rows of `table` (the recompute's), which it keeps up to date, or
     // over the document's rows found through the number index when there is none.
-    void issue_step(LedgerRows* table);
+    void issue_step(LedgerRows* table, const QList<int>* records = nullptr);
+    // The recompute over the rows as stored, read through the storage without reading every
+    // row: false (nothing done) where the rows cannot be read so.
+    bool recompute_stored(int here, QString no);
+    // Steps 4 to 10 of the recompute: the day's figures shown, the closing stock stored on
+    // the row `here` that was current; `first` the document's first record.
+    void show_day(const production::DayLedger& day, int here, int first);
     void build();
     void install_values();
     void set_value(const QString& name, const Value& v) { values_.insert(name.toUpper(), v); }
@@ -111,5 +117,9 @@ private:
 void prt_seng(int mode, const PrintRequest& req);
 
 void register_sengsan_screen();
+
+// Rows the last recompute read to add up its runs; the rest came from the sums kept beside
+// the table.
+int sengsan_rows_summed();
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <deque>
 #include <memory>
 
 #include "framework/panels_origin.h"
@@ -570,6 +571,129 @@ TEST_F(Production, LongDayPrintsOnTwoPageSizes)
     EXPECT_EQ(shell->areas.area(7)->count_visible(), 14);
     // Every row of the day issues its own volume: 9 m³ × 1000 / 1600 = 5.63 m³ of G1.
     EXPECT_DOUBLE_EQ(stored(QStringLiteral("SENGSAN"), "OJ", 9).to_number(), 5.63);
+}
+
+}  // namespace
+}  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// Months of production over a year's end, five rows a day, with amounts that do not add up
+// exactly, some rows typed out of date order, one without a date and one deleted: every
+// figure of a recompute is that of the rules over one plain walk of the rows as stored, also
+// after another PC's writes, and a later opening reads only the rows near its runs' ends.
+TEST_F(Production, LedgerFiguresAreThoseOfOnePlainWalk)
+{
+    shell->kdbf->ensure(sengsan_table());
+    {
+        DatabaseTransaction tx(*shell->kdbf);
+        Cursor c(shell->kdbf, QStringLiteral("SENGSAN"), QStringLiteral("seed"));
+        for (int i = 0; i < 450; ++i) {
+            QDate date = QDate(2023, 12, 1).addDays(i / 5);
+            if (i % 37 == 5) date = date.addDays(-20);
+            c.append_blank();
+            set(c, day("", i == 200 ? QDate() : date, 1.37 + 0.11 * (i % 9)));
+            c.set(QStringLiteral("DOCUNO"), date.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("01"));
+            c.set(QStringLiteral("H"), 0.7 + 0.1 * (i % 4));
+            c.set(QStringLiteral("V"), 12.3 + 0.01 * i);
+            c.set(QStringLiteral("I5"), 0.1 * (i % 7) + 0.01 * i);
+            c.set(QStringLiteral("IC"), 0.3 * (i % 3));
+            c.set(QStringLiteral("OJ"), 0.07 * (i % 11));
+            c.set(QStringLiteral("CJ"), 0.13 * i);
+            if (i == 120) c.delete_row();
+        }
+        tx.commit();
+    }
+    using production::LedgerRow;
+    // The day ledger of document `no` as the rules give it over the stored rows, walked.
+    auto walked = [&](const QString& no, const Amounts& opening) {
+        Cursor c(shell->kdbf, QStringLiteral("SENGSAN"), QStringLiteral("walk"));
+        std::deque<LedgerRow> rows;
+        QList<int> document;
+        c.visit(0, false, [&](const Cursor& r) {
+            LedgerRow& l = rows.emplace_back();
+            l.date = r.get(QStringLiteral("TDATE")).to_date();
+            for (int m = 0; m < ledger::count; ++m) {
+                l.receipt[m] = r.get(ledger::receipt(m)).to_number();
+                l.issue[m] = r.get(ledger::issue(m)).to_number();
+            }
+            l.m3 = r.get(QStringLiteral("M3")).to_number();
+            l.hours = r.get(QStringLiteral("H")).to_number();
+            l.power = r.get(QStringLiteral("V")).to_number();
+            if (r.get(QStringLiteral("DOCUNO")).to_text().trimmed() == no) document << int(rows.size() - 1);
+            return true;
+        });
+        std::vector<const LedgerRow*> pointers;
+        for (const LedgerRow& r : rows) pointers.push_back(&r);
+        production::LedgerTable table;
+        table.assign(pointers, 0);
+        return production::day_ledger(table, document.first(), document, opening);
+    };
+    auto expect_walked = [&](SengsanScreen* s) {
+        const QString no = shell->g.ddocuno.to_text().trimmed();
+        Amounts opening{};
+        for (int m = 0; m < ledger::count; ++m)
+            if (auto v = s->report_value(QStringLiteral("JU") + ledger::suffix(m)))
+                opening[m] = v->to_number();
+        const production::DayLedger l = walked(no, opening);
+        for (int m = 0; m < ledger::shown; ++m) {
+            const QString x = ledger::suffix(m);
+            EXPECT_EQ(s->report_value(QStringLiteral("IB") + x), Value(l.in_to_date[m]))
+                << qPrintable(no + QLatin1Char(' ') + x);
+            EXPECT_EQ(s->report_value(QStringLiteral("CU") + x), Value(l.out_to_date[m]))
+                << qPrintable(no + QLatin1Char(' ') + x);
+            EXPECT_EQ(s->report_value(QStringLiteral("DI") + x), Value(l.in_day[m]))
+                << qPrintable(no + QLatin1Char(' ') + x);
+            EXPECT_EQ(s->report_value(QStringLiteral("DO") + x), Value(l.out_day[m]))
+                << qPrintable(no + QLatin1Char(' ') + x);
+        }
+        EXPECT_EQ(s->report_value(QStringLiteral("CHSR")), Value(l.document.m3)) << qPrintable(no);
+        EXPECT_EQ(s->report_value(QStringLiteral("hh")), Value(l.month.hours)) << qPrintable(no);
+        EXPECT_EQ(s->report_value(QStringLiteral("vv")), Value(l.month.power)) << qPrintable(no);
+        EXPECT_EQ(s->report_value(QStringLiteral("mm3")), Value(l.month.m3)) << qPrintable(no);
+        EXPECT_EQ(s->report_value(QStringLiteral("yh")), Value(l.year.hours)) << qPrintable(no);
+        EXPECT_EQ(s->report_value(QStringLiteral("yv")), Value(l.year.power)) << qPrintable(no);
+        EXPECT_EQ(s->report_value(QStringLiteral("ym3")), Value(l.year.m3)) << qPrintable(no);
+    };
+    auto open = [this] {
+        screen = ScreenRegistry::find(QStringLiteral("SENGSAN"))(nullptr);
+        auto* s = dynamic_cast<SengsanScreen*>(screen.data());
+        EXPECT_NE(s, nullptr);
+        return s;
+    };
+    SengsanScreen* s = open();
+    expect_walked(s);
+    for (int row : {0, 1, 30, 31, 32, 60, 88}) {
+        s->list->choose(row);
+        expect_walked(s);
+    }
+    delete screen.data();
+
+    // Another PC changes an early row and adds a day.
+    auto theirs_db = Database::open(shell->kdbf->path());
+    {
+        Cursor theirs(theirs_db, QStringLiteral("SENGSAN"), QStringLiteral("theirs"));
+        theirs.go_to(7);
+        theirs.set(QStringLiteral("I5"), 123.45);
+        theirs.go_to(300);
+        theirs.set(QStringLiteral("V"), 0.1);
+        theirs.go_bottom();
+        theirs.append_copy();
+        theirs.set(QStringLiteral("DOCUNO"), QStringLiteral("2024030101"));
+        theirs.set(QStringLiteral("TDATE"), Value(QDate(2024, 3, 1)));
+    }
+    s = open();
+    expect_walked(s);
+    // Opened again: the rows near the ends of its runs only.
+    delete screen.data();
+    s = open();
+    expect_walked(s);
+    EXPECT_LT(sengsan_rows_summed(), 3 * 64);
+    for (int row : {2, 45}) {
+        s->list->choose(row);
+        expect_walked(s);
+    }
 }
 
 }  // namespace
