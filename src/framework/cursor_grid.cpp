@@ -238,6 +238,7 @@ bool CursorGridModel::setData(const QModelIndex& index, const QVariant& value, i
     }
     bool ok = false;
     guarded(QString(), [&] {
+        if (before_write && !before_write(recno, col.field)) return;
         c->go_to(recno);
         c->set(pos, *v);
         ok = true;

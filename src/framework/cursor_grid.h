@@ -69,6 +69,10 @@ public:
     int row_of(int recno) const;  // -1 when not shown
     // The field a column shows; false when the cursor or the field is missing.
     bool field_of(int column, FieldDef& out) const;
+    // Asked, when set, before a typed value goes into field `field` of row `recno`: false
+    // leaves the row as it is (a screen that asks first whether to overwrite what another
+    // PC stored since the grid showed it).
+    std::function<bool(int recno, const QString& field)> before_write;
     // Called after a cell is written (the row's recno), then with the field written.
     std::function<void(int recno)> on_edit;
     std::function<void(int recno, const QString& field)> on_field_edit;

@@ -141,7 +141,14 @@ void DateBox::refresh()
 void DateBox::write_binding()
 {
     if (!field_.isEmpty()) {
-        if (document_field(this, field_) != value_) set_document_field(this, field_, value_);
+        if (document_field(this, field_) == value_) return;
+        // A date typed with no row to keep it is said, and the box shows the field again.
+        const bool a_date = value_.type() == ValueType::Date && value_.to_date().isValid();
+        if (!row_for_typed(document_cursor(this), a_date ? text() : QString())) {
+            refresh();
+            return;
+        }
+        set_document_field(this, field_, value_);
     } else if (variable_) {
         *variable_ = value_;
     }

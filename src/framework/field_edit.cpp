@@ -7,6 +7,7 @@
 #include "base/numtext.h"
 #include "framework/base_form.h"
 #include "framework/commits.h"
+#include "framework/value_fields.h"
 #include "shell/error_handler.h"
 #include "shell/shell.h"
 
@@ -63,8 +64,18 @@ void FieldEdit::leave()
         if (!accept_text()) return;
         if (writes_) {
             Cursor* c = cursor();
-            const int pos = c && !c->eof() ? c->structure().position(field_) : 0;
-            if (pos) {
+            const int pos = c ? c->structure().position(field_) : 0;
+            if (!c || (pos && (c->eof() || c->is_deleted()))) {
+                // No row to keep the value: what the box shows of none was not typed, and
+                // anything else is said before the box shows the field again.
+                QString shown;
+                if (pos) {
+                    const FieldDef& f = c->structure().field(pos);
+                    shown = field_text(c->get(pos), f.type, f.decimals);
+                }
+                row_for_typed(c, text() == shown ? QString() : text());
+                refresh();
+            } else if (pos) {
                 const std::optional<Value> v = accept_typed(text(), c->structure().field(pos), mask());
                 if (!v) {
                     refresh();

@@ -77,9 +77,10 @@ QLabel* header_caption(const QString& text, QWidget* parent)
 
 bool take_lot(QWidget* from, const QString& list, bool commit_supplier)
 {
-    open_screen(list, Window::Modal);
+    // The register stands on a lot whether or not the user chose one: only what it reports
+    // tells a choice from a list closed without one, which leaves the document as it was.
+    if (!open_lot_list(list)) return false;
     Cursor* lot = shell().areas.area(6);
-    // An empty register has no lot to take: the document keeps its lot fields.
     if (!lot || lot->eof()) return false;
     const Value nap_code = lot->get(QStringLiteral("NAP_CODE"));
     const Value nap = lot->get(QStringLiteral("NAP"));

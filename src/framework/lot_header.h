@@ -24,10 +24,10 @@ class ValueBox;
 // current lot (an empty register) nothing is copied and false is returned.
 bool lot_input(QWidget* from);
 
-// Opens the lot list `list` (modal) and takes the lot current when it closes into the
+// Opens the lot list `list` (modal) and takes the lot the user chose in it into the
 // document: lot_input, then the lot's supplier code and name; the supplier is committed at
-// once when `commit_supplier`. The screen is redrawn, not recomputed. False when no lot
-// was current.
+// once when `commit_supplier`. The screen is redrawn, not recomputed. False, with the
+// document left as it was, when the list was closed without a choice.
 bool take_lot(QWidget* from, const QString& list, bool commit_supplier);
 
 // The lot lists tell their opener which lot the user chose. A list reports every lot the

@@ -12,6 +12,7 @@
 #include "framework/date_picker.h"
 #include "framework/document_services.h"
 #include "shell/error_handler.h"
+#include "shell/messages.h"
 #include "shell/shell.h"
 
 namespace kv {
@@ -46,6 +47,16 @@ void set_document_field(QWidget* from, const QString& field, const Value& v)
     Cursor* c = document_cursor(from);
     if (!c || c->eof()) return;
     if (c->structure().position(field) > 0) set_field(*c, field, v);
+}
+
+bool row_for_typed(const Cursor* c, const QString& typed)
+{
+    if (c && !c->eof() && !c->is_deleted()) return true;
+    // Without a shell there is no session to tell, and no box is bound to anything.
+    if (!typed.trimmed().isEmpty() && has_shell())
+        messages().warn(QStringLiteral("입력한 값 '%1'을(를) 저장할 서류가 없어 저장하지 못했습니다.")
+                            .arg(typed.trimmed()));
+    return false;
 }
 
 void commit_document_now(QWidget* from)
@@ -148,7 +159,13 @@ void ValueBox::write_back()
     if (!writes_ || (!typed_ && !isModified()) || text() == shown_) return;
     Cursor* c = document_cursor(this);
     const int pos = c ? c->structure().position(field_) : 0;
-    if (pos == 0 || c->eof()) return;
+    if (c && pos == 0) return;
+    if (!row_for_typed(c, text())) {
+        restore_held();
+        typed_ = false;
+        setModified(false);
+        return;
+    }
     const FieldDef& f = c->structure().field(pos);
     const std::optional<Value> v = accept_typed(text(), f, mask());
     if (!v) {
@@ -205,11 +222,15 @@ int ListBox::row_of(const QString& text) const
     return -1;
 }
 
+int ListBox::field_row() const
+{
+    const Value v = document_field(const_cast<ListBox*>(this), field_);
+    return row_of(v.type() == ValueType::Number ? num_plain(v.to_number()) : v.to_text());
+}
+
 void ListBox::refresh()
 {
-    const Value v = document_field(this, field_);
-    const QString t = v.type() == ValueType::Number ? num_plain(v.to_number()) : v.to_text();
-    setCurrentIndex(row_of(t));
+    setCurrentIndex(field_row());
     if (on_refresh_) on_refresh_();
 }
 
@@ -226,7 +247,13 @@ void ListBox::validate()
         if (currentIndex() >= 0) {
             const Value v(currentText());
             Cursor* c = document_cursor(this);
-            if (c && !c->eof() && c->structure().position(field_) > 0) set_field(*c, field_, v);
+            if (c && c->structure().position(field_) > 0) {
+                // A row chosen anew with no row to keep it is said; the list shows the field again.
+                if (row_for_typed(c, currentIndex() == field_row() ? QString() : currentText()))
+                    set_field(*c, field_, v);
+                else
+                    refresh();
+            }
         }
         if (on_choose_) on_choose_();
     });

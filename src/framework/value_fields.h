@@ -32,6 +32,11 @@ Cursor* select_document(QWidget* from);
 Value document_field(QWidget* from, const QString& field);
 // Writes a field of the current document; nothing without a current row or such a field.
 void set_document_field(QWidget* from, const QString& field, const Value& v);
+// Whether `c` stands on a row that a value typed into a box can go to. Without one (no
+// document yet, the table past its last row, a row deleted here or by another PC) the text
+// `typed` cannot be kept: the user is told so rather than losing it unseen, and false is
+// returned. An empty text loses nothing and is told nothing.
+bool row_for_typed(const Cursor* c, const QString& typed);
 // Commits every buffered row of the document table without the table lock; a row another
 // PC changed meanwhile is resolved and reported, never dropped.
 void commit_document_now(QWidget* from);
@@ -108,6 +113,7 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    int field_row() const;  // the row of the field's value, -1 when none
     QString field_;
     std::function<void()> on_choose_;
     std::function<void()> on_refresh_;

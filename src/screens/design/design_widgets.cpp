@@ -11,6 +11,7 @@
 #include "framework/base_form.h"
 #include "framework/commits.h"
 #include "framework/generated_mark.h"
+#include "framework/value_fields.h"
 #include "shell/error_handler.h"
 #include "shell/input_rule.h"
 #include "shell/messages.h"
@@ -42,12 +43,7 @@ void DesignBox::store_typed()
     if (!isModified() || isReadOnly()) return;
     setModified(false);
     Cursor* c = cursor();
-    if (!c || c->eof()) {
-        // No row stands under the box (no document yet, or the table past its last row):
-        // what was typed cannot be kept, and the user hears so instead of losing it unseen.
-        if (!text().trimmed().isEmpty())
-            messages().warn(QStringLiteral("입력한 값 '%1'을(를) 저장할 서류가 없어 저장하지 못했습니다.")
-                                .arg(text().trimmed()));
+    if (!row_for_typed(c, text())) {
         refresh();
         return;
     }

@@ -199,6 +199,45 @@ void NewNasatestScreen::leave_bound(BoundEdit* b, const std::function<void()>& c
     if ((did || always) && changed) changed();
 }
 
+bool NewNasatestScreen::grid_cell_writable(const QString& grid, const QString& t, int recno,
+                                           const QString& field)
+{
+    Cursor& c = table(t);
+    // A change of this PC's still pending is brought together with the other's by its commit.
+    if (c.has_changes()) return true;
+    const auto cells = grid_shown_.constFind(grid);
+    if (cells == grid_shown_.constEnd() || !cells->contains({recno, field})) return true;
+    const Value shown = cells->value({recno, field});
+    const int at = c.eof() ? 0 : c.recno();
+    c.go_to(recno);
+    const Value theirs = c.committed(field);  // as stored now, by whichever PC
+    if (at) c.go_to(at);
+    if (theirs == shown) return true;
+    const bool mine = ask_keep_mine(docuno_, {field});
+    // The row as stored now, so that the commit asks nothing more: the user has answered.
+    // Kept, the other PC's value is shown from now on.
+    c.refresh();
+    if (!mine) grid_shown_[grid][{recno, field}] = theirs;
+    return mine;
+}
+
+void NewNasatestScreen::note_grid_shown(const QString& grid, CursorGrid* g)
+{
+    auto& shown = grid_shown_[grid];
+    shown.clear();
+    if (grid == QLatin1String("list")) return;  // the document list is not edited
+    Cursor& c = table(grid_tables_.value(grid));
+    const CursorGridModel* m = g->grid_model();
+    for (int row = 0; row < m->rowCount(); ++row) {
+        const int recno = m->recno_of(row);
+        if (recno <= 0) continue;
+        c.go_to(recno);
+        for (const GridColumn& col : m->columns())
+            if (col.editable && c.structure().position(col.field))
+                shown.insert({recno, col.field}, c.get(col.field));
+    }
+}
+
 void NewNasatestScreen::note(const QStringList& lines)
 {
     for (const QString& l : lines)
@@ -489,6 +528,7 @@ void NewNasatestScreen::refresh_all()
     for (auto it = grids_.constBegin(); it != grids_.constEnd(); ++it) {
         CursorGrid* g = it.value();
         g->grid_model()->reset();
+        note_grid_shown(it.key(), g);
         if (it.key() == QLatin1String("list")) {
             const int row = g->grid_model()->row_of(design_basis().recno());
             if (row >= 0) {

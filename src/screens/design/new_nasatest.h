@@ -170,6 +170,11 @@ private:
     // A bound box left: what was typed is written, after asking when another PC stored
     // another value since the box showed its own.
     void leave_bound(BoundEdit* b, const std::function<void()>& changed, bool always);
+    // A grid cell typed: true when its value may be written, after asking when another PC
+    // stored another value since the grid showed its own. The values each grid showed are
+    // noted after every redraw.
+    bool grid_cell_writable(const QString& grid, const QString& t, int recno, const QString& field);
+    void note_grid_shown(const QString& grid, CursorGrid* g);
     void store();
     void note(const QStringList& lines);
     void tell_lookups();
@@ -210,7 +215,10 @@ private:
         Value value;   // the stored value it showed
     };
     QHash<BoundEdit*, BoundShown> bound_shown_;  // the bound boxes as last shown
-    QList<std::function<void()>> refreshers_;    // the memo boxes
+    QHash<QString, QString> grid_tables_;        // the table under each grid, by the grid's name
+    // The stored value of each editable cell as each grid last showed it (record, field).
+    QHash<QString, QHash<QPair<int, QString>, Value>> grid_shown_;
+    QList<std::function<void()>> refreshers_;  // the memo boxes
 };
 
 using 콘크리트배합설계 = NewNasatestScreen;

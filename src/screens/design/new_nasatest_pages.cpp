@@ -175,6 +175,10 @@ CursorGrid* NewNasatestScreen::make_grid(QWidget* page, const QString& name, con
     g->setGeometry(at);
     g->verticalHeader()->setDefaultSectionSize(20);
     grids_.insert(name, g);
+    grid_tables_.insert(name, t);
+    model->before_write = [this, name, t](int recno, const QString& field) {
+        return grid_cell_writable(name, t, recno, field);
+    };
     model->on_edit = [this](int) { act(QStringLiteral("grid.Valid"), [] {}); };
     return g;
 }

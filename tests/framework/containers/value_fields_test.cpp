@@ -208,6 +208,63 @@ TEST_F(ValueFieldsTest, DateContainersBindTheirFieldsAndVariables)
     EXPECT_EQ(screen->recomputes, 0);
 }
 
+// A value typed into a bound box with no row to keep it (the table past its last row, a row
+// another PC deleted) is said, with the value, and the box shows its field again.
+TEST_F(ValueFieldsTest, AValueWithNoRowToKeepItIsSaid)
+{
+    auto* slump = place(new 슬럼프);
+    auto* issued = place(new 발급일자);
+    auto* other = place(new QLineEdit);
+    show();
+    const auto told = [&](const QString& value) {
+        int n = 0;
+        for (const MessageRequest& m : msgs->shown)
+            n += m.text ==
+                 QStringLiteral("입력한 값 '%1'을(를) 저장할 서류가 없어 저장하지 못했습니다.").arg(value);
+        return n;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> leave_no_row;
+    };
+    const Case cases[] = {{"past the last row",
+                           [&] {
+                               doc().go_bottom();
+                               doc().skip(1);
+                           }},
+                          {"deleted by another PC", [&] {
+                               auto db = Database::open(path("KVQC_KDBF.db"));
+                               Cursor c(db, QStringLiteral("TESTDOC"), QStringLiteral("other"));
+                               c.go_to(2);
+                               c.delete_row();
+                               EXPECT_TRUE(c.commit_all());
+                               doc().refresh();
+                               doc().go_to(2);
+                               EXPECT_TRUE(doc().is_deleted());
+                           }}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        k.leave_no_row();
+        refresh_bound(screen.get());
+        msgs->shown.clear();
+        focus(slump->슬럼프);
+        focus(other);  // left as shown: nothing to say
+        EXPECT_TRUE(msgs->shown.isEmpty());
+        focus(slump->슬럼프);
+        typed(slump->슬럼프, "150");
+        focus(issued->Dpk1);
+        EXPECT_EQ(told(QStringLiteral("150")), 1);
+        EXPECT_NE(slump->슬럼프->text(), QStringLiteral("150"));
+        key(issued->Dpk1, Qt::Key_Space, " ");
+        focus(other);
+        EXPECT_EQ(told(QStringLiteral("2024.05.17")), 1);
+        EXPECT_NE(issued->Dpk1->date(), QDate(2024, 5, 17));
+    }
+    EXPECT_FALSE(doc().has_changes());
+    EXPECT_EQ(stored("SL", 2).to_number(), 0);
+    EXPECT_FALSE(stored("BDATE", 2).to_date().isValid());
+}
+
 TEST_F(ValueFieldsTest, TheSpecimenSizeCannotBeEntered)
 {
     auto* s = place(new 공시체규격);

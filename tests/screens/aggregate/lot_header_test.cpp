@@ -44,7 +44,8 @@ protected:
         d.set("TNO", "OLD");
         EXPECT_TRUE(d.commit_all());
     }
-    // The application's own lot list, which the user closes on lot `n` each time it opens.
+    // The application's own lot list, which the user closes on lot `n` each time it opens
+    // (0: closed without a choice).
     void lot_list(const QString& name, int n)
     {
         register_screens();
@@ -154,6 +155,29 @@ TEST_F(LotHeaderTest, AnEmptyRegisterLeavesTheDocumentAsItWas)
     h->take_lot();
     EXPECT_EQ(doc().get("TNO").to_text().trimmed(), "OLD");
     EXPECT_EQ(doc().get("RNO").to_number(), 5);
+}
+
+// The register opens on its last lot in code order: closing it without a choice copies
+// nothing, into either box, and choosing that very lot copies it.
+TEST_F(LotHeaderTest, OnlyALotTheUserChoseIsTaken)
+{
+    globals().검사종류 = Value(1);
+    auto* h = place(new title);
+    auto* l = place(new 로트번호);
+    lot_list(kIncomingLotList, 0);
+    h->take_lot();
+    l->take_lot();
+    EXPECT_EQ(opened, (QStringList{kIncomingLotList, kIncomingLotList}));
+    EXPECT_EQ(sh->areas.area(6)->get("TNO").to_text().trimmed(), "L-2024-2");  // where it stands
+    EXPECT_EQ(doc().get("TNO").to_text().trimmed(), "OLD");
+    EXPECT_EQ(stored("TNO").to_text().trimmed(), "OLD");
+    EXPECT_TRUE(doc().get("NAP").to_text().trimmed().isEmpty());
+    EXPECT_FALSE(doc().has_changes());
+
+    picks[kIncomingLotList] = 2;
+    h->take_lot();
+    EXPECT_EQ(stored("TNO").to_text().trimmed(), "L-2024-2");
+    EXPECT_EQ(stored("NAP").to_text().trimmed(), "대한골재");
 }
 
 TEST_F(LotHeaderTest, TheLotNumberContainerChoosesTheListByTheInspectionKind)

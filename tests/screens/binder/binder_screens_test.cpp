@@ -35,6 +35,41 @@ TEST_F(BinderTest, SpecimenOneFillsOnlyTheBoxesStillEmpty)
     EXPECT_EQ(s->shown_text(QStringLiteral("평균3")), QStringLiteral("43.7"));
 }
 
+// A reading typed with no document under the box (an empty table, the table past its last
+// row) cannot be kept: the box says so and shows the field again; a box left as it showed
+// its empty field says nothing.
+TEST_F(BinderTest, AReadingWithNoDocumentToKeepItIsSaid)
+{
+    const auto told = [&] {
+        int n = 0;
+        for (const MessageRequest& m : msgs->shown)
+            n += m.text.contains(
+                QStringLiteral("입력한 값 '40.1'을(를) 저장할 서류가 없어 저장하지 못했습니다"));
+        return n;
+    };
+    BinderScreen* s = open(QStringLiteral("CEREPORT"));
+    ASSERT_TRUE(s->doc().eof());
+    FieldEdit* box = s->box(QStringLiteral("STR281"));
+    const QString empty = box->text();
+    msgs->shown.clear();
+    type(s->box(QStringLiteral("STR282")), s->box(QStringLiteral("STR282"))->text());
+    EXPECT_EQ(msgs->shown.size(), 0);
+    type(box, QStringLiteral("40.1"));
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(box->text(), empty);
+    delete s;
+
+    seed(QStringLiteral("CEREPORT"), kDoc, {});
+    s = open(QStringLiteral("CEREPORT"));
+    s->doc().go_bottom();
+    s->doc().skip(1);
+    msgs->shown.clear();
+    type(s->box(QStringLiteral("STR281")), QStringLiteral("40.1"));
+    EXPECT_EQ(told(), 1);
+    EXPECT_TRUE(stored("CEREPORT", kDoc, "STR281").is_null() ||
+                stored("CEREPORT", kDoc, "STR281").to_number() == 0);
+}
+
 TEST_F(BinderTest, TypedReceiptAndSamplingDatesAreKept)
 {
     for (const char* name : {"CEREPORT", "FLYAS"}) {

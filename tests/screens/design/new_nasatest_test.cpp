@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <deque>
 
+#include "base/numtext.h"
 #include "chart/chart.h"
 #include "framework/generated_mark.h"
 #include "new_nasatest_fixture.h"
@@ -447,6 +448,71 @@ TEST_F(NewNasatest, TwoPcsOnOneDocumentKeepBothUsersValues)
     EXPECT_TRUE(rows(배합강도결정, d).isEmpty());
     b->page_clicked(4);
     EXPECT_TRUE(rows(배치시험결과, d).isEmpty());
+}
+
+// Two PCs typing into the grids of one document: a cell whose stored value the other PC
+// changed since this screen showed it asks before overwriting it, as the boxes do; once the
+// other value is shown, or in a cell only this PC changed, what is typed is stored unasked.
+TEST_F(NewNasatest, TwoPcsTypingIntoOneDocumentsGridsAskFirst)
+{
+    const QString d = QStringLiteral("2024031401");
+    seed(d);
+    std::unique_ptr<NewNasatestScreen> a(open());
+    NewNasatestScreen* b = open();
+    ASSERT_TRUE(a && b);
+    auto asked = [&](const QString& field) {
+        for (const MessageRequest& r : msgs->shown)
+            if (r.title == QStringLiteral("다른 컴퓨터와 저장 충돌") && r.text.contains(field)) return true;
+        return false;
+    };
+    struct Grid {
+        int page;
+        const char* table;
+        int column;
+        const char* field;
+        const char *mine, *theirs, *again;
+    };
+    const Grid grids[] = {{4, "배치시험결과", 4, "slump", "160", "170", "175"},
+                          {5, "시방배합산출결과", 5, "air", "4.6", "4.8", "4.9"}};
+    for (const Grid& g : grids) {
+        const QString t = QString::fromUtf8(g.table), field = QString::fromUtf8(g.field);
+        SCOPED_TRACE(g.table);
+        a->page_clicked(g.page);
+        b->page_clicked(g.page);
+        QAbstractItemModel* ma = a->grid(t)->model();
+        QAbstractItemModel* mb = b->grid(t)->model();
+        ASSERT_GT(ma->rowCount(), 1);
+        ASSERT_EQ(mb->rowCount(), ma->rowCount());
+        const QModelIndex at_a = ma->index(1, g.column), at_b = mb->index(1, g.column);
+
+        // A stores its value while B's grid still shows the older one; B types its own and
+        // keeps A's.
+        ASSERT_TRUE(ma->setData(at_a, QString::fromUtf8(g.mine), Qt::EditRole));
+        EXPECT_DOUBLE_EQ(n(t, d, field, 1), text_value(QString::fromUtf8(g.mine)));
+        msgs->shown.clear();
+        msgs->push(Answer::No);
+        EXPECT_FALSE(mb->setData(at_b, QString::fromUtf8(g.theirs), Qt::EditRole));
+        EXPECT_TRUE(asked(field));
+        EXPECT_DOUBLE_EQ(n(t, d, field, 1), text_value(QString::fromUtf8(g.mine)));
+        EXPECT_DOUBLE_EQ(text_value(mb->data(at_b, Qt::DisplayRole).toString()),
+                         text_value(QString::fromUtf8(g.mine)));
+        // B has seen A's value now: its own is stored without a question.
+        msgs->shown.clear();
+        ASSERT_TRUE(mb->setData(at_b, QString::fromUtf8(g.theirs), Qt::EditRole));
+        EXPECT_FALSE(asked(field));
+        EXPECT_DOUBLE_EQ(n(t, d, field, 1), text_value(QString::fromUtf8(g.theirs)));
+        // A, still showing its own, types again and keeps its value when asked.
+        msgs->push(Answer::Yes);
+        ASSERT_TRUE(ma->setData(at_a, QString::fromUtf8(g.again), Qt::EditRole));
+        EXPECT_TRUE(asked(field));
+        EXPECT_DOUBLE_EQ(n(t, d, field, 1), text_value(QString::fromUtf8(g.again)));
+        // Another row's cell, which only B changes, is stored unasked.
+        msgs->shown.clear();
+        ASSERT_TRUE(mb->setData(mb->index(0, g.column), QString::fromUtf8(g.theirs), Qt::EditRole));
+        EXPECT_FALSE(asked(field));
+        EXPECT_DOUBLE_EQ(n(t, d, field, 0), text_value(QString::fromUtf8(g.theirs)));
+        EXPECT_DOUBLE_EQ(n(t, d, field, 1), text_value(QString::fromUtf8(g.again)));
+    }
 }
 
 // A rule row without the S/A water (k_SA 0): batch 2 has no value, stored blank, with a note;
