@@ -451,32 +451,30 @@ void BM_FirstOpening(benchmark::State& state, QString name, int n)
         i.grow(name);
     }
     const QString program = i.program;
-    {
+    // One program run that opens the screen and reports its opening in nanoseconds, or -1.
+    auto run_once = [&](int wait_ms) -> qint64 {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("KV_BENCH_FIRST"), name);
         env.insert(QStringLiteral("KV_BENCH_PROGRAM"), program);
         p.setProcessEnvironment(env);
         p.start(QCoreApplication::applicationFilePath(), {});
-        if (!p.waitForFinished(120000) || p.exitCode() != 0) {
-            state.SkipWithError("the screen was not opened");
-            return;
-        }
-        std::fprintf(stderr, "%s/%d: the run before: %.1f ms\n", qPrintable(name), n,
-                     p.readAllStandardOutput().trimmed().toLongLong() / 1e6);
+        if (!p.waitForFinished(wait_ms) || p.exitCode() != 0) return -1;
+        return p.readAllStandardOutput().trimmed().toLongLong();
+    };
+    const qint64 before = run_once(120000);
+    if (before < 0) {
+        state.SkipWithError("the screen was not opened");
+        return;
     }
+    std::fprintf(stderr, "%s/%d: the run before: %.1f ms\n", qPrintable(name), n, before / 1e6);
     for (auto _ : state) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("KV_BENCH_FIRST"), name);
-        env.insert(QStringLiteral("KV_BENCH_PROGRAM"), program);
-        p.setProcessEnvironment(env);
-        p.start(QCoreApplication::applicationFilePath(), {});
-        if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        const qint64 ns = run_once(60000);
+        if (ns < 0) {
             state.SkipWithError("the screen was not opened");
             return;
         }
-        state.SetIterationTime(p.readAllStandardOutput().trimmed().toLongLong() / 1e9);
+        state.SetIterationTime(ns / 1e9);
     }
 }
 
