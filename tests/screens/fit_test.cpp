@@ -81,16 +81,7 @@ void check_window(QWidget* w, const QSize& main_size, QStringList& faults)
     check_inside(w, QRect(w->mapToGlobal(QPoint(0, 0)), w->size()), faults);
 }
 
-class ScreenFit : public ScreenTest<QWidget> {
-protected:
-    void SetUp() override
-    {
-        begin();
-        register_screens();
-        register_periphery();
-        start_shell();
-    }
-};
+class ScreenFit : public ProgramScreenTest {};
 
 TEST_F(ScreenFit, EveryRegisteredScreenFitsTheMainWindowAndOpensQuietly)
 {

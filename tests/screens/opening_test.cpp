@@ -16,15 +16,8 @@
 namespace kv::test {
 namespace {
 
-class Opening : public ScreenTest<QWidget> {
+class Opening : public ProgramScreenTest {
 protected:
-    void SetUp() override
-    {
-        begin();
-        register_screens();
-        register_periphery();
-        start_shell();
-    }
     QWidget* open(const QString& name)
     {
         QWidget* w = ScreenRegistry::find(name)(nullptr);

@@ -11,9 +11,11 @@
 #include <memory>
 
 #include "framework/services.h"
+#include "screens/register_screens.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
 #include "shell/mixdesign/mix_tables.h"
+#include "shell/periphery/periphery.h"
 #include "shell/shell.h"
 
 namespace kv::test {
@@ -115,6 +117,19 @@ protected:
     EndHandler previous_end;
     std::unique_ptr<Shell> shell;
     QPointer<Screen> screen;
+};
+
+// A fresh installation with everything the program registers before its start, for tests
+// that open screens by name through the application's registry.
+class ProgramScreenTest : public ScreenTest<QWidget> {
+protected:
+    void SetUp() override
+    {
+        begin();
+        register_screens();
+        register_periphery();
+        start_shell();
+    }
 };
 
 }  // namespace kv::test

@@ -48,16 +48,7 @@ QList<QPointer<QAbstractItemView>> grids_of(QWidget* screen)
     return out;
 }
 
-class Teardown : public ScreenTest<QWidget> {
-protected:
-    void SetUp() override
-    {
-        begin();
-        register_screens();
-        register_periphery();
-        start_shell();
-    }
-};
+class Teardown : public ProgramScreenTest {};
 
 TEST_F(Teardown, EveryScreenDeletedWithABoxFocusedAndAGridClickedRunsNothingOnItsFreedState)
 {

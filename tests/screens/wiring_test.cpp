@@ -60,17 +60,7 @@ QStringList names_passed(const QStringList& texts, const QString& call, int arg)
     return found;
 }
 
-class Wiring : public ScreenTest<QWidget> {
-protected:
-    void SetUp() override
-    {
-        begin();
-        // What the program registers before its start.
-        register_screens();
-        register_periphery();
-        start_shell();
-    }
-};
+class Wiring : public ProgramScreenTest {};
 
 TEST_F(Wiring, EveryNameTheCodeOpensIsRegistered)
 {
