@@ -37,6 +37,7 @@ QPixmap banner_logo()
         QString file;  // as found on disk
         QDateTime folder_changed;
         QDateTime file_changed;  // invalid when there was no logo
+        qint64 file_size = -1;   // with the time: a file replaced within one clock tick
         QPixmap logo;
     };
     // Kept to the end of the program, past the application object its picture needs.
@@ -45,14 +46,18 @@ QPixmap banner_logo()
     if (auto it = read->constFind(key); it != read->constEnd()) {
         const QFileInfo file(it->file);
         if (QFileInfo(file.absolutePath()).lastModified() == it->folder_changed &&
-            (file.exists() ? file.lastModified() : QDateTime()) == it->file_changed)
+            (file.exists() ? file.lastModified() : QDateTime()) == it->file_changed &&
+            (file.exists() ? file.size() : -1) == it->file_size)
             return it->logo;
     }
     Read r;
     r.file = shell().resolve(QStringLiteral("bmpico\\ZRT.gif"));
     const QFileInfo file(r.file);
     r.folder_changed = QFileInfo(file.absolutePath()).lastModified();
-    if (file.exists()) r.file_changed = file.lastModified();
+    if (file.exists()) {
+        r.file_changed = file.lastModified();
+        r.file_size = file.size();
+    }
     QPixmap logo;
     if (logo.load(r.file)) r.logo = logo.scaledToHeight(28, Qt::SmoothTransformation);
     return read->insert(key, r)->logo;
