@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <QByteArray>
+#include <QLibrary>
 #include <QSaveFile>
 #include <QStringList>
 #include <QUrl>
@@ -12,10 +13,46 @@ namespace kv {
 
 namespace {
 
-void global_init()
+// libcurl is loaded when the first FTP connection is made, not when the program starts:
+// it brings some thirty libraries of its own (TLS, Kerberos, LDAP, SSH…), and every
+// library loaded at start-up lengthens every symbol lookup of the program's start.
+struct Curl {
+    CURLcode (*global_init)(long) = nullptr;
+    CURL* (*easy_init)() = nullptr;
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easy_perform)(CURL*) = nullptr;
+    const char* (*easy_strerror)(CURLcode) = nullptr;
+    void (*easy_cleanup)(CURL*) = nullptr;
+    QString error;  // why it could not be loaded
+
+    bool loaded() const { return easy_cleanup; }
+};
+
+const Curl& curl()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    static const Curl loaded = [] {
+        Curl c;
+        QLibrary lib(QStringLiteral("curl"), 4);
+        if (!lib.load()) {
+            c.error = lib.errorString();
+            return c;
+        }
+        auto take = [&lib](auto& f, const char* name) {
+            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(lib.resolve(name));
+            return f != nullptr;
+        };
+        // Resolved all or none: a half-resolved table would be called through a null.
+        Curl r;
+        if (take(r.global_init, "curl_global_init") && take(r.easy_init, "curl_easy_init") &&
+            take(r.easy_setopt, "curl_easy_setopt") && take(r.easy_perform, "curl_easy_perform") &&
+            take(r.easy_strerror, "curl_easy_strerror") && take(r.easy_cleanup, "curl_easy_cleanup")) {
+            r.global_init(CURL_GLOBAL_DEFAULT);
+            return r;
+        }
+        c.error = lib.errorString();
+        return c;
+    }();
+    return loaded;
 }
 
 size_t discard(char*, size_t size, size_t n, void*) { return size * n; }
@@ -46,12 +83,12 @@ struct FtpClient::Impl {
 
     ~Impl()
     {
-        if (curl) curl_easy_cleanup(curl);
+        if (curl) kv::curl().easy_cleanup(curl);
         password.fill('\0');
     }
 };
 
-FtpClient::FtpClient() { global_init(); }
+FtpClient::FtpClient() = default;
 
 FtpClient::~FtpClient() { close(); }
 
@@ -68,8 +105,13 @@ bool FtpClient::open(const QString& user, const QString& password, const QString
         error_ = QStringLiteral("FTP 서버 주소가 올바르지 않습니다");
         return false;
     }
+    const Curl& lib = curl();
+    if (!lib.loaded()) {
+        error_ = QStringLiteral("FTP를 시작할 수 없습니다 (libcurl을 읽지 못했습니다: %1)").arg(lib.error);
+        return false;
+    }
     d = std::make_unique<Impl>();
-    d->curl = curl_easy_init();
+    d->curl = lib.easy_init();
     if (!d->curl) {
         d.reset();
         error_ = QStringLiteral("FTP를 시작할 수 없습니다");
@@ -80,22 +122,22 @@ bool FtpClient::open(const QString& user, const QString& password, const QString
     d->user = user.toUtf8();
     d->password = password.toUtf8();
     CURL* c = d->curl;
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, d->message);
-    curl_easy_setopt(c, CURLOPT_USERNAME, d->user.constData());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, d->password.constData());
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(timeout_ms));
-    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(std::max(1, timeout_ms / 1000)));
-    curl_easy_setopt(c, CURLOPT_FTP_USE_EPSV, 1L);
-    curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_MULTICWD));
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+    lib.easy_setopt(c, CURLOPT_ERRORBUFFER, d->message);
+    lib.easy_setopt(c, CURLOPT_USERNAME, d->user.constData());
+    lib.easy_setopt(c, CURLOPT_PASSWORD, d->password.constData());
+    lib.easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    lib.easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(timeout_ms));
+    lib.easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(std::max(1, timeout_ms / 1000)));
+    lib.easy_setopt(c, CURLOPT_FTP_USE_EPSV, 1L);
+    lib.easy_setopt(c, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_MULTICWD));
+    lib.easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
     // Logging in and asking for the login folder, without a transfer.
-    curl_easy_setopt(c, CURLOPT_URL, d->base.constData());
-    curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, discard);
-    const CURLcode rc = curl_easy_perform(c);
+    lib.easy_setopt(c, CURLOPT_URL, d->base.constData());
+    lib.easy_setopt(c, CURLOPT_NOBODY, 1L);
+    lib.easy_setopt(c, CURLOPT_WRITEFUNCTION, discard);
+    const CURLcode rc = lib.easy_perform(c);
     if (rc != CURLE_OK) {
-        error_ = QStringLiteral("FTP 연결 실패: ") + QString::fromUtf8(curl_easy_strerror(rc));
+        error_ = QStringLiteral("FTP 연결 실패: ") + QString::fromUtf8(lib.easy_strerror(rc));
         d.reset();
         return false;
     }
@@ -121,18 +163,19 @@ bool FtpClient::get_file(const QString& remote_path, const QString& local_path)
         return false;
     }
     const QByteArray url = d->base + encode_path(rel);
+    const Curl& lib = curl();
     CURL* c = d->curl;
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_NOBODY, 0L);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, to_file);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &file);
+    lib.easy_setopt(c, CURLOPT_URL, url.constData());
+    lib.easy_setopt(c, CURLOPT_NOBODY, 0L);
+    lib.easy_setopt(c, CURLOPT_WRITEFUNCTION, to_file);
+    lib.easy_setopt(c, CURLOPT_WRITEDATA, &file);
     d->message[0] = '\0';
-    const CURLcode rc = curl_easy_perform(c);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, discard);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, nullptr);
+    const CURLcode rc = lib.easy_perform(c);
+    lib.easy_setopt(c, CURLOPT_WRITEFUNCTION, discard);
+    lib.easy_setopt(c, CURLOPT_WRITEDATA, nullptr);
     if (rc != CURLE_OK) {
         file.cancelWriting();
-        error_ = QStringLiteral("FTP 전송 실패: ") + QString::fromUtf8(curl_easy_strerror(rc));
+        error_ = QStringLiteral("FTP 전송 실패: ") + QString::fromUtf8(lib.easy_strerror(rc));
         return false;
     }
     if (!file.commit()) {
