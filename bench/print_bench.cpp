@@ -67,6 +67,9 @@ void settle()
     QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
     for (int quiet = 0, rounds = 0; quiet < 2 && rounds < 200; ++rounds) {
         QCoreApplication::sendPostedEvents();
+        // Outside an event loop a deletion asked for later is only done when asked by name;
+        // the program's loop does it at once (a screen's sub-window, closed with it).
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         quiet = d->processEvents(QEventLoop::AllEvents) ? 0 : quiet + 1;
     }
 }
@@ -108,7 +111,8 @@ void close(Shell& s, QWidget* w)
 }
 
 // Copies of the table's first row as documents 2..n, numbered day by day from 2000-01-01,
-// twelve a day; the first row takes the first number. The copies of an earlier call, the
+// twelve a day, and dated so where the table has a test date (a ledger's day is its rows of
+// one date); the first row takes the first number. The copies of an earlier call, the
 // rows after the `made` rows made by hand, are dropped first.
 void copy_documents(const QString& db_path, const QString& table, int n, int made)
 {
@@ -131,10 +135,12 @@ void copy_documents(const QString& db_path, const QString& table, int n, int mad
     }
     const QString number = QStringLiteral(
         "strftime('%Y%m%d', '2000-01-01', '+' || (kv_k / 12) || ' days') || printf('%02d', kv_k % 12 + 1)");
+    const QString day = QStringLiteral("date('2000-01-01', '+' || (kv_k / 12) || ' days')");
     QStringList select;
     for (const QString& c : cols)
-        select << (c.compare(QLatin1String("DOCUNO"), Qt::CaseInsensitive) == 0
-                       ? number
+        select << (c.compare(QLatin1String("DOCUNO"), Qt::CaseInsensitive) == 0 ? number
+                   : c.compare(QLatin1String("TDATE"), Qt::CaseInsensitive) == 0
+                       ? QStringLiteral("CASE WHEN t.TDATE IS NULL OR t.TDATE = '' THEN t.TDATE ELSE %1 END").arg(day)
                        : QLatin1String("t.\"") + c + '"');
     QStringList quoted;
     for (const QString& c : cols) quoted << '"' + c + '"';
@@ -185,6 +191,9 @@ struct Installation {
                   : qEnvironmentVariable("KV_BENCH_DIR") + QStringLiteral("/kv-printbench-XXXXXX"))
     {
         size = n;
+        // Without its folder the installation would be made in the working folder and grow
+        // from one run to the next.
+        if (!tmp.isValid()) qFatal("no folder for the installation: %s", qPrintable(tmp.errorString()));
         // KV_BENCH_KEEP keeps the installations, to look at their screens afterwards.
         if (!qEnvironmentVariableIsEmpty("KV_BENCH_KEEP")) {
             tmp.setAutoRemove(false);
