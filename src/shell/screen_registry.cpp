@@ -1,6 +1,8 @@
 #include "shell/screen_registry.h"
 
+#include <QApplication>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -27,6 +29,46 @@ std::function<void()>& checks()
     static std::function<void()> c;
     return c;
 }
+
+// While a new sub-window is placed and maximised, the workspace moves the focus in and out of
+// the screen (a maximised sub-window is hidden, resized and shown again): none of that is the
+// user entering or leaving a box, whose checks and recompute would run for nothing. The
+// screen's widgets get no focus event meanwhile; afterwards the box that ends up with the
+// focus is told so, and one that was told it had it and lost it is told that.
+class PlacingFocus : public QObject {
+public:
+    explicit PlacingFocus(QWidget* screen) : screen_(screen), before_(inside(QApplication::focusWidget()))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PlacingFocus() override
+    {
+        qApp->removeEventFilter(this);
+        QWidget* now = inside(QApplication::focusWidget());
+        if (now == before_) return;
+        if (before_) {
+            QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(before_, &out);
+        }
+        if (now) {
+            QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(now, &in);
+        }
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return false;
+        return o->isWidgetType() && inside(static_cast<QWidget*>(o));
+    }
+
+private:
+    QWidget* inside(QWidget* w) const
+    {
+        return screen_ && w && (w == screen_ || screen_->isAncestorOf(w)) ? w : nullptr;
+    }
+    QPointer<QWidget> screen_;
+    QPointer<QWidget> before_;
+};
 
 }  // namespace
 
@@ -66,22 +108,26 @@ QWidget* open_screen(const QString& name, Window window, bool as_form_name)
         s.main_window ? s.main_window->findChild<QMdiArea*>(QStringLiteral("workspace")) : nullptr;
     if (window == Window::Modeless && workspace && !w->isWindow()) {
         const QSize size = w->size();
+        PlacingFocus placing(w);
         QMdiSubWindow* sub = workspace->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(w.data(), &QObject::destroyed, sub, &QObject::deleteLater);
         s.add_open_screen(w);
-        sub->show();
-        w->show();
         // The sub-window takes the size the screen gave itself, plus its frame, or the
         // whole workspace when the screen opens maximised or would not fit it framed (a
         // document screen is the size of the main window). One shown while another is
-        // maximised is maximised on showing already and keeps that size.
+        // maximised is maximised on showing already and keeps that size. It is shown once,
+        // in its final state: shown framed and then maximised, every box would be laid out
+        // twice and the focused box left and entered again, running its checks.
         const QSize framed = size + (sub->sizeHint() - w->sizeHint());
         const QSize room = workspace->viewport()->size();
         if (!sub->isMaximized()) sub->resize(framed);
+        w->show();
         if (!sub->isMaximized() && (w->property("maximized").toBool() || framed.width() > room.width() ||
                                     framed.height() > room.height()))
             sub->showMaximized();
+        else
+            sub->show();
         return w;
     }
     if (!w->isWindow()) w->setWindowFlag(Qt::Window);

@@ -432,6 +432,60 @@ TEST_F(MenuAndToolbar, FindReplaceAndClearOnTheFocusedBoxOrList)
     EXPECT_FALSE(item(win, QStringLiteral("명령 창"))->isEnabled());
 }
 
+// A box that counts the focus it is told it gained and lost.
+class CountingBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    int ins = 0, outs = 0;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override
+    {
+        ++ins;
+        QLineEdit::focusInEvent(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        ++outs;
+        QLineEdit::focusOutEvent(e);
+    }
+};
+
+// Placing a screen in the workspace, framed or maximised, alone or beside one maximised
+// already, is no leaving of its focused box: the box whose checks would run on leaving is
+// never told it lost the focus, and ends up told it has it.
+TEST_F(MenuAndToolbar, OpeningAScreenNeverLeavesItsFocusedBox)
+{
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    CountingBox* first = nullptr;
+    for (const char* n : {"FOCUS_MAX", "FOCUS_NEXT", "FOCUS_SMALL"}) {
+        registered << QString::fromLatin1(n);
+        ScreenRegistry::add(QString::fromLatin1(n), [&first, n](QWidget* parent) {
+            auto* w = new QWidget(parent);
+            const bool small = QByteArray(n) == "FOCUS_SMALL";
+            w->resize(small ? QSize(300, 200) : QSize(1400, 900));
+            if (!small) w->setProperty("maximized", true);
+            first = new CountingBox(w);
+            new QLineEdit(w);
+            first->setFocus();
+            return w;
+        });
+    }
+    for (const char* n : {"FOCUS_MAX", "FOCUS_NEXT", "FOCUS_SMALL"}) {
+        SCOPED_TRACE(n);
+        QWidget* w = open_screen(QString::fromLatin1(n), Window::Modeless);
+        ASSERT_NE(w, nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(first->outs, 0);
+        EXPECT_EQ(QApplication::focusWidget(), first);
+        EXPECT_EQ(first->ins, 1);
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        EXPECT_TRUE(sub->isMaximized());  // the third one too: beside a maximised one
+    }
+}
+
 // The Window pad works on the screens of the workspace: their frames are hidden, shown,
 // cascaded and made current in turn, and nothing else pops up.
 TEST_F(MenuAndToolbar, WindowPadActsOnTheScreensOfTheWorkspace)
