@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <algorithm>
 #include <deque>
 
@@ -263,6 +264,36 @@ public:
     StoredReading(const StoredReading&) = delete;
     StoredReading& operator=(const StoredReading&) = delete;
 };
+
+// Of the day's later rows, whose opening stock is to be zero, those where it is not stored as
+// zero already, read in one pass between RecordRuns::begin() and finish(): only those need
+// the pointer moved to them and a write, so a recompute of a day of many rows reads them once
+// instead of moving to each.
+QList<int> openings_to_clear(const Cursor& c, const QList<int>& cleared)
+{
+    if (cleared.isEmpty()) return {};
+    QStringList fields;
+    std::vector<FieldDef> defs;
+    for (int m = 0; m < ledger::count; ++m) {
+        fields << ledger::opening(m);
+        defs.push_back(c.structure().field(c.structure().position(ledger::opening(m))));
+    }
+    std::vector<Value> zero;
+    for (const FieldDef& f : defs) zero.push_back(store_form(f, Value(0.0)));
+    const QSet<int> wanted(cleared.begin(), cleared.end());
+    QList<int> out;
+    ledger_runs().read(*std::min_element(cleared.begin(), cleared.end()),
+                       *std::max_element(cleared.begin(), cleared.end()) + 1, fields,
+                       [&](int recno, const QList<Value>& v) {
+                           if (!wanted.contains(recno)) return;
+                           for (size_t m = 0; m < defs.size(); ++m)
+                               if (!(store_form(defs[m], v[int(m)]) == zero[m])) {
+                                   out << recno;
+                                   return;
+                               }
+                       });
+    return out;
+}
 
 }  // namespace
 
@@ -663,6 +694,7 @@ bool SengsanScreen::recompute_stored(int here, QString no)
         // 2. Opening stock: the closing stock of the last row of the latest earlier day, or
         // the first row's own; the stock of that one row only is read.
         opening = production::opening_stock(stored, first);
+        opening.cleared = openings_to_clear(c, opening.cleared);
     }
     g.ddocuno = no;
     Amounts stock{};

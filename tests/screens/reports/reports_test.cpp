@@ -328,6 +328,35 @@ TEST_F(Production, DailyLedgerOverThreeDays)
     EXPECT_TRUE(pdf_text(req.pdf_path).contains(QStringLiteral("56.25")));
 }
 
+// The day's later rows carry no opening stock of their own: a recompute of the day's first
+// document stores zero into the later rows' opening stock where it was typed or never
+// written, and leaves rows holding zero as they are.
+TEST_F(Production, TheDaysLaterRowsOpeningStockIsZero)
+{
+    Fields first = day("2024031101", QDate(2024, 3, 11), 10);
+    first << QPair<QString, Value>{"J5", 100};
+    add_row(sengsan_table(), first);
+    Fields typed = day("2024031102", QDate(2024, 3, 11), 10);
+    typed << QPair<QString, Value>{"J5", 7} << QPair<QString, Value>{"JC", 300};
+    add_row(sengsan_table(), typed);
+    Fields zero = day("2024031103", QDate(2024, 3, 11), 10);
+    for (int m = 0; m < ledger::count; ++m) zero << QPair<QString, Value>{ledger::opening(m), 0};
+    add_row(sengsan_table(), zero);
+    add_row(sengsan_table(), day("2024031104", QDate(2024, 3, 11), 10));  // openings never written
+
+    auto* s = new SengsanScreen;
+    screen = s;
+    s->list->choose(0);
+    const QString T = QStringLiteral("SENGSAN");
+    EXPECT_DOUBLE_EQ(stored(T, "J5", 1).to_number(), 100);
+    for (int recno : {2, 3, 4})
+        for (int m = 0; m < ledger::count; ++m) {
+            const Value v = stored(T, ledger::opening(m).toLatin1().constData(), recno);
+            EXPECT_FALSE(v.is_null()) << recno << ' ' << ledger::opening(m).toStdString();
+            EXPECT_EQ(v.to_number(), 0) << recno << ' ' << ledger::opening(m).toStdString();
+        }
+}
+
 // The ledger's rows are kept from one opening of the screen to the next: what another PC
 // stores meanwhile, or while the screen is open, counts at the next recompute. G1: 1000 kg
 // per m³ over a unit mass of 1600.
