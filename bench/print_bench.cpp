@@ -358,6 +358,12 @@ void BM_OpenScreen(benchmark::State& state, QString name, int n)
         QWidget* w = open_as_user(s, name);
         state.PauseTiming();
         shown = shown && w && w->isVisible() && painted.reached(w);
+        // KV_BENCH_SHOTS names a folder for a picture of each screen as opened, to compare
+        // what a change of the opening shows with what it showed before.
+        if (static const QString shots = qEnvironmentVariable("KV_BENCH_SHOTS"); !shots.isEmpty() && w) {
+            const QString file = QDir(shots).filePath(QStringLiteral("%1-%2.png").arg(name).arg(n));
+            if (!QFileInfo::exists(file)) w->grab().save(file);
+        }
         close_as_user(w);
         state.ResumeTiming();
     }
