@@ -1,6 +1,8 @@
 #include "screens/fresh/fresh_chart.h"
 
+#include <QCryptographicHash>
 #include <QDialog>
+#include <QPixmapCache>
 #include <QVBoxLayout>
 
 #include "chart/chart.h"
@@ -86,6 +88,14 @@ void ChartView::draw()
     setPixmap(blank);
 }
 
+QSize ChartView::sizeHint() const { return minimumSizeHint(); }
+
+QSize ChartView::minimumSizeHint() const
+{
+    const int frame = 2 * frameWidth();
+    return QSize(frame, frame).expandedTo(minimumSize());
+}
+
 void ChartView::resizeEvent(QResizeEvent* e)
 {
     QLabel::resizeEvent(e);
@@ -96,7 +106,19 @@ void ChartView::paintEvent(QPaintEvent* e)
 {
     if (!drawn_) {
         drawn_ = true;
-        setPixmap(QPixmap::fromImage(Chart::from_bytes(chart_).to_image(size())));
+        // A chart's picture depends on its stored bytes and its size only: the same chart
+        // shown again (the screen opened again on its document) is not drawn again.
+        const QString key = QStringLiteral("kv-chart:%1:%2x%3")
+                                .arg(QString::fromLatin1(
+                                         QCryptographicHash::hash(chart_, QCryptographicHash::Sha1).toHex()))
+                                .arg(width())
+                                .arg(height());
+        QPixmap picture;
+        if (!QPixmapCache::find(key, &picture)) {
+            picture = QPixmap::fromImage(Chart::from_bytes(chart_).to_image(size()));
+            QPixmapCache::insert(key, picture);
+        }
+        setPixmap(picture);
     }
     QLabel::paintEvent(e);
 }

@@ -29,6 +29,12 @@ public:
     void show_chart(Cursor& table, const QString& field);
     QByteArray chart() const { return chart_; }
 
+    // The view takes the room its layout gives it; its picture, drawn at the size given, asks
+    // for none (with its frame it would ask a little more at every drawing, and grow until
+    // it crushed its neighbours).
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

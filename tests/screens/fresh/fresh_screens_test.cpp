@@ -206,6 +206,24 @@ TEST_F(FreshTest, SurfaceWaterChartFollowsTheDocumentRecomputedLast)
     QApplication::processEvents();
     EXPECT_EQ(view->pixmap().toImage(),
               QPixmap::fromImage(Chart::from_bytes(view->chart()).to_image(view->size())).toImage());
+    // Drawn at the size it was given, the picture asks for no more room: painted again and
+    // again, the view keeps its size and the boxes beside it keep theirs.
+    const QSize given = view->size();
+    const int box_width = s->box(QStringLiteral("표면수3"))->width();
+    for (int i = 0; i < 5; ++i) {
+        view->repaint();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(view->size(), given);
+    EXPECT_EQ(s->box(QStringLiteral("표면수3"))->width(), box_width);
+    EXPECT_GE(box_width, s->box(QStringLiteral("표면수3"))->sizeHint().width());
+    // A picture drawn before is never shown for a chart that changed since.
+    const QImage before = view->pixmap().toImage();
+    type(s->box(QStringLiteral("표면수12")), QStringLiteral("1060"));
+    view->repaint();
+    EXPECT_NE(view->pixmap().toImage(), before);
+    EXPECT_EQ(view->pixmap().toImage(),
+              QPixmap::fromImage(Chart::from_bytes(view->chart()).to_image(view->size())).toImage());
     keep_screen(s, QStringLiteral("fresh-look"), QStringLiteral("PYOCHK"));
 }
 
