@@ -140,7 +140,8 @@ void copy_documents(const QString& db_path, const QString& table, int n, int mad
     for (const QString& c : cols)
         select << (c.compare(QLatin1String("DOCUNO"), Qt::CaseInsensitive) == 0 ? number
                    : c.compare(QLatin1String("TDATE"), Qt::CaseInsensitive) == 0
-                       ? QStringLiteral("CASE WHEN t.TDATE IS NULL OR t.TDATE = '' THEN t.TDATE ELSE %1 END").arg(day)
+                       ? QStringLiteral("CASE WHEN t.TDATE IS NULL OR t.TDATE = '' THEN t.TDATE ELSE %1 END")
+                             .arg(day)
                        : QLatin1String("t.\"") + c + '"');
     QStringList quoted;
     for (const QString& c : cols) quoted << '"' + c + '"';

@@ -108,11 +108,11 @@ void ChartView::paintEvent(QPaintEvent* e)
         drawn_ = true;
         // A chart's picture depends on its stored bytes and its size only: the same chart
         // shown again (the screen opened again on its document) is not drawn again.
-        const QString key = QStringLiteral("kv-chart:%1:%2x%3")
-                                .arg(QString::fromLatin1(
-                                         QCryptographicHash::hash(chart_, QCryptographicHash::Sha1).toHex()))
-                                .arg(width())
-                                .arg(height());
+        const QString key =
+            QStringLiteral("kv-chart:%1:%2x%3")
+                .arg(QString::fromLatin1(QCryptographicHash::hash(chart_, QCryptographicHash::Sha1).toHex()))
+                .arg(width())
+                .arg(height());
         QPixmap picture;
         if (!QPixmapCache::find(key, &picture)) {
             picture = QPixmap::fromImage(Chart::from_bytes(chart_).to_image(size()));
