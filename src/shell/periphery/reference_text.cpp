@@ -1,19 +1,18 @@
 #include "shell/periphery/reference_text.h"
 
-#include <QAudioOutput>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QMediaPlayer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QVideoWidget>
 
 #include "base/error.h"
 #include "shell/error_handler.h"
+#include "shell/messages.h"
+#include "shell/periphery/media_module.h"
 #include "shell/periphery/text_files.h"
 #include "shell/shell.h"
 
@@ -100,30 +99,37 @@ void GeneralReferenceViewer::press(const QString& caption)
         }
 }
 
-HelpVideo::HelpVideo(const QString& name, QWidget* parent)
-    : QDialog(parent),
-      player_(new QMediaPlayer(this)),
-      video_(new QVideoWidget(this)),
-      audio_(new QAudioOutput(this))
+HelpVideo::HelpVideo(const QString& name, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("도울말"));
     auto* lay = new QVBoxLayout(this);
-    lay->addWidget(video_);
     resize(640, 480);
     Shell& s = shell();
     s.g.f_name = name;
     // The program folder, not the current folder, which a player may have changed.
     path_ = s.resolve(QStringLiteral("HELP\\") + name.trimmed() + QStringLiteral(".wmv"));
-    video_->setFullScreen(false);
-    player_->setAudioOutput(audio_);
-    player_->setVideoOutput(video_);
-    player_->setSource(QUrl::fromLocalFile(path_));
+    QString why;
+    player_ = make_media_player(&why);
+    if (!player_) {
+        messages().info(video_unavailable_text(why));
+        return;
+    }
+    // In the window, not full screen: the picture is a plain child of it.
+    QWidget* video = player_->video_widget();
+    video->setParent(this);
+    lay->addWidget(video);
+    player_->set_source(QUrl::fromLocalFile(path_));
     player_->play();
+}
+
+HelpVideo::~HelpVideo()
+{
+    if (player_) player_->stop();
 }
 
 void HelpVideo::closeEvent(QCloseEvent* e)
 {
-    player_->stop();
+    if (player_) player_->stop();
     if (has_shell()) QDir::setCurrent(shell().program_folder());
     QDialog::closeEvent(e);
 }

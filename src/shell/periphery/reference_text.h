@@ -5,11 +5,11 @@
 // Reference texts are plain text files in the program folder's tdbf.
 #include <QDialog>
 #include <QString>
+#include <memory>
+
+#include "shell/periphery/media_player.h"
 
 class QPlainTextEdit;
-class QMediaPlayer;
-class QVideoWidget;
-class QAudioOutput;
 
 namespace kv {
 
@@ -47,21 +47,21 @@ public:
 using 관련규격 = GeneralReferenceViewer;
 
 // help (captioned "도울말"): plays p_dir + "HELP\" + name + ".wmv" in the window, not full
-// screen; closing it makes the program folder the current folder again.
+// screen; closing it makes the program folder the current folder again. Where the video
+// module cannot be loaded it opens empty and says so.
 class HelpVideo : public QDialog {
     Q_OBJECT
 public:
     HelpVideo(const QString& name, QWidget* parent = nullptr);
-    QMediaPlayer* player() const { return player_; }
+    ~HelpVideo() override;
+    MediaPlayer* player() const { return player_.get(); }  // null without the video module
     QString video_path() const { return path_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    QMediaPlayer* player_;
-    QVideoWidget* video_;
-    QAudioOutput* audio_;
+    std::unique_ptr<MediaPlayer> player_;
     QString path_;
 };
 

@@ -1,7 +1,6 @@
 #include "shell/periphery/video_screen.h"
 
 #include <QApplication>
-#include <QAudioOutput>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -14,13 +13,11 @@
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QVideoFrame>
-#include <QVideoSink>
-#include <QVideoWidget>
 
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "shell/messages.h"
+#include "shell/periphery/media_module.h"
 #include "shell/shell.h"
 
 namespace kv {
@@ -43,9 +40,7 @@ QPushButton* button(const QString& caption, QWidget* parent, bool enabled = fals
 
 VideoScreen::VideoScreen(QWidget* parent, const QString& folder)
     : QDialog(parent),
-      player_(new QMediaPlayer(this)),
-      audio_(new QAudioOutput(this)),
-      video_(new QVideoWidget()),
+      player_(make_media_player(&no_player_)),
       frame_(new QFrame(this)),
       timer_(new QTimer(this))
 {
@@ -60,9 +55,11 @@ VideoScreen::VideoScreen(QWidget* parent, const QString& folder)
     frame_->setMinimumSize(480, 360);
     auto* frame_lay = new QVBoxLayout(frame_);
     frame_lay->setContentsMargins(1, 1, 1, 1);
-    frame_lay->addWidget(video_);
-    video_->setParent(frame_);
-    video_->setAspectRatioMode(Qt::KeepAspectRatio);
+    if (player_) {
+        video_ = player_->video_widget();
+        video_->setParent(frame_);
+        frame_lay->addWidget(video_);
+    }
 
     auto* about = new QGroupBox(QStringLiteral("설 명"), this);
     auto* about_lay = new QVBoxLayout(about);
@@ -108,10 +105,10 @@ VideoScreen::VideoScreen(QWidget* parent, const QString& folder)
     grid->addLayout(controls, 1, 0, 1, 2);
     grid->setColumnStretch(0, 1);
 
-    player_->setAudioOutput(audio_);
-    player_->setVideoOutput(video_);
-    connect(player_, &QMediaPlayer::mediaStatusChanged, this, &VideoScreen::media_status);
-    connect(player_, &QMediaPlayer::errorOccurred, this, &VideoScreen::media_error);
+    if (player_) {
+        player_->on_status = [this](MediaPlayer::Status st) { media_status(st); };
+        player_->on_error = [this](MediaPlayer::Error e, const QString& t) { media_error(e, t); };
+    }
     connect(timer_, &QTimer::timeout, this, &VideoScreen::tick);
     connect(stop_, &QPushButton::clicked, this, &VideoScreen::stop);
     connect(pause_, &QPushButton::clicked, this, &VideoScreen::pause_or_play);
@@ -130,17 +127,22 @@ VideoScreen::~VideoScreen()
 {
     end_busy();
     timer_->stop();
-    player_->stop();
+    if (player_) {
+        player_->on_status = nullptr;
+        player_->on_error = nullptr;
+        player_->stop();
+        player_.reset();  // while its picture's frame is still there
+    }
 }
 
 bool VideoScreen::ready() const
 {
-    if (!opened_) return false;
-    switch (player_->mediaStatus()) {
-        case QMediaPlayer::LoadedMedia:
-        case QMediaPlayer::BufferingMedia:
-        case QMediaPlayer::BufferedMedia:
-        case QMediaPlayer::EndOfMedia:
+    if (!opened_ || !player_) return false;
+    switch (player_->status()) {
+        case MediaPlayer::Status::Loaded:
+        case MediaPlayer::Status::Buffering:
+        case MediaPlayer::Status::Buffered:
+        case MediaPlayer::Status::EndOfMedia:
             return true;
         default:
             return false;
@@ -150,10 +152,10 @@ bool VideoScreen::ready() const
 QString VideoScreen::mode() const
 {
     if (!ready()) return QStringLiteral("not ready");
-    switch (player_->playbackState()) {
-        case QMediaPlayer::PlayingState:
+    switch (player_->state()) {
+        case MediaPlayer::State::Playing:
             return QStringLiteral("playing");
-        case QMediaPlayer::PausedState:
+        case MediaPlayer::State::Paused:
             return QStringLiteral("paused");
         default:
             return QStringLiteral("stopped");
@@ -214,8 +216,19 @@ void VideoScreen::close_device()
 {
     opened_ = false;
     opening_ = false;
+    if (!player_) return;
     player_->stop();
-    player_->setSource(QUrl());
+    player_->set_source(QUrl());
+}
+
+bool VideoScreen::have_player()
+{
+    if (player_) return true;
+    if (!told_no_player_) {
+        told_no_player_ = true;
+        say(video_unavailable_text(no_player_));
+    }
+    return false;
 }
 
 void VideoScreen::activate()
@@ -230,6 +243,7 @@ bool VideoScreen::open_video()
         close_device();
         disable(true);
     }
+    if (!have_player()) return false;
     if (!QFileInfo(path_).isFile()) {
         say(QStringLiteral("Quarnel에 동영상 자료를 요청 하세요. 보내 드리겠습니다!"));
         return false;
@@ -242,25 +256,25 @@ bool VideoScreen::open_video()
     set_error(0, {});
     opened_ = true;
     opening_ = true;
-    player_->setSource(QUrl::fromLocalFile(path_));
+    player_->set_source(QUrl::fromLocalFile(path_));
     // The rest follows when the media reports that it has loaded (media_status).
     return true;
 }
 
-void VideoScreen::media_status(QMediaPlayer::MediaStatus s)
+void VideoScreen::media_status(MediaPlayer::Status s)
 {
     if (!opening_) return;
-    if (s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia ||
-        s == QMediaPlayer::BufferingMedia) {
+    if (s == MediaPlayer::Status::Loaded || s == MediaPlayer::Status::Buffered ||
+        s == MediaPlayer::Status::Buffering) {
         opening_ = false;
-        if (!player_->hasVideo()) nonvisual_->show();
+        if (!player_->has_video()) nonvisual_->show();
         disable(false);
         loading_->hide();
         end_busy();
-    } else if (s == QMediaPlayer::InvalidMedia) {
+    } else if (s == MediaPlayer::Status::Invalid) {
         opening_ = false;
         opened_ = false;
-        if (mcierror == 0) set_error(int(QMediaPlayer::FormatError), player_->errorString());
+        if (mcierror == 0) set_error(int(MediaPlayer::Error::Format), player_->error_string());
         loading_->hide();
         end_busy();
         timer_->stop();
@@ -269,10 +283,10 @@ void VideoScreen::media_status(QMediaPlayer::MediaStatus s)
     }
 }
 
-void VideoScreen::media_error(QMediaPlayer::Error e, const QString& text)
+void VideoScreen::media_error(MediaPlayer::Error e, const QString& text)
 {
     // A device closed after a failed open has nothing more to say.
-    if (e == QMediaPlayer::NoError || !opened_) return;
+    if (e == MediaPlayer::Error::None || !opened_) return;
     set_error(int(e), text.isEmpty() ? QStringLiteral("동영상 재생 오류") : text);
     if (opening_) return;  // the failed open reports it (media_status)
     set_interval(0);
@@ -287,8 +301,8 @@ void VideoScreen::play()
         return;
     }
     if (ready() && player_->duration() > 0 && player_->position() >= player_->duration())
-        player_->setPosition(0);
-    if (player_->mediaStatus() == QMediaPlayer::EndOfMedia) player_->setPosition(0);
+        player_->set_position(0);
+    if (player_->status() == MediaPlayer::Status::EndOfMedia) player_->set_position(0);
     set_error(0, {});
     player_->play();
     set_interval(kPlayInterval);
@@ -318,12 +332,12 @@ void VideoScreen::stop()
 
 void VideoScreen::to_start()
 {
-    if (ready()) player_->setPosition(0);
+    if (ready()) player_->set_position(0);
 }
 
 void VideoScreen::to_end()
 {
-    if (ready()) player_->setPosition(player_->duration());
+    if (ready()) player_->set_position(player_->duration());
 }
 
 void VideoScreen::tick()
@@ -346,7 +360,7 @@ void VideoScreen::slider_released() { set_interval(kept_interval_); }
 void VideoScreen::slider_changed(int value)
 {
     if (updating_slider_ || !ready()) return;
-    player_->setPosition(value <= 0 ? 0 : value);
+    player_->set_position(value <= 0 ? 0 : value);
 }
 
 bool VideoScreen::event(QEvent* e)
@@ -382,9 +396,8 @@ void VideoScreen::showEvent(QShowEvent* e)
 QImage VideoScreen::snapshot()
 {
     QImage img = grab().toImage();
-    const QVideoFrame frame = video_->videoSink() ? video_->videoSink()->videoFrame() : QVideoFrame();
-    if (frame.isValid()) {
-        const QImage picture = frame.toImage();
+    const QImage picture = player_ ? player_->current_frame() : QImage();
+    if (!picture.isNull()) {
         const QRect area(video_->mapTo(this, QPoint(0, 0)), video_->size());
         QPainter p(&img);
         p.fillRect(area, Qt::black);

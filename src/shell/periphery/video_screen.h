@@ -5,16 +5,16 @@
 // video anew and plays it from the beginning.
 #include <QDialog>
 #include <QImage>
-#include <QMediaPlayer>
 #include <QString>
+#include <memory>
 
-class QAudioOutput;
+#include "shell/periphery/media_player.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
 class QSlider;
 class QTimer;
-class QVideoWidget;
 
 namespace kv {
 
@@ -28,7 +28,9 @@ public:
     // How long the first display waits for the window system's activation (milliseconds).
     static constexpr int kActivationWait = 250;
 
-    // `folder`: where the video file lies (the program folder when empty).
+    // `folder`: where the video file lies (the program folder when empty). The player comes
+    // from the video module; where it cannot be loaded the screen opens all the same and
+    // says so once, when it is first to play.
     explicit VideoScreen(QWidget* parent = nullptr, const QString& folder = {});
     ~VideoScreen() override;
 
@@ -56,7 +58,7 @@ public:
     QString mcierrorstring;
 
     QString video_path() const { return path_; }
-    QMediaPlayer* player() const { return player_; }
+    MediaPlayer* player() const { return player_.get(); }  // null without the video module
     QPushButton* stop_button() const { return stop_; }
     QPushButton* pause_button() const { return pause_; }
     QPushButton* start_button() const { return start_; }
@@ -85,15 +87,17 @@ private:
     void set_interval(int ms);
     void set_error(int number, const QString& text);
     void close_device();
-    void media_status(QMediaPlayer::MediaStatus s);
-    void media_error(QMediaPlayer::Error e, const QString& text);
+    void media_status(MediaPlayer::Status s);
+    void media_error(MediaPlayer::Error e, const QString& text);
+    bool have_player();  // says once why there is none
     void say(const QString& text);
     void end_busy();
 
     QString path_;
-    QMediaPlayer* player_;
-    QAudioOutput* audio_;
-    QVideoWidget* video_;
+    QString no_player_;  // why there is no player (before the player, which sets it)
+    std::unique_ptr<MediaPlayer> player_;
+    bool told_no_player_ = false;
+    QWidget* video_ = nullptr;
     QFrame* frame_;
     QPushButton *stop_, *pause_, *start_, *end_, *close_, *play_, *open_;
     QSlider* slider_;

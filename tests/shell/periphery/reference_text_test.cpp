@@ -1,7 +1,6 @@
 #include "shell/periphery/reference_text.h"
 
 #include <QApplication>
-#include <QMediaPlayer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -9,6 +8,7 @@
 #include "pdf_text.h"
 #include "periphery_fixture.h"
 #include "shell/error_handler.h"
+#include "shell/periphery/media_module.h"
 
 namespace kv::test {
 namespace {
@@ -111,8 +111,25 @@ TEST_F(ReferenceTexts, HelpPlaysTheVideoOfTheProgramFolderWhateverTheCurrentFold
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("도울말"));
     EXPECT_EQ(w->video_path(), QDir(program()).filePath(QStringLiteral("HELP/배합설계.wmv")));
+    ASSERT_TRUE(w->player());
     EXPECT_EQ(w->player()->source(), QUrl::fromLocalFile(w->video_path()));
+    EXPECT_TRUE(msgs->shown.isEmpty());
     EXPECT_EQ(shell->g.f_name, QStringLiteral("배합설계"));
+    w->close();
+    EXPECT_EQ(QDir::currentPath(), QDir(program()).absolutePath());
+}
+
+TEST_F(ReferenceTexts, HelpWithoutTheVideoModuleOpensEmptyAndSaysWhy)
+{
+    const QString missing = QDir(program()).filePath(QStringLiteral("no/libkvqc_media.so"));
+    set_media_module_file(missing);
+    auto* w = qobject_cast<HelpVideo*>(open_help_video(nullptr, QStringLiteral("배합설계")));
+    set_media_module_file({});
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->player());
+    ASSERT_EQ(msgs->shown.size(), 1);
+    EXPECT_TRUE(msgs->shown[0].text.startsWith(video_unavailable_text({})));
+    EXPECT_TRUE(msgs->shown[0].text.contains(missing));
     w->close();
     EXPECT_EQ(QDir::currentPath(), QDir(program()).absolutePath());
 }

@@ -1,5 +1,7 @@
 #include "shell/periphery/video_screen.h"
 
+#include <dlfcn.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -10,6 +12,7 @@
 
 #include "pdf_text.h"
 #include "periphery_fixture.h"
+#include "shell/periphery/media_module.h"
 
 namespace kv::test {
 namespace {
@@ -227,6 +230,60 @@ TEST_F(Video, AFileThatIsNoVideoIsReported)
     EXPECT_TRUE(w.loading_note()->isHidden());
     EXPECT_EQ(w.mode(), QStringLiteral("not ready"));
     for (QPushButton* b : transport(w)) EXPECT_FALSE(b->isEnabled());
+}
+
+// Where the video module cannot be loaded, the screen opens, says why once however often it
+// is activated, and its buttons do nothing harmful.
+TEST_F(Video, WithoutTheVideoModuleTheScreenSaysSoOnceAndStaysUsable)
+{
+    write_file(QDir(program()).filePath(VideoScreen::kVideoFile), QByteArray(4096, 'x'));
+    // Qt Core by the name the process loaded it under (another name for the same file
+    // would leave the loader an alias it keeps).
+    Dl_info core{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&qVersion), &core), 0);
+    const QString qt_core = QFile::decodeName(core.dli_fname);
+    ASSERT_TRUE(QFileInfo(qt_core).isFile()) << qt_core.toStdString();
+    const QString not_a_library = QDir(program()).filePath(QStringLiteral("libkvqc_media.so"));
+    write_file(not_a_library, QByteArray("no library"));
+    struct Case {
+        const char* what;
+        QString file;
+    };
+    const Case cases[] = {
+        {"missing", QDir(program()).filePath(QStringLiteral("no/libkvqc_media.so"))},
+        {"not a library", not_a_library},
+        {"a library of another kind", qt_core},  // no factory of this interface
+    };
+    struct Restore {
+        ~Restore() { set_media_module_file({}); }
+    } restore;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        msgs->shown.clear();
+        set_media_module_file(c.file);
+        VideoScreen w(nullptr, program());
+        EXPECT_FALSE(w.player());
+        w.show();
+        QEvent on(QEvent::WindowActivate), off(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&w, &on);
+        QApplication::sendEvent(&w, &off);
+        QApplication::sendEvent(&w, &on);
+        w.open_video();
+        w.activate();
+        ASSERT_EQ(msgs->shown.size(), 1);
+        EXPECT_TRUE(msgs->shown[0].text.startsWith(video_unavailable_text({})));
+        EXPECT_TRUE(msgs->shown[0].text.contains(c.file)) << msgs->shown[0].text.toStdString();
+        EXPECT_EQ(w.mode(), QStringLiteral("not ready"));
+        EXPECT_EQ(w.length(), 0);
+        for (QPushButton* b : transport(w)) EXPECT_FALSE(b->isEnabled());
+        w.tick();
+        w.to_end();
+        w.slider_changed(500);
+        EXPECT_FALSE(w.snapshot().isNull());
+        EXPECT_EQ(msgs->shown.size(), 1);
+        w.close_button()->click();
+        EXPECT_FALSE(w.isVisible());
+    }
 }
 
 TEST_F(Video, Picture)
