@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include "shell/application.h"
 #include "shell/db_open.h"
@@ -292,10 +293,11 @@ QString install(const QString& root, const QString& resources,
     if (!QFileInfo::exists(settings_file(program))) InstallSettings::defaults(program).save(program);
     const QString config = finder.find(QDir(program).filePath(QStringLiteral("config.qrv")));
     if (!QFileInfo::exists(config)) {
-        QFile f(config);
-        if (!f.open(QIODevice::WriteOnly) || f.write(make_config_qrv(QLatin1Char('C'))) != 40)
+        // Written under another name and renamed: a set-up stopped on the way never leaves a
+        // short file that the next one would keep.
+        QSaveFile f(config);
+        if (!f.open(QIODevice::WriteOnly) || f.write(make_config_qrv(QLatin1Char('C'))) != 40 || !f.commit())
             throw Error(QStringLiteral("설정 파일을 만들 수 없습니다: ") + config);
-        f.close();
         share_with_group(config);
     }
     declare_shell_tables(Schemas::instance());
