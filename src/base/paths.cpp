@@ -20,27 +20,54 @@ bool PathMap::has_drive(QChar letter) const { return drives_.contains(letter.toU
 
 QString PathMap::drive_folder(QChar letter) const { return drives_.value(letter.toUpper()); }
 
-QString PathMap::resolve(const QString& windows_path) const
+QString PathMap::joined(const QString& windows_path) const
 {
     QString p = windows_path.trimmed();
     p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    QString joined;
+    QString out;
     if (p.size() >= 2 && p[1] == QLatin1Char(':') && p[0].isLetter() && p[0].unicode() < 0x80) {
         const QChar letter = p[0].toUpper();
         if (!drives_.contains(letter))
             throw Error(
                 QStringLiteral("드라이브 %1: 에 연결된 폴더가 없습니다 (%2)").arg(letter).arg(windows_path));
-        joined = drives_.value(letter) + QLatin1Char('/') + p.mid(2);
+        out = drives_.value(letter) + QLatin1Char('/') + p.mid(2);
     } else if (p.startsWith(QLatin1Char('/'))) {
-        joined = p;
+        out = p;
     } else {
         const QString base = program_folder_.isEmpty() ? QDir::currentPath() : program_folder_;
-        joined = base + QLatin1Char('/') + p;
+        out = base + QLatin1Char('/') + p;
     }
-    return find_path_ci(QDir::cleanPath(joined));
+    return QDir::cleanPath(out);
+}
+
+QString PathMap::resolve(const QString& windows_path) const { return find_path_ci(joined(windows_path)); }
+
+QString PathMap::resolve(const QString& windows_path, PathFinder& finder) const
+{
+    return finder.find(joined(windows_path));
 }
 
 QString find_path_ci(const QString& linux_path)
+{
+    PathFinder finder;
+    return finder.find(linux_path);
+}
+
+const QHash<QString, QString>& PathFinder::names_in(const QString& folder)
+{
+    auto it = folders_.find(folder);
+    if (it != folders_.end()) return *it;
+    QHash<QString, QString> names;
+    const QStringList entries =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& e : entries) {
+        const QString key = e.toCaseFolded();
+        if (!names.contains(key)) names.insert(key, e);
+    }
+    return *folders_.insert(folder, names);
+}
+
+QString PathFinder::find(const QString& linux_path)
 {
     if (linux_path.isEmpty()) return linux_path;
     const QString clean = QDir::cleanPath(linux_path);
@@ -53,15 +80,7 @@ QString find_path_ci(const QString& linux_path)
         if (found && part != QLatin1String(".") && part != QLatin1String("..")) {
             const QString dir = cur.isEmpty() ? QStringLiteral(".") : cur;
             if (!QFileInfo::exists(dir + QLatin1Char('/') + part)) {
-                const QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden |
-                                                                QDir::System | QDir::NoDotAndDotDot);
-                QString match;
-                for (const QString& e : entries) {
-                    if (e.compare(part, Qt::CaseInsensitive) == 0) {
-                        match = e;
-                        break;
-                    }
-                }
+                const QString match = names_in(dir).value(part.toCaseFolded());
                 if (match.isEmpty())
                     found = false;
                 else
@@ -72,6 +91,15 @@ QString find_path_ci(const QString& linux_path)
         cur += name;
     }
     return cur.isEmpty() ? clean : cur;
+}
+
+void PathFinder::made(const QString& path)
+{
+    const QFileInfo fi(QDir::cleanPath(path));
+    auto it = folders_.find(fi.path());
+    if (it == folders_.end()) return;
+    const QString key = fi.fileName().toCaseFolded();
+    if (!it->contains(key)) it->insert(key, fi.fileName());
 }
 
 bool share_with_group(const QString& path)

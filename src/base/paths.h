@@ -1,8 +1,11 @@
 #pragma once
+#include <QHash>
 #include <QMap>
 #include <QString>
 
 namespace kv {
+
+class PathFinder;
 
 // Windows-style paths of the system ("G:\sever_data\KVQC_KDBF", "..\bmpico\pic1.jpg",
 // "TDBF\SEO") mapped onto Linux folders. Drive letters are settings; relative paths are
@@ -20,8 +23,11 @@ public:
     // existing component is found case-insensitively ("dS240315.dbf" finds "DS240315.DBF").
     // Throws kv::Error for a drive that has no folder.
     QString resolve(const QString& windows_path) const;
+    // The same, each component found through `finder`.
+    QString resolve(const QString& windows_path, PathFinder& finder) const;
 
 private:
+    QString joined(const QString& windows_path) const;  // the Linux path before the search
     QString program_folder_;
     QMap<QChar, QString> drives_;
 };
@@ -29,6 +35,22 @@ private:
 // The path with each component that exists on disk under another letter case replaced
 // by the name on disk; missing components are kept as given.
 QString find_path_ci(const QString& linux_path);
+
+// find_path_ci for a run of look-ups (an installation's set-up) that reads each folder's
+// list of names once: for folders that meanwhile change only through the caller, who tells
+// of each file or folder it makes there (made()). Otherwise a name given another case by
+// someone else after the folder was read is not found under that case.
+class PathFinder {
+public:
+    QString find(const QString& linux_path);
+    // `path`, as find() gave it, is there now.
+    void made(const QString& path);
+
+private:
+    // The names of a folder, by case-folded name: the first of each in the listing's order.
+    const QHash<QString, QString>& names_in(const QString& folder);
+    QHash<QString, QHash<QString, QString>> folders_;
+};
 
 // Files and folders that the users of one group share in a data folder get their
 // permissions set explicitly, whatever the umask: a file rw-rw-r--, a folder rwxrwxr-x

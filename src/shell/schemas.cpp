@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
+#include "base/parallel.h"
 #include "base/paths.h"
 #include "shell/code_tables.h"
 #include "shell/db_open.h"
@@ -159,62 +161,131 @@ void declare_shell_tables(Schemas& s)
     declare_design_tables(s);
 }
 
+namespace {
+
+// Appends `rows` (by field position) to `table` of `db` through a cursor of its own, inside
+// the caller's transaction.
+void append_rows(const std::shared_ptr<Database>& db, const QString& table, const QString& alias,
+                 const QList<QList<Value>>& rows, OpenMode mode = OpenMode::Shared)
+{
+    Cursor c(db, table, alias, mode);
+    c.set_buffering(Buffering::None);
+    for (const QList<Value>& row : rows) {
+        c.append_blank();
+        c.gather(row);
+    }
+}
+
+QString setup_alias(const QString& table) { return table.toLower() + QStringLiteral("_setup"); }
+
+}  // namespace
+
 DatabaseSetup setup_databases(const QString& data_folder, const Schemas& s)
 {
-    DatabaseSetup out;
-    make_shared_folder(data_folder);
-    for (Store st : {Store::SDBF, Store::KDBF, Store::MDBF}) {
-        const QString path = find_path_ci(QDir(data_folder).filePath(store_name(st) + kTableFileExt));
-        std::shared_ptr<Database> db = Database::open(path, true);
-        db->ensure(s.tables(st));
-        out.stores.insert(path, db);
-        for (const TableDef& t : s.tables(st)) {
-            const QList<QList<Value>> rows = s.rows(st, t.name);
-            if (rows.isEmpty()) continue;
-            Cursor c(db, t.name, t.name.toLower() + QStringLiteral("_setup"));
-            if (c.reccount() > 0) continue;
-            c.set_buffering(Buffering::None);
-            // One transaction per table: a file-per-row sync would make every set-up slow.
-            DatabaseTransaction tx(*db);
-            for (const QList<Value>& row : rows) {
-                c.append_blank();
-                c.gather(row);
-            }
-            tx.commit();
-        }
-    }
-    for (const QString& name : s.databases()) {
-        const QString path = find_path_ci(QDir(data_folder).filePath(name + kTableFileExt));
-        try {
-            Database::open(path, true)->ensure(s.database_tables(name));
-        } catch (const Error& e) {
-            out.refused << e.message();
-        }
-    }
-    return out;
+    PathFinder finder;
+    SetupJobs jobs(finder);
+    jobs.add_databases(data_folder, s);
+    return jobs.run();
 }
 
 void setup_free_tables(const QString& program_folder, const Schemas& s)
 {
+    PathFinder finder;
+    SetupJobs jobs(finder);
+    jobs.add_free_tables(program_folder, s);
+    jobs.run();
+}
+
+void SetupJobs::add_databases(const QString& data_folder, const Schemas& s)
+{
+    make_shared_folder(data_folder);
+    finder_.made(data_folder);
+    for (Store st : {Store::SDBF, Store::KDBF, Store::MDBF}) {
+        const QString path = finder_.find(QDir(data_folder).filePath(store_name(st) + kTableFileExt));
+        QList<QPair<QString, QList<QList<Value>>>> first;  // rows by table, for tables that have some
+        for (const TableDef& t : s.tables(st))
+            if (QList<QList<Value>> rows = s.rows(st, t.name); !rows.isEmpty()) first.append({t.name, rows});
+        auto part = std::make_shared<DatabaseSetup>();
+        parts_.push_back(part);
+        jobs_.push_back([path, tables = s.tables(st), first, part] {
+            const bool fresh = !QFileInfo::exists(path);
+            std::shared_ptr<Database> db = Database::open(path, true);
+            part->stores.insert(path, db);
+            if (fresh) {
+                // Every table and the first rows in one transaction: a stop on the way leaves
+                // the catalog alone, which the next set-up completes as any file it finds. The
+                // rows are counted under the write lock, so that a set-up of the same folder at
+                // the same time never gives them twice.
+                DatabaseTransaction tx(*db);
+                db->ensure(tables);
+                for (const auto& [table, rows] : first)
+                    if (Cursor(db, table, setup_alias(table)).reccount() == 0)
+                        append_rows(db, table, setup_alias(table), rows);
+                tx.commit();
+                return;
+            }
+            db->ensure(tables);
+            for (const auto& [table, rows] : first) {
+                if (Cursor(db, table, setup_alias(table)).reccount() > 0) continue;
+                // One transaction per table: a file-per-row sync would make every set-up slow.
+                DatabaseTransaction tx(*db);
+                append_rows(db, table, setup_alias(table), rows);
+                tx.commit();
+            }
+        });
+    }
+    for (const QString& name : s.databases()) {
+        const QString path = finder_.find(QDir(data_folder).filePath(name + kTableFileExt));
+        auto part = std::make_shared<DatabaseSetup>();
+        parts_.push_back(part);
+        jobs_.push_back([path, tables = s.database_tables(name), part] {
+            try {
+                Database::open(path, true)->ensure(tables);
+            } catch (const Error& e) {
+                part->refused << e.message();
+            }
+        });
+    }
+}
+
+void SetupJobs::add_free_tables(const QString& program_folder, const Schemas& s)
+{
     PathMap paths;
     paths.set_program_folder(program_folder);
+    QSet<QString> folders;
     for (const FreeTableDef& f : s.free_tables()) {
-        const QString path = paths.resolve(f.path + kTableFileExt);
-        const bool fresh = !QFileInfo::exists(path);
-        if (!fresh && Database::completed_for(path, {f.def})) continue;
-        make_shared_folder(QFileInfo(path).absolutePath());
-        std::shared_ptr<Database> db = Database::open(path, true);
-        db->ensure(f.def);
-        if (!fresh || f.first_rows.isEmpty()) continue;
-        Cursor c(db, f.def.name, f.def.name.toLower(), OpenMode::Exclusive);
-        c.set_buffering(Buffering::None);
-        DatabaseTransaction tx(*db);
-        for (const QList<Value>& row : f.first_rows) {
-            c.append_blank();
-            c.gather(row);
+        const QString path = paths.resolve(f.path + kTableFileExt, finder_);
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!folders.contains(folder)) {
+            folders.insert(folder);
+            make_shared_folder(folder);
+            finder_.made(folder);
         }
-        tx.commit();
+        jobs_.push_back([path, f] {
+            if (QFileInfo::exists(path)) {
+                if (!Database::completed_for(path, {f.def})) Database::open(path, true)->ensure(f.def);
+                return;
+            }
+            const bool made = Database::make(path, {f.def}, [&](const std::shared_ptr<Database>& db) {
+                if (!f.first_rows.isEmpty())
+                    append_rows(db, f.def.name, f.def.name.toLower(), f.first_rows, OpenMode::Exclusive);
+            });
+            // Another set-up made it meanwhile: completed like any file found there.
+            if (!made) Database::open(path, true)->ensure(f.def);
+        });
     }
+}
+
+DatabaseSetup SetupJobs::run()
+{
+    run_all(jobs_);
+    DatabaseSetup out;
+    for (const std::shared_ptr<DatabaseSetup>& part : parts_) {
+        for (auto it = part->stores.constBegin(); it != part->stores.constEnd(); ++it)
+            out.stores.insert(it.key(), it.value());
+        out.refused << part->refused;
+    }
+    return out;
 }
 
 }  // namespace kv

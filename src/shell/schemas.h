@@ -5,7 +5,11 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
 
+#include "base/paths.h"
 #include "base/value.h"
 #include "table/table.h"
 
@@ -70,5 +74,27 @@ struct DatabaseSetup {
 DatabaseSetup setup_databases(const QString& data_folder, const Schemas& s);
 // Creates or completes the free tables under `program_folder`.
 void setup_free_tables(const QString& program_folder, const Schemas& s);
+
+// The set-up in pieces that run side by side (see run_all): one job for each file to make or
+// complete, none touching what another touches. Paths are found, and the folders they need
+// made, as the jobs are added, through the caller's finder; the files are made by run(). A
+// free table that is not there is made whole under another name (Database::make), its first
+// rows in it; a new database gets its tables and first rows in one transaction.
+class SetupJobs {
+public:
+    explicit SetupJobs(PathFinder& finder) : finder_(finder) {}
+    // The databases first: the largest files take longest.
+    void add_databases(const QString& data_folder, const Schemas& s);
+    void add_free_tables(const QString& program_folder, const Schemas& s);
+    void add(std::function<void()> job) { jobs_.push_back(std::move(job)); }
+    // Runs every job, in the order added; throws the error of the first that failed once all
+    // have ended. What add_databases() made, as setup_databases() tells it.
+    DatabaseSetup run();
+
+private:
+    PathFinder& finder_;
+    std::vector<std::function<void()>> jobs_;
+    std::vector<std::shared_ptr<DatabaseSetup>> parts_;  // one for each database's job
+};
 
 }  // namespace kv

@@ -8,11 +8,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include "shell/application.h"
 #include "shell/db_open.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
+#include "shell/schemas.h"
 
 namespace kv {
 
@@ -20,21 +22,29 @@ namespace {
 
 Shell* g_current = nullptr;
 
-// Copies the files of `from` into `to`, keeping every file that is there already.
-void copy_missing(const QString& from, const QString& to)
+// Jobs that copy the files of `from` missing from `to` (each found case-insensitively): every
+// file there already is kept. The folders are made now.
+void add_missing_copies(SetupJobs& jobs, PathFinder& finder, const QString& from, const QString& to)
 {
     make_shared_folder(to);
+    finder.made(to);
+    const QDir source(from), target(to);
     QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString src = it.next();
-        const QString rel = QDir(from).relativeFilePath(src);
-        const QString dst = find_path_ci(QDir(to).filePath(rel));
+        const QString dst = finder.find(target.filePath(source.relativeFilePath(src)));
         if (it.fileInfo().isDir()) {
             make_shared_folder(dst);
+            finder.made(dst);
         } else if (!QFileInfo::exists(dst)) {
-            make_shared_folder(QFileInfo(dst).absolutePath());
-            QFile::copy(src, dst);
-            share_with_group(dst);
+            const QString folder = QFileInfo(dst).absolutePath();
+            make_shared_folder(folder);
+            finder.made(folder);
+            // A copy is made under another name and renamed: never half a file under its name.
+            jobs.add([src, dst] {
+                QFile::copy(src, dst);
+                share_with_group(dst);
+            });
         }
     }
 }
@@ -271,25 +281,34 @@ QString install(const QString& root, const QString& resources,
 {
     const QString program = QDir::cleanPath(QDir(root).absoluteFilePath(QStringLiteral("program")));
     const QString data = QDir::cleanPath(QDir(root).absoluteFilePath(QStringLiteral("sever_data")));
+    // The folders are read once each: the set-up alone makes what comes into them meanwhile.
+    PathFinder finder;
     for (const char* sub : {"TDBF", "TDBF1", "PRINT", "PDBF", "GRDBF", "GDBF", "SDBF", "MDBF", "KDBF",
-                            "bmpico", "excel", "HELP", "IM_TDB", "IM_MDB"})
-        make_shared_folder(find_path_ci(QDir(program).filePath(QString::fromLatin1(sub))));
-    const QDir res(resources);
-    for (const QString& sub : res.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        copy_missing(res.filePath(sub), find_path_ci(QDir(program).filePath(sub)));
+                            "bmpico", "excel", "HELP", "IM_TDB", "IM_MDB"}) {
+        const QString folder = finder.find(QDir(program).filePath(QString::fromLatin1(sub)));
+        make_shared_folder(folder);
+        finder.made(folder);
+    }
 
     if (!QFileInfo::exists(settings_file(program))) InstallSettings::defaults(program).save(program);
-    const QString config = find_path_ci(QDir(program).filePath(QStringLiteral("config.qrv")));
+    const QString config = finder.find(QDir(program).filePath(QStringLiteral("config.qrv")));
     if (!QFileInfo::exists(config)) {
-        QFile f(config);
-        if (!f.open(QIODevice::WriteOnly) || f.write(make_config_qrv(QLatin1Char('C'))) != 40)
+        // Written under another name and renamed: a set-up stopped on the way never leaves a
+        // short file that the next one would keep.
+        QSaveFile f(config);
+        if (!f.open(QIODevice::WriteOnly) || f.write(make_config_qrv(QLatin1Char('C'))) != 40 || !f.commit())
             throw Error(QStringLiteral("설정 파일을 만들 수 없습니다: ") + config);
-        f.close();
         share_with_group(config);
     }
     declare_shell_tables(Schemas::instance());
-    setup_free_tables(program, Schemas::instance());
-    DatabaseSetup made = setup_databases(data, Schemas::instance());
+    // Every file is a job of its own, and they run side by side.
+    SetupJobs jobs(finder);
+    jobs.add_databases(data, Schemas::instance());
+    jobs.add_free_tables(program, Schemas::instance());
+    const QDir res(resources);
+    for (const QString& sub : res.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        add_missing_copies(jobs, finder, res.filePath(sub), finder.find(QDir(program).filePath(sub)));
+    DatabaseSetup made = jobs.run();
     for (const QString& why : std::as_const(made.refused))
         messages().warn(QStringLiteral("이 데이터베이스를 열 수 없어 이를 쓰는 화면은 열리지 않습니다.\r") +
                         why);

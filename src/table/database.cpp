@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <atomic>
@@ -27,6 +28,30 @@ std::shared_ptr<Database> Database::open(const QString& path, bool create)
     std::shared_ptr<Database> db(new Database);
     db->d->storage = SqliteStorage::open(path, create);
     return db;
+}
+
+bool Database::make(const QString& path, const QList<TableDef>& defs,
+                    const std::function<void(const std::shared_ptr<Database>&)>& fill)
+{
+    const std::unique_ptr<LockFile> making = SqliteStorage::lock_making(path);
+    if (QFileInfo::exists(path)) return false;
+    // Beside the file, so that the rename keeps it on its file system; what a maker stopped
+    // before it was done left under this name is nobody's, and is made again.
+    const QString scratch = path + QStringLiteral("-making");
+    QFile::remove(scratch);
+    try {
+        std::shared_ptr<Database> db(new Database);
+        db->d->storage = SqliteStorage::open_scratch(scratch);
+        DatabaseTransaction tx(*db);
+        db->d->storage->make_catalog();
+        db->ensure(defs);
+        if (fill) fill(db);
+        tx.commit();
+    } catch (...) {
+        QFile::remove(scratch);
+        throw;
+    }
+    return SqliteStorage::publish(scratch, path);
 }
 
 QString Database::path() const { return d->storage->path(); }

@@ -15,6 +15,8 @@ public:
     enum class Kind { None, Read, Write };
 
     explicit LockFile(const QString& path);
+    // No side file: every request is granted (for a file nobody else opens).
+    LockFile() = default;
     ~LockFile();
     LockFile(const LockFile&) = delete;
     LockFile& operator=(const LockFile&) = delete;

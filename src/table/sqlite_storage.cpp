@@ -96,6 +96,20 @@ quint32 schema_stamp(const QList<TableDef>& defs)
     return h ? h : 1;
 }
 
+// SQLite counts every allocation of every connection under one lock for its memory
+// statistics, which nothing here reads: connections working side by side (a set-up making
+// its files) would take turns at that lock. Set before SQLite starts, so before main().
+const bool kStatisticsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
+// Whether the file holds the table `name`, told from the schema the connection holds (no
+// statement to prepare, no walk over the schema's rows). In a write transaction that schema
+// is the file's.
+bool has_table(sqlite3* db, const char* name)
+{
+    return sqlite3_table_column_metadata(db, "main", name, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                         nullptr) == SQLITE_OK;
+}
+
 // What the file's change counter says holds for at most this long: a file server's client
 // may cache the header, so the full checks are made again after it all the same.
 constexpr qint64 kRecheckMs = 250;
@@ -109,9 +123,11 @@ qint64 now_ms()
     return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-// Bytes of the side file per table: the whole-table lock and the open mode.
+// Bytes of the side file per table: the whole-table lock and the open mode. Table ids
+// start at 1: byte 0 is the lock of whoever makes the file (see Database::make).
 qint64 lock_byte(int id) { return qint64(id) * 2; }
 qint64 open_byte(int id) { return qint64(id) * 2 + 1; }
+constexpr qint64 kMakingByte = 0;
 
 int busy_handler(void*, int count)
 {
@@ -537,13 +553,8 @@ void Transaction::commit_or_throw()
 // ---------------------------------------------------------------------------------------
 // Opening
 
-std::unique_ptr<SqliteStorage> SqliteStorage::open(const QString& path, bool create)
+std::unique_ptr<SqliteStorage> SqliteStorage::connect(const QString& path, bool create)
 {
-    const QFileInfo fi(path);
-    if (!create && !fi.exists()) throw Error(QStringLiteral("테이블 파일이 없습니다: %1").arg(path));
-    if (fi.exists() && !fi.isFile()) throw Error(QStringLiteral("테이블 파일이 아닙니다: %1").arg(path));
-    const bool made = create && !fi.exists();
-
     std::unique_ptr<SqliteStorage> s(new SqliteStorage);
     s->path_ = path;
     const QByteArray p = path.toUtf8();
@@ -559,6 +570,17 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const QString& path, bool cre
         s->db_, [](void* self) { static_cast<SqliteStorage*>(self)->rolled_back(); }, s.get());
     sqlite3_create_function(s->db_, "stdev_pop", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
                             stdev_step, stdev_final);
+    return s;
+}
+
+std::unique_ptr<SqliteStorage> SqliteStorage::open(const QString& path, bool create)
+{
+    const QFileInfo fi(path);
+    if (!create && !fi.exists()) throw Error(QStringLiteral("테이블 파일이 없습니다: %1").arg(path));
+    if (fi.exists() && !fi.isFile()) throw Error(QStringLiteral("테이블 파일이 아닙니다: %1").arg(path));
+    const bool made = create && !fi.exists();
+
+    std::unique_ptr<SqliteStorage> s = connect(path, create);
 
     // The first read tells a file that is not SQLite at all.
     sqlite3_stmt* st = nullptr;
@@ -608,6 +630,80 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const QString& path, bool cre
     }
     s->load_catalog(true);
     return s;
+}
+
+std::unique_ptr<SqliteStorage> SqliteStorage::open_scratch(const QString& path)
+{
+    std::unique_ptr<SqliteStorage> s = connect(path, true);
+    // Nobody else opens the file while it is being made, and a file left half made is
+    // thrown away, never read: no journal, no sync of each write (the maker syncs the
+    // whole once), no locks to share.
+    if (s->exec("PRAGMA journal_mode=OFF") != SQLITE_OK || s->exec("PRAGMA synchronous=OFF") != SQLITE_OK ||
+        s->exec("PRAGMA locking_mode=EXCLUSIVE") != SQLITE_OK)
+        s->fail(QStringLiteral("파일 설정을 할 수 없습니다"));
+    s->lockfile_ = std::make_unique<LockFile>();
+    return s;
+}
+
+std::unique_ptr<LockFile> SqliteStorage::lock_making(const QString& path)
+{
+    auto lock = std::make_unique<LockFile>(path + QStringLiteral(".lock"));
+    if (!lock->set_retrying(kMakingByte, LockFile::Kind::Write, Database::lock_retries()))
+        throw Error(QStringLiteral("다른 PC에서 만들고 있어 테이블 파일을 만들 수 없습니다: %1").arg(path));
+    return lock;
+}
+
+namespace {
+
+bool sync_path(const QByteArray& path, int flags)
+{
+    const int fd = ::open(path.constData(), flags | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+bool SqliteStorage::publish(const QString& made, const QString& path)
+{
+    const QByteArray from = QFile::encodeName(made), to = QFile::encodeName(path);
+    // Its rows on the disk before its name: a name that outlives a power cut must never
+    // stand for pages that did not.
+    if (!sync_path(from, O_RDONLY))
+        throw Error(QStringLiteral("테이블 파일을 디스크에 쓸 수 없습니다: %1").arg(made));
+    share_with_group(made);
+    // Never over a file of that name: one there is somebody's, rows and all.
+    bool given = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
+    if (!given && errno != EEXIST) {
+        // A file system that cannot: a second name, which cannot replace one either; then,
+        // where there are no second names, a plain rename, which only the maker of the file
+        // gives (it holds the making lock and looked for the name under it).
+        given = ::link(from.constData(), to.constData()) == 0;
+        if (given)
+            ::unlink(from.constData());
+        else if (errno != EEXIST)
+            given = !QFileInfo::exists(path) && ::rename(from.constData(), to.constData()) == 0;
+    }
+    if (!given) {
+        const bool there = QFileInfo::exists(path);
+        ::unlink(from.constData());
+        if (there) return false;
+        throw Error(QStringLiteral("만든 테이블 파일의 이름을 바꿀 수 없습니다: %1").arg(path));
+    }
+    // The new name on the disk too; a folder that cannot be synced still holds it.
+    sync_path(QFile::encodeName(QFileInfo(path).absolutePath()), O_RDONLY | O_DIRECTORY);
+    return true;
+}
+
+void SqliteStorage::make_catalog()
+{
+    Transaction tx(*this);
+    tx.begin_or_throw();
+    if (exec(kCatalog) != SQLITE_OK) fail(QStringLiteral("목록을 만들 수 없습니다"));
+    tx.commit_or_throw();
+    load_catalog(true);
 }
 
 SqliteStorage::~SqliteStorage()
@@ -853,7 +949,8 @@ void record_field(Stmt& ins, qint64 tbl, int pos, const FieldDef& f)
 void SqliteStorage::create_in_tx(const TableDef& def)
 {
     const QString name = def.name.trimmed();
-    if (exec(kGenerations) != SQLITE_OK) fail(QStringLiteral("목록을 만들 수 없습니다"));
+    if (!has_table(db_, "_kv_gen") && exec(kGenerations) != SQLITE_OK)
+        fail(QStringLiteral("목록을 만들 수 없습니다"));
     QString sql = QStringLiteral(
                       "CREATE TABLE main.%1(_kv_recno INTEGER PRIMARY KEY, _kv_del INTEGER NOT NULL "
                       "DEFAULT 0, _kv_ver INTEGER NOT NULL DEFAULT 1, _kv_seq INTEGER NOT NULL DEFAULT 0")
@@ -1049,7 +1146,8 @@ void SqliteStorage::ensure(const QList<TableDef>& defs)
     if (user_version() == stamp || complete(defs, deferred)) return;
     Transaction tx(*this);
     tx.begin_or_throw();
-    if (exec(kGenerations) != SQLITE_OK) fail(QStringLiteral("목록을 만들 수 없습니다"));
+    if (!has_table(db_, "_kv_gen") && exec(kGenerations) != SQLITE_OK)
+        fail(QStringLiteral("목록을 만들 수 없습니다"));
     load_catalog(true);  // as of the write lock: another PC may have just set up the same
     for (const TableDef& d : defs) {
         auto it = catalog_.constFind(d.name.trimmed().toUpper());
@@ -1574,16 +1672,7 @@ constexpr const char* kNotes =
     "CREATE TABLE IF NOT EXISTS _kv_note_marks(tbl INTEGER NOT NULL, name TEXT NOT NULL, gen INTEGER NOT "
     "NULL, seq INTEGER NOT NULL, rows INTEGER NOT NULL, PRIMARY KEY(tbl, name)) WITHOUT ROWID;";
 
-bool has_notes(sqlite3* db)
-{
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name='_kv_note_marks'", -1,
-                           &st, nullptr) != SQLITE_OK)
-        return false;
-    const bool yes = sqlite3_step(st) == SQLITE_ROW;
-    sqlite3_finalize(st);
-    return yes;
-}
+bool has_notes(sqlite3* db) { return has_table(db, "_kv_note_marks"); }
 
 }  // namespace
 

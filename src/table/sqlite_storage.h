@@ -74,6 +74,17 @@ private:
 class SqliteStorage : public Storage {
 public:
     static std::unique_ptr<SqliteStorage> open(const QString& path, bool create);
+    // A connection to a new file that no other connection opens while it is being made
+    // (see Database::make): written without a journal or syncs and without locks for
+    // others. It holds no catalog until make_catalog().
+    static std::unique_ptr<SqliteStorage> open_scratch(const QString& path);
+    void make_catalog();
+    // The lock that the maker of the file at `path` holds (Database::make); throws kv::Error
+    // when another keeps it through the lock retries.
+    static std::unique_ptr<LockFile> lock_making(const QString& path);
+    // Syncs the file `made` and gives it the name `path` unless a file of that name is there
+    // (false then, and `made` is removed); throws kv::Error when it cannot.
+    static bool publish(const QString& made, const QString& path);
     ~SqliteStorage() override;
     // See Database::completed_for. A completion that had to change the file leaves the
     // stamp of its definitions in the file's user version; dropping a table clears it.
@@ -187,6 +198,7 @@ private:
     };
 
     SqliteStorage() = default;
+    static std::unique_ptr<SqliteStorage> connect(const QString& path, bool create);
     // Whatever rolled a transaction back (the engine, SQLite itself after an error), what
     // it undid is undone in memory too: the views made for selects, the catalog, and what
     // is known of the rows; every cursor looks at its table again. Called by SQLite's

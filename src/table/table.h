@@ -113,6 +113,15 @@ public:
     // Opens (creating the file when `create` is true) a database file.
     static std::shared_ptr<Database> open(const QString& path, bool create = false);
     ~Database();
+    // Makes the database file `path`, which is not there yet, whole: its catalog, the tables
+    // `defs` and what `fill` writes (first rows) in one transaction, on a file of another
+    // name beside it that takes the name only once it is complete and on the disk. However
+    // the program stops meanwhile, no file of that name is ever there half made; a later
+    // make starts over. False, with nothing changed, when a file of that name is there
+    // already (another set-up made it meanwhile). Throws kv::Error when it cannot be made.
+    // `fill` keeps no cursor or reference to the database it is given past its return.
+    static bool make(const QString& path, const QList<TableDef>& defs,
+                     const std::function<void(const std::shared_ptr<Database>&)>& fill = {});
 
     QString path() const;
     QString name() const;  // file name without folder and extension, upper case

@@ -39,6 +39,20 @@ TEST_F(Paths, FindsExistingComponentsWhateverTheirCase)
     EXPECT_EQ(kv::find_path_ci(root + "/nothere/tdbf"), root + "/nothere/tdbf");
 }
 
+TEST_F(Paths, AFinderFindsWhatEachSearchFindsAndWhatItIsToldOf)
+{
+    kv::PathFinder finder;
+    for (const char* p : {"/data/dS240315.dbf", "/PROG/tdbf/SEO.DBF", "/prog/tdbf/New.dbf", "/nothere/tdbf"})
+        EXPECT_EQ(finder.find(root + p), kv::find_path_ci(root + p)) << p;
+    // A file made after its folder was read is found under another case once told of.
+    touch(root + "/prog/TDBF/New.dbf");
+    finder.made(root + "/prog/TDBF/New.dbf");
+    EXPECT_EQ(finder.find(root + "/PROG/TDBF/NEW.DBF"), root + "/prog/TDBF/New.dbf");
+    kv::PathMap m;
+    m.set_program_folder(root + "/prog");
+    EXPECT_EQ(m.resolve("tdbf\\new.dbf", finder), root + "/prog/TDBF/New.dbf");
+}
+
 TEST_F(Paths, MapsDrivesBackslashesAndRelativePaths)
 {
     kv::PathMap m;
