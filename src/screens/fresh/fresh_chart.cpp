@@ -80,8 +80,8 @@ void ChartView::draw()
     }
     // The chart is drawn when the view is next painted, at the size it has then: a screen
     // being built, shown and laid out resizes it several times before it is seen, and a
-    // hidden view is not painted at all. Meanwhile a blank picture of its size stands in, so
-    // that it asks the layout for the room it would with the chart.
+    // hidden view is not painted at all. Meanwhile a blank picture of its size stands in
+    // (what the view asks of its layout does not depend on it: sizeHint()).
     drawn_ = false;
     QPixmap blank(size());
     blank.fill(Qt::transparent);

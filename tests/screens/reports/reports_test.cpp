@@ -242,6 +242,14 @@ TEST_F(Reports, OlderMixReportSumsTheBinders)
 
 class Production : public Reports {
 protected:
+    // The ledger screen as its menu item makes it, through the program's registry.
+    SengsanScreen* open_sengsan()
+    {
+        screen = ScreenRegistry::find(QStringLiteral("SENGSAN"))(nullptr);
+        auto* s = dynamic_cast<SengsanScreen*>(screen.data());
+        EXPECT_NE(s, nullptr);
+        return s;
+    }
     // Mix 1 code 3 without surface water or cross-grading: the field mix is the
     // specified one: G1 1000, S1 820, C1 310 per m³.
     Fields day(const char* docuno, QDate date, double m3)
@@ -344,8 +352,8 @@ TEST_F(Production, TheDaysLaterRowsOpeningStockIsZero)
     add_row(sengsan_table(), zero);
     add_row(sengsan_table(), day("2024031104", QDate(2024, 3, 11), 10));  // openings never written
 
-    auto* s = new SengsanScreen;
-    screen = s;
+    SengsanScreen* s = open_sengsan();
+    ASSERT_NE(s, nullptr);
     s->list->choose(0);
     const QString T = QStringLiteral("SENGSAN");
     EXPECT_DOUBLE_EQ(stored(T, "J5", 1).to_number(), 100);
@@ -366,13 +374,7 @@ TEST_F(Production, AnotherPcsRowsCountAtTheNextRecompute)
     d1 << QPair<QString, Value>{"I5", 50};
     add_row(sengsan_table(), d1);
     add_row(sengsan_table(), day("2024031201", QDate(2024, 3, 12), 50));
-    auto open = [this] {
-        screen = ScreenRegistry::find(QStringLiteral("SENGSAN"))(nullptr);
-        auto* s = dynamic_cast<SengsanScreen*>(screen.data());
-        EXPECT_NE(s, nullptr);
-        return s;
-    };
-    SengsanScreen* s = open();
+    SengsanScreen* s = open_sengsan();
     EXPECT_EQ(s->report_value(QStringLiteral("IB25")), Value(50.0));
     EXPECT_EQ(s->report_value(QStringLiteral("CU25")), Value(31.25));  // row 2's 50 m³ only
     delete screen.data();
@@ -387,7 +389,7 @@ TEST_F(Production, AnotherPcsRowsCountAtTheNextRecompute)
         set(theirs, day("2024031301", QDate(2024, 3, 13), 20));
         theirs.set(QStringLiteral("I5"), 5);
     }
-    s = open();
+    s = open_sengsan();
     EXPECT_EQ(s->report_value(QStringLiteral("IB25")), Value(75.0));   // 70 + 0 + 5
     EXPECT_EQ(s->report_value(QStringLiteral("CU25")), Value(53.75));  // 10 + 31.25 + 12.5
     {
@@ -685,13 +687,7 @@ TEST_F(Production, LedgerFiguresAreThoseOfOnePlainWalk)
         EXPECT_EQ(s->report_value(QStringLiteral("yv")), Value(l.year.power)) << qPrintable(no);
         EXPECT_EQ(s->report_value(QStringLiteral("ym3")), Value(l.year.m3)) << qPrintable(no);
     };
-    auto open = [this] {
-        screen = ScreenRegistry::find(QStringLiteral("SENGSAN"))(nullptr);
-        auto* s = dynamic_cast<SengsanScreen*>(screen.data());
-        EXPECT_NE(s, nullptr);
-        return s;
-    };
-    SengsanScreen* s = open();
+    SengsanScreen* s = open_sengsan();
     expect_walked(s);
     for (int row : {0, 1, 30, 31, 32, 60, 88}) {
         s->list->choose(row);
@@ -712,11 +708,11 @@ TEST_F(Production, LedgerFiguresAreThoseOfOnePlainWalk)
         theirs.set(QStringLiteral("DOCUNO"), QStringLiteral("2024030101"));
         theirs.set(QStringLiteral("TDATE"), Value(QDate(2024, 3, 1)));
     }
-    s = open();
+    s = open_sengsan();
     expect_walked(s);
     // Opened again: the rows near the ends of its runs only.
     delete screen.data();
-    s = open();
+    s = open_sengsan();
     expect_walked(s);
     EXPECT_LT(sengsan_rows_summed(), 3 * 64);
     for (int row : {2, 45}) {
