@@ -1,5 +1,7 @@
 #include "framework/fixed_places.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
@@ -103,6 +105,16 @@ void fit_fixed_places(QWidget* surface, const QSize& design)
     const double share = std::max(kSmallestFontShare, std::min(sx, sy));
     fit_font(surface, share, true);
     fit_children(surface, sx, sy, share);
+    // New fonts and places ask the layouts inside to run again. A window of its own is
+    // fitted when the window system gives it its maximised size, after it has asked to be
+    // painted: its layouts run now, ahead of that paint, so that no box is painted at its
+    // place before the fit and again a pixel further once its layout has run; the innermost
+    // first, since a layout that runs can ask its parent's to run again. A screen in the
+    // workspace is fitted while its sub-window is placed, before any paint is asked for.
+    if (!surface->isWindow()) return;
+    const QList<QWidget*> inside = surface->findChildren<QWidget*>();
+    for (auto it = inside.crbegin(); it != inside.crend(); ++it)
+        if ((*it)->layout()) QCoreApplication::sendPostedEvents(*it, QEvent::LayoutRequest);
 }
 
 }  // namespace kv

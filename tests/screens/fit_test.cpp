@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSet>
 #include <QTimer>
 
 #include "pdf_text.h"
@@ -243,6 +246,61 @@ TEST_F(ScreenFit, TheDesignDataSetTilesAfterAMaximisedScreen)
             EXPECT_TRUE(both.width() <= 2 || both.height() <= 2)
                 << set[i]->windowTitle().toStdString() << " covers " << set[j]->windowTitle().toStdString();
         }
+    }
+}
+
+// A screen that is a window of its own is fitted when the window system gives it its
+// maximised size, after the window has asked to be painted: the layouts the fit asks for
+// run before that paint, so no box of a laid-out sheet is painted at its place before the
+// fit and again a pixel further.
+TEST_F(ScreenFit, AWindowOfItsOwnIsPaintedOnlyAtItsFittedPlaces)
+{
+    struct Places : QObject {
+        QHash<QWidget*, QSet<QString>> seen;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && o->isWidgetType()) {
+                auto* w = static_cast<QWidget*>(o);
+                const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+                seen[w].insert(rect_text(QRect(at, w->size())));
+            }
+            return false;
+        }
+    };
+    MainWindow window(*shell);
+    window.finish_startup();
+    window.show();
+    QApplication::processEvents();
+    for (const char* name : {"GRADE25", "NEWGR5"}) {
+        SCOPED_TRACE(name);
+        const MenuEntry* entry = menu_entry_of(QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr);
+        ASSERT_EQ(entry->window, Window::Modal);
+        Places places;
+        qApp->installEventFilter(&places);
+        QStringList moved;
+        int painted = 0;
+        // The window waits for the user: looked at once everything it asked for is done.
+        QTimer::singleShot(0, [&] {
+            for (int quiet = 0, round = 0; quiet < 2 && round < 200; ++round)
+                quiet = QApplication::instance()->eventDispatcher()->processEvents(QEventLoop::AllEvents)
+                            ? 0
+                            : quiet + 1;
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w) return;
+            for (auto it = places.seen.cbegin(); it != places.seen.cend(); ++it) {
+                if (it.key() != w && !w->isAncestorOf(it.key())) continue;
+                ++painted;
+                if (it.value().size() > 1)
+                    moved << describe(it.key()) + QStringLiteral(": ") +
+                                 it.value().values().join(QStringLiteral(" / "));
+            }
+            w->close();
+        });
+        open_screen(QString::fromLatin1(name), entry->window, entry->as_form_name);
+        qApp->removeEventFilter(&places);
+        EXPECT_GT(painted, 100);
+        EXPECT_TRUE(moved.isEmpty()) << moved.join(QLatin1Char('\n')).toStdString();
     }
 }
 
