@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 
 #include "framework/document_services.h"
 #include "framework/fixed_places.h"
@@ -232,7 +233,17 @@ void BaseForm::paintEvent(QPaintEvent* e)
     if (!background_.isNull()) {
         // Stretched over the whole screen, cut where its proportions differ.
         if (scaled_for_ != size()) {
-            scaled_ = background_.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+            // Every screen of one picture opens at the size of the workspace: the picture
+            // is scaled once for all of them, not at every opening.
+            const QString key = QStringLiteral("kv-form-background-%1-%2x%3")
+                                    .arg(background_.cacheKey())
+                                    .arg(width())
+                                    .arg(height());
+            if (!QPixmapCache::find(key, &scaled_)) {
+                scaled_ =
+                    background_.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+                QPixmapCache::insert(key, scaled_);
+            }
             scaled_for_ = size();
         }
         QPainter p(this);
