@@ -1935,17 +1935,34 @@ void SqliteStorage::ensure_views()
 SelectResult SqliteStorage::select(const QString& sql, const QList<Value>& params)
 {
     ensure_views();
-    const QByteArray u = sql.toUtf8();
+    // A query the program runs at every opening of a screen (a code list, a number search)
+    // is parsed once: a statement that passed the checks below goes back to the free ones
+    // when done, and is taken from there the next time.
     sqlite3_stmt* raw = nullptr;
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db_, u.constData(), int(u.size()), &raw, &tail) != SQLITE_OK)
-        fail(QStringLiteral("조회문이 잘못되었습니다 [%1]").arg(sql));
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> st(raw, sqlite3_finalize);
-    if (!raw) throw Error(QStringLiteral("조회문이 비어 있습니다"));
-    if (tail && !QByteArray(tail).trimmed().isEmpty() && QByteArray(tail).trimmed() != ";")
-        throw Error(QStringLiteral("조회문은 하나만 쓸 수 있습니다 [%1]").arg(sql));
-    if (!sqlite3_stmt_readonly(raw) || sqlite3_column_count(raw) == 0)
-        throw Error(QStringLiteral("조회(SELECT)만 할 수 있습니다 [%1]").arg(sql));
+    if (auto it = free_stmts_.find(sql); it != free_stmts_.end() && !it->isEmpty()) {
+        raw = it->takeLast();
+    } else {
+        const QByteArray u = sql.toUtf8();
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v3(db_, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &raw, &tail) !=
+            SQLITE_OK) {
+            sqlite3_finalize(raw);
+            fail(QStringLiteral("조회문이 잘못되었습니다 [%1]").arg(sql));
+        }
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> checked(raw, sqlite3_finalize);
+        if (!raw) throw Error(QStringLiteral("조회문이 비어 있습니다"));
+        if (tail && !QByteArray(tail).trimmed().isEmpty() && QByteArray(tail).trimmed() != ";")
+            throw Error(QStringLiteral("조회문은 하나만 쓸 수 있습니다 [%1]").arg(sql));
+        if (!sqlite3_stmt_readonly(raw) || sqlite3_column_count(raw) == 0)
+            throw Error(QStringLiteral("조회(SELECT)만 할 수 있습니다 [%1]").arg(sql));
+        checked.release();
+    }
+    struct GiveBack {
+        SqliteStorage* s;
+        const QString& sql;
+        sqlite3_stmt* st;
+        ~GiveBack() { s->give_stmt(sql, st); }
+    } give_back{this, sql, raw};
     const int np = sqlite3_bind_parameter_count(raw);
     if (np != int(params.size()))
         throw Error(QStringLiteral("조회문의 매개변수는 %1개인데 값은 %2개입니다 [%3]")

@@ -204,11 +204,27 @@ TEST_F(Queries, ContainsThroughTheIndexOfPiecesFindsWhatInstrFinds)
 
 TEST_F(Queries, OnlyOneSelectWithMatchingParameters)
 {
-    EXPECT_THROW(Query::select(db, "DELETE FROM GRADE25", {}, "q"), Error);
-    EXPECT_THROW(Query::select(db, "SELECT 1; DELETE FROM GRADE25", {}, "q"), Error);
-    EXPECT_THROW(Query::select(db, "SELECT * FROM GRADE25 WHERE NAP = ?", {}, "q"), Error);
-    EXPECT_THROW(Query::select(db, "SELECT * FROM NOSUCH", {}, "q"), Error);
-    EXPECT_NO_THROW(Query::select(db, "SELECT * FROM GRADE25;", {}, "q"));
+    // Asked twice: a statement refused once is never kept to be taken without its checks.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_THROW(Query::select(db, "DELETE FROM GRADE25", {}, "q"), Error);
+        EXPECT_THROW(Query::select(db, "SELECT 1; DELETE FROM GRADE25", {}, "q"), Error);
+        EXPECT_THROW(Query::select(db, "SELECT * FROM GRADE25 WHERE NAP = ?", {}, "q"), Error);
+        EXPECT_THROW(Query::select(db, "SELECT * FROM NOSUCH", {}, "q"), Error);
+        EXPECT_NO_THROW(Query::select(db, "SELECT * FROM GRADE25;", {}, "q"));
+    }
+    // A query kept from an earlier run takes its new parameters and sees rows written since,
+    // and still refuses a wrong number of them.
+    const QString sql = QStringLiteral("SELECT DOCUNO FROM GRADE25 WHERE NAP = ? ORDER BY DOCUNO");
+    fill({{"2024031501", "가", "1", 24}, {"2024031502", "나", "1", 21}});
+    EXPECT_EQ(Query::select(db, sql, {"가"}, "q")->reccount(), 1);
+    fill({{"2024031503", "가", "1", 20}});
+    auto q = Query::select(db, sql, {"가"}, "q");
+    ASSERT_EQ(q->reccount(), 2);
+    q->go_to(2);
+    EXPECT_EQ(q->get("DOCUNO").to_text(), "2024031503");
+    EXPECT_EQ(Query::select(db, sql, {"나"}, "q")->reccount(), 1);
+    EXPECT_THROW(Query::select(db, sql, {}, "q"), Error);
+    EXPECT_EQ(Query::select(db, sql, {"가"}, "q")->reccount(), 2);
 }
 
 }  // namespace
