@@ -127,6 +127,16 @@ int RecordRuns::next_where(int after, const QString& condition, const QList<Valu
     return st_->next_where(table_, after, condition, params).value_or(0);
 }
 
+int RecordRuns::first_keyed(int after, const QString& key, const Value& lo, const Value& hi) const
+{
+    return st_->keyed_end(table_, key, lo, hi, after, false).value_or(0);
+}
+
+int RecordRuns::last_keyed(int before, const QString& key, const Value& lo, const Value& hi) const
+{
+    return st_->keyed_end(table_, key, lo, hi, before, true).value_or(0);
+}
+
 Value RecordRuns::max_where(const QString& field, const QString& condition, const QList<Value>& params) const
 {
     return st_->max_where(table_, position(field), condition, params).value_or(Value());
