@@ -59,6 +59,8 @@ public:
     // distinct value of the range, wherever the rows stand.
     int first_keyed(int after, const QString& key, const Value& lo, const Value& hi) const;
     int last_keyed(int before, const QString& key, const Value& lo, const Value& hi) const;
+    // Every such record, ascending: for a condition an index answers.
+    std::vector<int> rows_where(const QString& condition, const QList<Value>& params) const;
     // The greatest value of `field` over such rows, null when none.
     Value max_where(const QString& field, const QString& condition, const QList<Value>& params) const;
     // The records not marked deleted from `from` to `to` - 1.

@@ -950,13 +950,33 @@ void SengsanScreen::생산월보()
     const int mo = int(text_value(ym.size() >= 2 ? ym.right(2) : QString()));
     set_value(QStringLiteral("MO"), mo);
     set_value(QStringLiteral("YY"), year);
-    auto in_month = [&](const QDate& d) { return d.isValid() && d.year() == year && d.month() == mo; };
-    LedgerRows table(c);
-    const std::vector<int>& rows = table.recnos;
-    // The month's opening stock is its first row's.
-    const int first = production::first_of_month(table.table, year, mo);
-    const Amounts opening = first >= 0 ? table.opening(c, first) : Amounts{};
-    const production::MonthLedger ml = production::month_ledger(table.table, year, mo, opening);
+    // The month's opening stock is its first row's. The month's rows, wherever they stand,
+    // in table order: from the stored rows through the month's index where they can be read
+    // so, else from the rows in memory.
+    production::MonthLedger ml;
+    std::vector<int> month_recnos;
+    if (RecordRuns::serves(c)) {
+        StoredLedger stored(ledger_runs());
+        StoredReading reading(c);
+        const int first = production::first_of_month(stored, year, mo);
+        Amounts opening{};
+        if (first >= 0) {
+            c.go_to(first);
+            opening = read(c, &ledger::opening);
+        }
+        ml = production::month_ledger(stored, year, mo, opening);
+        if (QDate(year, mo, 1).isValid())
+            month_recnos = ledger_runs().rows_where(key_expression(Grain::Month) + QStringLiteral(" = ?1"),
+                                                    {Value(key_of(Grain::Month, QDate(year, mo, 1)))});
+    } else {
+        auto in_month = [&](const QDate& d) { return d.isValid() && d.year() == year && d.month() == mo; };
+        LedgerRows table(c);
+        const int first = production::first_of_month(table.table, year, mo);
+        const Amounts opening = first >= 0 ? table.opening(c, first) : Amounts{};
+        ml = production::month_ledger(table.table, year, mo, opening);
+        for (int i = 0; i < table.size(); ++i)
+            if (in_month(table.table.row(i).date)) month_recnos.push_back(table.recnos[size_t(i)]);
+    }
     put_group("JU", ml.opening);
     put_group("IB", ml.in);
     put_group("CU", ml.out);
@@ -983,9 +1003,8 @@ void SengsanScreen::생산월보()
         Amounts issues{};
     };
     QList<MonthRow> month_rows;
-    for (int i = 0; i < table.size(); ++i) {
-        if (!in_month(table.table.row(i).date)) continue;
-        c.go_to(rows[size_t(i)]);
+    for (int r : month_recnos) {
+        c.go_to(r);
         month->append_blank();
         for (const FieldDef& f : c.structure().fields())
             if (month->structure().position(f.name)) month->set(f.name, c.get(f.name));

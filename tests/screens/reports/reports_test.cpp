@@ -743,6 +743,8 @@ TEST_F(Production, DateQuestionsAreThoseOfOnePlainWalk)
             c.append_blank();
             c.set(QStringLiteral("TDATE"), Value(date_of(i)));
             c.set(QStringLiteral("M3"), 1.0 + i);
+            c.set(QStringLiteral("I5"), 0.1 * (i % 7) + 0.01 * i);
+            c.set(QStringLiteral("MM1"), QStringLiteral("202310"));
             if (i % 23 == 4 || i == 120 || (i >= 160 && i < 164)) c.delete_row();
         }
         tx.commit();
@@ -754,7 +756,10 @@ TEST_F(Production, DateQuestionsAreThoseOfOnePlainWalk)
         std::vector<int> recnos;
         Cursor w(shell->kdbf, QStringLiteral("SENGSAN"), QStringLiteral("walk"));
         w.visit(0, false, [&](const Cursor& r) {
-            rows.emplace_back().date = r.get(QStringLiteral("TDATE")).to_date();
+            production::LedgerRow& l = rows.emplace_back();
+            l.date = r.get(QStringLiteral("TDATE")).to_date();
+            l.receipt[0] = r.get(QStringLiteral("I5")).to_number();
+            l.m3 = r.get(QStringLiteral("M3")).to_number();
             recnos.push_back(r.recno());
             return true;
         });
@@ -780,6 +785,20 @@ TEST_F(Production, DateQuestionsAreThoseOfOnePlainWalk)
                     EXPECT_EQ(stored.first_between(lo, d), recno(walked.first_between(lo, d))) << at << lo;
             }
             EXPECT_EQ(stored.first_between(kNoDay, kNoDay), recno(walked.first_between(kNoDay, kNoDay)));
+            // The months: where each starts, and its first run's figures.
+            for (QDate m(2023, 9, 1); m <= QDate(2024, 3, 1); m = m.addMonths(1)) {
+                const char* at = qPrintable(m.toString(Qt::ISODate));
+                const int first = production::first_of_month(walked, m.year(), m.month());
+                EXPECT_EQ(production::first_of_month(stored, m.year(), m.month()), recno(first)) << at;
+                const Amounts opening{1.5, 2.25};
+                const production::MonthLedger a =
+                    production::month_ledger(stored, m.year(), m.month(), opening);
+                const production::MonthLedger b =
+                    production::month_ledger(walked, m.year(), m.month(), opening);
+                EXPECT_EQ(a.in, b.in) << at;
+                EXPECT_EQ(a.closing, b.closing) << at;
+                EXPECT_EQ(a.totals.m3, b.totals.m3) << at;
+            }
             // The end of each run the rules add up, from every row: its day's, its month's and
             // its year's to its date, one across a year's end, and that of the rows without a date.
             for (int i = 0; i < n; ++i) {
@@ -813,12 +832,42 @@ TEST_F(Production, DateQuestionsAreThoseOfOnePlainWalk)
         theirs.delete_row();
         theirs.go_to(52);
         theirs.set(QStringLiteral("TDATE"), Value(QDate(2023, 12, 2)));
-        for (const QDate& d : {QDate(2024, 1, 19), QDate(), QDate(2023, 12, 31)}) {
+        for (const QDate& d : {QDate(2024, 1, 19), QDate(), QDate(2023, 10, 31)}) {
             theirs.append_blank();
             theirs.set(QStringLiteral("TDATE"), Value(d));
+            theirs.set(QStringLiteral("M3"), 7.0);
+            theirs.set(QStringLiteral("MM1"), QStringLiteral("202310"));
         }
     }
     check();
+
+    // The monthly report of the screen: October's rows, typed in among November's and after,
+    // wherever they stand, and its first run's receipts and volume.
+    SengsanScreen* s = open_sengsan();
+    s->생산월보();
+    int october = 0;
+    production::MonthLedger walked_month;
+    {
+        std::deque<production::LedgerRow> rows;
+        Cursor w(shell->kdbf, QStringLiteral("SENGSAN"), QStringLiteral("walk"));
+        w.visit(0, false, [&](const Cursor& r) {
+            production::LedgerRow& l = rows.emplace_back();
+            l.date = r.get(QStringLiteral("TDATE")).to_date();
+            l.receipt[0] = r.get(QStringLiteral("I5")).to_number();
+            l.m3 = r.get(QStringLiteral("M3")).to_number();
+            if (l.date.isValid() && l.date.year() == 2023 && l.date.month() == 10) ++october;
+            return true;
+        });
+        std::vector<const production::LedgerRow*> pointers;
+        for (const production::LedgerRow& r : rows) pointers.push_back(&r);
+        production::LedgerTable walked;
+        walked.assign(pointers, 0);
+        walked_month = production::month_ledger(walked, 2023, 10, {});
+    }
+    EXPECT_EQ(october, 3);
+    EXPECT_EQ(shell->areas.area(10)->count_visible(), october);
+    EXPECT_EQ(s->report_value(QStringLiteral("IB25")), Value(walked_month.in[0]));
+    EXPECT_EQ(s->report_value(QStringLiteral("mm3")), Value(walked_month.totals.m3));
 }
 
 }  // namespace
