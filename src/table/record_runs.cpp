@@ -127,6 +127,22 @@ int RecordRuns::next_where(int after, const QString& condition, const QList<Valu
     return st_->next_where(table_, after, condition, params).value_or(0);
 }
 
+std::vector<int> RecordRuns::rows_where(const QString& condition, const QList<Value>& params) const
+{
+    if (std::optional<std::vector<int>> r = st_->rows_where(table_, condition, params)) return *r;
+    throw Error(QStringLiteral("'%1'의 행을 조건으로 고를 수 없습니다").arg(table_));
+}
+
+int RecordRuns::first_keyed(int after, const QString& key, const Value& lo, const Value& hi) const
+{
+    return st_->keyed_end(table_, key, lo, hi, after, false).value_or(0);
+}
+
+int RecordRuns::last_keyed(int before, const QString& key, const Value& lo, const Value& hi) const
+{
+    return st_->keyed_end(table_, key, lo, hi, before, true).value_or(0);
+}
+
 Value RecordRuns::max_where(const QString& field, const QString& condition, const QList<Value>& params) const
 {
     return st_->max_where(table_, position(field), condition, params).value_or(Value());

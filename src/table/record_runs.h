@@ -53,6 +53,14 @@ public:
     int last_where(const QString& condition, const QList<Value>& params) const;
     // The first such record after `after`, walking from there, 0 when none.
     int next_where(int after, const QString& condition, const QList<Value>& params) const;
+    // The first record after `after` (`last`: the last before `before`) of the rows not
+    // marked deleted whose `key` (a field or expression an index of the table leads with,
+    // written in code) lies from `lo` to `hi`, 0 when none: a search of the index for each
+    // distinct value of the range, wherever the rows stand.
+    int first_keyed(int after, const QString& key, const Value& lo, const Value& hi) const;
+    int last_keyed(int before, const QString& key, const Value& lo, const Value& hi) const;
+    // Every such record, ascending: for a condition an index answers.
+    std::vector<int> rows_where(const QString& condition, const QList<Value>& params) const;
     // The greatest value of `field` over such rows, null when none.
     Value max_where(const QString& field, const QString& condition, const QList<Value>& params) const;
     // The records not marked deleted from `from` to `to` - 1.

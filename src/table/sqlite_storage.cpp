@@ -1652,13 +1652,41 @@ std::optional<Value> SqliteStorage::max_where(const QString& table, int field, c
     const TableInfo& t = info(table);
     if (field < 0 || field >= int(t.fields.size())) return std::nullopt;
     const FieldDef& f = t.fields[field];
-    Stmt st(*this, QStringLiteral("SELECT max(%1), count(*) FROM %2 WHERE _kv_del=0 AND (%3)")
+    // The first row of a descending order, not max(): the planner walks the field's index
+    // back from the condition's upper end and stops at the first row not deleted, where an
+    // aggregate would read every row of the range.
+    Stmt st(*this, QStringLiteral("SELECT %1 FROM %2 WHERE _kv_del=0 AND (%3) ORDER BY %1 DESC LIMIT 1")
                        .arg(quote_ident(f.name.trimmed()), t.quoted, condition));
     for (int i = 0; i < int(params.size()); ++i)
         if (bind_param(st.get(), i + 1, params[i]) != SQLITE_OK)
             fail(QStringLiteral("조회 매개변수를 묶을 수 없습니다"));
-    if (st.step() != SQLITE_ROW || sqlite3_column_int64(st.get(), 1) == 0) return Value();
+    if (st.step() != SQLITE_ROW) return Value();
     return column_value(st.get(), 0, f.type);
+}
+
+std::optional<int> SqliteStorage::keyed_end(const QString& table, const QString& key, const Value& lo,
+                                            const Value& hi, int bound, bool last)
+{
+    const TableInfo& t = info(table);
+    // The distinct values of the range one after the other, each the first entry of the
+    // index past the last (deleted rows' values too, which then give no row), and for each
+    // the first (last) row past `bound`: one search of the index each, since the entries
+    // of one value stand in record order.
+    Stmt st(*this, QStringLiteral(
+                       "WITH RECURSIVE k(v) AS ("
+                       "SELECT (SELECT %1 FROM %2 WHERE %1 >= ?1 AND %1 <= ?2 ORDER BY %1 LIMIT 1) "
+                       "UNION ALL SELECT (SELECT %1 FROM %2 WHERE %1 > k.v AND %1 <= ?2 ORDER BY %1 LIMIT 1) "
+                       "FROM k WHERE k.v IS NOT NULL) "
+                       "SELECT %3((SELECT _kv_recno FROM %2 WHERE %1 = k.v AND _kv_del=0 AND _kv_recno %4 ?3 "
+                       "ORDER BY _kv_recno %5 LIMIT 1)) FROM k WHERE k.v IS NOT NULL")
+                       .arg(key, t.quoted, last ? QStringLiteral("max") : QStringLiteral("min"),
+                            last ? QStringLiteral("<") : QStringLiteral(">"),
+                            last ? QStringLiteral("DESC") : QStringLiteral("ASC")));
+    if (bind_param(st.get(), 1, lo) != SQLITE_OK || bind_param(st.get(), 2, hi) != SQLITE_OK)
+        fail(QStringLiteral("조회 매개변수를 묶을 수 없습니다"));
+    st.bind_int(3, bound);
+    if (st.step() != SQLITE_ROW) return 0;
+    return int(sqlite3_column_int64(st.get(), 0));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -125,6 +125,8 @@ public:
                                   const QList<Value>& params) override;
     std::optional<Value> max_where(const QString& table, int field, const QString& condition,
                                    const QList<Value>& params) override;
+    std::optional<int> keyed_end(const QString& table, const QString& key, const Value& lo, const Value& hi,
+                                 int bound, bool last) override;
     bool keeps_notes() override { return true; }
     std::optional<NoteMark> note_mark(const QString& table, const QString& name) override;
     std::optional<NoteEntry> note_floor(const QString& table, const QString& name, qint64 a,

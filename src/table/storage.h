@@ -191,6 +191,18 @@ public:
     {
         return std::nullopt;
     }
+    // The first record number after `bound` (`last`: the last before it) of the rows not
+    // marked deleted whose value of `key` lies from `lo` to `hi`, 0 when there is none.
+    // `key`: a field or an expression over the table's fields, written in code, that an
+    // index of the table leads with: looked up through it once for each distinct value in
+    // the range, however many rows hold each and wherever they stand, so that the cost
+    // follows the values in the range rather than the rows. None where the storage cannot
+    // select.
+    virtual std::optional<int> keyed_end(const QString&, const QString& /*key*/, const Value& /*lo*/,
+                                         const Value& /*hi*/, int /*bound*/, bool /*last*/)
+    {
+        return std::nullopt;
+    }
 
     // Figures a caller works out from a table's rows and keeps beside them in the same file
     // (sums over stretches of rows, say), so that another run of the program need not read

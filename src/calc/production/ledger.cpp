@@ -217,27 +217,23 @@ bool month_days(int year, int month, qint64& from, qint64& to)
 }
 }  // namespace
 
-int first_of_month(const LedgerTable& rows, int year, int month)
+int first_of_month(const LedgerRows& rows, int year, int month)
 {
     qint64 from = 0, to = 0;
     if (!month_days(year, month, from, to)) return -1;
-    for (int i = 0; i < rows.size(); ++i)
-        if (rows.day(i) != LedgerTable::kNoDay && rows.day(i) >= from && rows.day(i) <= to) return i;
-    return -1;
+    const int first = rows.first_between(from, to);
+    return first < rows.end() ? first : -1;
 }
 
-MonthLedger month_ledger(const LedgerTable& rows, int year, int month, const Amounts& opening)
+MonthLedger month_ledger(const LedgerRows& rows, int year, int month, const Amounts& opening)
 {
     MonthLedger l;
     qint64 from = 0, to = 0;
     const int first = first_of_month(rows, year, month);
     if (first >= 0 && month_days(year, month, from, to)) {
         l.opening = opening;
-        int end = first;
-        while (end < rows.size() && rows.day(end) != LedgerTable::kNoDay && rows.day(end) >= from &&
-               rows.day(end) <= to)
-            ++end;
-        const LedgerTable::Sums s = rows.sums(first, end);
+        // The month's first run of rows in table order.
+        const LedgerSums s = rows.sums(first, rows.run_end(first, from, to));
         l.in = s.in;
         l.out = s.out;
         l.totals = s.totals;

@@ -167,7 +167,7 @@ DayLedger day_ledger(const LedgerRows& rows, int first, const QList<int>& docume
 Totals totals_up_to(const LedgerTable& rows, const QDate& date);
 
 // The first row of the month `month` of `year`, -1 when it has none.
-int first_of_month(const LedgerTable& rows, int year, int month);
+int first_of_month(const LedgerRows& rows, int year, int month);
 
 struct MonthLedger {
     Amounts opening{}, in{}, out{}, closing{};
@@ -175,7 +175,7 @@ struct MonthLedger {
 };
 // The month `month` of `year`: its receipts and issues, its closing stock from `opening` (the
 // opening stock of its first row), its hours, power and volume.
-MonthLedger month_ledger(const LedgerTable& rows, int year, int month, const Amounts& opening);
+MonthLedger month_ledger(const LedgerRows& rows, int year, int month, const Amounts& opening);
 
 // What one production row issues: per-m³ quantities `per_m3` (field quantities for the
 // aggregates, specified ones for binders and admixtures) for `m3` m³, the aggregates turned

@@ -174,8 +174,97 @@ RecordRuns& ledger_runs()
 // A date as the storage compares it: the text of its day.
 Value day_text(qint64 day) { return Value(QDate::fromJulianDay(day).toString(QStringLiteral("yyyy-MM-dd"))); }
 
+// The dates of the production table as its indexes hold them: the day by the date's text, the
+// month by its first seven characters, the year by its first four; a row without a date holds
+// '' in each. The rows of one value stand in record order in its index, so that the first row
+// after a record among those of a value is one search, and a set of dates, cut into as few
+// days, months and years as it takes, is searched once for each value present, not row by row.
+enum class Grain { Day, Month, Year };
+
+QString key_expression(Grain g)
+{
+    switch (g) {
+        case Grain::Day:
+            return QStringLiteral("TDATE");
+        case Grain::Month:
+            return QStringLiteral("substr(TDATE, 1, 7)");
+        case Grain::Year:
+            break;
+    }
+    return QStringLiteral("substr(TDATE, 1, 4)");
+}
+
+QString year_key(int year) { return QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')); }
+
+QString key_of(Grain g, const QDate& d)
+{
+    switch (g) {
+        case Grain::Day:
+            return d.toString(QStringLiteral("yyyy-MM-dd"));
+        case Grain::Month:
+            return d.toString(QStringLiteral("yyyy-MM"));
+        case Grain::Year:
+            break;
+    }
+    return year_key(d.year());
+}
+
+// The values from `lo` to `hi` of one grain.
+struct KeyRange {
+    Grain grain;
+    QString lo, hi;
+};
+using DateSet = QList<KeyRange>;
+
+// The days from `from` to `to`: whole years and months where they fit, days at the ends.
+DateSet dated(const QDate& from, const QDate& to)
+{
+    DateSet out;
+    auto put = [&out](Grain g, const QString& key) {
+        if (!out.isEmpty() && out.back().grain == g)
+            out.back().hi = key;  // the value after the last one of the same grain
+        else
+            out.append({g, key, key});
+    };
+    for (QDate d = from; d.isValid() && d <= to;) {
+        const QDate year_end(d.year(), 12, 31);
+        const QDate month_end(d.year(), d.month(), d.daysInMonth());
+        if (d.dayOfYear() == 1 && year_end <= to) {
+            put(Grain::Year, key_of(Grain::Year, d));
+            d = year_end.addDays(1);
+        } else if (d.day() == 1 && month_end <= to) {
+            put(Grain::Month, key_of(Grain::Month, d));
+            d = month_end.addDays(1);
+        } else {
+            put(Grain::Day, key_of(Grain::Day, d));
+            d = d.addDays(1);
+        }
+    }
+    return out;
+}
+DateSet dated(qint64 from, qint64 to) { return dated(QDate::fromJulianDay(from), QDate::fromJulianDay(to)); }
+
+// No date, or one before `day`: '' sorts before every year.
+DateSet before(qint64 day)
+{
+    const QDate d = QDate::fromJulianDay(day);
+    DateSet out{{Grain::Year, QString(), year_key(d.year() - 1)}};
+    return out << dated(QDate(d.year(), 1, 1), d.addDays(-1));
+}
+
+// A date after `day`.
+DateSet after(qint64 day)
+{
+    const QDate d = QDate::fromJulianDay(day);
+    DateSet out = dated(d.addDays(1), QDate(d.year(), 12, 31));
+    return out << KeyRange{Grain::Year, year_key(d.year() + 1), QStringLiteral("9999")};
+}
+
+const DateSet kUndated{{Grain::Day, QString(), QString()}};
+const DateSet kAnyDate{{Grain::Year, QStringLiteral("0000"), QStringLiteral("9999")}};
+
 // The rows of the production table as stored, by record number, answered by the storage:
-// dates through the table's date index, runs through the sums kept beside it. Between
+// dates through the table's date indexes, runs through the sums kept beside it. Between
 // RecordRuns::begin() and finish().
 class StoredLedger : public production::LedgerRows {
 public:
@@ -191,22 +280,19 @@ public:
         });
         return d;
     }
-    int first_after(qint64 day) const override
-    {
-        return or_end(runs_.first_where(QStringLiteral("TDATE > ?1"), {day_text(day)}));
-    }
+    int first_after(qint64 day) const override { return or_end(first_of(after(day), 0)); }
     int first_between(qint64 from, qint64 to) const override
     {
-        if (from == production::kNoDay) return or_end(runs_.first_where(QStringLiteral("TDATE = ''"), {}));
-        return or_end(
-            runs_.first_where(QStringLiteral("TDATE >= ?1 AND TDATE <= ?2"), {day_text(from), day_text(to)}));
+        return or_end(first_of(from == production::kNoDay ? kUndated : dated(from, to), 0));
     }
     int run_end(int from, qint64 lo, qint64 hi) const override
     {
-        if (lo == production::kNoDay)
-            return or_end(runs_.next_where(from - 1, QStringLiteral("TDATE <> ''"), {}));
-        return or_end(runs_.next_where(from - 1, QStringLiteral("NOT (TDATE >= ?1 AND TDATE <= ?2)"),
-                                       {day_text(lo), day_text(hi)}));
+        // The first row from `from` on whose date is outside the run's: the earliest of the
+        // first undated or earlier one and the first later one.
+        if (lo == production::kNoDay) return or_end(first_of(kAnyDate, from - 1));
+        const int early = first_of(before(lo), from - 1);
+        const int late = first_of(after(hi), from - 1);
+        return or_end(early > 0 && (late <= 0 || early < late) ? early : late);
     }
     int last_of_latest_before(qint64 day) const override
     {
@@ -215,7 +301,8 @@ public:
                                             QStringLiteral("TDATE > '' AND TDATE < ?1"), {day_text(day)})
                                  .to_date();
         if (!latest.isValid()) return -1;
-        const int r = runs_.last_where(QStringLiteral("TDATE = ?1"), {day_text(latest.toJulianDay())});
+        const Value key = day_text(latest.toJulianDay());
+        const int r = runs_.last_keyed(INT_MAX, key_expression(Grain::Day), key, key);
         return r > 0 ? r : -1;
     }
     QList<int> rows_between(int from, int to) const override
@@ -252,6 +339,16 @@ public:
 
 private:
     int or_end(int r) const { return r > 0 ? r : end(); }
+    // The first record after `after` dated in `set`, 0 when none.
+    int first_of(const DateSet& set, int after) const
+    {
+        int first = 0;
+        for (const KeyRange& k : set)
+            if (const int r = runs_.first_keyed(after, key_expression(k.grain), Value(k.lo), Value(k.hi));
+                r > 0 && (first == 0 || r < first))
+                first = r;
+        return first;
+    }
     RecordRuns& runs_;
 };
 
@@ -388,8 +485,9 @@ TableDef sengsan_table()
     for (auto field : {&ledger::receipt, &ledger::opening, &ledger::issue, &ledger::closing})
         for (int m = 0; m < ledger::count; ++m) f.append({field(m), 'N', 12, m >= 7 && m < 10 ? 0 : 2});
     TableDef def{kName, f};
-    // The ledger finds the first and last rows of a day, a month and a year by their dates.
-    def.indexes = {{QStringLiteral("TDATE")}};
+    // The ledger finds the first and last rows of a day, a month and a year by their dates,
+    // and where a run of them ends: by the day, the month and the year (StoredLedger).
+    def.indexes = {{QStringLiteral("TDATE")}, {key_expression(Grain::Month)}, {key_expression(Grain::Year)}};
     return def;
 }
 
@@ -852,13 +950,33 @@ void SengsanScreen::생산월보()
     const int mo = int(text_value(ym.size() >= 2 ? ym.right(2) : QString()));
     set_value(QStringLiteral("MO"), mo);
     set_value(QStringLiteral("YY"), year);
-    auto in_month = [&](const QDate& d) { return d.isValid() && d.year() == year && d.month() == mo; };
-    LedgerRows table(c);
-    const std::vector<int>& rows = table.recnos;
-    // The month's opening stock is its first row's.
-    const int first = production::first_of_month(table.table, year, mo);
-    const Amounts opening = first >= 0 ? table.opening(c, first) : Amounts{};
-    const production::MonthLedger ml = production::month_ledger(table.table, year, mo, opening);
+    // The month's opening stock is its first row's. The month's rows, wherever they stand,
+    // in table order: from the stored rows through the month's index where they can be read
+    // so, else from the rows in memory.
+    production::MonthLedger ml;
+    std::vector<int> month_recnos;
+    if (RecordRuns::serves(c)) {
+        StoredLedger stored(ledger_runs());
+        StoredReading reading(c);
+        const int first = production::first_of_month(stored, year, mo);
+        Amounts opening{};
+        if (first >= 0) {
+            c.go_to(first);
+            opening = read(c, &ledger::opening);
+        }
+        ml = production::month_ledger(stored, year, mo, opening);
+        if (QDate(year, mo, 1).isValid())
+            month_recnos = ledger_runs().rows_where(key_expression(Grain::Month) + QStringLiteral(" = ?1"),
+                                                    {Value(key_of(Grain::Month, QDate(year, mo, 1)))});
+    } else {
+        auto in_month = [&](const QDate& d) { return d.isValid() && d.year() == year && d.month() == mo; };
+        LedgerRows table(c);
+        const int first = production::first_of_month(table.table, year, mo);
+        const Amounts opening = first >= 0 ? table.opening(c, first) : Amounts{};
+        ml = production::month_ledger(table.table, year, mo, opening);
+        for (int i = 0; i < table.size(); ++i)
+            if (in_month(table.table.row(i).date)) month_recnos.push_back(table.recnos[size_t(i)]);
+    }
     put_group("JU", ml.opening);
     put_group("IB", ml.in);
     put_group("CU", ml.out);
@@ -885,9 +1003,8 @@ void SengsanScreen::생산월보()
         Amounts issues{};
     };
     QList<MonthRow> month_rows;
-    for (int i = 0; i < table.size(); ++i) {
-        if (!in_month(table.table.row(i).date)) continue;
-        c.go_to(rows[size_t(i)]);
+    for (int r : month_recnos) {
+        c.go_to(r);
         month->append_blank();
         for (const FieldDef& f : c.structure().fields())
             if (month->structure().position(f.name)) month->set(f.name, c.get(f.name));
@@ -1008,6 +1125,14 @@ void prt_seng(int mode, const PrintRequest& req)
 }
 
 int sengsan_rows_summed() { return ledger_runs().rows_read(); }
+
+void ask_stored_ledger(Cursor& c, const std::function<void(const production::LedgerRows&)>& ask)
+{
+    if (!RecordRuns::serves(c)) throw Error(QStringLiteral("저장된 행을 그대로 읽을 수 없는 커서입니다"));
+    StoredLedger stored(ledger_runs());
+    StoredReading reading(c);
+    ask(stored);
+}
 
 void register_sengsan_screen()
 {

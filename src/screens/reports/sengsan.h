@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "base/value.h"
@@ -121,5 +122,10 @@ void register_sengsan_screen();
 // Rows the last recompute read to add up its runs; the rest came from the sums kept beside
 // the table.
 int sengsan_rows_summed();
+
+// The questions of the ledger's rules answered as a recompute answers them of the stored rows
+// of `c` (RecordRuns::serves): positions are record numbers, found through the table's date
+// indexes, and runs are added up from the sums kept beside it. `ask` runs in one reading.
+void ask_stored_ledger(Cursor& c, const std::function<void(const production::LedgerRows&)>& ask);
 
 }  // namespace kv

@@ -721,5 +721,154 @@ TEST_F(Production, LedgerFiguresAreThoseOfOnePlainWalk)
     }
 }
 
+// The rules' questions of the dates (where the rows of a day, a month, a year start, where
+// a run of them ends, the latest earlier day) answered through the table's date indexes are
+// those of one plain walk: over a year's end, with rows typed out of date order, runs of
+// rows without a date, deleted rows (inside a run, at its start, a whole day), also after
+// another PC's writes since the sums were kept.
+TEST_F(Production, DateQuestionsAreThoseOfOnePlainWalk)
+{
+    shell->kdbf->ensure(sengsan_table());
+    auto date_of = [](int i) -> QDate {
+        if ((i >= 50 && i < 54) || i == 100 || i == 239) return {};
+        QDate d = QDate(2023, 11, 20).addDays(i / 4);
+        if (i % 29 == 7) d = d.addDays(-35);
+        if (i % 31 == 11) d = d.addDays(40);
+        return d;
+    };
+    {
+        DatabaseTransaction tx(*shell->kdbf);
+        Cursor c(shell->kdbf, QStringLiteral("SENGSAN"), QStringLiteral("seed"));
+        for (int i = 0; i < 240; ++i) {
+            c.append_blank();
+            c.set(QStringLiteral("TDATE"), Value(date_of(i)));
+            c.set(QStringLiteral("M3"), 1.0 + i);
+            c.set(QStringLiteral("I5"), 0.1 * (i % 7) + 0.01 * i);
+            c.set(QStringLiteral("MM1"), QStringLiteral("202310"));
+            if (i % 23 == 4 || i == 120 || (i >= 160 && i < 164)) c.delete_row();
+        }
+        tx.commit();
+    }
+    using production::kNoDay;
+    auto check = [&] {
+        // One walk: the rows not deleted in record order, and their record numbers.
+        std::deque<production::LedgerRow> rows;
+        std::vector<int> recnos;
+        Cursor w(shell->kdbf, QStringLiteral("SENGSAN"), QStringLiteral("walk"));
+        w.visit(0, false, [&](const Cursor& r) {
+            production::LedgerRow& l = rows.emplace_back();
+            l.date = r.get(QStringLiteral("TDATE")).to_date();
+            l.receipt[0] = r.get(QStringLiteral("I5")).to_number();
+            l.m3 = r.get(QStringLiteral("M3")).to_number();
+            recnos.push_back(r.recno());
+            return true;
+        });
+        std::vector<const production::LedgerRow*> pointers;
+        for (const production::LedgerRow& r : rows) pointers.push_back(&r);
+        production::LedgerTable walked;
+        walked.assign(pointers, 0);
+        const int n = walked.size();
+        Cursor c(shell->kdbf, QStringLiteral("SENGSAN"), QStringLiteral("ask"));
+        ask_stored_ledger(c, [&](const production::LedgerRows& stored) {
+            // A position of the walk as a record number; past the last row, the table's end.
+            auto recno = [&](int pos) {
+                return pos < 0 ? -1 : pos >= n ? stored.end() : recnos[size_t(pos)];
+            };
+            for (qint64 d = QDate(2023, 9, 1).toJulianDay(); d <= QDate(2024, 3, 31).toJulianDay(); ++d) {
+                const QDate date = QDate::fromJulianDay(d);
+                const qint64 month = QDate(date.year(), date.month(), 1).toJulianDay();
+                const qint64 year = QDate(date.year(), 1, 1).toJulianDay();
+                const char* at = qPrintable(date.toString(Qt::ISODate));
+                EXPECT_EQ(stored.first_after(d), recno(walked.first_after(d))) << at;
+                EXPECT_EQ(stored.last_of_latest_before(d), recno(walked.last_of_latest_before(d))) << at;
+                for (qint64 lo : {d, month, year, d - 40})
+                    EXPECT_EQ(stored.first_between(lo, d), recno(walked.first_between(lo, d))) << at << lo;
+            }
+            EXPECT_EQ(stored.first_between(kNoDay, kNoDay), recno(walked.first_between(kNoDay, kNoDay)));
+            // The months: where each starts, and its first run's figures.
+            for (QDate m(2023, 9, 1); m <= QDate(2024, 3, 1); m = m.addMonths(1)) {
+                const char* at = qPrintable(m.toString(Qt::ISODate));
+                const int first = production::first_of_month(walked, m.year(), m.month());
+                EXPECT_EQ(production::first_of_month(stored, m.year(), m.month()), recno(first)) << at;
+                const Amounts opening{1.5, 2.25};
+                const production::MonthLedger a =
+                    production::month_ledger(stored, m.year(), m.month(), opening);
+                const production::MonthLedger b =
+                    production::month_ledger(walked, m.year(), m.month(), opening);
+                EXPECT_EQ(a.in, b.in) << at;
+                EXPECT_EQ(a.closing, b.closing) << at;
+                EXPECT_EQ(a.totals.m3, b.totals.m3) << at;
+            }
+            // The end of each run the rules add up, from every row: its day's, its month's and
+            // its year's to its date, one across a year's end, and that of the rows without a date.
+            for (int i = 0; i < n; ++i) {
+                const qint64 d = walked.day(i);
+                const QList<std::pair<qint64, qint64>> runs =
+                    d == kNoDay ? QList<std::pair<qint64, qint64>>{{kNoDay, kNoDay}}
+                                : QList<std::pair<qint64, qint64>>{
+                                      {d, d},
+                                      {QDate::fromJulianDay(d)
+                                           .addDays(1 - QDate::fromJulianDay(d).day())
+                                           .toJulianDay(),
+                                       d},
+                                      {QDate(QDate::fromJulianDay(d).year(), 1, 1).toJulianDay(), d},
+                                      {d - 40, d + 3},
+                                      {kNoDay, kNoDay}};
+                for (auto [lo, hi] : runs)
+                    EXPECT_EQ(stored.run_end(recnos[size_t(i)], lo, hi), recno(walked.run_end(i, lo, hi)))
+                        << "row " << recnos[size_t(i)] << " " << lo << "-" << hi;
+            }
+        });
+    };
+    check();
+    // Another PC moves a row to another year, deletes the first of a day, gives an undated row
+    // a date and appends rows, one without a date.
+    auto theirs_db = Database::open(shell->kdbf->path());
+    {
+        Cursor theirs(theirs_db, QStringLiteral("SENGSAN"), QStringLiteral("theirs"));
+        theirs.go_to(30);
+        theirs.set(QStringLiteral("TDATE"), Value(QDate(2022, 6, 1)));
+        theirs.go_to(81);
+        theirs.delete_row();
+        theirs.go_to(52);
+        theirs.set(QStringLiteral("TDATE"), Value(QDate(2023, 12, 2)));
+        for (const QDate& d : {QDate(2024, 1, 19), QDate(), QDate(2023, 10, 31)}) {
+            theirs.append_blank();
+            theirs.set(QStringLiteral("TDATE"), Value(d));
+            theirs.set(QStringLiteral("M3"), 7.0);
+            theirs.set(QStringLiteral("MM1"), QStringLiteral("202310"));
+        }
+    }
+    check();
+
+    // The monthly report of the screen: October's rows, typed in among November's and after,
+    // wherever they stand, and its first run's receipts and volume.
+    SengsanScreen* s = open_sengsan();
+    s->생산월보();
+    int october = 0;
+    production::MonthLedger walked_month;
+    {
+        std::deque<production::LedgerRow> rows;
+        Cursor w(shell->kdbf, QStringLiteral("SENGSAN"), QStringLiteral("walk"));
+        w.visit(0, false, [&](const Cursor& r) {
+            production::LedgerRow& l = rows.emplace_back();
+            l.date = r.get(QStringLiteral("TDATE")).to_date();
+            l.receipt[0] = r.get(QStringLiteral("I5")).to_number();
+            l.m3 = r.get(QStringLiteral("M3")).to_number();
+            if (l.date.isValid() && l.date.year() == 2023 && l.date.month() == 10) ++october;
+            return true;
+        });
+        std::vector<const production::LedgerRow*> pointers;
+        for (const production::LedgerRow& r : rows) pointers.push_back(&r);
+        production::LedgerTable walked;
+        walked.assign(pointers, 0);
+        walked_month = production::month_ledger(walked, 2023, 10, {});
+    }
+    EXPECT_EQ(october, 3);
+    EXPECT_EQ(shell->areas.area(10)->count_visible(), october);
+    EXPECT_EQ(s->report_value(QStringLiteral("IB25")), Value(walked_month.in[0]));
+    EXPECT_EQ(s->report_value(QStringLiteral("mm3")), Value(walked_month.totals.m3));
+}
+
 }  // namespace
 }  // namespace kv::test
