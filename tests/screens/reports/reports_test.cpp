@@ -721,6 +721,31 @@ TEST_F(Production, LedgerFiguresAreThoseOfOnePlainWalk)
     }
 }
 
+// One walk of the production table: its rows not marked deleted in record order (date,
+// the first receipt, volume), their record numbers, and the ledger table over them.
+struct LedgerWalk {
+    std::deque<production::LedgerRow> rows;
+    std::vector<int> recnos;
+    production::LedgerTable table;  // over `rows`: a walk is neither copied nor moved
+    explicit LedgerWalk(const std::shared_ptr<Database>& db)
+    {
+        Cursor w(db, QStringLiteral("SENGSAN"), QStringLiteral("walk"));
+        w.visit(0, false, [&](const Cursor& r) {
+            production::LedgerRow& l = rows.emplace_back();
+            l.date = r.get(QStringLiteral("TDATE")).to_date();
+            l.receipt[0] = r.get(QStringLiteral("I5")).to_number();
+            l.m3 = r.get(QStringLiteral("M3")).to_number();
+            recnos.push_back(r.recno());
+            return true;
+        });
+        std::vector<const production::LedgerRow*> pointers;
+        for (const production::LedgerRow& r : rows) pointers.push_back(&r);
+        table.assign(pointers, 0);
+    }
+    LedgerWalk(const LedgerWalk&) = delete;
+    LedgerWalk& operator=(const LedgerWalk&) = delete;
+};
+
 // The rules' questions of the dates (where the rows of a day, a month, a year start, where
 // a run of them ends, the latest earlier day) answered through the table's date indexes are
 // those of one plain walk: over a year's end, with rows typed out of date order, runs of
@@ -751,22 +776,9 @@ TEST_F(Production, DateQuestionsAreThoseOfOnePlainWalk)
     }
     using production::kNoDay;
     auto check = [&] {
-        // One walk: the rows not deleted in record order, and their record numbers.
-        std::deque<production::LedgerRow> rows;
-        std::vector<int> recnos;
-        Cursor w(shell->kdbf, QStringLiteral("SENGSAN"), QStringLiteral("walk"));
-        w.visit(0, false, [&](const Cursor& r) {
-            production::LedgerRow& l = rows.emplace_back();
-            l.date = r.get(QStringLiteral("TDATE")).to_date();
-            l.receipt[0] = r.get(QStringLiteral("I5")).to_number();
-            l.m3 = r.get(QStringLiteral("M3")).to_number();
-            recnos.push_back(r.recno());
-            return true;
-        });
-        std::vector<const production::LedgerRow*> pointers;
-        for (const production::LedgerRow& r : rows) pointers.push_back(&r);
-        production::LedgerTable walked;
-        walked.assign(pointers, 0);
+        const LedgerWalk walk(shell->kdbf);
+        const production::LedgerTable& walked = walk.table;
+        const std::vector<int>& recnos = walk.recnos;
         const int n = walked.size();
         Cursor c(shell->kdbf, QStringLiteral("SENGSAN"), QStringLiteral("ask"));
         ask_stored_ledger(c, [&](const production::LedgerRows& stored) {
@@ -848,21 +860,10 @@ TEST_F(Production, DateQuestionsAreThoseOfOnePlainWalk)
     int october = 0;
     production::MonthLedger walked_month;
     {
-        std::deque<production::LedgerRow> rows;
-        Cursor w(shell->kdbf, QStringLiteral("SENGSAN"), QStringLiteral("walk"));
-        w.visit(0, false, [&](const Cursor& r) {
-            production::LedgerRow& l = rows.emplace_back();
-            l.date = r.get(QStringLiteral("TDATE")).to_date();
-            l.receipt[0] = r.get(QStringLiteral("I5")).to_number();
-            l.m3 = r.get(QStringLiteral("M3")).to_number();
+        const LedgerWalk walk(shell->kdbf);
+        for (const production::LedgerRow& l : walk.rows)
             if (l.date.isValid() && l.date.year() == 2023 && l.date.month() == 10) ++october;
-            return true;
-        });
-        std::vector<const production::LedgerRow*> pointers;
-        for (const production::LedgerRow& r : rows) pointers.push_back(&r);
-        production::LedgerTable walked;
-        walked.assign(pointers, 0);
-        walked_month = production::month_ledger(walked, 2023, 10, {});
+        walked_month = production::month_ledger(walk.table, 2023, 10, {});
     }
     EXPECT_EQ(october, 3);
     EXPECT_EQ(shell->areas.area(10)->count_visible(), october);
