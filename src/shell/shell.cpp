@@ -301,8 +301,10 @@ QString install(const QString& root, const QString& resources,
         share_with_group(config);
     }
     declare_shell_tables(Schemas::instance());
-    // Every file is a job of its own, and they run side by side.
-    SetupJobs jobs(finder);
+    // Every file is a job of its own, and they run side by side; a table file is copied from
+    // the build's templates where one was made from the same.
+    const TableTemplates templates = TableTemplates::load(templates_folder());
+    SetupJobs jobs(finder, &templates);
     jobs.add_databases(data, Schemas::instance());
     jobs.add_free_tables(program, Schemas::instance());
     const QDir res(resources);

@@ -1236,6 +1236,8 @@ void SqliteStorage::mark_waiting(const QList<TableDef>& defs, quint32 mark)
     sqlite3_busy_handler(db_, busy_handler, nullptr);
 }
 
+quint32 SqliteStorage::stamp_of(const QList<TableDef>& defs) { return schema_stamps(defs).first; }
+
 void SqliteStorage::ensure(const QList<TableDef>& defs)
 {
     // A file that holds everything already is left alone: no write transaction, which

@@ -89,6 +89,7 @@ public:
     // See Database::completed_for. A completion that had to change the file leaves the
     // stamp of its definitions in the file's user version; dropping a table clears it.
     static bool completed_for(const QString& path, const QList<TableDef>& defs);
+    static quint32 stamp_of(const QList<TableDef>& defs);  // see Database::stamp_of
 
     QString path() const override { return path_; }
     QStringList tables() override;
