@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <system_error>
 
 #include "base/parallel.h"
 #include "base/paths.h"
@@ -418,9 +419,40 @@ void SetupJobs::add_free_tables(const QString& program_folder, const Schemas& s)
     }
 }
 
+SetupJobs::~SetupJobs()
+{
+    if (started_.joinable()) started_.join();
+}
+
+void SetupJobs::start()
+{
+    std::vector<std::function<void()>> first = std::move(jobs_);
+    jobs_.clear();
+    try {
+        started_ = std::thread([this, first] {
+            try {
+                run_all(first);
+            } catch (...) {
+                started_error_ = std::current_exception();
+            }
+        });
+    } catch (const std::system_error&) {
+        jobs_ = std::move(first);  // no thread to be had: they run with the rest
+    }
+}
+
 DatabaseSetup SetupJobs::run()
 {
-    run_all(jobs_);
+    std::exception_ptr error;
+    try {
+        run_all(jobs_);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (started_.joinable()) started_.join();
+    // The error of the first job added, as run_all() gives it.
+    if (started_error_) std::rethrow_exception(started_error_);
+    if (error) std::rethrow_exception(error);
     DatabaseSetup out;
     for (const std::shared_ptr<DatabaseSetup>& part : parts_) {
         for (auto it = part->stores.constBegin(); it != part->stores.constEnd(); ++it)

@@ -5,8 +5,10 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "base/paths.h"
@@ -111,10 +113,16 @@ public:
         : finder_(finder), templates_(templates)
     {
     }
+    ~SetupJobs();  // waits for the jobs started
+    SetupJobs(const SetupJobs&) = delete;
+    SetupJobs& operator=(const SetupJobs&) = delete;
     // The databases first: the largest files take longest.
     void add_databases(const QString& data_folder, const Schemas& s);
     void add_free_tables(const QString& program_folder, const Schemas& s);
     void add(std::function<void()> job) { jobs_.push_back(std::move(job)); }
+    // Starts the jobs added so far on threads of their own while the caller goes on adding
+    // others (once): the databases' need not wait for the rest to be looked up.
+    void start();
     // Runs every job, in the order added; throws the error of the first that failed once all
     // have ended. What add_databases() made, as setup_databases() tells it.
     DatabaseSetup run();
@@ -124,6 +132,8 @@ private:
     const TableTemplates* templates_;
     std::vector<std::function<void()>> jobs_;
     std::vector<std::shared_ptr<DatabaseSetup>> parts_;  // one for each database's job
+    std::thread started_;                                // runs the jobs start() took
+    std::exception_ptr started_error_;
 };
 
 }  // namespace kv

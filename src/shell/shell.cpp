@@ -281,8 +281,16 @@ QString install(const QString& root, const QString& resources,
 {
     const QString program = QDir::cleanPath(QDir(root).absoluteFilePath(QStringLiteral("program")));
     const QString data = QDir::cleanPath(QDir(root).absoluteFilePath(QStringLiteral("sever_data")));
-    // The folders are read once each: the set-up alone makes what comes into them meanwhile.
+    // Every file is a job of its own, and they run side by side; a table file is copied from
+    // the build's templates where one was made from the same. The databases', which take
+    // longest, start first, while the rest is looked up. The folders are read once each: the
+    // set-up alone makes what comes into them meanwhile.
+    declare_shell_tables(Schemas::instance());
+    const TableTemplates templates = TableTemplates::load(templates_folder());
     PathFinder finder;
+    SetupJobs jobs(finder, &templates);
+    jobs.add_databases(data, Schemas::instance());
+    jobs.start();
     for (const char* sub : {"TDBF", "TDBF1", "PRINT", "PDBF", "GRDBF", "GDBF", "SDBF", "MDBF", "KDBF",
                             "bmpico", "excel", "HELP", "IM_TDB", "IM_MDB"}) {
         const QString folder = finder.find(QDir(program).filePath(QString::fromLatin1(sub)));
@@ -300,12 +308,6 @@ QString install(const QString& root, const QString& resources,
             throw Error(QStringLiteral("설정 파일을 만들 수 없습니다: ") + config);
         share_with_group(config);
     }
-    declare_shell_tables(Schemas::instance());
-    // Every file is a job of its own, and they run side by side; a table file is copied from
-    // the build's templates where one was made from the same.
-    const TableTemplates templates = TableTemplates::load(templates_folder());
-    SetupJobs jobs(finder, &templates);
-    jobs.add_databases(data, Schemas::instance());
     jobs.add_free_tables(program, Schemas::instance());
     const QDir res(resources);
     for (const QString& sub : res.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
