@@ -1202,18 +1202,31 @@ bool SqliteStorage::completed_for(const QString& path, const QList<TableDef>& de
 bool SqliteStorage::only_pieces_wait(const QList<TableDef>& defs)
 {
     load_catalog();
+    QStringList waiting;  // tables, as the catalog names them
+    QList<QStringList> searched;
     for (const TableDef& d : defs) {
         if (d.searched.isEmpty()) continue;
         auto it = catalog_.constFind(d.name.trimmed().toUpper());
         if (it == catalog_.constEnd()) return false;
         for (const QString& f : d.searched) {
             if (pieces_.contains(pieces_name(it->name, f))) continue;
-            // Rows came without their indexes (a program that did not know of them wrote
-            // them): the indexes are made now.
-            if (holds_rows(it->name)) return false;
-            waiting_pieces_[it->name.toUpper()] = d.searched;
+            waiting << it->name;
+            searched << d.searched;
+            break;
         }
     }
+    if (waiting.isEmpty()) return true;
+    // Whether any of them holds a row, a hundred tables a statement (the engine bounds an
+    // expression's depth): rows that came without their indexes (a program that did not
+    // know of them wrote them) get them now.
+    for (qsizetype from = 0; from < waiting.size(); from += 100) {
+        QString sql = QStringLiteral("SELECT 0");
+        for (qsizetype i = from; i < std::min(from + 100, waiting.size()); ++i)
+            sql += QStringLiteral(" OR EXISTS(SELECT 1 FROM main.%1)").arg(quote_ident(waiting[i]));
+        Stmt st(*this, sql);
+        if (st.step() != SQLITE_ROW || sqlite3_column_int(st.get(), 0) != 0) return false;
+    }
+    for (int i = 0; i < int(waiting.size()); ++i) waiting_pieces_[waiting[i].toUpper()] = searched[i];
     return true;
 }
 
