@@ -36,6 +36,21 @@ TEST_F(InstallStores, TheStartUpGoesOnWithTheConnectionsTheSetUpMade)
             << f.path.toStdString();
 }
 
+// The start-up opens stores on threads of their own: a read that other PCs keep waiting there
+// is never asked about on that thread, only on the program's own, where the store is then
+// opened again.
+TEST_F(InstallStores, AReadKeptWaitingIsAskedAboutOnlyOnTheProgramsThread)
+{
+    make_installation();
+    make_shell();
+    bool asked_aside = true;
+    std::thread([&] { asked_aside = Database::busy_read_handler()("GRADE25", "KVQC_KDBF.db"); }).join();
+    EXPECT_FALSE(asked_aside);
+    EXPECT_TRUE(msgs->shown.isEmpty());
+    EXPECT_TRUE(Database::busy_read_handler()("GRADE25", "KVQC_KDBF.db"));  // its default: try again
+    EXPECT_EQ(msgs->shown.size(), 1);
+}
+
 // Jobs started before the rest are added run meanwhile; run() waits for every job, started
 // or not, and throws the error of the first added; set-up jobs left without run() are
 // waited for all the same.
