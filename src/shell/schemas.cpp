@@ -202,13 +202,24 @@ QList<QPair<QString, QList<QList<Value>>>> free_rows(const FreeTableDef& f)
 
 const QString kTemplateList = QStringLiteral("tables.list");
 
+// Database::make_copy(), false where the template could not be copied (the build putting
+// new ones in place meanwhile): the file is then made as if there were none.
+bool copy_or_not(const QString& path, const QString& from)
+{
+    try {
+        return Database::make_copy(path, from);
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 // Whether the file `path`, not there before, is now the copy of the template of `key` made
 // from `from` (false where there is none, or where another set-up made the file meanwhile).
 bool copy_template(const TableTemplates* templates, const QString& key, const QString& path,
                    const QByteArray& from)
 {
     const QString file = templates->file(key, from);
-    return !file.isEmpty() && Database::make_copy(path, file);
+    return !file.isEmpty() && copy_or_not(path, file);
 }
 
 }  // namespace
@@ -406,13 +417,12 @@ void SetupJobs::add_free_tables(const QString& program_folder, const Schemas& s)
             }
             const QString from =
                 templates ? templates->file(free_key(f), made_from({f.def}, free_rows(f))) : QString();
-            const bool made = !from.isEmpty()
-                                  ? Database::make_copy(path, from)
-                                  : Database::make(path, {f.def}, [&](const std::shared_ptr<Database>& db) {
-                                        if (!f.first_rows.isEmpty())
-                                            append_rows(db, f.def.name, f.def.name.toLower(), f.first_rows,
-                                                        OpenMode::Exclusive);
-                                    });
+            const bool made =
+                (!from.isEmpty() && copy_or_not(path, from)) ||
+                Database::make(path, {f.def}, [&](const std::shared_ptr<Database>& db) {
+                    if (!f.first_rows.isEmpty())
+                        append_rows(db, f.def.name, f.def.name.toLower(), f.first_rows, OpenMode::Exclusive);
+                });
             // Another set-up made it meanwhile: completed like any file found there.
             if (!made) Database::open(path, true)->ensure(f.def);
         });
