@@ -82,16 +82,21 @@ void open_area(Shell& s, const std::shared_ptr<Database>& db, int n, const QStri
     });
 }
 
-void open_store(Shell& s, Store st, std::shared_ptr<Database>& db)
+void open_store(Shell& s, Store st, std::shared_ptr<Database>& db,
+                const std::function<std::shared_ptr<Database>()>& opened = {})
 {
     guarded(QStringLiteral("OPEN DATABASE ") + s.g.sha_d + QLatin1Char('\\') + store_name(st),
-            [&] { db = s.open_store(st); });
+            [&] { db = opened ? opened() : s.open_store(st); });
 }
 
 }  // namespace
 
 void db_open(Shell& s)
 {
+    // The documents' store, the largest, and the mix designs' open on threads of their own
+    // while the areas of the codes' store are opened.
+    const std::function<std::shared_ptr<Database>()> kdbf = s.open_store_aside(Store::KDBF);
+    const std::function<std::shared_ptr<Database>()> mdbf = s.open_store_aside(Store::MDBF);
     open_store(s, Store::SDBF, s.sdbf);
     const Buffering table = Buffering::Table;
     open_area(s, s.sdbf, area::PP, QStringLiteral("PP"), {}, table);
@@ -114,8 +119,8 @@ void db_open(Shell& s)
     });
     open_area(s, s.sdbf, area::PAN, QStringLiteral("PAN"), {}, Buffering::None);
 
-    open_store(s, Store::KDBF, s.kdbf);
-    open_store(s, Store::MDBF, s.mdbf);
+    open_store(s, Store::KDBF, s.kdbf, kdbf);
+    open_store(s, Store::MDBF, s.mdbf, mdbf);
     for (int n = mix_area::MDESIGN; n <= mix_area::MDES; ++n)
         open_area(s, s.mdbf, n, mix_table_of_area(n), {}, table);
 

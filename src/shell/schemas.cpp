@@ -1,8 +1,12 @@
 #include "shell/schemas.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSet>
+#include <system_error>
 
 #include "base/parallel.h"
 #include "base/paths.h"
@@ -178,7 +182,142 @@ void append_rows(const std::shared_ptr<Database>& db, const QString& table, cons
 
 QString setup_alias(const QString& table) { return table.toLower() + QStringLiteral("_setup"); }
 
+// The first rows of the tables of `st` that have some, by table.
+QList<QPair<QString, QList<QList<Value>>>> first_rows_of(const Schemas& s, Store st)
+{
+    QList<QPair<QString, QList<QList<Value>>>> first;
+    for (const TableDef& t : s.tables(st))
+        if (QList<QList<Value>> rows = s.rows(st, t.name); !rows.isEmpty()) first.append({t.name, rows});
+    return first;
+}
+
+QString store_key(Store st) { return QStringLiteral("store:") + store_name(st); }
+QString database_key(const QString& name) { return QStringLiteral("database:") + name.toUpper(); }
+QString free_key(const FreeTableDef& f) { return QStringLiteral("free:") + f.path.toUpper(); }
+QList<QPair<QString, QList<QList<Value>>>> free_rows(const FreeTableDef& f)
+{
+    if (f.first_rows.isEmpty()) return {};
+    return {{f.def.name, f.first_rows}};
+}
+
+const QString kTemplateList = QStringLiteral("tables.list");
+
+// Database::make_copy(), false where the template could not be copied (the build putting
+// new ones in place meanwhile): the file is then made as if there were none.
+bool copy_or_not(const QString& path, const QString& from)
+{
+    try {
+        return Database::make_copy(path, from);
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+// Whether the file `path`, not there before, is now the copy of the template of `key` made
+// from `from` (false where there is none, or where another set-up made the file meanwhile).
+bool copy_template(const TableTemplates* templates, const QString& key, const QString& path,
+                   const QByteArray& from)
+{
+    const QString file = templates->file(key, from);
+    return !file.isEmpty() && copy_or_not(path, file);
+}
+
 }  // namespace
+
+QByteArray made_from(const QList<TableDef>& defs, const QList<QPair<QString, QList<QList<Value>>>>& rows)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(QByteArray::number(Database::stamp_of(defs)));
+    for (const auto& [table, list] : rows) {
+        h.addData(QByteArrayView("\ntable "));
+        h.addData(table.toUpper().toUtf8());
+        for (const QList<Value>& row : list) {
+            h.addData(QByteArrayView("\nrow"));
+            for (const Value& v : row) {
+                h.addData(QByteArrayView("\x1f"));
+                h.addData(QByteArray::number(int(v.type())));
+                h.addData(QByteArrayView(":"));
+                switch (v.type()) {
+                    case ValueType::Number:
+                        h.addData(QByteArray::number(v.to_number(), 'g', 17));
+                        break;
+                    case ValueType::DateTime:
+                        h.addData(v.to_datetime().toString(Qt::ISODateWithMs).toUtf8());
+                        break;
+                    default:
+                        h.addData(v.to_text().toUtf8());
+                }
+            }
+        }
+    }
+    return h.result().toHex();
+}
+
+TableTemplates TableTemplates::load(const QString& folder)
+{
+    TableTemplates t;
+    QFile f(QDir(folder).filePath(kTemplateList));
+    if (folder.isEmpty() || !f.open(QIODevice::ReadOnly)) return t;
+    t.folder_ = folder;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split('\t');
+        if (parts.size() == 3)
+            t.files_.insert(QString::fromUtf8(parts[0]), {QString::fromUtf8(parts[1]), parts[2]});
+    }
+    return t;
+}
+
+QString TableTemplates::file(const QString& key, const QByteArray& from) const
+{
+    const auto it = files_.constFind(key);
+    if (it == files_.constEnd() || it->second != from) return {};
+    const QString path = QDir(folder_).filePath(it->first);
+    // A journal beside it: the file may not hold what its list says.
+    if (!QFileInfo(path).isFile() || QFileInfo::exists(path + QStringLiteral("-journal"))) return {};
+    return path;
+}
+
+void make_table_templates(const QString& folder, const Schemas& s)
+{
+    const QString program = QDir(folder).filePath(QStringLiteral("program"));
+    const QString data = QDir(folder).filePath(QStringLiteral("sever_data"));
+    if (!make_shared_folder(program)) throw Error(QStringLiteral("폴더를 만들 수 없습니다: ") + program);
+    QFile::remove(QDir(folder).filePath(kTemplateList));
+    PathFinder finder;
+    SetupJobs jobs(finder);
+    jobs.add_databases(data, s);
+    jobs.add_free_tables(program, s);
+    jobs.run();
+
+    QByteArray list;
+    const auto add = [&](const QString& key, const QString& path, const QByteArray& from) {
+        list += key.toUtf8() + '\t' + QDir(folder).relativeFilePath(path).toUtf8() + '\t' + from + '\n';
+    };
+    for (Store st : {Store::SDBF, Store::KDBF, Store::MDBF})
+        add(store_key(st), QDir(data).filePath(store_name(st) + kTableFileExt),
+            made_from(s.tables(st), first_rows_of(s, st)));
+    for (const QString& name : s.databases())
+        add(database_key(name), QDir(data).filePath(name + kTableFileExt),
+            made_from(s.database_tables(name), {}));
+    PathMap paths;
+    paths.set_program_folder(program);
+    for (const FreeTableDef& f : s.free_tables())
+        add(free_key(f), paths.resolve(f.path + kTableFileExt), made_from({f.def}, free_rows(f)));
+    QSaveFile out(QDir(folder).filePath(kTemplateList));
+    if (!out.open(QIODevice::WriteOnly) || out.write(list) != list.size() || !out.commit())
+        throw Error(QStringLiteral("목록을 쓸 수 없습니다: ") + out.fileName());
+}
+
+QString templates_folder()
+{
+    const QByteArray env = qgetenv("KVQC_TEMPLATES");
+    if (!env.isEmpty()) return QString::fromLocal8Bit(env);
+#ifdef KV_TEMPLATES_DIR
+    return QStringLiteral(KV_TEMPLATES_DIR);
+#else
+    return {};
+#endif
+}
 
 DatabaseSetup setup_databases(const QString& data_folder, const Schemas& s)
 {
@@ -202,15 +341,21 @@ void SetupJobs::add_databases(const QString& data_folder, const Schemas& s)
     finder_.made(data_folder);
     for (Store st : {Store::SDBF, Store::KDBF, Store::MDBF}) {
         const QString path = finder_.find(QDir(data_folder).filePath(store_name(st) + kTableFileExt));
-        QList<QPair<QString, QList<QList<Value>>>> first;  // rows by table, for tables that have some
-        for (const TableDef& t : s.tables(st))
-            if (QList<QList<Value>> rows = s.rows(st, t.name); !rows.isEmpty()) first.append({t.name, rows});
         auto part = std::make_shared<DatabaseSetup>();
         parts_.push_back(part);
-        jobs_.push_back([path, tables = s.tables(st), first, part] {
-            const bool fresh = !QFileInfo::exists(path);
+        jobs_.push_back([path, tables = s.tables(st), first = first_rows_of(s, st), part, key = store_key(st),
+                         templates = templates_] {
+            // A copy holds its first rows: only its completion is left, which tells this
+            // connection the indexes that wait for rows.
+            const bool copied = templates && !QFileInfo::exists(path) &&
+                                copy_template(templates, key, path, made_from(tables, first));
+            const bool fresh = !copied && !QFileInfo::exists(path);
             std::shared_ptr<Database> db = Database::open(path, true);
             part->stores.insert(path, db);
+            if (copied) {
+                db->ensure(tables);
+                return;
+            }
             if (fresh) {
                 // Every table and the first rows in one transaction: a stop on the way leaves
                 // the catalog alone, which the next set-up completes as any file it finds. The
@@ -238,13 +383,17 @@ void SetupJobs::add_databases(const QString& data_folder, const Schemas& s)
         const QString path = finder_.find(QDir(data_folder).filePath(name + kTableFileExt));
         auto part = std::make_shared<DatabaseSetup>();
         parts_.push_back(part);
-        jobs_.push_back([path, tables = s.database_tables(name), part] {
-            try {
-                Database::open(path, true)->ensure(tables);
-            } catch (const Error& e) {
-                part->refused << e.message();
-            }
-        });
+        jobs_.push_back(
+            [path, tables = s.database_tables(name), part, key = database_key(name), templates = templates_] {
+                try {
+                    if (templates && !QFileInfo::exists(path) &&
+                        copy_template(templates, key, path, made_from(tables, {})))
+                        return;
+                    Database::open(path, true)->ensure(tables);
+                } catch (const Error& e) {
+                    part->refused << e.message();
+                }
+            });
     }
 }
 
@@ -261,24 +410,59 @@ void SetupJobs::add_free_tables(const QString& program_folder, const Schemas& s)
             make_shared_folder(folder);
             finder_.made(folder);
         }
-        jobs_.push_back([path, f] {
+        jobs_.push_back([path, f, templates = templates_] {
             if (QFileInfo::exists(path)) {
                 if (!Database::completed_for(path, {f.def})) Database::open(path, true)->ensure(f.def);
                 return;
             }
-            const bool made = Database::make(path, {f.def}, [&](const std::shared_ptr<Database>& db) {
-                if (!f.first_rows.isEmpty())
-                    append_rows(db, f.def.name, f.def.name.toLower(), f.first_rows, OpenMode::Exclusive);
-            });
+            const QString from =
+                templates ? templates->file(free_key(f), made_from({f.def}, free_rows(f))) : QString();
+            const bool made =
+                (!from.isEmpty() && copy_or_not(path, from)) ||
+                Database::make(path, {f.def}, [&](const std::shared_ptr<Database>& db) {
+                    if (!f.first_rows.isEmpty())
+                        append_rows(db, f.def.name, f.def.name.toLower(), f.first_rows, OpenMode::Exclusive);
+                });
             // Another set-up made it meanwhile: completed like any file found there.
             if (!made) Database::open(path, true)->ensure(f.def);
         });
     }
 }
 
+SetupJobs::~SetupJobs()
+{
+    if (started_.joinable()) started_.join();
+}
+
+void SetupJobs::start()
+{
+    std::vector<std::function<void()>> first = std::move(jobs_);
+    jobs_.clear();
+    try {
+        started_ = std::thread([this, first] {
+            try {
+                run_all(first);
+            } catch (...) {
+                started_error_ = std::current_exception();
+            }
+        });
+    } catch (const std::system_error&) {
+        jobs_ = std::move(first);  // no thread to be had: they run with the rest
+    }
+}
+
 DatabaseSetup SetupJobs::run()
 {
-    run_all(jobs_);
+    std::exception_ptr error;
+    try {
+        run_all(jobs_);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (started_.joinable()) started_.join();
+    // The error of the first job added, as run_all() gives it.
+    if (started_error_) std::rethrow_exception(started_error_);
+    if (error) std::rethrow_exception(error);
     DatabaseSetup out;
     for (const std::shared_ptr<DatabaseSetup>& part : parts_) {
         for (auto it = part->stores.constBegin(); it != part->stores.constEnd(); ++it)

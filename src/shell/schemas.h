@@ -5,8 +5,10 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "base/paths.h"
@@ -75,6 +77,30 @@ DatabaseSetup setup_databases(const QString& data_folder, const Schemas& s);
 // Creates or completes the free tables under `program_folder`.
 void setup_free_tables(const QString& program_folder, const Schemas& s);
 
+// Table files made ahead by the build, which a set-up copies where it would make the same
+// file anew: a folder the set-up made (make_table_templates), with a list of what each file
+// was made from. A file is copied only where what the set-up would make it from now (its
+// tables' definitions and first rows) is what it was made from.
+class TableTemplates {
+public:
+    // What a folder holds; none where it holds no whole list.
+    static TableTemplates load(const QString& folder);
+    // The file made for `key` from what `made_from` tells; empty where there is none.
+    QString file(const QString& key, const QByteArray& made_from) const;
+
+private:
+    QString folder_;
+    QHash<QString, QPair<QString, QByteArray>> files_;  // by key: path under the folder, made from
+};
+// What a table file is made from, as TableTemplates compares it: its tables' definitions and
+// the first rows of each.
+QByteArray made_from(const QList<TableDef>& defs, const QList<QPair<QString, QList<QList<Value>>>>& rows);
+// Makes in the empty folder `folder` every table file a fresh installation holds, as the
+// set-up makes them, and the list of them TableTemplates reads, last.
+void make_table_templates(const QString& folder, const Schemas& s);
+// Where the build leaves its templates (KVQC_TEMPLATES names another folder).
+QString templates_folder();
+
 // The set-up in pieces that run side by side (see run_all): one job for each file to make or
 // complete, none touching what another touches. Paths are found, and the folders they need
 // made, as the jobs are added, through the caller's finder; the files are made by run(). A
@@ -82,19 +108,32 @@ void setup_free_tables(const QString& program_folder, const Schemas& s);
 // rows in it; a new database gets its tables and first rows in one transaction.
 class SetupJobs {
 public:
-    explicit SetupJobs(PathFinder& finder) : finder_(finder) {}
+    // Files not there yet are copied from `templates` where they hold the same.
+    explicit SetupJobs(PathFinder& finder, const TableTemplates* templates = nullptr)
+        : finder_(finder), templates_(templates)
+    {
+    }
+    ~SetupJobs();  // waits for the jobs started
+    SetupJobs(const SetupJobs&) = delete;
+    SetupJobs& operator=(const SetupJobs&) = delete;
     // The databases first: the largest files take longest.
     void add_databases(const QString& data_folder, const Schemas& s);
     void add_free_tables(const QString& program_folder, const Schemas& s);
     void add(std::function<void()> job) { jobs_.push_back(std::move(job)); }
+    // Starts the jobs added so far on threads of their own while the caller goes on adding
+    // others (once): the databases' need not wait for the rest to be looked up.
+    void start();
     // Runs every job, in the order added; throws the error of the first that failed once all
     // have ended. What add_databases() made, as setup_databases() tells it.
     DatabaseSetup run();
 
 private:
     PathFinder& finder_;
+    const TableTemplates* templates_;
     std::vector<std::function<void()>> jobs_;
     std::vector<std::shared_ptr<DatabaseSetup>> parts_;  // one for each database's job
+    std::thread started_;                                // runs the jobs start() took
+    std::exception_ptr started_error_;
 };
 
 }  // namespace kv

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QThread>
+#include <future>
+#include <system_error>
 
 #include "shell/application.h"
 #include "shell/db_open.h"
@@ -64,6 +67,10 @@ Shell::Shell(const QString& program_folder)
     Database::set_lock_retries(settings.lock_retries);
     // A read that other PCs' commits keep waiting says which table and lets the user wait on.
     Database::set_busy_read_handler([](const QString& table, const QString& path) {
+        // Only the program's own thread can ask: a store opened aside is opened again there.
+        if (const QCoreApplication* app = QCoreApplication::instance();
+            app && QThread::currentThread() != app->thread())
+            return false;
         return messages().ask(QStringLiteral("다른 PC에서 '%1' 테이블에 쓰고 있어 읽지 못했습니다.\r(%2)\r\r"
                                              "다시 읽을까요?")
                                   .arg(table, QDir::toNativeSeparators(path)),
@@ -176,14 +183,49 @@ QString Shell::resolve(const QString& windows_path) const
 
 QString Shell::data_folder() const { return resolve(g.sha_d); }
 
+namespace {
+
+std::shared_ptr<Database> open_completed(const QString& path, const QList<TableDef>& tables)
+{
+    if (!QFileInfo(path).isFile()) throw Error(QStringLiteral("데이터베이스 파일이 없습니다: ") + path);
+    std::shared_ptr<Database> db = Database::open(path, false);
+    db->ensure(tables);
+    return db;
+}
+
+}  // namespace
+
 std::shared_ptr<Database> Shell::open_store(Store store)
 {
     const QString path = resolve(g.sha_d + QLatin1Char('\\') + store_name(store) + kTableFileExt);
     if (std::shared_ptr<Database> db = adopted_.take(path)) return db;
-    if (!QFileInfo(path).isFile()) throw Error(QStringLiteral("데이터베이스 파일이 없습니다: ") + path);
-    std::shared_ptr<Database> db = Database::open(path, false);
-    db->ensure(Schemas::instance().tables(store));
-    return db;
+    return open_completed(path, Schemas::instance().tables(store));
+}
+
+std::function<std::shared_ptr<Database>()> Shell::open_store_aside(Store store)
+{
+    QString path;
+    try {
+        path = resolve(g.sha_d + QLatin1Char('\\') + store_name(store) + kTableFileExt);
+    } catch (...) {
+        return [e = std::current_exception()]() -> std::shared_ptr<Database> { std::rethrow_exception(e); };
+    }
+    if (std::shared_ptr<Database> db = adopted_.take(path)) return [db] { return db; };
+    auto opening = std::make_shared<std::future<std::shared_ptr<Database>>>();
+    try {
+        *opening = std::async(std::launch::async, [path, tables = Schemas::instance().tables(store)] {
+            return open_completed(path, tables);
+        });
+    } catch (const std::system_error&) {
+        return [this, store] { return open_store(store); };  // no thread to be had
+    }
+    return [this, store, opening] {
+        try {
+            return opening->get();
+        } catch (const BusyError&) {
+            return open_store(store);
+        }
+    };
 }
 
 std::shared_ptr<Database> Shell::open_free_table(const QString& windows_path)
@@ -281,8 +323,16 @@ QString install(const QString& root, const QString& resources,
 {
     const QString program = QDir::cleanPath(QDir(root).absoluteFilePath(QStringLiteral("program")));
     const QString data = QDir::cleanPath(QDir(root).absoluteFilePath(QStringLiteral("sever_data")));
-    // The folders are read once each: the set-up alone makes what comes into them meanwhile.
+    // Every file is a job of its own, and they run side by side; a table file is copied from
+    // the build's templates where one was made from the same. The databases', which take
+    // longest, start first, while the rest is looked up. The folders are read once each: the
+    // set-up alone makes what comes into them meanwhile.
+    declare_shell_tables(Schemas::instance());
+    const TableTemplates templates = TableTemplates::load(templates_folder());
     PathFinder finder;
+    SetupJobs jobs(finder, &templates);
+    jobs.add_databases(data, Schemas::instance());
+    jobs.start();
     for (const char* sub : {"TDBF", "TDBF1", "PRINT", "PDBF", "GRDBF", "GDBF", "SDBF", "MDBF", "KDBF",
                             "bmpico", "excel", "HELP", "IM_TDB", "IM_MDB"}) {
         const QString folder = finder.find(QDir(program).filePath(QString::fromLatin1(sub)));
@@ -300,10 +350,6 @@ QString install(const QString& root, const QString& resources,
             throw Error(QStringLiteral("설정 파일을 만들 수 없습니다: ") + config);
         share_with_group(config);
     }
-    declare_shell_tables(Schemas::instance());
-    // Every file is a job of its own, and they run side by side.
-    SetupJobs jobs(finder);
-    jobs.add_databases(data, Schemas::instance());
     jobs.add_free_tables(program, Schemas::instance());
     const QDir res(resources);
     for (const QString& sub : res.entryList(QDir::Dirs | QDir::NoDotAndDotDot))

@@ -65,6 +65,11 @@ public:
     // Opens a database of the shared data folder and completes its tables; one the set-up
     // of this run opened and completed already (adopt_stores) is taken as it is.
     std::shared_ptr<Database> open_store(Store store);
+    // Starts open_store(store) on a thread of its own, for the caller to go on meanwhile; the
+    // call returned, made on this thread, waits for it and gives what open_store() gives or
+    // throws what it throws. A read that other PCs' writes keep waiting is tried again there
+    // by open_store(), where the user can be asked.
+    std::function<std::shared_ptr<Database>()> open_store_aside(Store store);
     // Connections to the databases made by install() just before, by local path.
     void adopt_stores(QHash<QString, std::shared_ptr<Database>> stores) { adopted_ = std::move(stores); }
     // Opens a free table of the program folder ("TDBF\SEO"). A file opened before in the

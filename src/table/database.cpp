@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <atomic>
+#include <filesystem>
 
 #include "table/sqlite_storage.h"
 #include "table/table.h"
@@ -53,6 +54,24 @@ bool Database::make(const QString& path, const QList<TableDef>& defs,
     }
     return SqliteStorage::publish(scratch, path);
 }
+
+bool Database::make_copy(const QString& path, const QString& from)
+{
+    const std::unique_ptr<LockFile> making = SqliteStorage::lock_making(path);
+    if (QFileInfo::exists(path)) return false;
+    const QString scratch = path + QStringLiteral("-making");
+    std::error_code e;
+    std::filesystem::remove(QFile::encodeName(scratch).constData(), e);
+    if (!std::filesystem::copy_file(QFile::encodeName(from).constData(),
+                                    QFile::encodeName(scratch).constData(), e)) {
+        QFile::remove(scratch);
+        throw Error(QStringLiteral("테이블 파일을 만들 수 없습니다: %1 (%2)")
+                        .arg(path, QString::fromLocal8Bit(e.message().c_str())));
+    }
+    return SqliteStorage::publish(scratch, path);
+}
+
+quint32 Database::stamp_of(const QList<TableDef>& defs) { return SqliteStorage::stamp_of(defs); }
 
 QString Database::path() const { return d->storage->path(); }
 

@@ -65,35 +65,96 @@ QString sql_literal(const QString& text)
     return QLatin1Char('\'') + q + QLatin1Char('\'');
 }
 
+// FNV-1a over the UTF-8 of the texts fed to it, piece by piece.
+class Fnv {
+public:
+    void byte(quint8 c) { h_ = (h_ ^ c) * 16777619u; }
+    void latin(QLatin1StringView t)
+    {
+        for (const char c : t) byte(quint8(c));
+    }
+    void number(int n) { latin(QLatin1StringView(QByteArray::number(n))); }
+    void text(const QString& t)
+    {
+        for (const QChar c : t) {
+            if (c.unicode() >= 0x80) {
+                for (const char b : t.toUtf8()) byte(quint8(b));
+                return;
+            }
+        }
+        for (const QChar c : t) byte(quint8(c.unicode()));
+    }
+    // `name` without blanks around it, in upper case.
+    void name(const QString& n)
+    {
+        qsizetype from = 0, to = n.size();
+        while (from < to && n[from].isSpace()) ++from;
+        while (to > from && n[to - 1].isSpace()) --to;
+        for (qsizetype i = from; i < to; ++i) {
+            if (n[i].unicode() >= 0x80) {
+                text(n.trimmed().toUpper());
+                return;
+            }
+        }
+        for (qsizetype i = from; i < to; ++i) {
+            const char16_t c = n[i].unicode();
+            byte(quint8(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c));
+        }
+    }
+    quint32 value() const { return h_ ? h_ : 1; }
+
+private:
+    quint32 h_ = 2166136261u;
+};
+
 // A stamp of table definitions as ensure() takes them: names without case or blanks around
 // them, types, widths, decimals, indexes and searched fields, in order (FNV-1a of that
-// text; never 0, the user version of a file nobody stamped).
-quint32 schema_stamp(const QList<TableDef>& defs)
+// text; never 0, the user version of a file nobody stamped). Every open of a database
+// stamps the definitions of all its tables: the text is hashed as it is read, never made.
+Fnv schema_hash(const QList<TableDef>& defs)
 {
-    // Every open of a database stamps the definitions of all its tables: the text is
-    // appended piece by piece, not formatted, which would cost more than the rest of the check.
-    QString text;
+    Fnv h;
     for (const TableDef& d : defs) {
-        text += d.name.trimmed().toUpper() + QLatin1Char('(');
+        h.name(d.name);
+        h.byte('(');
         for (const FieldDef& f : d.fields) {
-            text += f.name.trimmed().toUpper();
-            text += QLatin1Char(' ');
-            text += QLatin1Char(f.type);
-            text += QLatin1Char(' ');
-            text += QString::number(f.width);
-            text += QLatin1Char(' ');
-            text += QString::number(f.decimals);
-            text += QLatin1Char(',');
+            h.name(f.name);
+            h.byte(' ');
+            h.byte(quint8(f.type));
+            h.byte(' ');
+            h.number(f.width);
+            h.byte(' ');
+            h.number(f.decimals);
+            h.byte(',');
         }
-        for (const QStringList& ix : d.indexes)
-            text += QLatin1Char('[') + ix.join(QLatin1Char(',')) + QLatin1Char(']');
-        for (const QString& f : d.searched)
-            text += QLatin1Char('<') + f.trimmed().toUpper() + QLatin1Char('>');
-        text += QLatin1Char(')');
+        for (const QStringList& ix : d.indexes) {
+            h.byte('[');
+            for (qsizetype i = 0; i < ix.size(); ++i) {
+                if (i) h.byte(',');
+                h.text(ix[i]);
+            }
+            h.byte(']');
+        }
+        for (const QString& f : d.searched) {
+            h.byte('<');
+            h.name(f);
+            h.byte('>');
+        }
+        h.byte(')');
     }
-    quint32 h = 2166136261u;
-    for (const char c : text.toUtf8()) h = (h ^ quint32(quint8(c))) * 16777619u;
-    return h ? h : 1;
+    return h;
+}
+
+// The stamp of a file complete for `defs` (first), and the mark of one complete for them but
+// for the indexes of pieces of searched tables that held no rows then, which come with their
+// first rows (never the stamp itself).
+std::pair<quint32, quint32> schema_stamps(const QList<TableDef>& defs)
+{
+    Fnv h = schema_hash(defs);
+    const quint32 full = h.value();
+    h.latin(QLatin1StringView("~waiting"));
+    const quint32 waiting = h.value();
+    return {full, waiting == full ? waiting ^ 1u : waiting};
 }
 
 // SQLite counts every allocation of every connection under one lock for its memory
@@ -838,27 +899,26 @@ void SqliteStorage::load_catalog(bool force)
             if (it != catalog_.end()) it->has_seq = true;
         }
     }
-    for (TableInfo& info : catalog_) {
-        QString fields_only;
-        for (const FieldDef& field : info.fields)
-            fields_only += QStringLiteral(", ") + quote_ident(field.name);
-        info.ahead_sql = QStringLiteral(
-                             "SELECT _kv_recno, _kv_del, _kv_ver%1 FROM %2 WHERE _kv_recno>?1 AND "
-                             "_kv_del=0 ORDER BY _kv_recno LIMIT ?2")
-                             .arg(fields_only, info.quoted);
-        QString cols = fields_only, vals = QStringLiteral("?1, 1");
-        for (int i = 0; i < int(info.fields.size()); ++i)
-            vals += QStringLiteral(", ?") + QString::number(i + 2);
-        if (info.has_seq) {
-            cols += QStringLiteral(", _kv_seq");
-            vals += QStringLiteral(", ?%1").arg(info.fields.size() + 2);
-        }
-        info.read_sql = QStringLiteral("SELECT _kv_recno, _kv_del, _kv_ver%1 FROM %2 WHERE _kv_recno=?1")
-                            .arg(fields_only, info.quoted);
-        info.insert_sql =
-            QStringLiteral("INSERT INTO %1(_kv_del, _kv_ver%2) VALUES(%3)").arg(info.quoted, cols, vals);
-    }
     schema_version_ = version;
+}
+
+void SqliteStorage::TableInfo::make_statements() const
+{
+    QString fields_only;
+    for (const FieldDef& field : fields) fields_only += QStringLiteral(", ") + quote_ident(field.name);
+    ahead_sql = QStringLiteral(
+                    "SELECT _kv_recno, _kv_del, _kv_ver%1 FROM %2 WHERE _kv_recno>?1 AND "
+                    "_kv_del=0 ORDER BY _kv_recno LIMIT ?2")
+                    .arg(fields_only, quoted);
+    QString cols = fields_only, vals = QStringLiteral("?1, 1");
+    for (int i = 0; i < int(fields.size()); ++i) vals += QStringLiteral(", ?") + QString::number(i + 2);
+    if (has_seq) {
+        cols += QStringLiteral(", _kv_seq");
+        vals += QStringLiteral(", ?%1").arg(fields.size() + 2);
+    }
+    read_sql = QStringLiteral("SELECT _kv_recno, _kv_del, _kv_ver%1 FROM %2 WHERE _kv_recno=?1")
+                   .arg(fields_only, quoted);
+    insert_sql = QStringLiteral("INSERT INTO %1(_kv_del, _kv_ver%2) VALUES(%3)").arg(quoted, cols, vals);
 }
 
 const SqliteStorage::TableInfo& SqliteStorage::info(const QString& table, bool fresh)
@@ -868,6 +928,9 @@ const SqliteStorage::TableInfo& SqliteStorage::info(const QString& table, bool f
     auto it = catalog_.constFind(table.trimmed().toUpper());
     if (it == catalog_.constEnd())
         throw Error(QStringLiteral("테이블 '%1'이(가) 파일에 없습니다: %2").arg(table, path_));
+    // A file holds many tables and a run reads few of them: their statements are written
+    // when a table is first asked for, not with the catalog.
+    if (it->read_sql.isEmpty()) it->make_statements();
     last_name_ = table;
     last_info_ = &it.value();
     return it.value();
@@ -1133,17 +1196,77 @@ bool SqliteStorage::completed_for(const QString& path, const QList<TableDef>& de
     if (b.size() != 4) return false;
     const quint32 v = quint32(quint8(b[0])) << 24 | quint32(quint8(b[1])) << 16 | quint32(quint8(b[2])) << 8 |
                       quint32(quint8(b[3]));
-    return v == schema_stamp(defs);
+    return v == schema_stamps(defs).first;
 }
+
+bool SqliteStorage::only_pieces_wait(const QList<TableDef>& defs)
+{
+    load_catalog();
+    QStringList waiting;  // tables, as the catalog names them
+    QList<QStringList> searched;
+    for (const TableDef& d : defs) {
+        if (d.searched.isEmpty()) continue;
+        auto it = catalog_.constFind(d.name.trimmed().toUpper());
+        if (it == catalog_.constEnd()) return false;
+        for (const QString& f : d.searched) {
+            if (pieces_.contains(pieces_name(it->name, f))) continue;
+            waiting << it->name;
+            searched << d.searched;
+            break;
+        }
+    }
+    if (waiting.isEmpty()) return true;
+    // Whether any of them holds a row, a hundred tables a statement (the engine bounds an
+    // expression's depth): rows that came without their indexes (a program that did not
+    // know of them wrote them) get them now.
+    for (qsizetype from = 0; from < waiting.size(); from += 100) {
+        QString sql = QStringLiteral("SELECT 0");
+        for (qsizetype i = from; i < std::min(from + 100, waiting.size()); ++i)
+            sql += QStringLiteral(" OR EXISTS(SELECT 1 FROM main.%1)").arg(quote_ident(waiting[i]));
+        Stmt st(*this, sql);
+        if (st.step() != SQLITE_ROW || sqlite3_column_int(st.get(), 0) != 0) return false;
+    }
+    for (int i = 0; i < int(waiting.size()); ++i) waiting_pieces_[waiting[i].toUpper()] = searched[i];
+    return true;
+}
+
+void SqliteStorage::mark_waiting(const QList<TableDef>& defs, quint32 mark)
+{
+    // Only if nobody writes the file just now: one another PC is writing is checked again at
+    // a later open. Under the write lock the file is checked again, as it is now.
+    sqlite3_busy_handler(db_, nullptr, nullptr);
+    {
+        Transaction tx(*this);
+        if (tx.begin()) {
+            load_catalog(true);
+            bool deferred = false;
+            if (complete(defs, deferred) && deferred &&
+                exec(QStringLiteral("PRAGMA user_version=%1").arg(qint32(mark)).toUtf8().constData()) ==
+                    SQLITE_OK)
+                tx.commit();
+        }
+    }
+    sqlite3_busy_handler(db_, busy_handler, nullptr);
+}
+
+quint32 SqliteStorage::stamp_of(const QList<TableDef>& defs) { return schema_stamps(defs).first; }
 
 void SqliteStorage::ensure(const QList<TableDef>& defs)
 {
-    for (const TableDef& d : defs) validate(d);
     // A file that holds everything already is left alone: no write transaction, which
-    // would take the file's write lock at every open of a free table.
-    const quint32 stamp = schema_stamp(defs);
+    // would take the file's write lock at every open of a free table. One stamped for these
+    // very definitions was completed for them, which checked them first; one marked
+    // complete but for indexes that wait for rows needs only its waiting tables looked at.
+    const auto [stamp, waiting] = schema_stamps(defs);
+    const quint32 version = user_version();
+    if (version == stamp || (version == waiting && only_pieces_wait(defs))) return;
+    for (const TableDef& d : defs) validate(d);
     bool deferred = false;
-    if (user_version() == stamp || complete(defs, deferred)) return;
+    if (complete(defs, deferred)) {
+        // Complete before such marks were kept: marked now, once.
+        if (deferred) mark_waiting(defs, waiting);
+        return;
+    }
     Transaction tx(*this);
     tx.begin_or_throw();
     if (!has_table(db_, "_kv_gen") && exec(kGenerations) != SQLITE_OK)
@@ -1174,9 +1297,11 @@ void SqliteStorage::ensure(const QList<TableDef>& defs)
         ensure_indexes_in_tx(it->name, d.indexes);
         if (!ensure_pieces_in_tx(it->name, d.searched)) deferred = true;
     }
-    // With an index left for later, a later set-up has to look again.
-    if (!deferred &&
-        exec(QStringLiteral("PRAGMA user_version=%1").arg(qint32(stamp)).toUtf8().constData()) != SQLITE_OK)
+    // With an index left for later, a later set-up has to look at the tables it waits for.
+    if (exec(QStringLiteral("PRAGMA user_version=%1")
+                 .arg(qint32(deferred ? waiting : stamp))
+                 .toUtf8()
+                 .constData()) != SQLITE_OK)
         fail(QStringLiteral("목록을 고칠 수 없습니다"));
     tx.commit_or_throw();
     load_catalog(true);

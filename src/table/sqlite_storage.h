@@ -89,6 +89,7 @@ public:
     // See Database::completed_for. A completion that had to change the file leaves the
     // stamp of its definitions in the file's user version; dropping a table clears it.
     static bool completed_for(const QString& path, const QList<TableDef>& defs);
+    static quint32 stamp_of(const QList<TableDef>& defs);  // see Database::stamp_of
 
     QString path() const override { return path_; }
     QStringList tables() override;
@@ -169,10 +170,12 @@ private:
         QString name;
         QList<FieldDef> fields;
         QString quoted;        // main."name"
-        QString read_sql;      // one whole row by record number
-        QString ahead_sql;     // whole rows not deleted after a record number, a page at a time
-        QString insert_sql;    // a new row with every field (and its write sequence where kept)
         bool has_seq = false;  // rows carry _kv_seq, the write that last touched them
+        // Made by info() the first time the table is asked for (make_statements):
+        mutable QString read_sql;    // one whole row by record number
+        mutable QString ahead_sql;   // whole rows not deleted after a record number, a page at a time
+        mutable QString insert_sql;  // a new row with every field (and its write sequence where kept)
+        void make_statements() const;
         // The page of rows with some fields read last, which a walk asks for page after
         // page: the fields, the statement and where each field's value stands in a row.
         struct Part {
@@ -223,6 +226,11 @@ private:
     // Whether the file holds every table, field and index of `defs` (read, not written); an
     // index of pieces of a table without rows counts as held, and sets `deferred`.
     bool complete(const QList<TableDef>& defs, bool& deferred);
+    // For a file marked complete but for indexes of pieces waiting for rows: whether those
+    // tables still hold none (each then noted as waiting).
+    bool only_pieces_wait(const QList<TableDef>& defs);
+    // Marks a file found complete but for such indexes, where it can be had without waiting.
+    void mark_waiting(const QList<TableDef>& defs, quint32 mark);
     quint32 user_version();
     void ensure_views();
     void ensure_indexes_in_tx(const QString& table, const QList<QStringList>& indexes);

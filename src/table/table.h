@@ -122,6 +122,14 @@ public:
     // `fill` keeps no cursor or reference to the database it is given past its return.
     static bool make(const QString& path, const QList<TableDef>& defs,
                      const std::function<void(const std::shared_ptr<Database>&)>& fill = {});
+    // Makes the database file `path`, which is not there yet, a copy of the whole file `from`
+    // (a database nobody writes), as make() makes one: the copy takes the name once it is
+    // complete and on the disk. False, with nothing changed, when a file of that name is there
+    // already. Throws kv::Error when it cannot be made.
+    static bool make_copy(const QString& path, const QString& from);
+    // The stamp of the definitions `defs` that ensure() marks a file complete for: two lists
+    // that stamp alike are alike for ensure().
+    static quint32 stamp_of(const QList<TableDef>& defs);
 
     QString path() const;
     QString name() const;  // file name without folder and extension, upper case

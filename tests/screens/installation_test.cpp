@@ -2,6 +2,8 @@
 // place, commit after commit, and one after another; and an installation stopped at any
 // moment (the program killed) leaves no table file that is not whole, while the next set-up
 // of the folder completes what is missing.
+#include <sqlite3.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -112,18 +114,103 @@ protected:
     QProcess child;
 };
 
+// Made anew file by file, or copied from the templates the build makes.
 TEST_F(Installation, AFreshOneHoldsWhatTheSetUpMadeInPlace)
 {
-    install(fresh.path(), resources_folder());
     set_up_in_place(old.path());
-    const QMap<QString, QString> made = tables_under(fresh.path()), in_place = tables_under(old.path());
-    ASSERT_EQ(made.keys(), in_place.keys());
-    ASSERT_GE(made.size(), 60);
-    for (auto it = made.constBegin(); it != made.constEnd(); ++it)
-        EXPECT_EQ(it.value(), in_place.value(it.key())) << it.key().toStdString();
-    // Nothing left beside them but the files the installation ships.
-    for (const QString& rel : files_under(fresh.path()))
-        EXPECT_FALSE(rel.endsWith("-making") || rel.endsWith("-journal")) << rel.toStdString();
+    const QMap<QString, QString> in_place = tables_under(old.path());
+    QTemporaryDir none, templates;
+    make_table_templates(templates.path(), Schemas::instance());
+    for (const QTemporaryDir* from : {&none, &templates}) {
+        SCOPED_TRACE(from == &none ? "made anew" : "copied");
+        QTemporaryDir site;
+        qputenv("KVQC_TEMPLATES", from->path().toLocal8Bit());
+        install(site.path(), resources_folder());
+        qunsetenv("KVQC_TEMPLATES");
+        const QMap<QString, QString> made = tables_under(site.path());
+        ASSERT_EQ(made.keys(), in_place.keys());
+        ASSERT_GE(made.size(), 60);
+        for (auto it = made.constBegin(); it != made.constEnd(); ++it)
+            EXPECT_EQ(it.value(), in_place.value(it.key())) << it.key().toStdString();
+        // Nothing left beside them but the files the installation ships.
+        for (const QString& rel : files_under(site.path()))
+            EXPECT_FALSE(rel.endsWith("-making") || rel.endsWith("-journal")) << rel.toStdString();
+    }
+}
+
+// The application id of an SQLite file, read or set past the program's connections.
+int application_id(const QString& path, int set = -1)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    if (set >= 0)
+        sqlite3_exec(db, QString("PRAGMA application_id=%1").arg(set).toUtf8().constData(), nullptr, nullptr,
+                     nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &st, nullptr);
+    const int id = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return id;
+}
+
+// A template is copied only where the set-up would make the file from what it was made from:
+// a table declared otherwise since, or other first rows, are made anew, as they are now; a
+// template folder without its list, or one whose file is gone, is no template.
+TEST_F(Installation, ATemplateIsCopiedOnlyWhereItWasMadeFromTheSame)
+{
+    Schemas& s = Schemas::instance();
+    declare_shell_tables(s);
+    QTemporaryDir templates;
+    make_table_templates(templates.path(), s);
+    // Every template marked, so that a copy is told from a file made anew.
+    QDirIterator it(templates.path(), {"*.db"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) application_id(it.next(), 77);
+
+    // One free table declared with a field more, the first rows of one store's table changed
+    // (both declared by screens, which the set-up does not declare again).
+    FreeTableDef changed = s.free_tables().first();
+    const FreeTableDef was = changed;
+    changed.def.fields.append({"ADDED", 'C', 3, 0});
+    s.add_free(changed);
+    const QList<QList<Value>> mil = s.rows(Store::KDBF, "GUNI_MIL");
+    ASSERT_GE(mil.size(), 2);
+    s.add_rows(Store::KDBF, "GUNI_MIL", mil.mid(0, 1));
+    qputenv("KVQC_TEMPLATES", templates.path().toLocal8Bit());
+    install(fresh.path(), resources_folder());
+    qunsetenv("KVQC_TEMPLATES");
+    s.add_free(was);
+    s.add_rows(Store::KDBF, "GUNI_MIL", mil);
+
+    PathMap paths;
+    paths.set_program_folder(QDir(fresh.path()).filePath("program"));
+    const QString changed_path = paths.resolve(changed.path + kTableFileExt);
+    EXPECT_EQ(application_id(changed_path), 0);
+    EXPECT_EQ(Database::open(changed_path)->structure(changed.def.name).position("ADDED"),
+              changed.def.fields.size());
+    const QString kdbf = QDir(fresh.path()).filePath("sever_data/KVQC_KDBF.db");
+    EXPECT_EQ(application_id(kdbf), 0);
+    EXPECT_EQ(Cursor(Database::open(kdbf), "GUNI_MIL", "m").reccount(), 1);
+    EXPECT_EQ(application_id(QDir(fresh.path()).filePath("sever_data/KVQC_MDBF.db")), 77);
+    int copied = 0;
+    for (const FreeTableDef& f : s.free_tables())
+        copied += application_id(paths.resolve(f.path + kTableFileExt)) == 77;
+    EXPECT_EQ(copied, s.free_tables().size() - 1);
+
+    // A file gone: that one made anew; no list: nothing copied.
+    const auto install_from = [&](const QString& root) {
+        qputenv("KVQC_TEMPLATES", templates.path().toLocal8Bit());
+        install(root, resources_folder());
+        qunsetenv("KVQC_TEMPLATES");
+    };
+    QFile::remove(QDir(templates.path()).filePath("sever_data/KVQC_SDBF.db"));
+    QTemporaryDir third;
+    install_from(third.path());
+    EXPECT_EQ(application_id(QDir(third.path()).filePath("sever_data/KVQC_SDBF.db")), 0);
+    EXPECT_EQ(application_id(QDir(third.path()).filePath("sever_data/KVQC_MDBF.db")), 77);
+    QFile::remove(QDir(templates.path()).filePath("tables.list"));
+    install_from(old.path());
+    EXPECT_EQ(application_id(QDir(old.path()).filePath("sever_data/KVQC_MDBF.db")), 0);
 }
 
 // The program being stopped: the set-up of KV_INSTALL_ROOT, killed from the test below.

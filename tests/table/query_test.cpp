@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <cmath>
 
 #include "table_fixture.h"
@@ -200,6 +202,68 @@ TEST_F(Queries, ContainsThroughTheIndexOfPiecesFindsWhatInstrFinds)
     EXPECT_TRUE(c.sql.contains("MATCH"));
     auto q = Query::select(db, "SELECT DOCUNO FROM NEWDOC WHERE " + c.sql, c.params, "q");
     EXPECT_EQ(q->reccount(), 1);
+}
+
+// A file complete but for indexes of pieces that wait for their tables' first rows is
+// marked so, and a later completion trusts the mark without checking the file again, but
+// for the tables that wait: rows written there by a program that knew nothing of the
+// index get it at the next completion, and rows written after that completion get it with
+// them. A file so complete from before such marks is marked at its next completion.
+TEST_F(Queries, AFileWhoseIndexesWaitForRowsIsMarkedAndItsWaitingTablesLookedAt)
+{
+    TableDef waits = doc_def("WAITS");
+    waits.searched = {"DOCUNO"};
+    // The file's user version, read or set past the program's own connections.
+    const auto version = [&](const char* set = nullptr) {
+        sqlite3* raw = nullptr;
+        sqlite3_open(db->path().toUtf8().constData(), &raw);
+        if (set) sqlite3_exec(raw, set, nullptr, nullptr, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(raw, "PRAGMA user_version", -1, &st, nullptr);
+        const qint64 v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+        sqlite3_finalize(st);
+        sqlite3_close(raw);
+        return v;
+    };
+    const auto by_index = [](const std::shared_ptr<Database>& d) {
+        return d->containing("WAITS", "DOCUNO", "0315").sql.contains("MATCH");
+    };
+    const auto append = [](const std::shared_ptr<Database>& d) {
+        Cursor c(d, "WAITS", "w");
+        c.append_blank();
+        c.set("DOCUNO", "2024031501");
+    };
+    db->ensure(waits);
+    const qint64 marked = version();
+    EXPECT_NE(marked, 0);
+
+    for (const bool told : {false, true}) {
+        SCOPED_TRACE(told ? "rows after a completion" : "rows by a program that did not know");
+        std::shared_ptr<Database> d = Database::open(db->path());
+        if (told) {
+            d->ensure(waits);
+            EXPECT_EQ(version(), marked);
+        }
+        append(d);
+        EXPECT_EQ(by_index(d), told);
+        d = Database::open(db->path());
+        d->ensure(waits);
+        EXPECT_TRUE(by_index(d));
+        const Condition in = d->containing("WAITS", "DOCUNO", "0315");
+        EXPECT_EQ(Query::select(d, "SELECT DOCUNO FROM WAITS WHERE " + in.sql, in.params, "q")->reccount(),
+                  1);
+        // Emptied again for the next case.
+        Cursor c(d, "WAITS", "w");
+        c.zap();
+        d->drop_table("WAITS");
+        d->ensure(waits);
+        EXPECT_EQ(version(), marked);
+    }
+
+    // Complete from before the marks: marked at the next completion.
+    ASSERT_EQ(version("PRAGMA user_version=0"), 0);
+    Database::open(db->path())->ensure(waits);
+    EXPECT_EQ(version(), marked);
 }
 
 TEST_F(Queries, OnlyOneSelectWithMatchingParameters)
