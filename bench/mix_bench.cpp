@@ -105,7 +105,8 @@ struct Fixture {
                                         {"HCGD", 18 + k % 18},
                                         {"SLMP", k % 3 ? 150 : 12}});
         }
-        for (int a = mix_area::MDESIGN; a <= mix_area::MDES; ++a) areas.area(a)->commit_all();
+        for (int a = mix_area::MDESIGN; a <= mix_area::MDES; ++a)
+            if (!areas.area(a)->commit_all()) qFatal("the benchmark's mix tables could not be stored");
     }
 };
 
