@@ -4,10 +4,27 @@
 // every table, each table's rows sorted.
 #include <sqlite3.h>
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 namespace kv::test {
+
+// A number pragma of an SQLite file (user_version, application_id), read past the program's
+// own connections, after `set` (a statement run first, such as the pragma set) when given;
+// -1 when it cannot be read.
+inline qint64 sqlite_pragma(const QString& path, const char* pragma, const QString& set = {})
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    if (!set.isEmpty()) sqlite3_exec(db, set.toUtf8().constData(), nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, (QByteArray("PRAGMA ") + pragma).constData(), -1, &st, nullptr);
+    const qint64 v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return v;
+}
 
 inline QString sqlite_dump(const QString& path)
 {

@@ -141,17 +141,8 @@ TEST_F(Installation, AFreshOneHoldsWhatTheSetUpMadeInPlace)
 // The application id of an SQLite file, read or set past the program's connections.
 int application_id(const QString& path, int set = -1)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    if (set >= 0)
-        sqlite3_exec(db, QString("PRAGMA application_id=%1").arg(set).toUtf8().constData(), nullptr, nullptr,
-                     nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &st, nullptr);
-    const int id = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return id;
+    return int(sqlite_pragma(path, "application_id",
+                             set >= 0 ? QStringLiteral("PRAGMA application_id=%1").arg(set) : QString()));
 }
 
 // A template is copied only where the set-up would make the file from what it was made from:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "sqlite_dump.h"
 #include "table_fixture.h"
 
 namespace kv::test {
@@ -215,15 +216,7 @@ TEST_F(Queries, AFileWhoseIndexesWaitForRowsIsMarkedAndItsWaitingTablesLookedAt)
     waits.searched = {"DOCUNO"};
     // The file's user version, read or set past the program's own connections.
     const auto version = [&](const char* set = nullptr) {
-        sqlite3* raw = nullptr;
-        sqlite3_open(db->path().toUtf8().constData(), &raw);
-        if (set) sqlite3_exec(raw, set, nullptr, nullptr, nullptr);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(raw, "PRAGMA user_version", -1, &st, nullptr);
-        const qint64 v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
-        sqlite3_finalize(st);
-        sqlite3_close(raw);
-        return v;
+        return sqlite_pragma(db->path(), "user_version", set ? QString::fromLatin1(set) : QString());
     };
     const auto by_index = [](const std::shared_ptr<Database>& d) {
         return d->containing("WAITS", "DOCUNO", "0315").sql.contains("MATCH");
