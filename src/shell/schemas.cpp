@@ -415,10 +415,9 @@ void SetupJobs::add_free_tables(const QString& program_folder, const Schemas& s)
                 if (!Database::completed_for(path, {f.def})) Database::open(path, true)->ensure(f.def);
                 return;
             }
-            const QString from =
-                templates ? templates->file(free_key(f), made_from({f.def}, free_rows(f))) : QString();
             const bool made =
-                (!from.isEmpty() && copy_or_not(path, from)) ||
+                (templates &&
+                 copy_template(templates, free_key(f), path, made_from({f.def}, free_rows(f)))) ||
                 Database::make(path, {f.def}, [&](const std::shared_ptr<Database>& db) {
                     if (!f.first_rows.isEmpty())
                         append_rows(db, f.def.name, f.def.name.toLower(), f.first_rows, OpenMode::Exclusive);
