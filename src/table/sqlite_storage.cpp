@@ -2089,16 +2089,12 @@ SelectResult SqliteStorage::select(const QString& sql, const QList<Value>& param
 {
     ensure_views();
     // A query the program runs at every opening of a screen (a code list, a number search)
-    // is parsed once: a statement that passed the checks below goes back to the free ones
-    // when done, and is taken from there the next time.
-    sqlite3_stmt* raw = nullptr;
-    if (auto it = free_stmts_.find(sql); it != free_stmts_.end() && !it->isEmpty()) {
-        raw = it->takeLast();
-    } else {
+    // is parsed and checked once: later runs take the statement the storage keeps.
+    if (!checked_selects_.contains(sql)) {
         const QByteArray u = sql.toUtf8();
+        sqlite3_stmt* raw = nullptr;
         const char* tail = nullptr;
-        if (sqlite3_prepare_v3(db_, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &raw, &tail) !=
-            SQLITE_OK) {
+        if (sqlite3_prepare_v2(db_, u.constData(), int(u.size()), &raw, &tail) != SQLITE_OK) {
             sqlite3_finalize(raw);
             fail(QStringLiteral("조회문이 잘못되었습니다 [%1]").arg(sql));
         }
@@ -2108,14 +2104,10 @@ SelectResult SqliteStorage::select(const QString& sql, const QList<Value>& param
             throw Error(QStringLiteral("조회문은 하나만 쓸 수 있습니다 [%1]").arg(sql));
         if (!sqlite3_stmt_readonly(raw) || sqlite3_column_count(raw) == 0)
             throw Error(QStringLiteral("조회(SELECT)만 할 수 있습니다 [%1]").arg(sql));
-        checked.release();
+        checked_selects_.insert(sql);
     }
-    struct GiveBack {
-        SqliteStorage* s;
-        const QString& sql;
-        sqlite3_stmt* st;
-        ~GiveBack() { s->give_stmt(sql, st); }
-    } give_back{this, sql, raw};
+    Stmt st(*this, sql);
+    sqlite3_stmt* raw = st.get();
     const int np = sqlite3_bind_parameter_count(raw);
     if (np != int(params.size()))
         throw Error(QStringLiteral("조회문의 매개변수는 %1개인데 값은 %2개입니다 [%3]")

@@ -250,6 +250,7 @@ private:
     sqlite3* db_ = nullptr;
     std::unique_ptr<LockFile> lockfile_;
     QHash<QString, QList<sqlite3_stmt*>> free_stmts_;
+    QSet<QString> checked_selects_;      // the texts select() found to be one read-only SELECT
     QHash<QString, TableInfo> catalog_;  // by upper-case name
     int schema_version_ = -1;
     // The change counter read just before the schema version was last read, and when: while
