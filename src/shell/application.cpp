@@ -10,6 +10,7 @@
 #include "base/paths.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
+#include "shell/pictures_ahead.h"
 
 namespace kv {
 
@@ -30,18 +31,26 @@ bool Application::notify(QObject* receiver, QEvent* event)
     return handled;
 }
 
-QIcon program_icon(const QString& program_folder)
+QString program_icon_file(const QString& program_folder)
 {
-    const QString path = find_path_ci(QDir(program_folder).filePath(QStringLiteral("bmpico/레미콘.jpg")));
-    return QFileInfo::exists(path) ? QIcon(path) : QIcon();
+    return find_path_ci(QDir(program_folder).filePath(QStringLiteral("bmpico/레미콘.jpg")));
 }
 
-void use_program_icon(const QString& program_folder)
+QIcon program_icon(const QString& program_folder, PicturesAhead* ahead)
+{
+    const QString path = program_icon_file(program_folder);
+    if (!QFileInfo::exists(path)) return QIcon();
+    if (!ahead) return QIcon(path);
+    const QPixmap p = ahead->pixmap(path);
+    return p.isNull() ? QIcon() : QIcon(p);
+}
+
+void use_program_icon(const QString& program_folder, PicturesAhead* ahead)
 {
     // An icon is a picture: without a GUI application (a test of the tables alone) there is
     // no window to give it to.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
-    const QIcon icon = program_icon(program_folder);
+    const QIcon icon = program_icon(program_folder, ahead);
     if (!icon.isNull()) QGuiApplication::setWindowIcon(icon);
 }
 

@@ -7,6 +7,8 @@
 
 namespace kv {
 
+class PicturesAhead;
+
 class Application : public QApplication {
     Q_OBJECT
 public:
@@ -15,11 +17,14 @@ public:
 };
 
 // The program's own picture as its window icon, from the installation's program folder
-// (bmpico/레미콘.jpg); null where the installation lacks it.
-QIcon program_icon(const QString& program_folder);
+// (bmpico/레미콘.jpg); null where the installation lacks it. `ahead` gives the picture where
+// it was read ahead.
+QIcon program_icon(const QString& program_folder, PicturesAhead* ahead = nullptr);
+// The icon's file: the one program_icon() shows.
+QString program_icon_file(const QString& program_folder);
 // Gives every window of the run that icon, sub-windows of a workspace included: set once
 // for the application, so no window falls back to the toolkit's own logo.
-void use_program_icon(const QString& program_folder);
+void use_program_icon(const QString& program_folder, PicturesAhead* ahead = nullptr);
 
 // The font every screen uses: a Korean one where it is installed.
 void use_korean_font(QApplication& app);

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "shell/application.h"
 #include "shell/error_handler.h"
 #include "shell/find_text.h"
 #include "shell/menu_table.h"
@@ -35,11 +36,14 @@ const QString kCaption = QStringLiteral("레미콘 품질관리 시스템");
 QPixmap load_picture(Shell& s, const QString& windows_path)
 {
     try {
-        return QPixmap(s.resolve(windows_path));
+        return s.pictures.pixmap(s.resolve(windows_path));
     } catch (const Error&) {
         return {};
     }
 }
+
+const QString kSplashPicture = QStringLiteral("bmpico\\ski2_12_4.jpg");
+const QString kBannerPicture = QStringLiteral("bmpico\\레미콘.jpg");
 
 // Keeps a widget centred in the one it watches (the banner in the workspace).
 class Centring : public QObject {
@@ -81,7 +85,7 @@ Banner::Banner(Shell& shell, QWidget* parent) : QWidget(parent)
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     auto* pic = new QLabel(this);
-    const QPixmap p = load_picture(shell, QStringLiteral("bmpico\\레미콘.jpg"));
+    const QPixmap p = load_picture(shell, kBannerPicture);
     if (!p.isNull()) pic->setPixmap(p.scaled(520, 300, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     pic->setAlignment(Qt::AlignCenter);
     lay->addWidget(pic);
@@ -118,17 +122,35 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell)
     shell_.main_window = this;
 }
 
+QStringList MainWindow::startup_pictures(Shell& s)
+{
+    // In the order the start-up shows them.
+    QStringList files{program_icon_file(s.program_folder())};
+    QStringList windows_paths{kSplashPicture, kBannerPicture};
+    for (const ToolButtonDef& b : toolbar_buttons()) windows_paths << b.picture;
+    for (const QString& p : std::as_const(windows_paths)) {
+        try {
+            const QString f = s.resolve(p);
+            if (!files.contains(f)) files << f;
+        } catch (const Error&) {
+            // Not a picture of the program folder: shown without it, as before.
+        }
+    }
+    return files;
+}
+
 void MainWindow::finish_startup()
 {
     show_splash();
     open_banner();
     install_toolbar_and_menu();
+    shell_.pictures.forget();
     startup_done_ = true;
 }
 
 void MainWindow::show_splash()
 {
-    QPixmap base = load_picture(shell_, QStringLiteral("bmpico\\ski2_12_4.jpg"));
+    QPixmap base = load_picture(shell_, kSplashPicture);
     QPixmap pix(480, 300);
     pix.fill(QColor(30, 60, 110));
     {

@@ -30,6 +30,9 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(Shell& shell);
 
+    // The files of the pictures the start-up shows (icon, splash, banner, toolbar), for the
+    // shell to read ahead while the stores open.
+    static QStringList startup_pictures(Shell& s);
     // The end of start-up: splash, banner, toolbar and main menu.
     void finish_startup();
     void show_splash();

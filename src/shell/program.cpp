@@ -195,6 +195,8 @@ int run_program(const ProgramOptions& o)
 
     Shell shell(program);
     shell.adopt_stores(std::move(stores));
+    // The pictures are decoded meanwhile: the window and the stores are not waiting on them.
+    shell.pictures.start(MainWindow::startup_pictures(shell));
     // "End the program" closes every table and database; the process then ends at once.
     const EndHandler previous = set_end_handler([&shell](int) { shell.close_all(); });
 

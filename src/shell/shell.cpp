@@ -105,7 +105,7 @@ bool Shell::test_txt() const
 
 void Shell::start()
 {
-    use_program_icon(program_folder_);
+    use_program_icon(program_folder_, &pictures);
     com_ini();
     resolve_data_folder();
     db_open(*this);

@@ -13,6 +13,7 @@
 #include "shell/commits.h"
 #include "shell/named_values.h"
 #include "shell/peer_database.h"
+#include "shell/pictures_ahead.h"
 #include "shell/pub_var.h"
 #include "shell/schemas.h"
 #include "shell/settings.h"
@@ -42,6 +43,7 @@ public:
     std::shared_ptr<PeerDatabase> vask;  // the shipping system's database; null when absent
 
     QPointer<QWidget> main_window;  // parent of the screens; null without a window
+    PicturesAhead pictures;         // the start-up's pictures, read meanwhile
 
     QString program_folder() const { return program_folder_; }
     bool test_txt() const;  // the marker file lies in the program folder

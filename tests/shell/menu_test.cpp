@@ -1,16 +1,23 @@
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStandardItemModel>
+#include <QSplashScreen>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "shell/application.h"
 #include "shell/find_text.h"
 #include "shell/main_window.h"
 #include "shell/menu_table.h"
@@ -251,6 +258,87 @@ TEST_F(MenuAndToolbar, ToolbarButtonsInOrder)
             EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
         }
     }
+}
+
+// The start-up's pictures read on a thread of their own while the stores open are the
+// pictures read on the spot: the icon, the splash, the banner and every toolbar button.
+TEST_F(MenuAndToolbar, PicturesReadAheadAreThoseReadOnTheSpot)
+{
+    const auto splash_of = [](const QList<QWidget*>& before) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<QSplashScreen*>(w); s && !before.contains(w)) return s->pixmap().toImage();
+        return QImage();
+    };
+    const auto banner_of = [](MainWindow& w) {
+        for (QLabel* l : w.findChild<Banner*>()->findChildren<QLabel*>())
+            if (!l->pixmap().isNull()) return l->pixmap().toImage();
+        return QImage();
+    };
+    const auto buttons_of = [](MainWindow& w) {
+        QList<QImage> r;
+        for (QAction* a : w.toolbar()->actions())
+            if (!a->isSeparator()) r << a->icon().pixmap(QSize(20, 20)).toImage();
+        return r;
+    };
+    const QStringList files = MainWindow::startup_pictures(*shell);
+    ASSERT_GE(files.size(), 4);
+    for (const QString& f : files) EXPECT_TRUE(QFileInfo::exists(f)) << f.toStdString();
+
+    QList<QWidget*> before = QApplication::topLevelWidgets();
+    MainWindow spot(*shell);
+    spot.finish_startup();
+    const QImage spot_splash = splash_of(before);
+
+    before = QApplication::topLevelWidgets();
+    shell->pictures.start(files);
+    const QIcon icon_ahead = program_icon(shell->program_folder(), &shell->pictures);
+    MainWindow ahead(*shell);
+    ahead.finish_startup();
+
+    EXPECT_FALSE(spot_splash.isNull());
+    EXPECT_EQ(splash_of(before), spot_splash);
+    EXPECT_FALSE(banner_of(spot).isNull());
+    EXPECT_EQ(banner_of(ahead), banner_of(spot));
+    EXPECT_EQ(buttons_of(ahead), buttons_of(spot));
+    EXPECT_EQ(icon_ahead.pixmap(QSize(32, 32)).toImage(),
+              program_icon(shell->program_folder()).pixmap(QSize(32, 32)).toImage());
+}
+
+// A picture asked for before its reading ended waits for it; one never asked for ahead and
+// one that cannot be read are read on the spot, as a plain read gives them.
+TEST(PicturesAhead, EachPictureIsTheFilesWhateverWhenItIsAskedFor)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList files;
+    for (int i = 0; i < 6; ++i) {
+        QImage img(300 + i, 200, QImage::Format_ARGB32);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, qRgba(x % 256, (y * 3) % 256, 10 * i, 90 + x % 100));
+        files << dir.filePath(QStringLiteral("p%1.png").arg(i));
+        ASSERT_TRUE(img.save(files.last()));
+    }
+    const QString broken = dir.filePath(QStringLiteral("broken.png"));
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a picture");
+    }
+    const QString missing = dir.filePath(QStringLiteral("missing.png"));
+    PicturesAhead ahead;
+    ahead.start(files + QStringList{broken, missing});
+    // The last first: asked for while the others are still being read.
+    EXPECT_EQ(ahead.pixmap(files.last()).toImage(), QPixmap(files.last()).toImage());
+    for (const QString& f : files) EXPECT_EQ(ahead.pixmap(f).toImage(), QPixmap(f).toImage()) << f.toStdString();
+    // Asked for twice, the same picture.
+    EXPECT_EQ(ahead.image(files.first()), QImageReader(files.first()).read());
+    EXPECT_TRUE(ahead.pixmap(broken).isNull());
+    EXPECT_TRUE(ahead.pixmap(missing).isNull());
+    const QString later = dir.filePath(QStringLiteral("later.png"));
+    ASSERT_TRUE(QImage(files.first()).mirrored().save(later));
+    EXPECT_EQ(ahead.pixmap(later).toImage(), QPixmap(later).toImage());
+    ahead.forget();
+    EXPECT_EQ(ahead.pixmap(files[2]).toImage(), QPixmap(files[2]).toImage());
 }
 
 TEST_F(MenuAndToolbar, ToolbarRefusesWhileWorkIsOne)
