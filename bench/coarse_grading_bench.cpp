@@ -45,7 +45,7 @@ struct Installation {
             jong->set(QStringLiteral("SA%1").arg(i + 1), up[i]);
             jong->set(QStringLiteral("HA%1").arg(i + 1), lo[i]);
         }
-        jong->commit_all();
+        if (!jong->commit_all()) qFatal("the benchmark's aggregate kind could not be stored");
         Cursor c(shell->kdbf, QStringLiteral("GRADE25"), QStringLiteral("fill"));
         c.set_buffering(Buffering::Table);
         const double m[] = {0, 0, 300, 2000, 3200, 2100, 1900, 300, 100, 100};
@@ -56,7 +56,7 @@ struct Installation {
             c.set(QStringLiteral("AGG"), QStringLiteral("25mm 부순 굵은골재"));
             for (int k = 0; k < 10; ++k) c.set(QStringLiteral("JR%1").arg(k + 1), m[k]);
         }
-        c.commit_all();
+        if (!c.commit_all()) qFatal("the benchmark's grading rows could not be stored");
     }
     QTemporaryDir tmp;
     std::unique_ptr<Shell> shell;
