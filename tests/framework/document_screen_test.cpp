@@ -56,11 +56,13 @@ TEST_F(DocumentScreen, APartOfTheBackgroundRepaintedIsThePictureOfTheWhole)
     auto* s = open();
     QImage picture(1200, 900, QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x % 251, y % 241, (x + 3 * y) % 239));
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x % 251, y % 241, (x + 3 * y) % 239));
     s->set_background(QPixmap::fromImage(picture), QStringLiteral("bmpico\\test.jpg"));
     QImage whole(s->size(), QImage::Format_RGB32);
     s->render(&whole);
-    for (const QRect& part : {QRect(37, 23, 301, 77), QRect(0, 15, s->width(), 2), QRect(5, 0, 40, s->height())}) {
+    for (const QRect& part :
+         {QRect(37, 23, 301, 77), QRect(0, 15, s->width(), 2), QRect(5, 0, 40, s->height())}) {
         QImage alone(s->size(), QImage::Format_RGB32);
         alone.fill(Qt::black);
         // Drawn where the part stands on the form.

@@ -9,8 +9,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStandardItemModel>
 #include <QSplashScreen>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -266,7 +266,8 @@ TEST_F(MenuAndToolbar, PicturesReadAheadAreThoseReadOnTheSpot)
 {
     const auto splash_of = [](const QList<QWidget*>& before) {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* s = qobject_cast<QSplashScreen*>(w); s && !before.contains(w)) return s->pixmap().toImage();
+            if (auto* s = qobject_cast<QSplashScreen*>(w); s && !before.contains(w))
+                return s->pixmap().toImage();
         return QImage();
     };
     const auto banner_of = [](MainWindow& w) {
@@ -314,7 +315,8 @@ TEST(PicturesAhead, EachPictureIsTheFilesWhateverWhenItIsAskedFor)
     for (int i = 0; i < 6; ++i) {
         QImage img(300 + i, 200, QImage::Format_ARGB32);
         for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, qRgba(x % 256, (y * 3) % 256, 10 * i, 90 + x % 100));
+            for (int x = 0; x < img.width(); ++x)
+                img.setPixel(x, y, qRgba(x % 256, (y * 3) % 256, 10 * i, 90 + x % 100));
         files << dir.filePath(QStringLiteral("p%1.png").arg(i));
         ASSERT_TRUE(img.save(files.last()));
     }
@@ -329,7 +331,8 @@ TEST(PicturesAhead, EachPictureIsTheFilesWhateverWhenItIsAskedFor)
     ahead.start(files + QStringList{broken, missing});
     // The last first: asked for while the others are still being read.
     EXPECT_EQ(ahead.pixmap(files.last()).toImage(), QPixmap(files.last()).toImage());
-    for (const QString& f : files) EXPECT_EQ(ahead.pixmap(f).toImage(), QPixmap(f).toImage()) << f.toStdString();
+    for (const QString& f : files)
+        EXPECT_EQ(ahead.pixmap(f).toImage(), QPixmap(f).toImage()) << f.toStdString();
     // Asked for twice, the same picture.
     EXPECT_EQ(ahead.image(files.first()), QImageReader(files.first()).read());
     EXPECT_TRUE(ahead.pixmap(broken).isNull());
