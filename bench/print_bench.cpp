@@ -603,5 +603,9 @@ int main(int argc, char** argv)
     register_all();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The last session's window and shell go while the application still exists; left to
+    // the statics' end, they were destroyed after it and the run faulted at its exit, leaving
+    // its installations behind.
+    current_session().reset();
     return 0;
 }
