@@ -247,10 +247,9 @@ void BaseForm::paintEvent(QPaintEvent* e)
             }
             scaled_for_ = size();
         }
-        // The part to paint, sixteen rows at a time. Clipped around the controls, a copy of
-        // more rows is handed by the raster engine to its pool of threads, and waking them
-        // took five times as long as the copy (0.9 ms against 0.17 ms a paint, measured
-        // painting each way in turn), at every opening.
+        // The part to paint, sixteen rows at a time: clipped around the controls, a copy of
+        // more rows is handed by the raster engine to its pool of threads, whose wake-ups
+        // cost more than copying the rows on the spot.
         constexpr int kBand = 16;
         const int sx = (scaled_.width() - width()) / 2, sy = (scaled_.height() - height()) / 2;
         const QRect dirty = e->rect() & rect();
