@@ -16,6 +16,10 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// The style every window of the run is drawn with: the platform's, its tall scroll bars
+// drawn a band of rows at a time (the same pixels, each fill done on the spot).
+QStyle* program_style();
+
 // The program's own picture as its window icon, from the installation's program folder
 // (bmpico/레미콘.jpg); null where the installation lacks it. `ahead` gives the picture where
 // it was read ahead.

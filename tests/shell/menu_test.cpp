@@ -9,13 +9,16 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSplashScreen>
 #include <QStandardItemModel>
+#include <QStyleFactory>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <memory>
 
 #include "shell/application.h"
 #include "shell/find_text.h"
@@ -342,6 +345,41 @@ TEST(PicturesAhead, EachPictureIsTheFilesWhateverWhenItIsAskedFor)
     EXPECT_EQ(ahead.pixmap(later).toImage(), QPixmap(later).toImage());
     ahead.forget();
     EXPECT_EQ(ahead.pixmap(files[2]).toImage(), QPixmap(files[2]).toImage());
+}
+
+// The program's style draws every scroll bar as the platform's style draws it: tall ones,
+// drawn a band of rows at a time, at every position of the slider, pressed, disabled, at the
+// edge of a band and lying down.
+TEST(ProgramStyle, ScrollBarsAreThePlatformStylesPixelForPixel)
+{
+    std::unique_ptr<QStyle> banded(program_style());
+    std::unique_ptr<QStyle> plain(QStyleFactory::create(QApplication::style()->name()));
+    ASSERT_TRUE(plain);
+    struct Case {
+        Qt::Orientation orientation;
+        QSize size;
+        int value;
+        bool down, enabled;
+    };
+    const Case cases[] = {
+        {Qt::Vertical, {16, 500}, 0, false, true},  {Qt::Vertical, {16, 500}, 50, false, true},
+        {Qt::Vertical, {16, 500}, 100, true, true}, {Qt::Vertical, {16, 500}, 30, false, false},
+        {Qt::Vertical, {17, 97}, 40, false, true},  {Qt::Vertical, {16, 48}, 10, false, true},
+        {Qt::Vertical, {16, 49}, 90, false, true},  {Qt::Horizontal, {500, 16}, 60, false, true}};
+    for (const Case& c : cases) {
+        QScrollBar bar(c.orientation);
+        bar.setRange(0, 100);
+        bar.setPageStep(10);
+        bar.setValue(c.value);
+        bar.setSliderDown(c.down);
+        bar.setEnabled(c.enabled);
+        bar.resize(c.size);
+        bar.setStyle(plain.get());
+        const QImage expected = bar.grab().toImage();
+        bar.setStyle(banded.get());
+        EXPECT_EQ(bar.grab().toImage(), expected)
+            << c.size.width() << "x" << c.size.height() << " at " << c.value;
+    }
 }
 
 TEST_F(MenuAndToolbar, ToolbarRefusesWhileWorkIsOne)
