@@ -30,6 +30,7 @@ namespace {
 // opened screen's picture compared), the fills done on the spot.
 class ScrollBarsInBands : public QProxyStyle {
 public:
+    using QProxyStyle::QProxyStyle;
     void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
                             const QWidget* w) const override
     {
@@ -61,7 +62,9 @@ public:
 
 }  // namespace
 
-QStyle* program_style() { return new ScrollBarsInBands; }
+// Over the style the run was given (the platform's, or one named by -style or
+// QT_STYLE_OVERRIDE), not the platform's default.
+QStyle* program_style() { return new ScrollBarsInBands(QApplication::style()->name()); }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
