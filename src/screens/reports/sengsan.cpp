@@ -171,9 +171,6 @@ RecordRuns& ledger_runs()
     return runs;
 }
 
-// A date as the storage compares it: the text of its day.
-Value day_text(qint64 day) { return Value(QDate::fromJulianDay(day).toString(QStringLiteral("yyyy-MM-dd"))); }
-
 // The dates of the production table as its indexes hold them: the day by the date's text, the
 // month by its first seven characters, the year by its first four; a row without a date holds
 // '' in each. The rows of one value stand in record order in its index, so that the first row
@@ -208,6 +205,9 @@ QString key_of(Grain g, const QDate& d)
     }
     return year_key(d.year());
 }
+
+// A date as the storage compares it: the text of its day.
+Value day_text(qint64 day) { return Value(key_of(Grain::Day, QDate::fromJulianDay(day))); }
 
 // The values from `lo` to `hi` of one grain.
 struct KeyRange {
