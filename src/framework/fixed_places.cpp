@@ -9,15 +9,39 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace kv {
 
 namespace {
 
-const char* const kDrawnPlace = "_kv_drawn_place";
-const char* const kDrawnMin = "_kv_drawn_min";
-const char* const kDrawnMax = "_kv_drawn_max";
-const char* const kDrawnFont = "_kv_drawn_font";
+// What a control was as drawn, taken the first time it is fitted. One record each, since
+// every dynamic property asked for is first searched for among the class's own properties.
+struct Drawn {
+    std::optional<QRect> place;
+    QSize min, max;
+    std::optional<QFont> font;
+};
+
+const char* const kDrawn = "_kv_drawn";
+
+// The control's record, made empty the first time; it lives as long as the control.
+Drawn& drawn_of(QWidget* w)
+{
+    const QVariant v = w->property(kDrawn);
+    if (v.isValid()) return *v.value<std::shared_ptr<Drawn>>();
+    auto d = std::make_shared<Drawn>();
+    w->setProperty(kDrawn, QVariant::fromValue(d));
+    return *d;
+}
+
+// Only asked, never made.
+const Drawn* known_drawn(const QWidget* w)
+{
+    const QVariant v = w->property(kDrawn);
+    return v.isValid() ? v.value<std::shared_ptr<Drawn>>().get() : nullptr;
+}
 
 int scaled(int v, double f) { return int(std::lround(v * f)); }
 
@@ -33,12 +57,9 @@ bool holds_fixed_places(const QWidget* w)
 void fit_font(QWidget* w, double share, bool own)
 {
     if (!own && !w->testAttribute(Qt::WA_SetFont)) return;
-    QVariant drawn = w->property(kDrawnFont);
-    if (!drawn.isValid()) {
-        drawn = QVariant::fromValue(w->font());
-        w->setProperty(kDrawnFont, drawn);
-    }
-    QFont f = drawn.value<QFont>();
+    Drawn& drawn = drawn_of(w);
+    if (!drawn.font) drawn.font = w->font();
+    QFont f = *drawn.font;
     if (f.pointSizeF() > 0)
         f.setPointSizeF(f.pointSizeF() * share);
     else if (f.pixelSize() > 0)
@@ -51,19 +72,17 @@ void fit_children(QWidget* parent, double sx, double sy, double share)
     for (QObject* o : parent->children()) {
         auto* c = qobject_cast<QWidget*>(o);
         if (!c || c->isWindow()) continue;
-        QVariant drawn = c->property(kDrawnPlace);
-        if (!drawn.isValid()) {
-            drawn = c->geometry();
-            c->setProperty(kDrawnPlace, drawn);
-            c->setProperty(kDrawnMin, c->minimumSize());
-            c->setProperty(kDrawnMax, c->maximumSize());
+        Drawn& drawn = drawn_of(c);
+        if (!drawn.place) {
+            drawn.place = c->geometry();
+            drawn.min = c->minimumSize();
+            drawn.max = c->maximumSize();
         }
-        const QRect r = drawn.toRect();
+        const QRect r = *drawn.place;
         // Edges scale, so controls that touch as drawn still touch.
         const int left = scaled(r.left(), sx), right = scaled(r.left() + r.width(), sx);
         const int top = scaled(r.top(), sy), bottom = scaled(r.top() + r.height(), sy);
-        const QSize min = c->property(kDrawnMin).toSize();
-        const QSize max = c->property(kDrawnMax).toSize();
+        const QSize min = drawn.min, max = drawn.max;
         auto limit = [](int v, double f) { return v >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : scaled(v, f); };
         c->setMinimumSize(limit(min.width(), sx), limit(min.height(), sy));
         c->setMaximumSize(limit(max.width(), sx), limit(max.height(), sy));
@@ -93,15 +112,16 @@ void fit_fixed_places(QWidget* surface, const QSize& design)
         auto* c = qobject_cast<QWidget*>(o);
         if (!c || c->isWindow()) continue;
         if (!c->isVisibleTo(surface)) continue;  // a control hidden by the screen takes no room
-        const QVariant drawn = c->property(kDrawnPlace);
-        const QRect r = drawn.isValid() ? drawn.toRect() : c->geometry();
+        const Drawn* drawn = known_drawn(c);
+        const QRect r = drawn && drawn->place ? *drawn->place : c->geometry();
         width = std::max(width, r.left() + r.width() + 4);
         height = std::max(height, r.top() + r.height() + 4);
     }
     const double sx = std::min(1.0, double(surface->width()) / width);
     const double sy = std::min(1.0, double(surface->height()) / height);
     // Nothing was ever fitted and nothing needs it: the controls stay as they are.
-    if (sx >= 1.0 && sy >= 1.0 && !surface->property(kDrawnFont).isValid()) return;
+    const Drawn* fitted = known_drawn(surface);
+    if (sx >= 1.0 && sy >= 1.0 && !(fitted && fitted->font)) return;
     const double share = std::max(kSmallestFontShare, std::min(sx, sy));
     fit_font(surface, share, true);
     fit_children(surface, sx, sy, share);
