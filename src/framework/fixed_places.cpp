@@ -1,5 +1,6 @@
 #include "framework/fixed_places.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
@@ -125,6 +126,16 @@ void fit_fixed_places(QWidget* surface, const QSize& design)
     const double share = std::max(kSmallestFontShare, std::min(sx, sy));
     fit_font(surface, share, true);
     fit_children(surface, sx, sy, share);
+    // A list's headers take a new font only while the list is shown: a screen fitted as it
+    // is first shown would keep its lists' headers at the drawn size. They are given their
+    // list's font again, unless they carry one of their own.
+    for (QAbstractItemView* view : surface->findChildren<QAbstractItemView*>()) {
+        for (QObject* o : view->children()) {
+            auto* part = qobject_cast<QWidget*>(o);
+            if (!part || part->isWindow() || part->testAttribute(Qt::WA_SetFont)) continue;
+            if (!(part->font() == view->font())) part->setFont(QFont());
+        }
+    }
     // New fonts and places ask the layouts inside to run again. A window of its own is
     // fitted when the window system gives it its maximised size, after it has asked to be
     // painted: its layouts run now, ahead of that paint, so that no box is painted at its

@@ -121,10 +121,15 @@ QWidget* open_screen(const QString& name, Window window, bool as_form_name)
         // twice and the focused box left and entered again, running its checks.
         const QSize framed = size + (sub->sizeHint() - w->sizeHint());
         const QSize room = workspace->viewport()->size();
-        if (!sub->isMaximized()) sub->resize(framed);
+        const bool fits = framed.width() <= room.width() && framed.height() <= room.height();
+        // Maximising shows the sub-window framed for a moment first. One that does not fit
+        // is framed around the workspace's size then, the size the screen keeps maximised,
+        // so that the screen is fitted to it once and not first to its own size.
+        const QMargins edge = sub->contentsMargins();
+        const QSize around_room = room + QSize(edge.left() + edge.right(), edge.top() + edge.bottom());
+        if (!sub->isMaximized()) sub->resize(fits ? framed : around_room);
         w->show();
-        if (!sub->isMaximized() && (w->property("maximized").toBool() || framed.width() > room.width() ||
-                                    framed.height() > room.height()))
+        if (!sub->isMaximized() && (w->property("maximized").toBool() || !fits))
             sub->showMaximized();
         else
             sub->show();

@@ -11,12 +11,15 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QResizeEvent>
 #include <QSet>
 #include <QTimer>
 
+#include "framework/record_list.h"
 #include "pdf_text.h"
 #include "screens/register_screens.h"
 #include "screens/screen_fixture.h"
@@ -25,6 +28,7 @@
 #include "shell/menu_table.h"
 #include "shell/periphery/periphery.h"
 #include "shell/screen_registry.h"
+#include "table/table.h"
 
 namespace kv::test {
 namespace {
@@ -301,6 +305,72 @@ TEST_F(ScreenFit, AWindowOfItsOwnIsPaintedOnlyAtItsFittedPlaces)
         qApp->removeEventFilter(&places);
         EXPECT_GT(painted, 100);
         EXPECT_TRUE(moved.isEmpty()) << moved.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A document screen opened from the menu shows the document it opens at whole in its list,
+// and the list's headers in the list's fitted font. Opened alone it is laid out at one size
+// only, the size it keeps maximised, and not first at its own size as well.
+TEST_F(ScreenFit, AScreenOpensAtItsSizeWithItsDocumentInView)
+{
+    {
+        auto db = Database::open(shell->kdbf->path());
+        for (const char* table : {"DONG", "YUM"}) {
+            Cursor c(db, QString::fromLatin1(table), QStringLiteral("seed"));
+            DatabaseTransaction tx(*db);
+            for (int i = 1; i <= 40; ++i) {
+                c.append_blank();
+                c.set(QStringLiteral("DOCUNO"),
+                      Value(QStringLiteral("202403%1").arg(i, 4, 10, QLatin1Char('0'))));
+            }
+            tx.commit();
+        }
+    }
+    struct Sizes : QObject {
+        QString form;
+        QList<QSize> seen;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            // The screen itself, not its list (which bears its name too).
+            if (e->type() == QEvent::Resize && o->objectName() == form && o->parent() &&
+                qobject_cast<QMdiSubWindow*>(o->parent()))
+                seen << static_cast<QResizeEvent*>(e)->size();
+            return false;
+        }
+    };
+    MainWindow window(*shell);
+    window.finish_startup();
+    window.show();
+    QApplication::processEvents();
+    QWidget* port = window.findChild<QMdiArea*>(QStringLiteral("workspace"))->viewport();
+    // YUM opens while DONG stays open, maximised.
+    for (const char* name : {"DONG", "YUM"}) {
+        SCOPED_TRACE(name);
+        const bool alone = shell->open_screens().isEmpty();
+        const MenuEntry* entry = menu_entry_of(QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr);
+        Sizes sizes;
+        sizes.form = QString::fromLatin1(name);
+        qApp->installEventFilter(&sizes);
+        QWidget* w = open_screen(sizes.form, entry->window, entry->as_form_name);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        qApp->removeEventFilter(&sizes);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(w->parentWidget())->isMaximized());
+        if (alone) {
+            EXPECT_EQ(sizes.seen, QList<QSize>{port->size()});
+        }
+        auto* list = w->findChild<RecordList*>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(list->currentIndex().isValid());
+        const QRect row = list->visualRect(list->currentIndex());
+        EXPECT_TRUE(list->viewport()->rect().contains(row))
+            << row.top() << "-" << row.bottom() << " of " << list->viewport()->height();
+        EXPECT_EQ(list->horizontalHeader()->font(), list->font());
+        // DONG is drawn larger than the workspace: its list's font is fitted, the header's too.
+        if (alone) {
+            EXPECT_LT(list->font().pointSizeF(), QApplication::font().pointSizeF());
+        }
     }
 }
 
