@@ -67,34 +67,52 @@ const QHash<QString, QString>& PathFinder::names_in(const QString& folder)
     return *folders_.insert(folder, names);
 }
 
+PathFinder::Found PathFinder::step(Found f, const QString& part)
+{
+    if (part.isEmpty()) return f;
+    QString name = part;
+    if (f.exists && part != QLatin1String(".") && part != QLatin1String("..")) {
+        const QString dir = f.path.isEmpty() ? QStringLiteral(".") : f.path;
+        if (!QFileInfo::exists(dir + QLatin1Char('/') + part)) {
+            const QString match = names_in(dir).value(part.toCaseFolded());
+            if (match.isEmpty())
+                f.exists = false;
+            else
+                name = match;
+        }
+    }
+    if (!f.path.isEmpty() && !f.path.endsWith(QLatin1Char('/'))) f.path += QLatin1Char('/');
+    f.path += name;
+    return f;
+}
+
+PathFinder::Found PathFinder::parent_of(const QString& clean, QString& last)
+{
+    const qsizetype slash = clean.lastIndexOf(QLatin1Char('/'));
+    last = clean.mid(slash + 1);
+    if (slash < 0) return {QString(), true};  // a relative path starts in the working folder
+    if (slash == 0) return {QStringLiteral("/"), true};
+    const QString folder = clean.left(slash);
+    if (auto it = found_folders_.constFind(folder); it != found_folders_.cend()) return *it;
+    QString part;
+    const Found above = parent_of(folder, part);
+    return *found_folders_.insert(folder, step(above, part));
+}
+
 QString PathFinder::find(const QString& linux_path)
 {
     if (linux_path.isEmpty()) return linux_path;
     const QString clean = QDir::cleanPath(linux_path);
-    const bool absolute = clean.startsWith(QLatin1Char('/'));
-    const QStringList parts = clean.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QString cur = absolute ? QStringLiteral("/") : QString();
-    bool found = true;  // every component so far exists on disk
-    for (const QString& part : parts) {
-        QString name = part;
-        if (found && part != QLatin1String(".") && part != QLatin1String("..")) {
-            const QString dir = cur.isEmpty() ? QStringLiteral(".") : cur;
-            if (!QFileInfo::exists(dir + QLatin1Char('/') + part)) {
-                const QString match = names_in(dir).value(part.toCaseFolded());
-                if (match.isEmpty())
-                    found = false;
-                else
-                    name = match;
-            }
-        }
-        if (!cur.isEmpty() && !cur.endsWith(QLatin1Char('/'))) cur += QLatin1Char('/');
-        cur += name;
-    }
-    return cur.isEmpty() ? clean : cur;
+    QString last;
+    const Found folder = parent_of(clean, last);
+    const Found f = step(folder, last);
+    return f.path.isEmpty() ? clean : f.path;
 }
 
 void PathFinder::made(const QString& path)
 {
+    // A folder not there when it was looked up may be there now.
+    found_folders_.removeIf([](const auto& f) { return !f.value().exists; });
     const QFileInfo fi(QDir::cleanPath(path));
     auto it = folders_.find(fi.path());
     if (it == folders_.end()) return;

@@ -50,6 +50,17 @@ private:
     // The names of a folder, by case-folded name: the first of each in the listing's order.
     const QHash<QString, QString>& names_in(const QString& folder);
     QHash<QString, QHash<QString, QString>> folders_;
+    // A path as found, and whether every component of it exists.
+    struct Found {
+        QString path;
+        bool exists = false;
+    };
+    // `f` and one component more.
+    Found step(Found f, const QString& part);
+    // The folder of `clean` as found, its last component in `last`. The folders found are
+    // kept by the path asked for, so that the files of one folder look it up once.
+    Found parent_of(const QString& clean, QString& last);
+    QHash<QString, Found> found_folders_;
 };
 
 // Files and folders that the users of one group share in a data folder get their

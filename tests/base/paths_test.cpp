@@ -51,6 +51,13 @@ TEST_F(Paths, AFinderFindsWhatEachSearchFindsAndWhatItIsToldOf)
     kv::PathMap m;
     m.set_program_folder(root + "/prog");
     EXPECT_EQ(m.resolve("tdbf\\new.dbf", finder), root + "/prog/TDBF/New.dbf");
+    // A folder missing when a path in it was looked up is found once it is made and told of.
+    EXPECT_EQ(finder.find(root + "/later/Sub/a.dbf"), root + "/later/Sub/a.dbf");
+    QDir(root).mkpath("LATER/sub");
+    touch(root + "/LATER/sub/A.DBF");
+    finder.made(root + "/LATER");
+    EXPECT_EQ(finder.find(root + "/later/Sub/a.dbf"), root + "/LATER/sub/A.DBF");
+    EXPECT_EQ(finder.find(root + "/later/SUB/b.dbf"), root + "/LATER/sub/b.dbf");
 }
 
 TEST_F(Paths, MapsDrivesBackslashesAndRelativePaths)
