@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QHash>
+#include <QIcon>
 #include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -21,16 +23,34 @@ namespace kv {
 
 namespace {
 
-// The platform's style, its tall scroll bars drawn a band of rows at a time. The raster
-// engine hands every fill of more than a few dozen rows to its pool of threads; a scroll
-// bar's groove and edges are such fills, and waking the threads for each cost more than the
-// fills themselves (some 4 % of every screen's opening, timed opening by opening). Each
-// band is drawn on an image of its own, so that no step of the style's drawing, its own
-// clip included, reaches past the band, and is then laid in place: the same pixels (every
-// opened screen's picture compared), the fills done on the spot.
-class ScrollBarsInBands : public QProxyStyle {
+// The platform's style, with its tall scroll bars drawn a band of rows at a time and its
+// title-bar icons made once. The raster engine hands every fill of more than a few dozen
+// rows to its pool of threads; a scroll bar's groove and edges are such fills, and waking
+// the threads for each cost more than the fills themselves (some 4 % of every screen's
+// opening, timed opening by opening). Each band is drawn on an image of its own, so that no
+// step of the style's drawing, its own clip included, reaches past the band, and is then
+// laid in place: the same pixels (every opened screen's picture compared), the fills done on
+// the spot.
+class ProgramStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+    // Every sub-window asks for its title bar's icons as it is made and drawn, and the
+    // platform's style makes each anew from its built-in picture (about 2 % of an opening).
+    // Those pictures depend on nothing but the icon asked for: each is made once.
+    QIcon standardIcon(StandardPixmap sp, const QStyleOption* opt, const QWidget* w) const override
+    {
+        // The menu button's is the window's own icon, so it is not among them.
+        const bool title_bar = sp == SP_TitleBarMinButton || sp == SP_TitleBarMaxButton ||
+                               sp == SP_TitleBarCloseButton || sp == SP_TitleBarNormalButton ||
+                               sp == SP_TitleBarShadeButton || sp == SP_TitleBarUnshadeButton ||
+                               sp == SP_TitleBarContextHelpButton;
+        if (!title_bar || opt) return QProxyStyle::standardIcon(sp, opt, w);
+        auto it = title_bar_icons_.constFind(sp);
+        if (it == title_bar_icons_.cend())
+            it = title_bar_icons_.insert(sp, QProxyStyle::standardIcon(sp, nullptr, w));
+        return *it;
+    }
+
     void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
                             const QWidget* w) const override
     {
@@ -58,13 +78,16 @@ public:
             p->drawImage(QPoint(r.left(), y), band);
         }
     }
+
+private:
+    mutable QHash<int, QIcon> title_bar_icons_;
 };
 
 }  // namespace
 
 // Over the style the run was given (the platform's, or one named by -style or
 // QT_STYLE_OVERRIDE), not the platform's default.
-QStyle* program_style() { return new ScrollBarsInBands(QApplication::style()->name()); }
+QStyle* program_style() { return new ProgramStyle(QApplication::style()->name()); }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {

@@ -382,6 +382,27 @@ TEST(ProgramStyle, ScrollBarsAreThePlatformStylesPixelForPixel)
     }
 }
 
+// The program's style gives a sub-window's title-bar icons as the platform's style makes
+// them, the same each time they are asked for.
+TEST(ProgramStyle, TitleBarIconsAreThePlatformStyles)
+{
+    std::unique_ptr<QStyle> program(program_style());
+    std::unique_ptr<QStyle> plain(QStyleFactory::create(QApplication::style()->name()));
+    ASSERT_TRUE(plain);
+    for (QStyle::StandardPixmap sp :
+         {QStyle::SP_TitleBarMinButton, QStyle::SP_TitleBarMaxButton, QStyle::SP_TitleBarCloseButton,
+          QStyle::SP_TitleBarNormalButton, QStyle::SP_TitleBarShadeButton, QStyle::SP_TitleBarUnshadeButton,
+          QStyle::SP_TitleBarContextHelpButton, QStyle::SP_TitleBarMenuButton, QStyle::SP_DialogOkButton}) {
+        for (int ask = 0; ask < 2; ++ask) {
+            const QIcon icon = program->standardIcon(sp);
+            const QIcon expected = plain->standardIcon(sp);
+            for (int size : {16, 32})
+                EXPECT_EQ(icon.pixmap(size).toImage(), expected.pixmap(size).toImage())
+                    << int(sp) << " at " << size << ", asked " << ask + 1;
+        }
+    }
+}
+
 TEST_F(MenuAndToolbar, ToolbarRefusesWhileWorkIsOne)
 {
     register_screen(QStringLiteral("DONG"));
