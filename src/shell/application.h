@@ -17,7 +17,8 @@ public:
 };
 
 // The style every window of the run is drawn with: the platform's, its tall scroll bars
-// drawn a band of rows at a time (the same pixels, each fill done on the spot).
+// drawn a band of rows at a time (the same pixels, each fill done on the spot) and its
+// title-bar icons made once.
 QStyle* program_style();
 
 // The program's own picture as its window icon, from the installation's program folder
