@@ -317,6 +317,7 @@ TEST_F(ScreenFit, AScreenOpensAtItsSizeWithItsDocumentInView)
         auto db = Database::open(shell->kdbf->path());
         for (const char* table : {"DONG", "YUM"}) {
             Cursor c(db, QString::fromLatin1(table), QStringLiteral("seed"));
+            c.set_buffering(Buffering::None);  // each row stored at once, within the transaction
             DatabaseTransaction tx(*db);
             for (int i = 1; i <= 40; ++i) {
                 c.append_blank();

@@ -327,7 +327,7 @@ TEST(PicturesAhead, EachPictureIsTheFilesWhateverWhenItIsAskedFor)
     {
         QFile f(broken);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("not a picture");
+        ASSERT_EQ(f.write("not a picture"), qint64(13));
     }
     const QString missing = dir.filePath(QStringLiteral("missing.png"));
     PicturesAhead ahead;
