@@ -3,11 +3,31 @@
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <exception>
 #include <system_error>
 #include <thread>
 
 namespace kv {
+
+void reserve_thread_heap(std::size_t bytes)
+{
+#ifdef __GLIBC__
+    // Blocks under the size the library maps apart (128 KiB), so that they are the heap's.
+    constexpr std::size_t block = 120 * 1024;
+    std::vector<void*> blocks;
+    blocks.reserve(bytes / block);
+    for (std::size_t n = 0; n < bytes / block; ++n) {
+        void* p = std::malloc(block);
+        if (!p) break;
+        static_cast<volatile char*>(p)[0] = 0;  // used: the pair is not left out
+        blocks.push_back(p);
+    }
+    for (void* p : blocks) std::free(p);
+#else
+    (void)bytes;
+#endif
+}
 
 void run_all(const std::vector<std::function<void()>>& jobs, int threads)
 {

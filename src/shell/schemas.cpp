@@ -345,6 +345,8 @@ void SetupJobs::add_databases(const QString& data_folder, const Schemas& s)
         parts_.push_back(part);
         jobs_.push_back([path, tables = s.tables(st), first = first_rows_of(s, st), part, key = store_key(st),
                          templates = templates_] {
+            // Opening a store parses its schema and reads its catalog: thousands of small blocks.
+            reserve_thread_heap();
             // A copy holds its first rows: only its completion is left, which tells this
             // connection the indexes that wait for rows.
             const bool copied = templates && !QFileInfo::exists(path) &&

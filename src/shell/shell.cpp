@@ -13,6 +13,7 @@
 #include <future>
 #include <system_error>
 
+#include "base/parallel.h"
 #include "shell/application.h"
 #include "shell/db_open.h"
 #include "shell/error_handler.h"
@@ -214,6 +215,7 @@ std::function<std::shared_ptr<Database>()> Shell::open_store_aside(Store store)
     auto opening = std::make_shared<std::future<std::shared_ptr<Database>>>();
     try {
         *opening = std::async(std::launch::async, [path, tables = Schemas::instance().tables(store)] {
+            reserve_thread_heap();
             return open_completed(path, tables);
         });
     } catch (const std::system_error&) {
