@@ -179,14 +179,20 @@ int run_program(const ProgramOptions& o)
         o.screenshot.isEmpty() ? QString() : QFileInfo(o.screenshot).absoluteFilePath();
 
     QString program = QDir::currentPath();
-    QHash<QString, std::shared_ptr<Database>> stores;  // opened by the set-up, for the run
+    // The set-up's databases are still being made or checked while the window is built and
+    // shown; the run waits for them before it opens its stores.
+    std::unique_ptr<Installing> installing;
+    const auto cannot_install = [](const Error& e) {
+        messages().warn(QStringLiteral("설치 폴더를 만들 수 없습니다.\r") + e.message());
+        return 1;
+    };
     if (!o.install_root.isEmpty()) {
         try {
-            program = install(o.install_root, resources_folder(), &stores);
+            installing = std::make_unique<Installing>(o.install_root, resources_folder());
         } catch (const Error& e) {
-            messages().warn(QStringLiteral("설치 폴더를 만들 수 없습니다.\r") + e.message());
-            return 1;
+            return cannot_install(e);
         }
+        program = installing->program_folder();
         if (!QDir::setCurrent(program)) {
             messages().warn(QStringLiteral("프로그램 폴더로 이동할 수 없습니다: ") + program);
             return 1;
@@ -194,7 +200,6 @@ int run_program(const ProgramOptions& o)
     }
 
     Shell shell(program);
-    shell.adopt_stores(std::move(stores));
     // The pictures are decoded meanwhile: the window and the stores are not waiting on them.
     shell.pictures.start(MainWindow::startup_pictures(shell));
     // "End the program" closes every table and database; the process then ends at once.
@@ -210,6 +215,15 @@ int run_program(const ProgramOptions& o)
         }
     }
     w.show();
+    if (installing) {
+        try {
+            shell.adopt_stores(installing->databases());
+        } catch (const Error& e) {
+            set_end_handler(previous);
+            return cannot_install(e);
+        }
+        installing.reset();
+    }
     shell.start();
     w.finish_startup();
     if (o.timing)

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <system_error>
+#include <utility>
 
 #include "base/parallel.h"
 #include "base/paths.h"
@@ -456,20 +457,34 @@ DatabaseSetup SetupJobs::run()
 {
     std::exception_ptr error;
     try {
-        run_all(jobs_);
+        run_added();
     } catch (...) {
         error = std::current_exception();
     }
-    if (started_.joinable()) started_.join();
     // The error of the first job added, as run_all() gives it.
-    if (started_error_) std::rethrow_exception(started_error_);
+    DatabaseSetup out = finish();
     if (error) std::rethrow_exception(error);
+    return out;
+}
+
+void SetupJobs::run_added()
+{
+    const std::vector<std::function<void()>> jobs = std::move(jobs_);
+    jobs_.clear();
+    run_all(jobs);
+}
+
+DatabaseSetup SetupJobs::finish()
+{
+    if (started_.joinable()) started_.join();
+    if (started_error_) std::rethrow_exception(std::exchange(started_error_, nullptr));
     DatabaseSetup out;
     for (const std::shared_ptr<DatabaseSetup>& part : parts_) {
         for (auto it = part->stores.constBegin(); it != part->stores.constEnd(); ++it)
             out.stores.insert(it.key(), it.value());
         out.refused << part->refused;
     }
+    parts_.clear();
     return out;
 }
 

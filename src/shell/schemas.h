@@ -126,6 +126,13 @@ public:
     // Runs every job, in the order added; throws the error of the first that failed once all
     // have ended. What add_databases() made, as setup_databases() tells it.
     DatabaseSetup run();
+    // run() in two steps, for the caller to go on while the jobs start() took are still
+    // running: the jobs added since (all of them without start()), waited for, throwing the
+    // error of the first that failed...
+    void run_added();
+    // ...and then those start() took, waited for: what add_databases() made, or the error of
+    // the first of them that failed.
+    DatabaseSetup finish();
 
 private:
     PathFinder& finder_;

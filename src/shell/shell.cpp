@@ -320,19 +320,21 @@ QString resources_folder()
     return QStringLiteral(KV_RESOURCES_DIR);
 }
 
-QString install(const QString& root, const QString& resources,
-                QHash<QString, std::shared_ptr<Database>>* stores)
+Installing::Installing(const QString& root, const QString& resources)
+    : program_(QDir::cleanPath(QDir(root).absoluteFilePath(QStringLiteral("program"))))
 {
-    const QString program = QDir::cleanPath(QDir(root).absoluteFilePath(QStringLiteral("program")));
+    const QString& program = program_;
     const QString data = QDir::cleanPath(QDir(root).absoluteFilePath(QStringLiteral("sever_data")));
     // Every file is a job of its own, and they run side by side; a table file is copied from
     // the build's templates where one was made from the same. The databases', which take
     // longest, start first, while the rest is looked up. The folders are read once each: the
     // set-up alone makes what comes into them meanwhile.
     declare_shell_tables(Schemas::instance());
-    const TableTemplates templates = TableTemplates::load(templates_folder());
-    PathFinder finder;
-    SetupJobs jobs(finder, &templates);
+    templates_ = std::make_unique<TableTemplates>(TableTemplates::load(templates_folder()));
+    finder_ = std::make_unique<PathFinder>();
+    PathFinder& finder = *finder_;
+    jobs_ = std::make_unique<SetupJobs>(finder, templates_.get());
+    SetupJobs& jobs = *jobs_;
     jobs.add_databases(data, Schemas::instance());
     jobs.start();
     for (const char* sub : {"TDBF", "TDBF1", "PRINT", "PDBF", "GRDBF", "GDBF", "SDBF", "MDBF", "KDBF",
@@ -356,12 +358,30 @@ QString install(const QString& root, const QString& resources,
     const QDir res(resources);
     for (const QString& sub : res.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         add_missing_copies(jobs, finder, res.filePath(sub), finder.find(QDir(program).filePath(sub)));
-    DatabaseSetup made = jobs.run();
+    try {
+        jobs.run_added();
+    } catch (...) {
+        jobs.finish();  // the error of a database's job, added first, comes first
+        throw;
+    }
+}
+
+QHash<QString, std::shared_ptr<Database>> Installing::databases()
+{
+    DatabaseSetup made = jobs_->finish();
     for (const QString& why : std::as_const(made.refused))
         messages().warn(QStringLiteral("이 데이터베이스를 열 수 없어 이를 쓰는 화면은 열리지 않습니다.\r") +
                         why);
-    if (stores) *stores = std::move(made.stores);
-    return program;
+    return std::move(made.stores);
+}
+
+QString install(const QString& root, const QString& resources,
+                QHash<QString, std::shared_ptr<Database>>* stores)
+{
+    Installing installing(root, resources);
+    QHash<QString, std::shared_ptr<Database>> made = installing.databases();
+    if (stores) *stores = std::move(made);
+    return installing.program_folder();
 }
 
 }  // namespace kv

@@ -115,6 +115,28 @@ PubVar& globals();
 // cannot be opened (damaged, not this system's) is named in a warning and left as it is.
 QString install(const QString& root, const QString& resources_folder,
                 QHash<QString, std::shared_ptr<Database>>* stores = nullptr);
+
+// install() in two steps, for the program to build and show its window while the three
+// databases are still being made or checked. On construction everything but them is in place
+// (or the error that stopped it thrown). databases() waits for them, gives the warnings
+// install() gives, and returns the connections made (or throws what stopped them). The
+// destructor waits for whatever is still running.
+class Installing {
+public:
+    Installing(const QString& root, const QString& resources_folder);
+    Installing(const Installing&) = delete;
+    Installing& operator=(const Installing&) = delete;
+    const QString& program_folder() const { return program_; }
+    QHash<QString, std::shared_ptr<Database>> databases();
+
+private:
+    QString program_;
+    // The jobs still running use the templates and the finder: they are destroyed first.
+    std::unique_ptr<TableTemplates> templates_;
+    std::unique_ptr<PathFinder> finder_;
+    std::unique_ptr<SetupJobs> jobs_;
+};
+
 // The resources an installation is made from (resources/ of the source tree unless the
 // environment's KVQC_RESOURCES names another).
 QString resources_folder();

@@ -96,5 +96,32 @@ TEST(SetupJobsStarted, RunMeanwhileAndAreWaitedFor)
     EXPECT_EQ(ended, 3);
 }
 
+// run() in its two steps: the jobs added after start() are waited for alone, while one that
+// start() took goes on; finish() then waits for that one and throws its error.
+TEST(SetupJobsStarted, TheRestIsWaitedForApartFromThoseStarted)
+{
+    PathFinder finder;
+    std::atomic<bool> go_on{false};
+    std::atomic<int> ended{0};
+    SetupJobs jobs(finder);
+    jobs.add([&] {
+        while (!go_on) std::this_thread::yield();
+        ++ended;
+        throw Error("started");
+    });
+    jobs.start();
+    for (int i = 0; i < 20; ++i) jobs.add([&] { ++ended; });
+    jobs.run_added();
+    EXPECT_EQ(ended, 20);  // the started one still waits
+    go_on = true;
+    try {
+        jobs.finish();
+        ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(), "started");
+    }
+    EXPECT_EQ(ended, 21);
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -119,6 +119,19 @@ TEST_F(Program, AnExistingInstallationIsOpenedAsItIs)
     EXPECT_EQ(InstallSettings::load(program()).firm_plant, QStringLiteral("한국레미콘 평택공장"));
 }
 
+// A store the set-up cannot open stops the run as before, although the window was built
+// meanwhile: told, exit code 1, nothing left running.
+TEST_F(Program, AStoreTheSetUpCannotOpenEndsTheRun)
+{
+    ASSERT_TRUE(QDir().mkpath(QDir(root()).filePath(QStringLiteral("sever_data/KVQC_KDBF.db"))));
+    bool saw = false;
+    EXPECT_EQ(run_and_exit(saw), 1);
+    EXPECT_FALSE(saw);
+    ASSERT_FALSE(msgs->shown.isEmpty());
+    EXPECT_TRUE(msgs->shown.back().text.contains(QStringLiteral("설치 폴더를 만들 수 없습니다")))
+        << msgs->shown.back().text.toStdString();
+}
+
 // The program itself, as scripts/run starts it: a fresh installation, the main window
 // offscreen, a picture of it with a pad opened, and its end.
 TEST(ProgramProcess, StartsOffscreenAndEnds)
