@@ -158,7 +158,31 @@ QImage picture_of(MainWindow& w, const QString& pad)
 
 }  // namespace
 
-int run_program(const ProgramOptions& o)
+BegunInstall::BegunInstall() = default;
+BegunInstall::BegunInstall(BegunInstall&&) noexcept = default;
+BegunInstall& BegunInstall::operator=(BegunInstall&&) noexcept = default;
+BegunInstall::~BegunInstall() = default;
+
+BegunInstall begin_install(const QStringList& args)
+{
+    const ProgramOptions o = parse_options(args);
+    BegunInstall begun;
+    // A value that looks like an option may be one of the toolkit's, which it takes away: the
+    // command line the run reads is then another.
+    const auto option_like = [](const QString& v) { return v.startsWith(QLatin1Char('-')); };
+    if (!o.error.isEmpty() || o.help || o.install_root.isEmpty() || option_like(o.install_root) ||
+        option_like(o.screenshot) || option_like(o.open_menu))
+        return begun;
+    begun.root = o.install_root;
+    try {
+        begun.installing = std::make_unique<Installing>(o.install_root, resources_folder());
+    } catch (...) {
+        begun.error = std::current_exception();
+    }
+    return begun;
+}
+
+int run_program(const ProgramOptions& o, BegunInstall begun)
 {
     QElapsedTimer in_main;
     in_main.start();
@@ -188,7 +212,12 @@ int run_program(const ProgramOptions& o)
     };
     if (!o.install_root.isEmpty()) {
         try {
-            installing = std::make_unique<Installing>(o.install_root, resources_folder());
+            if (begun.root != o.install_root)
+                installing = std::make_unique<Installing>(o.install_root, resources_folder());
+            else if (begun.error)
+                std::rethrow_exception(begun.error);
+            else
+                installing = std::move(begun.installing);
         } catch (const Error& e) {
             return cannot_install(e);
         }

@@ -2,8 +2,12 @@
 // The program's run from its command line to its end.
 #include <QString>
 #include <QStringList>
+#include <exception>
+#include <memory>
 
 namespace kv {
+
+class Installing;
 
 struct ProgramOptions {
     QString install_root;  // --install DIR: make or complete an installation there and run it
@@ -31,9 +35,25 @@ QString no_display_text();
 // A pad's caption as the user reads it: without its access-key marks ("파일(&F)" is "파일").
 QString caption_without_access_keys(const QString& caption);
 
+// An installation begun while the toolkit starts, once the screens' tables are declared: the
+// one the command line `args` (as the process was given it) asks for, when every argument is
+// one of the program's options or the value of one (the toolkit takes none of them away
+// then). Empty otherwise.
+struct BegunInstall {
+    BegunInstall();
+    BegunInstall(BegunInstall&&) noexcept;
+    BegunInstall& operator=(BegunInstall&&) noexcept;
+    ~BegunInstall();  // waits for what is still running
+    QString root;     // the --install folder it was begun for
+    std::unique_ptr<Installing> installing;
+    std::exception_ptr error;  // what stopped it
+};
+BegunInstall begin_install(const QStringList& args);
+
 // Runs the program in the current QApplication: start-up, the event loop until an exit, the
-// end. Returns the exit code.
-int run_program(const ProgramOptions& options);
+// end. Returns the exit code. An installation begun for the options' --install folder is
+// taken as it is; otherwise it is made here.
+int run_program(const ProgramOptions& options, BegunInstall begun = {});
 
 // Milliseconds since the process started (10 ms resolution), -1 where unknown.
 double ms_since_process_start();

@@ -119,6 +119,44 @@ TEST_F(Program, AnExistingInstallationIsOpenedAsItIs)
     EXPECT_EQ(InstallSettings::load(program()).firm_plant, QStringLiteral("한국레미콘 평택공장"));
 }
 
+// An installation begun while the toolkit starts is the one the run goes on with; one that
+// a command line may not mean is not begun.
+TEST_F(Program, AnInstallationBegunBeforeTheRunIsTheOneItUses)
+{
+    for (const char* line : {"--install -style", "--install X --screenshot -reverse", "--install X --bogus",
+                             "--help --install X", "--screenshot x.png", ""}) {
+        QStringList args{QStringLiteral("kvqc")};
+        args << QString::fromUtf8(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const BegunInstall b = begin_install(args);
+        EXPECT_TRUE(b.root.isEmpty() && !b.installing && !b.error) << line;
+    }
+    ASSERT_FALSE(QFileInfo::exists(QStringLiteral("-style")));
+    BegunInstall b = begin_install({QStringLiteral("kvqc"), QStringLiteral("--install"), root()});
+    EXPECT_EQ(b.root, root());
+    ASSERT_TRUE(b.installing);
+    // Everything but the three databases is in place on its return.
+    EXPECT_TRUE(QFileInfo::exists(QDir(root()).filePath(QStringLiteral("program/bmpico/레미콘.jpg"))));
+    EXPECT_TRUE(QFileInfo::exists(QDir(root()).filePath(QStringLiteral("program/TDBF/SEO.db"))));
+    bool saw = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QMainWindow* w = main_window();
+        QAction* a = w ? exit_item(w) : nullptr;
+        if (!a || QThread::currentThread()->loopLevel() == 0) return;
+        poll.stop();
+        saw = w->isVisible();
+        a->trigger();
+    });
+    poll.start();
+    ProgramOptions o;
+    o.install_root = root();
+    EXPECT_EQ(run_program(o, std::move(b)), 0);
+    EXPECT_TRUE(saw);
+    ASSERT_EQ(msgs->shown.size(), 1);  // the shipping database's absence only
+    EXPECT_TRUE(msgs->shown[0].text.contains(QStringLiteral("vask출하")));
+}
+
 // A store the set-up cannot open stops the run as before, although the window was built
 // meanwhile: told, exit code 1, nothing left running.
 TEST_F(Program, AStoreTheSetUpCannotOpenEndsTheRun)
