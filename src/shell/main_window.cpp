@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <system_error>
 
 #include "shell/application.h"
 #include "shell/error_handler.h"
@@ -120,6 +121,12 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell)
     lay->addWidget(workspace);
     setCentralWidget(central);
     shell_.main_window = this;
+    // Its lettering, in sizes no other text of the start-up has, is most of the splash's cost.
+    try {
+        splash_ = std::async(std::launch::async, splash_maker());
+    } catch (const std::system_error&) {
+        // No thread to be had: it is drawn when it is shown.
+    }
 }
 
 QStringList MainWindow::startup_pictures(Shell& s)
@@ -148,16 +155,16 @@ void MainWindow::finish_startup()
     startup_done_ = true;
 }
 
-void MainWindow::show_splash()
+QImage splash_picture(const QImage& base, const QFont& font, const QString& telephone,
+                      QImage::Format format)
 {
-    QPixmap base = load_picture(shell_, kSplashPicture);
-    QPixmap pix(480, 300);
+    QImage pix(480, 300, format);
     pix.fill(QColor(30, 60, 110));
     {
         QPainter p(&pix);
-        if (!base.isNull()) p.drawPixmap(pix.rect(), base);
+        if (!base.isNull()) p.drawImage(pix.rect(), base);
         p.setPen(Qt::white);
-        QFont f = QApplication::font();
+        QFont f = font;
         f.setPointSize(20);
         f.setBold(true);
         p.setFont(f);
@@ -169,10 +176,33 @@ void MainWindow::show_splash()
         f.setPointSize(11);
         f.setBold(false);
         p.setFont(f);
-        p.drawText(QRect(0, 230, 480, 30), Qt::AlignCenter,
-                   QStringLiteral("TEL :") + shell_.settings.maker_telephone);
+        p.drawText(QRect(0, 230, 480, 30), Qt::AlignCenter, QStringLiteral("TEL :") + telephone);
     }
-    auto* splash = new QSplashScreen(pix);
+    return pix;
+}
+
+std::function<QImage()> MainWindow::splash_maker() const
+{
+    QString file;
+    try {
+        file = shell_.resolve(kSplashPicture);
+    } catch (const Error&) {
+        // Not a picture of the program folder: the splash is drawn without it.
+    }
+    // The surface a picture of the screen is drawn on, as the splash's window shows it.
+    QPixmap surface(1, 1);
+    surface.fill(QColor(30, 60, 110));
+    return [pictures = &shell_.pictures, file, font = QApplication::font(),
+            telephone = shell_.settings.maker_telephone, format = surface.toImage().format()] {
+        const QImage base = file.isEmpty() ? QImage() : pictures->image(file);
+        return splash_picture(base, font, telephone, format);
+    };
+}
+
+void MainWindow::show_splash()
+{
+    const QImage picture = splash_.valid() ? splash_.get() : splash_maker()();
+    auto* splash = new QSplashScreen(QPixmap::fromImage(picture));
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->show();
     QTimer::singleShot(1500, splash, &QWidget::close);

@@ -2,11 +2,15 @@
 // The main window "레미콘 품질관리 시스템": its standard pads and the nine application pads,
 // the toolbar docked at its left edge, the banner inside it and the splash.
 #include <QDialog>
+#include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QToolBar>
+#include <functional>
+#include <future>
 
 class QMdiArea;
 
@@ -24,6 +28,12 @@ public:
     // Releases the banner.
     void 종료();
 };
+
+// The splash's picture: `base` (the splash picture file's, null where there is none)
+// stretched over it, the program's name and the maker's telephone `telephone` lettered on it
+// in `font`'s family, on an image of `format` (a picture of the screen's). Drawn on any thread.
+QImage splash_picture(const QImage& base, const QFont& font, const QString& telephone,
+                      QImage::Format format);
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -75,7 +85,11 @@ private:
     void build_toolbar();
     QIcon picture(const QString& windows_path, int fallback) const;
 
+    std::function<QImage()> splash_maker() const;
+
     Shell& shell_;
+    // The splash, drawn on a thread of its own while the start-up goes on.
+    std::future<QImage> splash_;
     QPointer<QToolBar> tool_;
     QPointer<Banner> banner_;
     QPointer<QDialog> last_find_;

@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSplashScreen>
 #include <QStandardItemModel>
@@ -292,6 +293,30 @@ TEST_F(MenuAndToolbar, PicturesReadAheadAreThoseReadOnTheSpot)
     MainWindow spot(*shell);
     spot.finish_startup();
     const QImage spot_splash = splash_of(before);
+    // Drawn on a thread of its own, the splash is what the program's thread draws on a
+    // picture of the screen from the file's picture.
+    QPixmap drawn(480, 300);
+    drawn.fill(QColor(30, 60, 110));
+    {
+        QPainter p(&drawn);
+        p.drawPixmap(drawn.rect(), QPixmap(shell->resolve(QStringLiteral("bmpico\\ski2_12_4.jpg"))));
+        p.setPen(Qt::white);
+        QFont f = QApplication::font();
+        f.setPointSize(20);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRect(0, 40, 480, 50), Qt::AlignCenter, QStringLiteral("Quarnel"));
+        f.setPointSize(16);
+        p.setFont(f);
+        p.drawText(QRect(0, 120, 480, 40), Qt::AlignCenter, QStringLiteral("레미콘 품질관리(LAN버젼) 시스템"));
+        f.setPointSize(11);
+        f.setBold(false);
+        p.setFont(f);
+        p.drawText(QRect(0, 230, 480, 30), Qt::AlignCenter,
+                   QStringLiteral("TEL :") + shell->settings.maker_telephone);
+    }
+    EXPECT_EQ(spot_splash.format(), drawn.toImage().format());
+    EXPECT_EQ(spot_splash, drawn.toImage());
 
     before = QApplication::topLevelWidgets();
     shell->pictures.start(files);
