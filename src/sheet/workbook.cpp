@@ -1,7 +1,5 @@
 #include "sheet/workbook.h"
 
-#include <zip.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +13,7 @@
 #include <sstream>
 
 #include "base/error.h"
+#include "sheet/zip_library.h"
 
 namespace kv {
 namespace {
@@ -197,14 +196,15 @@ constexpr qint64 kMaxWorkbookTotal = 256 * 1024 * 1024;
 // the caller sees it is too long); a null array when it cannot be read.
 QByteArray read_entry(zip_t* z, zip_uint64_t index, qsizetype limit)
 {
-    zip_file_t* f = zip_fopen_index(z, index, 0);
+    const ZipLibrary& zl = zip_library();
+    zip_file_t* f = zl.zip_fopen_index(z, index, 0);
     if (!f) return {};
     QByteArray out("");
     char chunk[64 * 1024];
     for (;;) {
-        const zip_int64_t got = zip_fread(f, chunk, sizeof chunk);
+        const zip_int64_t got = zl.zip_fread(f, chunk, sizeof chunk);
         if (got < 0) {
-            zip_fclose(f);
+            zl.zip_fclose(f);
             return {};
         }
         if (got == 0) break;
@@ -212,7 +212,7 @@ QByteArray read_entry(zip_t* z, zip_uint64_t index, qsizetype limit)
         out.append(chunk, std::min<qsizetype>(qsizetype(got), room));
         if (out.size() > limit) break;
     }
-    zip_fclose(f);
+    zl.zip_fclose(f);
     return out;
 }
 
@@ -227,18 +227,20 @@ Workbook Workbook::open(const QString& path)
 {
     auto d = std::make_unique<Data>();
     d->path = QFileInfo(path).absoluteFilePath();
+    const ZipLibrary& zl = zip_library();
+    if (!zl.loaded()) throw Error(QStringLiteral("통합 문서를 열 수 없습니다: %1 (%2)").arg(path, zl.error));
     int err = 0;
-    zip_t* z = zip_open(QFile::encodeName(d->path).constData(), ZIP_RDONLY, &err);
+    zip_t* z = zl.zip_open(QFile::encodeName(d->path).constData(), ZIP_RDONLY, &err);
     if (!z) throw Error(QStringLiteral("통합 문서를 열 수 없습니다: ") + path);
     struct CloseZip {
         zip_t* z;
-        ~CloseZip() { zip_close(z); }
+        ~CloseZip() { zip_library().zip_close(z); }
     } close_zip{z};
-    const zip_int64_t n = zip_get_num_entries(z, 0);
+    const zip_int64_t n = zl.zip_get_num_entries(z, 0);
     qint64 total = 0;
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
-        if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0 || !st.name) continue;
+        if (zl.zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0 || !st.name) continue;
         const QString name = QString::fromUtf8(st.name);
         // What an entry claims is not believed: it is read by pieces and refused once it
         // grows beyond the limit, so a small damaged file never asks for gigabytes.
@@ -681,26 +683,29 @@ void Workbook::save()
     tmp.setAutoRemove(true);
     if (!tmp.open()) throw Error(QStringLiteral("통합 문서를 저장할 수 없습니다: ") + d_->path);
     tmp.close();
+    const ZipLibrary& zl = zip_library();
+    if (!zl.loaded())
+        throw Error(QStringLiteral("통합 문서를 저장할 수 없습니다: %1 (%2)").arg(d_->path, zl.error));
     int err = 0;
-    zip_t* z = zip_open(QFile::encodeName(tmp.fileName()).constData(), ZIP_TRUNCATE | ZIP_CREATE, &err);
+    zip_t* z = zl.zip_open(QFile::encodeName(tmp.fileName()).constData(), ZIP_TRUNCATE | ZIP_CREATE, &err);
     if (!z) throw Error(QStringLiteral("통합 문서를 저장할 수 없습니다: ") + d_->path);
     bool ok = true;
     for (const QString& name : d_->order) {
         const QByteArray& bytes = d_->parts[name];  // stays alive until zip_close
-        zip_source_t* src = zip_source_buffer(z, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+        zip_source_t* src = zl.zip_source_buffer(z, bytes.constData(), zip_uint64_t(bytes.size()), 0);
         if (!src ||
-            zip_file_add(z, name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
-            if (src) zip_source_free(src);
+            zl.zip_file_add(z, name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+            if (src) zl.zip_source_free(src);
             ok = false;
             break;
         }
     }
     if (!ok) {
-        zip_discard(z);
+        zl.zip_discard(z);
         throw Error(QStringLiteral("통합 문서를 저장할 수 없습니다: ") + d_->path);
     }
-    if (zip_close(z) != 0) {
-        zip_discard(z);
+    if (zl.zip_close(z) != 0) {
+        zl.zip_discard(z);
         throw Error(QStringLiteral("통합 문서를 저장할 수 없습니다: ") + d_->path);
     }
     // rename(2) replaces the old file in one step.

@@ -193,6 +193,34 @@ TEST(ProgramProcess, StartsOffscreenAndEnds)
     EXPECT_TRUE(QFileInfo::exists(tmp.filePath(QStringLiteral("site/sever_data/KVQC_SDBF.db"))));
 }
 
+// The libraries loaded on the first use of what needs them are not loaded by a start-up:
+// libzip (workbooks and archives) and libcurl (FTP). Told by the dynamic loader itself.
+TEST(ProgramProcess, StartsWithoutTheLibrariesLoadedOnFirstUse)
+{
+    const QString exe = QStringLiteral(KV_BINARY_DIR "/src/kvqc");
+    if (!QFileInfo(exe).isExecutable()) GTEST_SKIP() << "kvqc is not built";
+    QTemporaryDir tmp;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    env.insert(QStringLiteral("LD_DEBUG_OUTPUT"), tmp.filePath(QStringLiteral("loader")));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(exe, {QStringLiteral("--install"), tmp.filePath(QStringLiteral("site")), QStringLiteral("--screenshot"),
+                  tmp.filePath(QStringLiteral("main.png"))});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QByteArray told;
+    for (const QFileInfo& f : QDir(tmp.path()).entryInfoList({QStringLiteral("loader*")}, QDir::Files)) {
+        QFile in(f.absoluteFilePath());
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        told += in.readAll();
+    }
+    ASSERT_TRUE(told.contains("libQt6Widgets")) << "the loader told nothing";
+    EXPECT_FALSE(told.contains("libzip.so"));
+    EXPECT_FALSE(told.contains("libcurl.so"));
+}
+
 // A damaged database that only the six-page design uses stops nothing but that screen: the
 // program starts on the installation and names the file.
 TEST(ProgramProcess, ADamagedDatabaseOfOneScreenIsNamedAndTheProgramStarts)

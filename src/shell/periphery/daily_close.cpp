@@ -1,7 +1,5 @@
 #include "shell/periphery/daily_close.h"
 
-#include <zip.h>
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +15,7 @@
 
 #include "base/cp949.h"
 #include "base/paths.h"
+#include "sheet/zip_library.h"
 #include "shell/main_window.h"
 #include "shell/messages.h"
 #include "shell/shell.h"
@@ -163,25 +162,27 @@ int yesno(const QString& question, const QString& options, int first)
 
 int zipfiles(const QString& zip_file, const QString& folder, const QString& password)
 {
+    const ZipLibrary& zl = zip_library();
+    if (!zl.loaded()) return -1;
     int err = 0;
-    zip_t* z = zip_open(QFile::encodeName(zip_file).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    zip_t* z = zl.zip_open(QFile::encodeName(zip_file).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     if (!z) return -1;
     int packed = 0;
     const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
     for (const QFileInfo& f : files) {
-        zip_source_t* src = zip_source_file(z, QFile::encodeName(f.absoluteFilePath()).constData(), 0, -1);
+        zip_source_t* src = zl.zip_source_file(z, QFile::encodeName(f.absoluteFilePath()).constData(), 0, -1);
         if (!src) continue;
-        const zip_int64_t at = zip_file_add(z, f.fileName().toUtf8().constData(), src, ZIP_FL_ENC_UTF_8);
+        const zip_int64_t at = zl.zip_file_add(z, f.fileName().toUtf8().constData(), src, ZIP_FL_ENC_UTF_8);
         if (at < 0) {
-            zip_source_free(src);
+            zl.zip_source_free(src);
             continue;
         }
         if (!password.isEmpty())
-            zip_file_set_encryption(z, zip_uint64_t(at), ZIP_EM_AES_256, password.toUtf8().constData());
+            zl.zip_file_set_encryption(z, zip_uint64_t(at), ZIP_EM_AES_256, password.toUtf8().constData());
         ++packed;
     }
-    if (zip_close(z) != 0) {
-        zip_discard(z);
+    if (zl.zip_close(z) != 0) {
+        zl.zip_discard(z);
         return -1;
     }
     return packed;
@@ -189,21 +190,23 @@ int zipfiles(const QString& zip_file, const QString& folder, const QString& pass
 
 int unzipfiles(const QString& zip_file, const QString& folder, const QString& password)
 {
+    const ZipLibrary& zl = zip_library();
+    if (!zl.loaded()) return -1;
     int err = 0;
-    zip_t* z = zip_open(QFile::encodeName(zip_file).constData(), ZIP_RDONLY, &err);
+    zip_t* z = zl.zip_open(QFile::encodeName(zip_file).constData(), ZIP_RDONLY, &err);
     if (!z) return -1;
-    if (!password.isEmpty()) zip_set_default_password(z, password.toUtf8().constData());
+    if (!password.isEmpty()) zl.zip_set_default_password(z, password.toUtf8().constData());
     const QDir target(folder);
     const QString root = QDir::cleanPath(target.absolutePath());
-    const zip_int64_t n = zip_get_num_entries(z, 0);
+    const zip_int64_t n = zl.zip_get_num_entries(z, 0);
     // Every name is checked before anything is written.
     QStringList names;
     for (zip_int64_t i = 0; i < n; ++i) {
-        const QString name = QString::fromUtf8(zip_get_name(z, zip_uint64_t(i), 0));
+        const QString name = QString::fromUtf8(zl.zip_get_name(z, zip_uint64_t(i), 0));
         const QString dest = QDir::cleanPath(target.absoluteFilePath(name));
         if (QDir::isAbsolutePath(name) || name.contains(QLatin1Char('\\')) ||
             !dest.startsWith(root + QLatin1Char('/'))) {
-            zip_discard(z);
+            zl.zip_discard(z);
             return -1;
         }
         names << name;
@@ -217,17 +220,17 @@ int unzipfiles(const QString& zip_file, const QString& folder, const QString& pa
             continue;
         }
         QDir().mkpath(QFileInfo(dest).absolutePath());
-        zip_file_t* f = zip_fopen_index(z, zip_uint64_t(i), 0);
+        zip_file_t* f = zl.zip_fopen_index(z, zip_uint64_t(i), 0);
         if (!f) continue;
         QSaveFile out(dest);
         bool ok = out.open(QIODevice::WriteOnly);
         char buf[65536];
         zip_int64_t got = 0;
-        while (ok && (got = zip_fread(f, buf, sizeof buf)) > 0) ok = out.write(buf, got) == got;
-        zip_fclose(f);
+        while (ok && (got = zl.zip_fread(f, buf, sizeof buf)) > 0) ok = out.write(buf, got) == got;
+        zl.zip_fclose(f);
         if (ok && got == 0 && out.commit()) ++unpacked;
     }
-    zip_discard(z);
+    zl.zip_discard(z);
     return unpacked;
 }
 
@@ -249,25 +252,28 @@ int Finsh(Shell& s)
         const QString program = s.program_folder();
         const QString archive = QDir(program).filePath(QStringLiteral("qcdbf.zip"));
         QFile::remove(archive);
+        const ZipLibrary& zl = zip_library();
         int err = 0;
-        zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+        zip_t* z = zl.loaded()
+                       ? zl.zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err)
+                       : nullptr;
         bool ok = z != nullptr;
         for (const char* sub : {"GDBF", "KDBF", "KDBF/SKDBF", "MDBF", "SDBF"}) {
             if (!ok) break;
             const QString dir = find_path_ci(QDir(program).filePath(QString::fromLatin1(sub)));
             for (const QFileInfo& f : QDir(dir).entryInfoList(QDir::Files, QDir::Name)) {
                 zip_source_t* src =
-                    zip_source_file(z, QFile::encodeName(f.absoluteFilePath()).constData(), 0, -1);
+                    zl.zip_source_file(z, QFile::encodeName(f.absoluteFilePath()).constData(), 0, -1);
                 const QString name = QString::fromLatin1(sub) + QLatin1Char('/') + f.fileName();
-                if (!src || zip_file_add(z, name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8) < 0) {
-                    if (src) zip_source_free(src);
+                if (!src || zl.zip_file_add(z, name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8) < 0) {
+                    if (src) zl.zip_source_free(src);
                     ok = false;
                     break;
                 }
             }
         }
-        if (z && (!ok || zip_close(z) != 0)) {
-            zip_discard(z);
+        if (z && (!ok || zl.zip_close(z) != 0)) {
+            zl.zip_discard(z);
             ok = false;
         }
         // A failed archive is said, never passed over: the day's data are then not packed.
