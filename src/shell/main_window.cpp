@@ -155,29 +155,31 @@ void MainWindow::finish_startup()
     startup_done_ = true;
 }
 
-QImage splash_picture(const QImage& base, const QFont& font, const QString& telephone,
-                      QImage::Format format)
+void letter_splash(QPainter& p, const QFont& font, const QString& telephone)
+{
+    p.setPen(Qt::white);
+    QFont f = font;
+    f.setPointSize(20);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(0, 40, 480, 50), Qt::AlignCenter, QStringLiteral("Quarnel"));
+    f.setPointSize(16);
+    p.setFont(f);
+    p.drawText(QRect(0, 120, 480, 40), Qt::AlignCenter, QStringLiteral("레미콘 품질관리(LAN버젼) 시스템"));
+    f.setPointSize(11);
+    f.setBold(false);
+    p.setFont(f);
+    p.drawText(QRect(0, 230, 480, 30), Qt::AlignCenter, QStringLiteral("TEL :") + telephone);
+}
+
+QImage splash_picture(const QImage& base, const QFont& font, const QString& telephone, QImage::Format format)
 {
     QImage pix(480, 300, format);
     pix.fill(QColor(30, 60, 110));
-    {
-        QPainter p(&pix);
-        if (!base.isNull()) p.drawImage(pix.rect(), base);
-        p.setPen(Qt::white);
-        QFont f = font;
-        f.setPointSize(20);
-        f.setBold(true);
-        p.setFont(f);
-        p.drawText(QRect(0, 40, 480, 50), Qt::AlignCenter, QStringLiteral("Quarnel"));
-        f.setPointSize(16);
-        p.setFont(f);
-        p.drawText(QRect(0, 120, 480, 40), Qt::AlignCenter,
-                   QStringLiteral("레미콘 품질관리(LAN버젼) 시스템"));
-        f.setPointSize(11);
-        f.setBold(false);
-        p.setFont(f);
-        p.drawText(QRect(0, 230, 480, 30), Qt::AlignCenter, QStringLiteral("TEL :") + telephone);
-    }
+    QPainter p(&pix);
+    if (!base.isNull()) p.drawImage(pix.rect(), base);
+    letter_splash(p, font, telephone);
+    p.end();
     return pix;
 }
 

@@ -13,6 +13,7 @@
 #include <future>
 
 class QMdiArea;
+class QPainter;
 
 namespace kv {
 
@@ -32,8 +33,9 @@ public:
 // The splash's picture: `base` (the splash picture file's, null where there is none)
 // stretched over it, the program's name and the maker's telephone `telephone` lettered on it
 // in `font`'s family, on an image of `format` (a picture of the screen's). Drawn on any thread.
-QImage splash_picture(const QImage& base, const QFont& font, const QString& telephone,
-                      QImage::Format format);
+QImage splash_picture(const QImage& base, const QFont& font, const QString& telephone, QImage::Format format);
+// Its lettering, in white on what `p` paints on.
+void letter_splash(QPainter& p, const QFont& font, const QString& telephone);
 
 class MainWindow : public QMainWindow {
     Q_OBJECT

@@ -300,20 +300,7 @@ TEST_F(MenuAndToolbar, PicturesReadAheadAreThoseReadOnTheSpot)
     {
         QPainter p(&drawn);
         p.drawPixmap(drawn.rect(), QPixmap(shell->resolve(QStringLiteral("bmpico\\ski2_12_4.jpg"))));
-        p.setPen(Qt::white);
-        QFont f = QApplication::font();
-        f.setPointSize(20);
-        f.setBold(true);
-        p.setFont(f);
-        p.drawText(QRect(0, 40, 480, 50), Qt::AlignCenter, QStringLiteral("Quarnel"));
-        f.setPointSize(16);
-        p.setFont(f);
-        p.drawText(QRect(0, 120, 480, 40), Qt::AlignCenter, QStringLiteral("레미콘 품질관리(LAN버젼) 시스템"));
-        f.setPointSize(11);
-        f.setBold(false);
-        p.setFont(f);
-        p.drawText(QRect(0, 230, 480, 30), Qt::AlignCenter,
-                   QStringLiteral("TEL :") + shell->settings.maker_telephone);
+        letter_splash(p, QApplication::font(), shell->settings.maker_telephone);
     }
     EXPECT_EQ(spot_splash.format(), drawn.toImage().format());
     EXPECT_EQ(spot_splash, drawn.toImage());

@@ -49,8 +49,9 @@ protected:
         QDir::setCurrent(cwd);
         ShellFixture::TearDown();
     }
-    // Runs the program on `root` and chooses "작 업 종 료" once it is in its event loop.
-    int run_and_exit(bool& saw_window)
+    // Runs the program on `root` (with the installation `begun` for it, if any) and chooses
+    // "작 업 종 료" once it is in its event loop.
+    int run_and_exit(bool& saw_window, BegunInstall begun = {})
     {
         // Start-up may process events of its own; the exit waits for the event loop.
         QTimer poll;
@@ -66,7 +67,7 @@ protected:
         poll.start();
         ProgramOptions o;
         o.install_root = root();
-        return run_program(o);
+        return run_program(o, std::move(begun));
     }
     QString cwd;
 };
@@ -138,20 +139,7 @@ TEST_F(Program, AnInstallationBegunBeforeTheRunIsTheOneItUses)
     EXPECT_TRUE(QFileInfo::exists(QDir(root()).filePath(QStringLiteral("program/bmpico/레미콘.jpg"))));
     EXPECT_TRUE(QFileInfo::exists(QDir(root()).filePath(QStringLiteral("program/TDBF/SEO.db"))));
     bool saw = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QMainWindow* w = main_window();
-        QAction* a = w ? exit_item(w) : nullptr;
-        if (!a || QThread::currentThread()->loopLevel() == 0) return;
-        poll.stop();
-        saw = w->isVisible();
-        a->trigger();
-    });
-    poll.start();
-    ProgramOptions o;
-    o.install_root = root();
-    EXPECT_EQ(run_program(o, std::move(b)), 0);
+    EXPECT_EQ(run_and_exit(saw, std::move(b)), 0);
     EXPECT_TRUE(saw);
     ASSERT_EQ(msgs->shown.size(), 1);  // the shipping database's absence only
     EXPECT_TRUE(msgs->shown[0].text.contains(QStringLiteral("vask출하")));
@@ -206,8 +194,8 @@ TEST(ProgramProcess, StartsWithoutTheLibrariesLoadedOnFirstUse)
     env.insert(QStringLiteral("LD_DEBUG_OUTPUT"), tmp.filePath(QStringLiteral("loader")));
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(exe, {QStringLiteral("--install"), tmp.filePath(QStringLiteral("site")), QStringLiteral("--screenshot"),
-                  tmp.filePath(QStringLiteral("main.png"))});
+    p.start(exe, {QStringLiteral("--install"), tmp.filePath(QStringLiteral("site")),
+                  QStringLiteral("--screenshot"), tmp.filePath(QStringLiteral("main.png"))});
     ASSERT_TRUE(p.waitForFinished(30000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     QByteArray told;
