@@ -251,10 +251,19 @@ int run_program(const ProgramOptions& o, BegunInstall begun)
             set_end_handler(previous);
             return cannot_install(e);
         }
-        installing.reset();
     }
     shell.start();
     w.finish_startup();
+    // Every file is in place before the user can open a screen.
+    if (installing) {
+        try {
+            installing->wait_for_files();
+        } catch (const Error& e) {
+            set_end_handler(previous);
+            return cannot_install(e);
+        }
+        installing.reset();
+    }
     if (o.timing)
         std::fprintf(stderr, "kvqc: 시작 %.0f ms (프로세스 시작부터), %lld ms (main부터)\n",
                      ms_since_process_start(), static_cast<long long>(in_main.elapsed()));

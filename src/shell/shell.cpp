@@ -12,6 +12,8 @@
 #include <QThread>
 #include <future>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 #include "base/parallel.h"
 #include "shell/application.h"
@@ -26,9 +28,10 @@ namespace {
 
 Shell* g_current = nullptr;
 
-// Jobs that copy the files of `from` missing from `to` (each found case-insensitively): every
-// file there already is kept. The folders are made now.
-void add_missing_copies(SetupJobs& jobs, PathFinder& finder, const QString& from, const QString& to)
+// Jobs that copy the files of `from` missing from `to` (each found case-insensitively), given
+// to `add`: every file there already is kept. The folders are made now.
+void add_missing_copies(const std::function<void(std::function<void()>)>& add, PathFinder& finder,
+                        const QString& from, const QString& to)
 {
     make_shared_folder(to);
     finder.made(to);
@@ -45,7 +48,7 @@ void add_missing_copies(SetupJobs& jobs, PathFinder& finder, const QString& from
             make_shared_folder(folder);
             finder.made(folder);
             // A copy is made under another name and renamed: never half a file under its name.
-            jobs.add([src, dst] {
+            add([src, dst] {
                 QFile::copy(src, dst);
                 share_with_group(dst);
             });
@@ -355,15 +358,52 @@ Installing::Installing(const QString& root, const QString& resources)
         share_with_group(config);
     }
     jobs.add_free_tables(program, Schemas::instance());
+    // The pictures the start-up shows are copied before the window is made; the forms and
+    // workbook templates, which only screens open, while the start-up goes on.
     const QDir res(resources);
-    for (const QString& sub : res.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        add_missing_copies(jobs, finder, res.filePath(sub), finder.find(QDir(program).filePath(sub)));
+    std::vector<std::function<void()>> later;
+    for (const QString& sub : res.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString to = finder.find(QDir(program).filePath(sub));
+        if (sub.compare(QLatin1String("bmpico"), Qt::CaseInsensitive) == 0)
+            add_missing_copies([&jobs](std::function<void()> job) { jobs.add(std::move(job)); }, finder,
+                               res.filePath(sub), to);
+        else
+            add_missing_copies([&later](std::function<void()> job) { later.push_back(std::move(job)); },
+                               finder, res.filePath(sub), to);
+    }
+    const auto copies = std::make_shared<const std::vector<std::function<void()>>>(std::move(later));
+    try {
+        files_ = std::thread([this, copies] {
+            try {
+                run_all(*copies);
+            } catch (...) {
+                files_error_ = std::current_exception();
+            }
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: they are copied with the rest, below.
+        for (const std::function<void()>& job : *copies) jobs.add(job);
+    }
     try {
         jobs.run_added();
     } catch (...) {
-        jobs.finish();  // the error of a database's job, added first, comes first
+        // Nothing of a set-up that failed goes on; the error of a database's job, added
+        // first, comes first.
+        if (files_.joinable()) files_.join();
+        jobs.finish();
         throw;
     }
+}
+
+Installing::~Installing()
+{
+    if (files_.joinable()) files_.join();
+}
+
+void Installing::wait_for_files()
+{
+    if (files_.joinable()) files_.join();
+    if (files_error_) std::rethrow_exception(std::exchange(files_error_, nullptr));
 }
 
 QHash<QString, std::shared_ptr<Database>> Installing::databases()
@@ -380,6 +420,7 @@ QString install(const QString& root, const QString& resources,
 {
     Installing installing(root, resources);
     QHash<QString, std::shared_ptr<Database>> made = installing.databases();
+    installing.wait_for_files();
     if (stores) *stores = std::move(made);
     return installing.program_folder();
 }

@@ -6,8 +6,10 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "base/paths.h"
 #include "shell/commits.h"
@@ -116,21 +118,26 @@ PubVar& globals();
 QString install(const QString& root, const QString& resources_folder,
                 QHash<QString, std::shared_ptr<Database>>* stores = nullptr);
 
-// install() in two steps, for the program to build and show its window while the three
-// databases are still being made or checked. On construction everything but them is in place
-// (or the error that stopped it thrown). databases() waits for them, gives the warnings
-// install() gives, and returns the connections made (or throws what stopped them). The
-// destructor waits for whatever is still running.
+// install() in steps, for the program to build and show its window while the three databases
+// are still being made or checked, and the forms and workbook templates copied. On
+// construction everything else is in place (or the error that stopped it thrown).
+// databases() waits for the databases, gives the warnings install() gives, and returns the
+// connections made (or throws what stopped them); wait_for_files() waits for the copies, which
+// must be there before any screen opens. The destructor waits for whatever is still running.
 class Installing {
 public:
     Installing(const QString& root, const QString& resources_folder);
+    ~Installing();
     Installing(const Installing&) = delete;
     Installing& operator=(const Installing&) = delete;
     const QString& program_folder() const { return program_; }
     QHash<QString, std::shared_ptr<Database>> databases();
+    void wait_for_files();
 
 private:
     QString program_;
+    std::thread files_;  // copies the forms and templates
+    std::exception_ptr files_error_;
     // The jobs still running use the templates and the finder: they are destroyed first.
     std::unique_ptr<TableTemplates> templates_;
     std::unique_ptr<PathFinder> finder_;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
+#include <functional>
 
 #include "shell/application.h"
 #include "shell_fixture.h"
@@ -50,8 +52,8 @@ protected:
         ShellFixture::TearDown();
     }
     // Runs the program on `root` (with the installation `begun` for it, if any) and chooses
-    // "작 업 종 료" once it is in its event loop.
-    int run_and_exit(bool& saw_window, BegunInstall begun = {})
+    // "작 업 종 료" once it is in its event loop, after `in_loop` if given.
+    int run_and_exit(bool& saw_window, BegunInstall begun = {}, const std::function<void()>& in_loop = {})
     {
         // Start-up may process events of its own; the exit waits for the event loop.
         QTimer poll;
@@ -62,6 +64,7 @@ protected:
             if (!a || QThread::currentThread()->loopLevel() == 0) return;
             poll.stop();
             saw_window = w->isVisible() && w->size() == QSize(1050, 700);
+            if (in_loop) in_loop();
             a->trigger();
         });
         poll.start();
@@ -135,12 +138,22 @@ TEST_F(Program, AnInstallationBegunBeforeTheRunIsTheOneItUses)
     BegunInstall b = begin_install({QStringLiteral("kvqc"), QStringLiteral("--install"), root()});
     EXPECT_EQ(b.root, root());
     ASSERT_TRUE(b.installing);
-    // Everything but the three databases is in place on its return.
+    // The pictures the start-up shows and the free tables are in place on its return.
     EXPECT_TRUE(QFileInfo::exists(QDir(root()).filePath(QStringLiteral("program/bmpico/레미콘.jpg"))));
     EXPECT_TRUE(QFileInfo::exists(QDir(root()).filePath(QStringLiteral("program/TDBF/SEO.db"))));
+    // Every form and template is, once the user can open a screen.
+    QStringList missing;
+    const auto look = [&] {
+        const QDir res(resources_folder()), program(QDir(root()).filePath(QStringLiteral("program")));
+        for (QDirIterator it(res.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString rel = res.relativeFilePath(it.next());
+            if (!QFileInfo::exists(find_path_ci(program.filePath(rel)))) missing << rel;
+        }
+    };
     bool saw = false;
-    EXPECT_EQ(run_and_exit(saw, std::move(b)), 0);
+    EXPECT_EQ(run_and_exit(saw, std::move(b), look), 0);
     EXPECT_TRUE(saw);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
     ASSERT_EQ(msgs->shown.size(), 1);  // the shipping database's absence only
     EXPECT_TRUE(msgs->shown[0].text.contains(QStringLiteral("vask출하")));
 }
