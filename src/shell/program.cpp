@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 #include "shell/error_handler.h"
 #include "shell/main_window.h"
@@ -244,26 +245,25 @@ int run_program(const ProgramOptions& o, BegunInstall begun)
         }
     }
     w.show();
-    if (installing) {
+    // A step of the set-up that fails once the window is there ends the run as one that fails
+    // before it does.
+    const auto installed = [&](const std::function<void(Installing&)>& step) {
+        if (!installing) return true;
         try {
-            shell.adopt_stores(installing->databases());
+            step(*installing);
+            return true;
         } catch (const Error& e) {
             set_end_handler(previous);
-            return cannot_install(e);
+            cannot_install(e);
+            return false;
         }
-    }
+    };
+    if (!installed([&shell](Installing& i) { shell.adopt_stores(i.databases()); })) return 1;
     shell.start();
     w.finish_startup();
     // Every file is in place before the user can open a screen.
-    if (installing) {
-        try {
-            installing->wait_for_files();
-        } catch (const Error& e) {
-            set_end_handler(previous);
-            return cannot_install(e);
-        }
-        installing.reset();
-    }
+    if (!installed([](Installing& i) { i.wait_for_files(); })) return 1;
+    installing.reset();
     if (o.timing)
         std::fprintf(stderr, "kvqc: 시작 %.0f ms (프로세스 시작부터), %lld ms (main부터)\n",
                      ms_since_process_start(), static_cast<long long>(in_main.elapsed()));
