@@ -81,6 +81,29 @@ void make_document(BaseForm* f, const std::function<void(Cursor& c, const QStrin
     f->update();
 }
 
+namespace {
+
+// The standard icon that stands for a bar picture the program folder lacks.
+const QHash<QString, QStyle::StandardPixmap>& standard_bar_icons()
+{
+    static const QHash<QString, QStyle::StandardPixmap> standard = {
+        {QStringLiteral("app1.ico"), QStyle::SP_FileIcon},
+        {QStringLiteral("info.ico"), QStyle::SP_MessageBoxInformation},
+        {QStringLiteral("wztop.bmp"), QStyle::SP_MediaSkipBackward},
+        {QStringLiteral("wzback.bmp"), QStyle::SP_MediaSeekBackward},
+        {QStringLiteral("wznext.bmp"), QStyle::SP_MediaSeekForward},
+        {QStringLiteral("wzend.bmp"), QStyle::SP_MediaSkipForward},
+        {QStringLiteral("exit.ico"), QStyle::SP_DialogCloseButton},
+        {QStringLiteral("wzprint.bmp"), QStyle::SP_FileDialogDetailedView},
+        {QStringLiteral("del.bmp"), QStyle::SP_TrashIcon},
+        {QStringLiteral("save.bmp"), QStyle::SP_DialogSaveButton},
+        {QStringLiteral("note14.ico"), QStyle::SP_FileDialogInfoView},
+    };
+    return standard;
+}
+
+}  // namespace
+
 QIcon bar_icon(const QString& picture)
 {
     // Every screen's bar shows the same few pictures: each is found and read once for the
@@ -97,22 +120,15 @@ QIcon bar_icon(const QString& picture)
         } catch (const Error&) {
         }
     }
-    static const QHash<QString, QStyle::StandardPixmap> standard = {
-        {QStringLiteral("app1.ico"), QStyle::SP_FileIcon},
-        {QStringLiteral("info.ico"), QStyle::SP_MessageBoxInformation},
-        {QStringLiteral("wztop.bmp"), QStyle::SP_MediaSkipBackward},
-        {QStringLiteral("wzback.bmp"), QStyle::SP_MediaSeekBackward},
-        {QStringLiteral("wznext.bmp"), QStyle::SP_MediaSeekForward},
-        {QStringLiteral("wzend.bmp"), QStyle::SP_MediaSkipForward},
-        {QStringLiteral("exit.ico"), QStyle::SP_DialogCloseButton},
-        {QStringLiteral("wzprint.bmp"), QStyle::SP_FileDialogDetailedView},
-        {QStringLiteral("del.bmp"), QStyle::SP_TrashIcon},
-        {QStringLiteral("save.bmp"), QStyle::SP_DialogSaveButton},
-        {QStringLiteral("note14.ico"), QStyle::SP_FileDialogInfoView},
-    };
-    const QIcon icon = QApplication::style()->standardIcon(standard.value(picture, QStyle::SP_FileIcon));
+    const QIcon icon =
+        QApplication::style()->standardIcon(standard_bar_icons().value(picture, QStyle::SP_FileIcon));
     if (!key.isEmpty()) read->insert(key, icon);
     return icon;
+}
+
+void prepare_bar_icons()
+{
+    for (auto it = standard_bar_icons().cbegin(); it != standard_bar_icons().cend(); ++it) bar_icon(it.key());
 }
 
 ButtonBar::ButtonBar(QWidget* parent) : QWidget(parent)

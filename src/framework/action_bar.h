@@ -91,5 +91,8 @@ void make_document(BaseForm* f, const std::function<void(Cursor& c, const QStrin
 
 // The picture of a bar button: the program folder's bmpico file, or a standard icon.
 QIcon bar_icon(const QString& picture);
+// Reads every picture the bars show, so that the first bar of a run finds them read (about a
+// sixth of the run's first opening otherwise).
+void prepare_bar_icons();
 
 }  // namespace kv

@@ -1,5 +1,6 @@
 #include "screens/register_screens.h"
 
+#include "framework/action_bar.h"
 #include "legacy/older_host.h"
 #include "screens/aggregate/aggregate_screens.h"
 #include "screens/aggregate/physical_screens.h"
@@ -27,6 +28,7 @@
 #include "screens/trial/trial_screens.h"
 #include "screens/weighing/weighing_screens.h"
 #include "shell/conversion/data_con.h"
+#include "shell/screen_registry.h"
 
 namespace kv {
 
@@ -62,6 +64,8 @@ void register_screens()
     // Opened by no menu item: the host of the older copies' classes.
     older::register_older_host();
     older::register_sieve_families();
+    // Every document screen has a bar of the same pictures.
+    set_opening_preparation(prepare_bar_icons);
 }
 
 }  // namespace kv

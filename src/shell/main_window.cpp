@@ -34,6 +34,9 @@ namespace {
 
 const QString kCaption = QStringLiteral("레미콘 품질관리 시스템");
 
+// The main window's own event: make what every screen's opening needs, once.
+const QEvent::Type kPrepareOpenings = QEvent::Type(QEvent::registerEventType());
+
 QPixmap load_picture(Shell& s, const QString& windows_path)
 {
     try {
@@ -153,6 +156,19 @@ void MainWindow::finish_startup()
     install_toolbar_and_menu();
     shell_.pictures.forget();
     startup_done_ = true;
+    // Behind the paints and everything else the showing posted: the window is drawn first.
+    if (!openings_prepared_)
+        QCoreApplication::postEvent(this, new QEvent(kPrepareOpenings), Qt::LowEventPriority);
+}
+
+bool MainWindow::event(QEvent* e)
+{
+    if (e->type() != kPrepareOpenings) return QMainWindow::event(e);
+    if (!openings_prepared_) {
+        openings_prepared_ = true;
+        prepare_openings();
+    }
+    return true;
 }
 
 void letter_splash(QPainter& p, const QFont& font, const QString& telephone)

@@ -79,6 +79,9 @@ public:
     void show_all(bool shown);
     void cycle_screens();
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     QMdiArea* workspace() const;
     QList<QWidget*> screen_windows() const;
@@ -99,6 +102,7 @@ private:
     QMultiHash<QString, QAction*> screen_actions_;  // by screen name, for enabling
     QHash<QString, QAction*> actions_;
     bool startup_done_ = false;
+    bool openings_prepared_ = false;
 };
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 
 #include "base/error.h"
 #include "shell/shell.h"
@@ -28,6 +29,12 @@ std::function<void()>& checks()
 {
     static std::function<void()> c;
     return c;
+}
+
+std::function<void()>& preparation()
+{
+    static std::function<void()> p;
+    return p;
 }
 
 // While a new sub-window is placed and maximised, the workspace moves the focus in and out of
@@ -86,6 +93,16 @@ ScreenFactory ScreenRegistry::find(const QString& name) { return table().value(k
 QStringList ScreenRegistry::names() { return table().keys(); }
 
 void set_startup_checks(std::function<void()> c) { checks() = std::move(c); }
+
+std::function<void()> set_opening_preparation(std::function<void()> prepare)
+{
+    return std::exchange(preparation(), std::move(prepare));
+}
+
+void prepare_openings()
+{
+    if (preparation()) preparation()();
+}
 
 void run_startup_checks()
 {

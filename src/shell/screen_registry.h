@@ -27,6 +27,13 @@ public:
 void set_startup_checks(std::function<void()> checks);
 void run_startup_checks();
 
+// What the first opening of any screen would otherwise make, once for the run (the pictures
+// of the screens' button bars): made when the main window is up and the program's loop has
+// handled what its showing asked for, while the user has not reached a menu yet.
+// Returns the preparation set before.
+std::function<void()> set_opening_preparation(std::function<void()> prepare);
+void prepare_openings();
+
 // How a screen holds the input: a modal one until it is closed (the opener waits), a
 // modeless one hands control back at once.
 enum class Window { Modeless, Modal };

@@ -229,6 +229,45 @@ TEST_F(MenuAndToolbar, ItemsOfUnbuiltScreensAreDisabledUntilRegistered)
     EXPECT_EQ(opened, QStringList{QStringLiteral("GRADE25")});
 }
 
+// What every screen's opening needs is made once the window is up and drawn, once for the
+// window, and not while the start-up is still going on.
+TEST_F(MenuAndToolbar, OpeningsArePreparedOnceAfterTheWindowIsDrawn)
+{
+    struct Paints : QObject {
+        QWidget* window = nullptr;
+        int seen = 0;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && o->isWidgetType() &&
+                (o == window || window->isAncestorOf(static_cast<QWidget*>(o))))
+                ++seen;
+            return false;
+        }
+    } paints;
+    // The fixture's window prepared what it posted.
+    QCoreApplication::processEvents();
+    int prepared = 0;
+    int paints_before = -1;
+    const std::function<void()> previous = set_opening_preparation([&] {
+        ++prepared;
+        paints_before = paints.seen;
+    });
+    MainWindow w(*shell);
+    paints.window = &w;
+    qApp->installEventFilter(&paints);
+    w.show();
+    w.finish_startup();
+    EXPECT_EQ(prepared, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prepared, 1);
+    EXPECT_GT(paints_before, 0);
+    w.finish_startup();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prepared, 1);
+    qApp->removeEventFilter(&paints);
+    set_opening_preparation(previous);
+}
+
 TEST_F(MenuAndToolbar, ModelessScreenNamedByFormNameOnlyWhenTheMenuSaysSo)
 {
     register_screen(QStringLiteral("DONG"));
