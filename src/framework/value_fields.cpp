@@ -104,9 +104,10 @@ int shown_decimals(const QString& mask, const FieldDef& f)
 
 // --- ValueBox ---
 
-ValueBox::ValueBox(const QString& field, QWidget* parent, const QString& mask)
+ValueBox::ValueBox(const QString& field, QWidget* parent, const QString& mask, const QFont* type)
     : InputBox(parent, mask, RuleLater{}), field_(field)
 {
+    if (type) setFont(*type);
     // An edit of the user's, however the rule then shows it; a text a handler puts into the
     // box afterwards is its own again.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {

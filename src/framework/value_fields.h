@@ -54,7 +54,10 @@ void refresh_screen(QWidget* from);
 // What can be typed follows the framework's input rule (input_box.h).
 class ValueBox : public InputBox, public Bound {
 public:
-    ValueBox(const QString& field, QWidget* parent = nullptr, const QString& mask = {});
+    // `type`, when given, is the box's own font: it is set before the box shows its field,
+    // so that the text is laid out once, in that type.
+    ValueBox(const QString& field, QWidget* parent = nullptr, const QString& mask = {},
+             const QFont* type = nullptr);
 
     QString field() const { return field_; }
     // Runs after the value has gone into its field, also when it was not changed.

@@ -162,9 +162,10 @@ void NhjbhapScreen::build()
         const int x = x0 + cap_w + s * col_w;
         const int n = s + 1;
         구분[s] = label(this, slot_caption(s), QRect(x, y0, col_w - 2, row_h - 2));
-        시방[s] = new PanelBox(QStringLiteral("SI%1").arg(n), this, {}, true, false);
-        현장[s] = new PanelBox(QStringLiteral("HJ%1").arg(n), this, {}, true, false);
-        오차[s] = new PanelBox(QStringLiteral("AR%1").arg(n), this, {}, true, true);
+        // The bound boxes take the matrix's type as they are made, before they show their field.
+        시방[s] = new PanelBox(QStringLiteral("SI%1").arg(n), this, {}, true, false, &matrix_font);
+        현장[s] = new PanelBox(QStringLiteral("HJ%1").arg(n), this, {}, true, false, &matrix_font);
+        오차[s] = new PanelBox(QStringLiteral("AR%1").arg(n), this, {}, true, true, &matrix_font);
         상한[s] = new DisplayBox(this);
         하한[s] = new DisplayBox(this);
         QLineEdit* boxes[] = {시방[s], 현장[s], 오차[s], 상한[s], 하한[s]};

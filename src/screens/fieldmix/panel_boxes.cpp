@@ -5,8 +5,9 @@
 
 namespace kv {
 
-PanelBox::PanelBox(const QString& field, QWidget* parent, const QString& mask, bool selects, bool recomputes)
-    : ValueBox(field, parent, mask), selects_(selects), recomputes_(recomputes)
+PanelBox::PanelBox(const QString& field, QWidget* parent, const QString& mask, bool selects, bool recomputes,
+                   const QFont* type)
+    : ValueBox(field, parent, mask, type), selects_(selects), recomputes_(recomputes)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (recomputes_)

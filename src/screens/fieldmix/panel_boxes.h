@@ -12,7 +12,9 @@ class PanelBox : public ValueBox {
 public:
     // `recomputes`: leaving the box makes work area 1 current and runs the host's
     // 화면계산표시; otherwise leaving only stores the value.
-    PanelBox(const QString& field, QWidget* parent, const QString& mask, bool selects, bool recomputes);
+    // `type` as for a ValueBox.
+    PanelBox(const QString& field, QWidget* parent, const QString& mask, bool selects, bool recomputes,
+             const QFont* type = nullptr);
     bool selects() const { return selects_; }
     bool recomputes() const { return recomputes_; }
 

@@ -42,7 +42,10 @@ QString slot_caption(int s)
 // it), so the stored text is never rewritten from what is shown.
 class ComputedBox : public PanelBox {
 public:
-    ComputedBox(const QString& field, QWidget* parent) : PanelBox(field, parent, {}, false, false) {}
+    ComputedBox(const QString& field, QWidget* parent, const QFont* type)
+        : PanelBox(field, parent, {}, false, false, type)
+    {
+    }
 
 protected:
     // Shown trimmed at once: a box laid out with the padded text first would be laid out
@@ -275,10 +278,10 @@ void WeighingForm::build_matrix()
             const MatrixColumn& col = v_.columns[r];
             QLineEdit* box = nullptr;
             if (col.kind == MatrixColumn::Row && !col.recomputes && !col.selects) {
-                box = new ComputedBox(col.field(s), this);
+                box = new ComputedBox(col.field(s), this, &matrix_font);
             } else if (col.kind == MatrixColumn::Row) {
                 auto* b = new PanelBox(col.field(s), this, col.mask ? col.mask(s) : QString(), col.selects,
-                                       col.recomputes);
+                                       col.recomputes, &matrix_font);
                 if (col.keeps_standing) {
                     const QString field = col.field(s);
                     b->set_on_leave([this, b, field] {
@@ -295,7 +298,7 @@ void WeighingForm::build_matrix()
             } else {
                 box = new DisplayBox(this);
             }
-            box->setFont(matrix_font);
+            box->setFont(matrix_font);  // the bound boxes took it as they were made
             box->setTextMargins(0, 0, 0, 0);
             box->setObjectName(col.word + QString::number(s + 1));
             box->setGeometry(x, kMatrixTop + (r + 1) * kRowH, kColW - 2, kRowH - 2);
