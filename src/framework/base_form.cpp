@@ -216,8 +216,11 @@ void BaseForm::showEvent(QShowEvent* e)
 void BaseForm::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    // A screen drawn at fixed places on its form is fitted to the room it was given.
-    if (!layout()) fit_fixed_places(this, document_screen_size(name_));
+    // A screen drawn at fixed places on its form is fitted to the room it was given. A
+    // sub-window maximised on showing, as one opened beside a maximised screen is, gives it
+    // no room at first (a width and no height): fitted to that, every font would be made
+    // smaller and made again at the room it then gets.
+    if (!layout() && !size().isEmpty()) fit_fixed_places(this, document_screen_size(name_));
 }
 
 void BaseForm::mousePressEvent(QMouseEvent* e)
