@@ -360,10 +360,13 @@ void BM_OpenScreen(benchmark::State& state, QString name, int n)
         state.PauseTiming();
         shown = shown && w && w->isVisible() && painted.reached(w);
         // KV_BENCH_SHOTS names a folder for a picture of each screen as opened, to compare
-        // what a change of the opening shows with what it showed before.
+        // what a change of the opening shows with what it showed before: of its first
+        // opening, or of its last with KV_BENCH_SHOTS_LAST (a screen opened again may be
+        // made otherwise than the first time, see BaseForm::fit_fonts_ahead).
         if (static const QString shots = qEnvironmentVariable("KV_BENCH_SHOTS"); !shots.isEmpty() && w) {
+            static const bool last = !qEnvironmentVariableIsEmpty("KV_BENCH_SHOTS_LAST");
             const QString file = QDir(shots).filePath(QStringLiteral("%1-%2.png").arg(name).arg(n));
-            if (!QFileInfo::exists(file)) w->grab().save(file);
+            if (last || !QFileInfo::exists(file)) w->grab().save(file);
         }
         close_as_user(w);
         state.ResumeTiming();

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
+#include <QMdiArea>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -17,6 +19,21 @@
 #include "shell/shell.h"
 
 namespace kv {
+
+namespace {
+
+// The share each screen's fonts were last fitted to, at the size it was fitted at.
+struct LastFit {
+    QSize size;
+    double share = 1.0;
+};
+QHash<QString, LastFit>& last_fits()
+{
+    static QHash<QString, LastFit> fits;
+    return fits;
+}
+
+}  // namespace
 
 BaseForm* base_form_of(QWidget* w)
 {
@@ -220,7 +237,19 @@ void BaseForm::resizeEvent(QResizeEvent* e)
     // sub-window maximised on showing, as one opened beside a maximised screen is, gives it
     // no room at first (a width and no height): fitted to that, every font would be made
     // smaller and made again at the room it then gets.
-    if (!layout() && !size().isEmpty()) fit_fixed_places(this, document_screen_size(name_));
+    if (!layout() && !size().isEmpty())
+        last_fits().insert(name_, {size(), fit_fixed_places(this, document_screen_size(name_))});
+}
+
+void BaseForm::fit_fonts_ahead()
+{
+    // The room a sub-window of the workspace gives the screen is the workspace's own.
+    QWidget* main = parentWidget();
+    auto* workspace = main ? main->findChild<QMdiArea*>(QStringLiteral("workspace")) : nullptr;
+    if (!workspace) return;
+    const auto it = last_fits().constFind(name_);
+    if (it != last_fits().cend() && it->size == workspace->viewport()->size())
+        kv::fit_fonts_ahead(this, it->share);
 }
 
 void BaseForm::mousePressEvent(QMouseEvent* e)

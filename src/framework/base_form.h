@@ -105,6 +105,11 @@ public:
     int last_recno() const { return last_recno_; }
 
 protected:
+    // Called first by a screen at fixed places that is about to build its controls, whose
+    // building reads fonts through drawn_font() only (fixed_places.h): opened in the
+    // workspace again at the size it was last fitted to there, the screen takes the font
+    // that fit gave it, so that its controls are made in their fitted type.
+    void fit_fonts_ahead();
     // Opens the screen's document table in work area 1 when the screen takes the area back:
     // the table named like the screen by default; a screen over other rows opens its own.
     virtual Cursor& open_own_document_area();

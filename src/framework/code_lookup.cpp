@@ -15,6 +15,7 @@
 #include "base/error.h"
 #include "base/numtext.h"
 #include "framework/commits.h"
+#include "framework/fixed_places.h"
 #include "framework/hman_input.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
@@ -664,10 +665,10 @@ CodeLookup::CodeLookup(const CodeLookupDef& def, QWidget* parent)
     lay->setSpacing(4);
     if (!d.caption.isEmpty()) {
         label_ = new QLabel(d.caption, this);
-        label_->setMinimumWidth(label_->fontMetrics().horizontalAdvance(d.caption) + 6);
+        label_->setMinimumWidth(drawn_metrics(label_).horizontalAdvance(d.caption) + 6);
         lay->addWidget(label_);
     }
-    code_->setFixedWidth(code_->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 34);
+    code_->setFixedWidth(drawn_metrics(code_).horizontalAdvance(QStringLiteral("00000")) + 34);
     lay->addWidget(code_);
     lay->addWidget(name_, 1);
     setFrameShape(d.bordered ? QFrame::Box : QFrame::NoFrame);

@@ -23,6 +23,7 @@ struct Drawn {
     std::optional<QRect> place;
     QSize min, max;
     std::optional<QFont> font;
+    double ahead = 0;  // a surface fitted ahead, until its fit: the share its fonts were given
 };
 
 const char* const kDrawn = "_kv_drawn";
@@ -55,17 +56,22 @@ bool holds_fixed_places(const QWidget* w)
     return qstrcmp(cls, "QWidget") == 0 || qstrcmp(cls, "QFrame") == 0 || qstrcmp(cls, "QGroupBox") == 0;
 }
 
+QFont font_at(QFont f, double share)
+{
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * share);
+    else if (f.pixelSize() > 0)
+        f.setPixelSize(std::max(1, scaled(f.pixelSize(), share)));
+    return f;
+}
+
 void fit_font(QWidget* w, double share, bool own)
 {
     if (!own && !w->testAttribute(Qt::WA_SetFont)) return;
     Drawn& drawn = drawn_of(w);
     if (!drawn.font) drawn.font = w->font();
-    QFont f = *drawn.font;
-    if (f.pointSizeF() > 0)
-        f.setPointSizeF(f.pointSizeF() * share);
-    else if (f.pixelSize() > 0)
-        f.setPixelSize(std::max(1, scaled(f.pixelSize(), share)));
-    w->setFont(f);
+    // The same font as it has (fitted ahead) changes nothing.
+    w->setFont(font_at(*drawn.font, share));
 }
 
 void fit_children(QWidget* parent, double sx, double sy, double share)
@@ -104,9 +110,62 @@ void fit_children(QWidget* parent, double sx, double sy, double share)
 
 }  // namespace
 
-void fit_fixed_places(QWidget* surface, const QSize& design)
+void fit_fonts_ahead(QWidget* surface, double share)
 {
-    if (!surface || surface->layout()) return;
+    if (!surface || !(share > 0 && share < 1)) return;
+    fit_font(surface, share, true);
+    drawn_of(surface).ahead = share;
+}
+
+namespace {
+
+// The surface fitted ahead that `w` stands on and waits for its fit, or null.
+const QWidget* ahead_surface(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
+        if (const Drawn* d = known_drawn(p); d && d->ahead > 0) return p;
+    return nullptr;
+}
+
+}  // namespace
+
+QFont drawn_font(const QWidget* w)
+{
+    if (!ahead_surface(w)) return w->font();
+    // The nearest font set on the way up is the one `w` takes, as drawn where it was set
+    // as drawn; a control that takes its parent's font takes its parent's as drawn.
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        const Drawn* d = known_drawn(p);
+        if (d && d->font) {
+            if (p != w && !(w->font() == p->font())) return w->font();
+            // Set on a control, it is the size as drawn whatever the control's parent has.
+            QFont f = *d->font;
+            f.setResolveMask(f.resolveMask() | QFont::SizeResolved);
+            return f;
+        }
+        if (p->testAttribute(Qt::WA_SetFont) || p->isWindow()) break;
+    }
+    return w->font();
+}
+
+void set_drawn_font(QWidget* w, const QFont& f)
+{
+    const QWidget* surface = ahead_surface(w->parentWidget());
+    // The fit reaches a control through containers at fixed places only.
+    bool reached = surface != nullptr;
+    for (const QWidget* p = w->parentWidget(); reached && p != surface; p = p->parentWidget())
+        reached = holds_fixed_places(p);
+    if (!reached) {
+        w->setFont(f);
+        return;
+    }
+    drawn_of(w).font = f;
+    w->setFont(font_at(f, known_drawn(surface)->ahead));
+}
+
+double fit_fixed_places(QWidget* surface, const QSize& design)
+{
+    if (!surface || surface->layout()) return 1.0;
     // The drawn extent: the design size, or more where a control was drawn beyond it.
     int width = design.width(), height = design.height();
     for (QObject* o : surface->children()) {
@@ -122,9 +181,10 @@ void fit_fixed_places(QWidget* surface, const QSize& design)
     const double sy = std::min(1.0, double(surface->height()) / height);
     // Nothing was ever fitted and nothing needs it: the controls stay as they are.
     const Drawn* fitted = known_drawn(surface);
-    if (sx >= 1.0 && sy >= 1.0 && !(fitted && fitted->font)) return;
+    if (sx >= 1.0 && sy >= 1.0 && !(fitted && fitted->font)) return 1.0;
     const double share = std::max(kSmallestFontShare, std::min(sx, sy));
     fit_font(surface, share, true);
+    drawn_of(surface).ahead = 0;
     fit_children(surface, sx, sy, share);
     // A list's headers take a new font only while the list is shown: a screen fitted as it
     // is first shown would keep its lists' headers at the drawn size. They are given their
@@ -142,10 +202,11 @@ void fit_fixed_places(QWidget* surface, const QSize& design)
     // place before the fit and again a pixel further once its layout has run; the innermost
     // first, since a layout that runs can ask its parent's to run again. A screen in the
     // workspace is fitted while its sub-window is placed, before any paint is asked for.
-    if (!surface->isWindow()) return;
+    if (!surface->isWindow()) return share;
     const QList<QWidget*> inside = surface->findChildren<QWidget*>();
     for (auto it = inside.crbegin(); it != inside.crend(); ++it)
         if ((*it)->layout()) QCoreApplication::sendPostedEvents(*it, QEvent::LayoutRequest);
+    return share;
 }
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 
 #include "framework/base_form.h"
 #include "framework/commits.h"
+#include "framework/fixed_places.h"
 #include "framework/search_box.h"
 #include "shell/error_handler.h"
 #include "shell/screen_registry.h"
@@ -118,7 +119,7 @@ CodeBox* pair(QGridLayout* g, QWidget* parent, int row, int col, const QString& 
 {
     g->addWidget(header_caption(caption, parent), row, col);
     auto* code = new CodeBox(kind, parent);
-    code->setFixedWidth(code->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 34);
+    code->setFixedWidth(drawn_metrics(code).horizontalAdvance(QStringLiteral("00000")) + 34);
     *name = new NameBox(code, parent);
     (*name)->setMinimumWidth(110);
     g->addWidget(code, row, col + 1);

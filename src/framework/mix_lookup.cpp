@@ -4,6 +4,7 @@
 
 #include "base/numtext.h"
 #include "calc/common/con_type.h"
+#include "framework/fixed_places.h"
 #include "shell/error_handler.h"
 #include "shell/mixdesign/mix_select.h"
 #include "shell/screen_registry.h"
@@ -37,11 +38,11 @@ MixLookup::MixLookup(QWidget* parent, bool second) : QWidget(parent), second_(se
     Label7->setObjectName(QStringLiteral("Label7"));
     mda_Cbo = new ListBox(msx, has_shell() ? globals().amsx : QStringList(), this);
     mda_Cbo->setObjectName(QStringLiteral("mda_Cbo"));
-    mda_Cbo->setFixedWidth(mda_Cbo->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 36);
+    mda_Cbo->setFixedWidth(drawn_metrics(mda_Cbo).horizontalAdvance(QStringLiteral("000")) + 36);
     mda_Cbo->setMaxVisibleItems(20);
     순번 = new ValueBox(sno, this, QStringLiteral("9999"));
     순번->setObjectName(QStringLiteral("순번"));
-    순번->setFixedWidth(순번->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    순번->setFixedWidth(drawn_metrics(순번).horizontalAdvance(QStringLiteral("00000")) + 12);
     규격명 = new ValueBox(type, this);
     규격명->setObjectName(QStringLiteral("규격명"));
     규격명->setMinimumWidth(110);

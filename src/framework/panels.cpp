@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
+#include "framework/fixed_places.h"
 #include "shell/shell.h"
 
 namespace kv {
@@ -21,12 +22,12 @@ SurfaceWaterPanel::SurfaceWaterPanel(QWidget* parent) : QWidget(parent)
     표면수보정 = new ListBox(QStringLiteral("HON"), methods, this);
     표면수보정->setObjectName(QStringLiteral("표면수보정"));
     표면수보정->set_validate_on_leave(false);
-    표면수보정->setFixedWidth(표면수보정->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 36);
+    표면수보정->setFixedWidth(drawn_metrics(표면수보정).horizontalAdvance(QStringLiteral("00")) + 36);
     표면수 = new QLineEdit(this);
     표면수->setObjectName(QStringLiteral("표면수"));
     표면수->setReadOnly(true);
     표면수->setFocusPolicy(Qt::NoFocus);
-    표면수->setFixedWidth(표면수->fontMetrics().horizontalAdvance(QStringLiteral("습윤")) + 16);
+    표면수->setFixedWidth(drawn_metrics(표면수).horizontalAdvance(QStringLiteral("습윤")) + 16);
     lay->addWidget(Label10);
     lay->addWidget(표면수보정);
     lay->addWidget(표면수);
@@ -69,7 +70,7 @@ DilutionPanel::DilutionPanel(QWidget* parent) : QWidget(parent)
         label->setAlignment(Qt::AlignCenter);
         auto* box = new ValueBox(field, this);
         box->setObjectName(name);
-        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00.00")) + 10);
+        box->setFixedWidth(drawn_metrics(box).horizontalAdvance(QStringLiteral("00.00")) + 10);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box->set_on_leave([this] { recompute_screen(this); });
         const int row = i < 8 ? 0 : 2, col = i < 8 ? i : i - 8;

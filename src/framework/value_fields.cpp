@@ -11,6 +11,7 @@
 #include "framework/commits.h"
 #include "framework/date_picker.h"
 #include "framework/document_services.h"
+#include "framework/fixed_places.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
 #include "shell/shell.h"
@@ -107,7 +108,7 @@ int shown_decimals(const QString& mask, const FieldDef& f)
 ValueBox::ValueBox(const QString& field, QWidget* parent, const QString& mask, const QFont* type)
     : InputBox(parent, mask, RuleLater{}), field_(field)
 {
-    if (type) setFont(*type);
+    if (type) set_drawn_font(this, *type);
     // An edit of the user's, however the rule then shows it; a text a handler puts into the
     // box afterwards is its own again.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -285,7 +286,7 @@ QLabel* caption_label(const QString& text, QWidget* parent)
     auto* l = new QLabel(text, parent);
     l->setObjectName(QStringLiteral("caption"));
     // One caption width for all, so that containers placed one under another line up.
-    const QFontMetrics fm = l->fontMetrics();
+    const QFontMetrics fm = drawn_metrics(l);
     l->setMinimumWidth(
         std::max(fm.horizontalAdvance(text), fm.horizontalAdvance(QStringLiteral("공시체제조일"))) + 8);
     l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);

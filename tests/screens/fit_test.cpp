@@ -253,6 +253,72 @@ TEST_F(ScreenFit, TheDesignDataSetTilesAfterAMaximisedScreen)
     }
 }
 
+// The heaviest screens, opened again in a workspace of the size they were fitted to, are
+// made in their fitted fonts: their fit changes no control's font, and every control ends
+// in the font and at the place of the first opening.
+TEST_F(ScreenFit, AScreenOpenedAgainIsMadeInItsFittedFonts)
+{
+    MainWindow window(*shell);
+    window.finish_startup();
+    window.show();
+    QApplication::processEvents();
+    // The fonts changed once the screen is built: from when it is in its sub-window.
+    struct FontChanges : QObject {
+        int count = 0;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() != QEvent::FontChange || !o->isWidgetType()) return false;
+            for (QWidget* w = static_cast<QWidget*>(o); w; w = w->parentWidget())
+                if (qobject_cast<QMdiSubWindow*>(w)) {
+                    ++count;
+                    break;
+                }
+            return false;
+        }
+    };
+    // Every control of the screen, in the order they were made: its class, font and place.
+    // A list box's list, made when it is first needed, is no control of the screen's.
+    auto look = [](QWidget* form) {
+        QStringList rows;
+        const QList<QWidget*> all = form->findChildren<QWidget*>();
+        for (QWidget* w : all) {
+            if (w->window() != form->window()) continue;
+            rows << QStringLiteral("%1 %2 %3 %4")
+                        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+                             w->font().toString(), rect_text(w->geometry()));
+        }
+        return rows;
+    };
+    for (const char* name : {"DONG", "WCON", "GONGJUNG"}) {
+        SCOPED_TRACE(name);
+        const MenuEntry* entry = menu_entry_of(QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr);
+        QStringList first;
+        int first_changes = 0;
+        for (int round = 0; round < 2; ++round) {
+            FontChanges changes;
+            qApp->installEventFilter(&changes);
+            QWidget* w = open_screen(QString::fromLatin1(name), entry->window, entry->as_form_name);
+            for (int i = 0; i < 5; ++i) QApplication::processEvents();
+            qApp->removeEventFilter(&changes);
+            ASSERT_NE(w, nullptr);
+            const QStringList now = look(w);
+            if (round == 0) {
+                first = now;
+                first_changes = changes.count;
+            } else {
+                EXPECT_GT(first_changes, 100);
+                EXPECT_EQ(changes.count, 0) << first_changes;
+                ASSERT_EQ(now.size(), first.size());
+                for (int i = 0; i < now.size(); ++i) EXPECT_EQ(now[i].toStdString(), first[i].toStdString());
+            }
+            w->close();
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
 // A screen that is a window of its own is fitted when the window system gives it its
 // maximised size, after the window has asked to be painted: the layouts the fit asks for
 // run before that paint, so no box of a laid-out sheet is painted at its place before the

@@ -81,7 +81,7 @@ AdmixturePanel::AdmixturePanel(const AdmixturePanelDef& def, QWidget* parent) : 
     g->setContentsMargins(0, 0, 0, 0);
     g->setHorizontalSpacing(3);
     g->setVerticalSpacing(1);
-    const int width = fontMetrics().horizontalAdvance(QStringLiteral("000.00")) + 12;
+    const int width = drawn_metrics(this).horizontalAdvance(QStringLiteral("000.00")) + 12;
     for (int s = def.first_slot; s <= def.last_slot; ++s) {
         const int row = s - def.first_slot;
         auto* cap = new QLabel(QStringLiteral("AD%1").arg(s - 12), this);
@@ -155,7 +155,7 @@ PlantUnitBox::PlantUnitBox(QWidget* parent) : QWidget(parent)
     Label1 = new QLabel(QStringLiteral("B/P"), this);
     box = new PanelBox(QStringLiteral("BP"), this, QStringLiteral("9"), true, true);
     box->setObjectName(QStringLiteral("bp"));
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 12);
+    box->setFixedWidth(drawn_metrics(box).horizontalAdvance(QStringLiteral("00")) + 12);
     Label2 = new QLabel(QStringLiteral("호기"), this);
     h->addWidget(Label1);
     h->addWidget(box);

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "framework/banner.h"
+#include "framework/fixed_places.h"
 #include "framework/record_list.h"
 #include "framework/search_box.h"
 #include "shell/shell.h"
@@ -16,10 +17,10 @@ void build_form_header(QWidget* form, const QString& heading, const QRect& list_
     auto* banner = new HeaderBanner(form);
     banner->setGeometry(0, 0, 1050, 34);
     auto* title = new QLabel(heading, form);
-    QFont hf = title->font();
+    QFont hf = drawn_font(title);
     hf.setPointSize(15);
     hf.setBold(true);
-    title->setFont(hf);
+    set_drawn_font(title, hf);
     title->setAlignment(Qt::AlignCenter);
     title->setGeometry(310, 36, 440, 30);  // clear of the search box as it is fitted
     search = new SearchBox(form);

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "framework/fixed_places.h"
+
 namespace kv {
 namespace {
 
@@ -43,7 +45,7 @@ GradingRatioPanel::GradingRatioPanel(QWidget* parent) : QWidget(parent)
     g->setContentsMargins(0, 0, 0, 0);
     g->setHorizontalSpacing(3);
     g->setVerticalSpacing(1);
-    const int box_width = fontMetrics().horizontalAdvance(QStringLiteral("0.00")) + 12;
+    const int box_width = drawn_metrics(this).horizontalAdvance(QStringLiteral("0.00")) + 12;
     auto add_box = [&](const QString& name, const QString& field, const QString& mask, int row, int col) {
         auto* b = new PanelBox(field, this, mask, false, true);
         b->setObjectName(name);

@@ -153,7 +153,7 @@ void NhjbhapScreen::build()
 
     // The slot matrix, columns G1 ... AD6.
     const int x0 = 350, cap_w = 48, col_w = 36, y0 = 296, row_h = 26;
-    QFont matrix_font = font();
+    QFont matrix_font = drawn_font(this);
     matrix_font.setPointSizeF(matrix_font.pointSizeF() - 1);
     const char* rows[] = {"구분", "시방", "현장", "오차", "상한", "하한"};
     for (int r = 0; r < 6; ++r)
@@ -171,7 +171,7 @@ void NhjbhapScreen::build()
         QLineEdit* boxes[] = {시방[s], 현장[s], 오차[s], 상한[s], 하한[s]};
         const char* words[] = {"시방", "현장", "오차", "상한", "하한"};
         for (int r = 0; r < 5; ++r) {
-            boxes[r]->setFont(matrix_font);
+            set_drawn_font(boxes[r], matrix_font);
             boxes[r]->setTextMargins(0, 0, 0, 0);
             boxes[r]->setObjectName(QString::fromUtf8(words[r]) + QString::number(n));
             boxes[r]->setGeometry(x, y0 + (r + 1) * row_h, col_w - 2, row_h - 2);
@@ -184,7 +184,7 @@ void NhjbhapScreen::build()
     ad_block->setGeometry(1046 - 372, y0 + 6 * row_h + 6, 372, 150);
     ad_block->setAutoFillBackground(true);
     ad_block->hide();
-    ad_font_ = ad_block->font();
+    ad_font_ = drawn_font(ad_block);
 
     경고 = new QLabel(this);
     경고->setObjectName(QStringLiteral("경고"));

@@ -142,6 +142,7 @@ bool locate_docuno(Cursor& c, const QString& docuno)
 
 GongjungScreen::GongjungScreen(QWidget* parent) : BaseForm(kName, parent)
 {
+    fit_fonts_ahead();
     PubVar& g = globals();
     g.입도계산안함 = 0;
     g.플로우값사용 = 0;

@@ -95,6 +95,7 @@ private:
 
 WeighingForm::WeighingForm(const WeighingVariant& v, QWidget* parent) : BaseForm(v.name, parent), v_(v)
 {
+    fit_fonts_ahead();
     globals().입도계산안함 = 0;
     load(2, 2);
     setWindowTitle(v.title);
@@ -208,7 +209,8 @@ void WeighingForm::build(const AdmixturePanelDef& panel, const std::function<voi
         // column, 판정, was cut off.
         ad_cap_w_ = 0;
         for (int s = panel.first_slot; s <= panel.last_slot; ++s) {
-            const QLabel caption(QStringLiteral("AD%1").arg(s - 12), ad_block);
+            QLabel caption(QStringLiteral("AD%1").arg(s - 12), ad_block);
+            caption.setFont(drawn_font(ad_block));
             ad_cap_w_ = std::max(ad_cap_w_, caption.sizeHint().width());
         }
     }
@@ -266,7 +268,7 @@ PanelBox* WeighingForm::place_switch(const QString& field, int x, int y)
 void WeighingForm::build_matrix()
 {
     const int x0 = 350;
-    QFont matrix_font = font();
+    QFont matrix_font = drawn_font(this);
     matrix_font.setPointSizeF(matrix_font.pointSizeF() - 1);
     label(QStringLiteral("구분"), QRect(x0, kMatrixTop, kCapW, kRowH - 2));
     for (int r = 0; r < v_.columns.size(); ++r)
@@ -298,7 +300,7 @@ void WeighingForm::build_matrix()
             } else {
                 box = new DisplayBox(this);
             }
-            box->setFont(matrix_font);  // the bound boxes took it as they were made
+            set_drawn_font(box, matrix_font);  // the bound boxes took it as they were made
             box->setTextMargins(0, 0, 0, 0);
             box->setObjectName(col.word + QString::number(s + 1));
             box->setGeometry(x, kMatrixTop + (r + 1) * kRowH, kColW - 2, kRowH - 2);
