@@ -295,7 +295,12 @@ TEST_F(ScreenFit, AScreenOpenedAgainIsMadeInItsFittedFonts)
         ASSERT_NE(entry, nullptr);
         QStringList first;
         int first_changes = 0;
-        for (int round = 0; round < 2; ++round) {
+        // Opened first in a smaller main window, so that the next opening, in the window's
+        // own size, finds no fit of that size to take its fonts from (whatever the tests
+        // before opened), and the last finds the one before it.
+        for (int round = 0; round < 3; ++round) {
+            window.resize(round == 0 ? QSize(1000, 650) : QSize(1050, 700));
+            QApplication::processEvents();
             FontChanges changes;
             qApp->installEventFilter(&changes);
             QWidget* w = open_screen(QString::fromLatin1(name), entry->window, entry->as_form_name);
@@ -303,10 +308,10 @@ TEST_F(ScreenFit, AScreenOpenedAgainIsMadeInItsFittedFonts)
             qApp->removeEventFilter(&changes);
             ASSERT_NE(w, nullptr);
             const QStringList now = look(w);
-            if (round == 0) {
+            if (round == 1) {
                 first = now;
                 first_changes = changes.count;
-            } else {
+            } else if (round == 2) {
                 EXPECT_GT(first_changes, 100);
                 EXPECT_EQ(changes.count, 0) << first_changes;
                 ASSERT_EQ(now.size(), first.size());
