@@ -6,19 +6,19 @@
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
-#include <QVariant>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace kv {
 
 namespace {
 
-// What a control was as drawn, taken the first time it is fitted. One record each, since
-// every dynamic property asked for is first searched for among the class's own properties.
+// What a control was as drawn, taken the first time it is fitted.
 struct Drawn {
     std::optional<QRect> place;
     QSize min, max;
@@ -26,23 +26,48 @@ struct Drawn {
     double ahead = 0;  // a surface fitted ahead, until its fit: the share its fonts were given
 };
 
-const char* const kDrawn = "_kv_drawn";
+// The records, by control. A fit looks a record up two or three times for each of a
+// screen's few hundred controls; kept as a property of the control, each look-up first
+// searched the class's own properties by name, some 4 % of opening a heavy screen. A record
+// knows whether its control is still there: one whose control is gone is dropped when its
+// place is asked for again (another control made where it stood), and all such whenever
+// the records have doubled since the last sweep.
+struct Kept {
+    QPointer<const QWidget> control;
+    Drawn drawn;
+};
+
+// Node-based: a record stays where it is while others are added.
+std::unordered_map<const QWidget*, Kept>& records()
+{
+    static std::unordered_map<const QWidget*, Kept> all;
+    return all;
+}
 
 // The control's record, made empty the first time; it lives as long as the control.
 Drawn& drawn_of(QWidget* w)
 {
-    const QVariant v = w->property(kDrawn);
-    if (v.isValid()) return *v.value<std::shared_ptr<Drawn>>();
-    auto d = std::make_shared<Drawn>();
-    w->setProperty(kDrawn, QVariant::fromValue(d));
-    return *d;
+    auto& all = records();
+    if (auto it = all.find(w); it != all.end()) {
+        if (it->second.control) return it->second.drawn;
+        all.erase(it);
+    }
+    static std::size_t sweep_at = 4096;
+    if (all.size() >= sweep_at) {
+        std::erase_if(all, [](const auto& kept) { return kept.second.control.isNull(); });
+        sweep_at = std::max<std::size_t>(4096, 2 * all.size());
+    }
+    Kept& kept = all[w];
+    kept.control = w;
+    return kept.drawn;
 }
 
 // Only asked, never made.
 const Drawn* known_drawn(const QWidget* w)
 {
-    const QVariant v = w->property(kDrawn);
-    return v.isValid() ? v.value<std::shared_ptr<Drawn>>().get() : nullptr;
+    const auto& all = records();
+    const auto it = all.find(w);
+    return it != all.end() && it->second.control ? &it->second.drawn : nullptr;
 }
 
 int scaled(int v, double f) { return int(std::lround(v * f)); }
