@@ -244,8 +244,7 @@ void BaseForm::resizeEvent(QResizeEvent* e)
 void BaseForm::fit_fonts_ahead()
 {
     // The room a sub-window of the workspace gives the screen is the workspace's own.
-    QWidget* main = parentWidget();
-    auto* workspace = main ? main->findChild<QMdiArea*>(QStringLiteral("workspace")) : nullptr;
+    QMdiArea* workspace = workspace_of(parentWidget());
     if (!workspace) return;
     const auto it = last_fits().constFind(name_);
     if (it != last_fits().cend() && it->size == workspace->viewport()->size())

@@ -229,7 +229,7 @@ void MainWindow::show_splash()
 void MainWindow::open_banner()
 {
     if (banner_) return;
-    auto* workspace = findChild<QMdiArea*>(QStringLiteral("workspace"));
+    QMdiArea* workspace = this->workspace();
     QWidget* under = workspace ? workspace->viewport() : centralWidget();
     banner_ = new Banner(shell_, under);
     new Centring(under, banner_);
@@ -346,7 +346,7 @@ void MainWindow::build_standard_pads()
     win->addAction(QStringLiteral("데이터 세션"))->setEnabled(false);
 }
 
-QMdiArea* MainWindow::workspace() const { return findChild<QMdiArea*>(QStringLiteral("workspace")); }
+QMdiArea* MainWindow::workspace() const { return workspace_of(this); }
 
 QList<QWidget*> MainWindow::screen_windows() const
 {

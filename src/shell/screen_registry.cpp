@@ -109,6 +109,11 @@ void run_startup_checks()
     if (checks()) checks()();
 }
 
+QMdiArea* workspace_of(const QWidget* main_window)
+{
+    return main_window ? main_window->findChild<QMdiArea*>(QStringLiteral("workspace")) : nullptr;
+}
+
 QWidget* open_screen(const QString& name, Window window, bool as_form_name)
 {
     const ScreenFactory factory = ScreenRegistry::find(name);
@@ -121,8 +126,7 @@ QWidget* open_screen(const QString& name, Window window, bool as_form_name)
     w->setAttribute(Qt::WA_DeleteOnClose);
     // A modeless screen built as a child of the main window is a sub-window of its
     // workspace; a modal one, or one built as a window of its own, stays a window.
-    QMdiArea* workspace =
-        s.main_window ? s.main_window->findChild<QMdiArea*>(QStringLiteral("workspace")) : nullptr;
+    QMdiArea* workspace = workspace_of(s.main_window.data());
     if (window == Window::Modeless && workspace && !w->isWindow()) {
         const QSize size = w->size();
         PlacingFocus placing(w);

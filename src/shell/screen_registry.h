@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 
+class QMdiArea;
 class QWidget;
 
 namespace kv {
@@ -37,6 +38,10 @@ void prepare_openings();
 // How a screen holds the input: a modal one until it is closed (the opener waits), a
 // modeless one hands control back at once.
 enum class Window { Modeless, Modal };
+
+// The workspace of the main window `main_window`, whose sub-windows the modeless screens
+// are; null when there is none (no main window, or one without a workspace).
+QMdiArea* workspace_of(const QWidget* main_window);
 
 // Opens a registered screen by name: builds it, shows it as a window of its own and, for a
 // modal one, waits until it is closed. With `as_form_name` the global form_name refers to
