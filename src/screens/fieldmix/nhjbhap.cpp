@@ -9,7 +9,6 @@
 #include "framework/code_lookup.h"
 #include "framework/commits.h"
 #include "framework/document_services.h"
-#include "framework/fixed_places.h"
 #include "framework/mix_lookup.h"
 #include "framework/panels.h"
 #include "framework/record_list.h"
@@ -153,7 +152,7 @@ void NhjbhapScreen::build()
 
     // The slot matrix, columns G1 ... AD6.
     const int x0 = 350, cap_w = 48, col_w = 36, y0 = 296, row_h = 26;
-    QFont matrix_font = drawn_font(this);
+    QFont matrix_font = font();
     matrix_font.setPointSizeF(matrix_font.pointSizeF() - 1);
     const char* rows[] = {"구분", "시방", "현장", "오차", "상한", "하한"};
     for (int r = 0; r < 6; ++r)
@@ -168,10 +167,11 @@ void NhjbhapScreen::build()
         오차[s] = new PanelBox(QStringLiteral("AR%1").arg(n), this, {}, true, true, &matrix_font);
         상한[s] = new DisplayBox(this);
         하한[s] = new DisplayBox(this);
+        상한[s]->setFont(matrix_font);
+        하한[s]->setFont(matrix_font);
         QLineEdit* boxes[] = {시방[s], 현장[s], 오차[s], 상한[s], 하한[s]};
         const char* words[] = {"시방", "현장", "오차", "상한", "하한"};
         for (int r = 0; r < 5; ++r) {
-            set_drawn_font(boxes[r], matrix_font);
             boxes[r]->setTextMargins(0, 0, 0, 0);
             boxes[r]->setObjectName(QString::fromUtf8(words[r]) + QString::number(n));
             boxes[r]->setGeometry(x, y0 + (r + 1) * row_h, col_w - 2, row_h - 2);
@@ -184,7 +184,7 @@ void NhjbhapScreen::build()
     ad_block->setGeometry(1046 - 372, y0 + 6 * row_h + 6, 372, 150);
     ad_block->setAutoFillBackground(true);
     ad_block->hide();
-    ad_font_ = drawn_font(ad_block);
+    ad_font_ = ad_block->font();
 
     경고 = new QLabel(this);
     경고->setObjectName(QStringLiteral("경고"));

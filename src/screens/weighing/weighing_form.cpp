@@ -297,10 +297,11 @@ void WeighingForm::build_matrix()
                 box = b;
             } else if (col.kind == MatrixColumn::Standing) {
                 box = new StandingBox([this] { return standing(); }, col.field(s), this);
+                set_drawn_font(box, matrix_font);
             } else {
                 box = new DisplayBox(this);
+                set_drawn_font(box, matrix_font);
             }
-            set_drawn_font(box, matrix_font);  // the bound boxes took it as they were made
             box->setTextMargins(0, 0, 0, 0);
             box->setObjectName(col.word + QString::number(s + 1));
             box->setGeometry(x, kMatrixTop + (r + 1) * kRowH, kColW - 2, kRowH - 2);
