@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPixmap>
 #include <QTabWidget>
 #include <QTableView>
 #include <optional>
 
+#include "base/cp949.h"
 #include "framework/base_form.h"
 #include "framework/document_number.h"
 #include "framework/record_list.h"
@@ -155,6 +157,24 @@ QString background_picture_of(const QString& etime)
     const double n = etime.trimmed().toDouble(&ok);
     if (!ok || n != double(int(n)) || n < 1 || n > 16) return {};
     return QStringLiteral("bmpico\\pic%1.jpg").arg(int(n));
+}
+
+void prepare_document_openings()
+{
+    (void)cp949_len(QStringLiteral("가"));
+    if (!has_shell()) return;
+    Shell& s = shell();
+    try {
+        // Read as a select, not in a work area: nothing is opened in the table's name.
+        const std::unique_ptr<Cursor> t =
+            Query::select(s.open_free_table(QStringLiteral("TDBF\\TIMEDBF")),
+                          QStringLiteral("SELECT ETIME FROM TIMEDBF"), {}, QStringLiteral("timedbf_ahead"));
+        if (t->eof()) return;
+        const QString file = background_picture_of(t->get(QStringLiteral("ETIME")).to_text());
+        if (!file.isEmpty()) (void)QPixmap(s.resolve(file));
+    } catch (const Error&) {
+        // The opening meets the same fault and reports it.
+    }
 }
 
 void 화면선택(QWidget* screen, int mode)

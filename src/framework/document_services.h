@@ -44,6 +44,11 @@ void commit_pending_documents();
 void 화면선택(QWidget* screen, int mode);
 // The picture file of a picture number text, or empty when it selects none.
 QString background_picture_of(const QString& etime);
+// Makes ahead, once the main window is drawn, what the first document screen of a run
+// would otherwise make as it opens: the store of TIMEDBF, the background picture decoded
+// (QPixmap's loading finds it in the pixmap cache) and the code page's converter. Nothing
+// it reads is kept beyond those; where it fails, the opening reads them as it always has.
+void prepare_document_openings();
 
 // One font and one text-box style for the controls placed directly on `screen`, and
 // icons by caption.

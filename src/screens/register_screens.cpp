@@ -1,6 +1,7 @@
 #include "screens/register_screens.h"
 
 #include "framework/action_bar.h"
+#include "framework/document_services.h"
 #include "legacy/older_host.h"
 #include "screens/aggregate/aggregate_screens.h"
 #include "screens/aggregate/physical_screens.h"
@@ -64,8 +65,12 @@ void register_screens()
     // Opened by no menu item: the host of the older copies' classes.
     older::register_older_host();
     older::register_sieve_families();
-    // Every document screen has a bar of the same pictures.
-    set_opening_preparation(prepare_bar_icons);
+    // Every document screen has a bar of the same pictures, a background picture of the
+    // settings and texts measured in the code page.
+    set_opening_preparation([] {
+        prepare_bar_icons();
+        prepare_document_openings();
+    });
 }
 
 }  // namespace kv

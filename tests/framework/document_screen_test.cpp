@@ -608,6 +608,26 @@ TEST_F(DocumentScreen, BackgroundPictureChosenOnOneScreenAppliesToTheNext)
         EXPECT_EQ(background_picture_of(QString::fromLatin1(none)), QString());
 }
 
+// Made ahead of the first screen, once the window is drawn: it holds no work area, so the
+// screen that opens next takes the settings table as it always has and shows its picture;
+// without the table it does nothing and says nothing (the opening reports it).
+TEST_F(DocumentScreen, WhatTheFirstOpeningNeedsIsMadeAheadWithoutHoldingATable)
+{
+    const int selected = shell->areas.selected();
+    prepare_document_openings();
+    EXPECT_EQ(shell->areas.area_of(QStringLiteral("timedbf")), 0);
+    EXPECT_EQ(shell->areas.selected(), selected);
+    auto* a = open();
+    EXPECT_EQ(a->background_path(), QStringLiteral("bmpico\\pic1.jpg"));
+    EXPECT_NE(shell->areas.area_of(QStringLiteral("timedbf")), 0);
+
+    shell->areas.close_alias(QStringLiteral("timedbf"));
+    const QString table = shell->resolve(QStringLiteral("TDBF\\TIMEDBF") + kTableFileExt);
+    ASSERT_TRUE(QFile::rename(table, table + QStringLiteral(".away")));
+    EXPECT_NO_THROW(prepare_document_openings());
+    ASSERT_TRUE(QFile::rename(table + QStringLiteral(".away"), table));
+}
+
 }  // namespace
 }  // namespace kv::test
 
