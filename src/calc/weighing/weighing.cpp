@@ -87,7 +87,9 @@ DongBatch dong_batch(const BatchMix& mix, const Slots& measured, const Slots& AR
         b.OC[s] = fit_text(ge - su, f.oc_w, f.oc_d);
         if (su == 0) {
             b.ER[s] = QStringLiteral("   ");
-            b.PA[s] = ge == 0 ? kGood2 : kNoGood2;
+            // Nothing weighed passes only against a set weight of nothing: a volume of 0
+            // made none at all.
+            b.PA[s] = ge != 0 ? kNoGood2 : mix.M3 == 0 ? QString() : kGood2;
         } else {
             b.ER[s] = fit_text(round_half_away((ge - su) / su * 100, 0), 5, 0);
             const double rate = text_value(b.ER[s]);
@@ -122,9 +124,11 @@ WconBatch wcon_batch(const WconInput& in)
         const double got = in.measured[s];
         if (set == 0) {
             b.SS[s] = QString(6, QLatin1Char(' '));
-            // Nothing to weigh: nothing weighed passes, anything weighed fails.
-            b.EE[s] = got == 0 ? QStringLiteral("   0") : QString();
-            b.PAN[s] = got == 0 ? kGood2 : kNoGood2;
+            // Nothing to weigh: nothing weighed passes, anything weighed fails. A volume of 0
+            // made no set weight to pass against.
+            const bool judged = got != 0 || in.mix.M3 != 0;
+            b.EE[s] = got == 0 && judged ? QStringLiteral("   0") : QString();
+            b.PAN[s] = !judged ? QString() : got == 0 ? kGood2 : kNoGood2;
         } else if (got == 0) {
             b.EE[s].clear();
             b.PAN[s].clear();

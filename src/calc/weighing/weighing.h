@@ -19,13 +19,15 @@
 // as 0 and pass a verdict on nothing).
 //
 // Rules both reports share, beyond the figures of each:
-//   - a slot without a set weight (the mix has none of it, or the volume is 0) and nothing
-//     weighed has nothing to judge: it reads "적합", as the forms have always printed it;
+//   - a slot without a set weight (the mix has none of it) and nothing weighed has nothing
+//     to judge: it reads "적합", as the forms have always printed it;
 //   - a slot without a set weight but with a weighed quantity fails ("부적"): something was
 //     weighed that the batch should not hold, and there is no set value to take a rate of;
 //   - WCON: a slot with a set weight and no measurement is not judged (error and verdict
 //     blank), and the batch's overall verdict is then blank too unless a slot failed;
-//   - a volume of 0 gives no set weights and a warning rather than a page of passes.
+//   - a volume of 0 gives no set weights and a warning rather than a page of passes: a
+//     slot with nothing weighed is not judged (error and verdict blank), one with
+//     something weighed fails as above.
 #include <QString>
 #include <QStringList>
 #include <array>

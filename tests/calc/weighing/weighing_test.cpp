@@ -226,18 +226,38 @@ INSTANTIATE_TEST_SUITE_P(Batch, TotalTable,
                              TotalCase{"no set weight", 0, 0, 0, 0, ""}),
                          case_name<TotalCase>);
 
-// A volume of 0 sets nothing: a warning, no set weights, no overall pass.
+// A volume of 0 sets nothing: a warning, no set weights, and no slot with nothing weighed
+// passed, there being nothing to pass it against; so no overall pass either. A slot with
+// something weighed fails, and so does the batch.
 TEST(WeighingTotals, AVolumeOfZeroWarnsAndPassesNothing)
 {
     WconInput in;
     in.mix.H1_Sibang[slot::G1] = 600;
+    in.mix.H1_Sibang[slot::S1] = 800;
+    in.GI[slot::S1] = 2;
     const WconBatch w = wcon_batch(in);
     EXPECT_EQ(w.SS[slot::G1], QStringLiteral("      "));
     EXPECT_EQ(w.TPA, QString());
     EXPECT_DOUBLE_EQ(w.DWI, 0);
     ASSERT_EQ(w.warnings.size(), 1);
     EXPECT_TRUE(w.warnings[0].contains(QStringLiteral("M3")));
-    EXPECT_EQ(dong_batch(in.mix, {}, {}, {}).warnings.size(), 1);
+    Slots AR{};
+    AR[slot::S1] = 2;
+    const DongBatch d = dong_batch(in.mix, in.measured, AR, {});
+    EXPECT_EQ(d.warnings.size(), 1);
+    for (int s : {int(slot::G1), int(slot::S1), int(slot::W1), int(slot::AD1)}) {
+        EXPECT_EQ(w.PAN[s], QString()) << s;
+        EXPECT_EQ(w.EE[s], QString()) << s;
+        EXPECT_EQ(d.PA[s], QString()) << s;
+        EXPECT_EQ(d.ER[s].trimmed(), QString()) << s;
+    }
+
+    in.measured[slot::S1] = 790;
+    const WconBatch weighed = wcon_batch(in);
+    EXPECT_EQ(weighed.PAN[slot::S1], QStringLiteral("부적"));
+    EXPECT_EQ(weighed.PAN[slot::G1], QString());
+    EXPECT_EQ(weighed.TPA, QStringLiteral("부적"));
+    EXPECT_EQ(dong_batch(in.mix, in.measured, AR, {}).PA[slot::S1], QStringLiteral("부적"));
 }
 
 // An error of 10,000 % or more does not fit four characters; it is written wider and fails.

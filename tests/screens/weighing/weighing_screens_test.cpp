@@ -183,6 +183,8 @@ TEST_F(Dong, NoFieldMixOrNoVolumeIsToldAndSetsNothing)
     EXPECT_TRUE(s->warning_text().contains(QStringLiteral("M3")));
     EXPECT_EQ(stored(kDong, "PA1").trimmed(),
               QStringLiteral("부적"));  // 1500 kg weighed against no set value
+    // Nothing weighed, and no set weight to have weighed it against: no pass.
+    EXPECT_TRUE(stored(kDong, "PA2").trimmed().isEmpty());
 }
 
 // The panel is hidden at open and built when first shown: it shows the row and what the
