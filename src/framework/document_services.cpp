@@ -28,6 +28,8 @@ namespace kv {
 namespace {
 
 const QString kInUse = QStringLiteral("USE_CHK");
+// The settings table whose first row names the screens' background picture.
+const QString kPictureTable = QStringLiteral("TDBF\\TIMEDBF");
 
 bool has_field(const Cursor& c, const QString& f) { return c.structure().position(f) != 0; }
 
@@ -167,8 +169,8 @@ void prepare_document_openings()
     try {
         // Read as a select, not in a work area: nothing is opened in the table's name.
         const std::unique_ptr<Cursor> t =
-            Query::select(s.open_free_table(QStringLiteral("TDBF\\TIMEDBF")),
-                          QStringLiteral("SELECT ETIME FROM TIMEDBF"), {}, QStringLiteral("timedbf_ahead"));
+            Query::select(s.open_free_table(kPictureTable), QStringLiteral("SELECT ETIME FROM TIMEDBF"), {},
+                          QStringLiteral("timedbf_ahead"));
         if (t->eof()) return;
         const QString file = background_picture_of(t->get(QStringLiteral("ETIME")).to_text());
         if (!file.isEmpty()) (void)QPixmap(s.resolve(file));
@@ -182,7 +184,7 @@ void 화면선택(QWidget* screen, int mode)
     Shell& s = shell();
     Cursor* t = s.areas.area(area::TIMEDBF);
     if (!t || t->alias().compare(QLatin1String("timedbf"), Qt::CaseInsensitive) != 0) {
-        std::shared_ptr<Database> db = s.open_free_table(QStringLiteral("TDBF\\TIMEDBF"));
+        std::shared_ptr<Database> db = s.open_free_table(kPictureTable);
         t = &s.areas.use(area::TIMEDBF, db, QStringLiteral("TIMEDBF"), QStringLiteral("timedbf"),
                          OpenMode::Exclusive);
     }

@@ -17,6 +17,15 @@ QString admixture_number(int s) { return QString::number(s - slot::AD1 + 1); }
 
 QString volume_warning() { return QStringLiteral("용량(M3)이 0이어서 설정값을 구할 수 없습니다."); }
 
+// The verdict of a slot without a set weight: anything weighed fails; nothing weighed
+// passes against a set weight of nothing, and is not judged (blank) where a volume of 0
+// made no set weight at all.
+QString unset_slot_verdict(double weighed, double volume)
+{
+    if (weighed != 0) return kNoGood2;
+    return volume == 0 ? QString() : kGood2;
+}
+
 QString places_warning(int s)
 {
     return QStringLiteral("설정값이 있는 혼화제가 4종을 넘어 AD%1은(는) 인쇄되지 않습니다.")
@@ -87,9 +96,7 @@ DongBatch dong_batch(const BatchMix& mix, const Slots& measured, const Slots& AR
         b.OC[s] = fit_text(ge - su, f.oc_w, f.oc_d);
         if (su == 0) {
             b.ER[s] = QStringLiteral("   ");
-            // Nothing weighed passes only against a set weight of nothing: a volume of 0
-            // made none at all.
-            b.PA[s] = ge != 0 ? kNoGood2 : mix.M3 == 0 ? QString() : kGood2;
+            b.PA[s] = unset_slot_verdict(ge, mix.M3);
         } else {
             b.ER[s] = fit_text(round_half_away((ge - su) / su * 100, 0), 5, 0);
             const double rate = text_value(b.ER[s]);
@@ -124,11 +131,9 @@ WconBatch wcon_batch(const WconInput& in)
         const double got = in.measured[s];
         if (set == 0) {
             b.SS[s] = QString(6, QLatin1Char(' '));
-            // Nothing to weigh: nothing weighed passes, anything weighed fails. A volume of 0
-            // made no set weight to pass against.
-            const bool judged = got != 0 || in.mix.M3 != 0;
-            b.EE[s] = got == 0 && judged ? QStringLiteral("   0") : QString();
-            b.PAN[s] = !judged ? QString() : got == 0 ? kGood2 : kNoGood2;
+            b.PAN[s] = unset_slot_verdict(got, in.mix.M3);
+            // A pass shows its error of nothing; a failure has no set weight to take it of.
+            b.EE[s] = b.PAN[s] == kGood2 ? QStringLiteral("   0") : QString();
         } else if (got == 0) {
             b.EE[s].clear();
             b.PAN[s].clear();
