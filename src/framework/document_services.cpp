@@ -5,22 +5,32 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPalette>
 #include <QPixmap>
+#include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <optional>
 
 #include "base/cp949.h"
+#include "framework/action_bar.h"
+#include "framework/banner.h"
 #include "framework/base_form.h"
 #include "framework/document_number.h"
+#include "framework/fixed_places.h"
+#include "framework/input_box.h"
 #include "framework/record_list.h"
+#include "framework/search_box.h"
 #include "framework/services.h"
 #include "shell/db_open.h"
 #include "shell/error_handler.h"
 #include "shell/messages.h"
+#include "shell/screen_registry.h"
 #include "shell/shell.h"
 
 namespace kv {
@@ -161,6 +171,79 @@ QString background_picture_of(const QString& etime)
     return QStringLiteral("bmpico\\pic%1.jpg").arg(int(n));
 }
 
+namespace {
+
+// The first screen of a run runs much of Qt for the first time: the code of its line boxes,
+// lists, buttons and bar, the style's drawing of each, the fonts at their fitted sizes and
+// the glyphs drawn in them. A surface of the framework's controls, placed as the document
+// screens place them, is fitted to the workspace, painted into a picture nobody sees and
+// dropped: what Qt keeps of it is what that screen would otherwise make as it opens. It
+// opens no table and leaves no control behind.
+void rehearse_opening(const QSize& room)
+{
+    QWidget surface;
+    auto* banner = new HeaderBanner(&surface);
+    banner->setGeometry(0, 0, 1050, 34);
+    auto* title = new QLabel(QStringLiteral("검사성적서"), &surface);
+    QFont heading = title->font();
+    heading.setPointSize(15);
+    heading.setBold(true);
+    title->setFont(heading);
+    title->setAlignment(Qt::AlignCenter);
+    title->setGeometry(310, 36, 440, 30);
+    (new SearchBox(&surface))->setGeometry(4, 36, 296, 30);
+    (new NumberBox(&surface))->setGeometry(800, 36, 246, 30);
+    auto* list = new QTableView(&surface);
+    auto* rows = new QStandardItemModel(12, 3, list);
+    rows->setHorizontalHeaderLabels(
+        {QStringLiteral("서류번호"), QStringLiteral("시험일자"), QStringLiteral("배합")});
+    for (int r = 0; r < rows->rowCount(); ++r)
+        for (int c = 0; c < rows->columnCount(); ++c)
+            rows->setItem(r, c, new QStandardItem(QString::number(20261201 + r * 10 + c)));
+    list->setModel(rows);
+    list->verticalHeader()->hide();
+    list->setGeometry(4, 70, 340, 220);
+    // A matrix of figures in the type and in the one a point smaller, under captions.
+    QFont smaller = surface.font();
+    smaller.setPointSizeF(smaller.pointSizeF() - 1);
+    const QStringList captions = {QStringLiteral("구분"), QStringLiteral("설정"), QStringLiteral("계량"),
+                                  QStringLiteral("오차"), QStringLiteral("판정"), QStringLiteral("적합"),
+                                  QStringLiteral("부적"), QStringLiteral("하한"), QStringLiteral("상한")};
+    for (int r = 0; r < captions.size(); ++r) {
+        auto* caption = new QLabel(captions[r], &surface);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setGeometry(350, 308 + r * 21, 44, 19);
+        for (int c = 0; c < 18; ++c) {
+            auto* box = new InputBox(&surface);
+            if (r % 2) box->setFont(smaller);
+            box->setText(QString::number((c + 1) * 123.45 - r, 'f', r % 3));
+            box->setCursorPosition(0);
+            box->setGeometry(394 + c * 36, 308 + r * 21, 34, 19);
+        }
+    }
+    for (int c = 0; c < 6; ++c) {
+        auto* box = new InputBox(&surface);
+        box->setText(QStringLiteral("시험자 배합명 %1").arg(c));
+        box->setGeometry(350 + c * 110, 98, 106, 26);
+    }
+    auto* codes = new QComboBox(&surface);
+    codes->setEditable(true);
+    codes->setGeometry(350, 70, 120, 26);
+    (new QCheckBox(QStringLiteral("입도율자동계산"), &surface))->setGeometry(350, 182, 120, 24);
+    (new QPushButton(QStringLiteral("연속입력"), &surface))->setGeometry(4, 614, 90, 26);
+    (new ActionBar(&surface))->setGeometry(4, 646, 1042, 50);
+    surface.resize(room);
+    fit_fixed_places(&surface, QSize(1050, 700));
+    // Shown where nothing is put on the screen: its controls are polished and shown as a
+    // screen's are, and nobody sees them or gives them the focus.
+    surface.setAttribute(Qt::WA_DontShowOnScreen);
+    surface.show();
+    QImage picture(surface.size(), QImage::Format_ARGB32_Premultiplied);
+    surface.render(&picture);
+}
+
+}  // namespace
+
 void prepare_document_openings()
 {
     (void)cp949_len(QStringLiteral("가"));
@@ -171,11 +254,19 @@ void prepare_document_openings()
         const std::unique_ptr<Cursor> t =
             Query::select(s.open_free_table(kPictureTable), QStringLiteral("SELECT ETIME FROM TIMEDBF"), {},
                           QStringLiteral("timedbf_ahead"));
-        if (t->eof()) return;
-        const QString file = background_picture_of(t->get(QStringLiteral("ETIME")).to_text());
-        if (!file.isEmpty()) (void)QPixmap(s.resolve(file));
+        if (!t->eof()) {
+            const QString file = background_picture_of(t->get(QStringLiteral("ETIME")).to_text());
+            if (!file.isEmpty()) (void)QPixmap(s.resolve(file));
+        }
     } catch (const Error&) {
         // The opening meets the same fault and reports it.
+    }
+    if (QMdiArea* workspace = workspace_of(s.main_window.data()); workspace) {
+        try {
+            rehearse_opening(workspace->viewport()->size());
+        } catch (const Error&) {
+            // Nothing of it is needed: the first screen makes what it did not.
+        }
     }
 }
 

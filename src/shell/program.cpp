@@ -260,6 +260,9 @@ int run_program(const ProgramOptions& o, BegunInstall begun)
     };
     if (!installed([&shell](Installing& i) { shell.adopt_stores(i.databases()); })) return 1;
     shell.start();
+    // A run that only saves a picture of the main window opens no screen: nothing is made
+    // ahead for one.
+    if (!screenshot.isEmpty()) set_opening_preparation({});
     w.finish_startup();
     // Every file is in place before the user can open a screen.
     if (!installed([](Installing& i) { i.wait_for_files(); })) return 1;

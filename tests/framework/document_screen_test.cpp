@@ -1,5 +1,6 @@
 // The sample document screen driven as a user drives it: open, type, move, create,
 // search, renumber, delete, save, close.
+#include <QImage>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -626,6 +627,50 @@ TEST_F(DocumentScreen, WhatTheFirstOpeningNeedsIsMadeAheadWithoutHoldingATable)
     ASSERT_TRUE(QFile::rename(table, table + QStringLiteral(".away")));
     EXPECT_NO_THROW(prepare_document_openings());
     ASSERT_TRUE(QFile::rename(table + QStringLiteral(".away"), table));
+}
+
+// With the workspace there, the preparation also paints a surface of the framework's
+// controls nobody sees. It leaves no window, control or work area behind, takes nobody's
+// focus, and the screen opened after it looks as it does without it.
+TEST_F(DocumentScreen, TheSurfacePaintedAheadLeavesNothingBehind)
+{
+    add_docs({{"2024031501", "가", 21}});
+    QMainWindow main;
+    auto* workspace = new QMdiArea(&main);
+    workspace->setObjectName(QStringLiteral("workspace"));
+    main.setCentralWidget(workspace);
+    main.resize(1000, 720);
+    shell->main_window = &main;
+    main.show();
+    const auto picture = [&] {
+        QWidget* w = open_screen(QStringLiteral("FWTEST"), Window::Modeless);
+        QApplication::processEvents();
+        const QImage shown = w->grab().toImage();
+        w->parentWidget()->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return shown;
+    };
+    (void)picture();  // the first opening of the window hands the focus over
+    const QImage before = picture();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const qsizetype inside = main.findChildren<QObject*>().size();
+    QWidget* focus = QApplication::focusWidget();
+    const int selected = shell->areas.selected();
+    const int timedbf = shell->areas.area_of(QStringLiteral("timedbf"));
+    const QFont font = QApplication::font();
+
+    prepare_document_openings();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windows.size());
+    EXPECT_EQ(main.findChildren<QObject*>().size(), inside);
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+    EXPECT_EQ(shell->areas.selected(), selected);
+    EXPECT_EQ(shell->areas.area_of(QStringLiteral("timedbf")), timedbf);
+    EXPECT_EQ(QApplication::font(), font);
+    EXPECT_TRUE(workspace->subWindowList().isEmpty());
+    EXPECT_EQ(picture(), before);
+    shell->main_window = nullptr;
 }
 
 }  // namespace
