@@ -241,14 +241,17 @@ void BaseForm::resizeEvent(QResizeEvent* e)
         last_fits().insert(name_, {size(), fit_fixed_places(this, document_screen_size(name_))});
 }
 
-void BaseForm::fit_fonts_ahead()
+void BaseForm::fit_fonts_ahead(const QSize& drawn)
 {
     // The room a sub-window of the workspace gives the screen is the workspace's own.
     QMdiArea* workspace = workspace_of(parentWidget());
     if (!workspace) return;
+    const QSize room = workspace->viewport()->size();
     const auto it = last_fits().constFind(name_);
-    if (it != last_fits().cend() && it->size == workspace->viewport()->size())
+    if (it != last_fits().cend() && it->size == room)
         kv::fit_fonts_ahead(this, it->share);
+    else if (drawn.isValid() && !room.isEmpty())
+        kv::fit_fonts_ahead(this, font_share(room, drawn));
 }
 
 void BaseForm::mousePressEvent(QMouseEvent* e)

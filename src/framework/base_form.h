@@ -108,8 +108,10 @@ protected:
     // Called first by a screen at fixed places that is about to build its controls, whose
     // building reads fonts through drawn_font() only (fixed_places.h): opened in the
     // workspace again at the size it was last fitted to there, the screen takes the font
-    // that fit gave it, so that its controls are made in their fitted type.
-    void fit_fonts_ahead();
+    // that fit gave it, so that its controls are made in their fitted type. Opened at a size
+    // of the workspace it was not fitted to yet, a screen that knows the extent its controls
+    // are drawn to (`drawn`, fixed_places.h) takes the share a fit to that extent gives.
+    void fit_fonts_ahead(const QSize& drawn = {});
     // Opens the screen's document table in work area 1 when the screen takes the area back:
     // the table named like the screen by default; a screen over other rows opens its own.
     virtual Cursor& open_own_document_area();

@@ -188,26 +188,36 @@ void set_drawn_font(QWidget* w, const QFont& f)
     w->setFont(font_at(f, known_drawn(surface)->ahead));
 }
 
+QSize drawn_extent(const QSize& design, const QRect& place)
+{
+    return design.expandedTo(QSize(place.left() + place.width() + 4, place.top() + place.height() + 4));
+}
+
+double font_share(const QSize& room, const QSize& extent)
+{
+    const double sx = std::min(1.0, double(room.width()) / extent.width());
+    const double sy = std::min(1.0, double(room.height()) / extent.height());
+    return std::max(kSmallestFontShare, std::min(sx, sy));
+}
+
 double fit_fixed_places(QWidget* surface, const QSize& design)
 {
     if (!surface || surface->layout()) return 1.0;
     // The drawn extent: the design size, or more where a control was drawn beyond it.
-    int width = design.width(), height = design.height();
+    QSize extent = design;
     for (QObject* o : surface->children()) {
         auto* c = qobject_cast<QWidget*>(o);
         if (!c || c->isWindow()) continue;
         if (!c->isVisibleTo(surface)) continue;  // a control hidden by the screen takes no room
         const Drawn* drawn = known_drawn(c);
-        const QRect r = drawn && drawn->place ? *drawn->place : c->geometry();
-        width = std::max(width, r.left() + r.width() + 4);
-        height = std::max(height, r.top() + r.height() + 4);
+        extent = drawn_extent(extent, drawn && drawn->place ? *drawn->place : c->geometry());
     }
-    const double sx = std::min(1.0, double(surface->width()) / width);
-    const double sy = std::min(1.0, double(surface->height()) / height);
+    const double sx = std::min(1.0, double(surface->width()) / extent.width());
+    const double sy = std::min(1.0, double(surface->height()) / extent.height());
     // Nothing was ever fitted and nothing needs it: the controls stay as they are.
     const Drawn* fitted = known_drawn(surface);
     if (sx >= 1.0 && sy >= 1.0 && !(fitted && fitted->font)) return 1.0;
-    const double share = std::max(kSmallestFontShare, std::min(sx, sy));
+    const double share = font_share(surface->size(), extent);
     fit_font(surface, share, true);
     drawn_of(surface).ahead = 0;
     fit_children(surface, sx, sy, share);

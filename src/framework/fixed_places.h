@@ -6,6 +6,7 @@
 // controls return to their drawn places. Never enlarged.
 #include <QFont>
 #include <QFontMetrics>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -41,5 +42,12 @@ void set_drawn_font(QWidget* w, const QFont& f);
 
 // The smallest share of its drawn size a font is given.
 inline constexpr double kSmallestFontShare = 0.8;
+
+// What a fit takes in of a surface drawn for `design` that holds a control drawn at
+// `place`: the design size, widened to the control with the margin the fit keeps beyond it.
+QSize drawn_extent(const QSize& design, const QRect& place);
+// The share of their drawn size a fit in `room` gives the fonts of a surface whose controls
+// are drawn to `extent` (1 where they fit).
+double font_share(const QSize& room, const QSize& extent);
 
 }  // namespace kv

@@ -18,6 +18,7 @@
 #include <QResizeEvent>
 #include <QSet>
 #include <QTimer>
+#include <cstring>
 
 #include "framework/record_list.h"
 #include "pdf_text.h"
@@ -253,15 +254,18 @@ TEST_F(ScreenFit, TheDesignDataSetTilesAfterAMaximisedScreen)
     }
 }
 
-// The heaviest screens, opened again in a workspace of the size they were fitted to, are
-// made in their fitted fonts: their fit changes no control's font, and every control ends
-// in the font and at the place of the first opening.
-TEST_F(ScreenFit, AScreenOpenedAgainIsMadeInItsFittedFonts)
+// The heaviest screens are made in their fitted fonts: opened in a workspace of a size they
+// were not fitted to yet (from the extent their header gives) and opened again at the size
+// of their last fit, their fit changes no control's font, and every control ends in the
+// font and at the place a plain fit to the same room gives it.
+TEST_F(ScreenFit, TheHeaviestScreensAreMadeInTheirFittedFonts)
 {
     MainWindow window(*shell);
     window.finish_startup();
     window.show();
     QApplication::processEvents();
+    auto* workspace = window.findChild<QMdiArea*>(QStringLiteral("workspace"));
+    ASSERT_NE(workspace, nullptr);
     // The fonts changed once the screen is built: from when it is in its sub-window.
     struct FontChanges : QObject {
         int count = 0;
@@ -289,37 +293,49 @@ TEST_F(ScreenFit, AScreenOpenedAgainIsMadeInItsFittedFonts)
         }
         return rows;
     };
+    auto settle_and_close = [](QWidget* w) {
+        w->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
     for (const char* name : {"DONG", "WCON", "GONGJUNG"}) {
         SCOPED_TRACE(name);
         const MenuEntry* entry = menu_entry_of(QString::fromLatin1(name));
         ASSERT_NE(entry, nullptr);
-        QStringList first;
-        int first_changes = 0;
-        // Opened first in a smaller main window, so that the next opening, in the window's
-        // own size, finds no fit of that size to take its fonts from (whatever the tests
-        // before opened), and the last finds the one before it.
-        for (int round = 0; round < 3; ++round) {
-            window.resize(round == 0 ? QSize(1000, 650) : QSize(1050, 700));
+        // A size of the window no test before fitted a screen to, then the window's own.
+        for (const QSize size : {QSize(1010 + int(std::strlen(name)), 660), QSize(1050, 700)}) {
+            window.resize(size);
             QApplication::processEvents();
-            FontChanges changes;
-            qApp->installEventFilter(&changes);
-            QWidget* w = open_screen(QString::fromLatin1(name), entry->window, entry->as_form_name);
-            for (int i = 0; i < 5; ++i) QApplication::processEvents();
-            qApp->removeEventFilter(&changes);
-            ASSERT_NE(w, nullptr);
-            const QStringList now = look(w);
-            if (round == 1) {
-                first = now;
-                first_changes = changes.count;
-            } else if (round == 2) {
-                EXPECT_GT(first_changes, 100);
-                EXPECT_EQ(changes.count, 0) << first_changes;
-                ASSERT_EQ(now.size(), first.size());
-                for (int i = 0; i < now.size(); ++i) EXPECT_EQ(now[i].toStdString(), first[i].toStdString());
+            const QSize room = workspace->viewport()->size();
+            QList<QStringList> looks;
+            for (int round = 0; round < 2; ++round) {
+                SCOPED_TRACE(round == 0 ? "first at this size" : "again");
+                FontChanges changes;
+                qApp->installEventFilter(&changes);
+                QWidget* w = open_screen(QString::fromLatin1(name), entry->window, entry->as_form_name);
+                for (int i = 0; i < 5; ++i) QApplication::processEvents();
+                qApp->removeEventFilter(&changes);
+                ASSERT_NE(w, nullptr);
+                ASSERT_EQ(w->size(), room);
+                EXPECT_EQ(changes.count, 0);
+                looks << look(w);
+                settle_and_close(w);
             }
-            w->close();
-            QApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // The plain fit: the screen made outside the workspace, then given the room.
+            QWidget outside;
+            outside.resize(room);
+            QWidget* plain = ScreenRegistry::find(QString::fromLatin1(name))(&outside);
+            ASSERT_NE(plain, nullptr);
+            plain->setGeometry(QRect(QPoint(0, 0), room));
+            outside.show();
+            for (int i = 0; i < 5; ++i) QApplication::processEvents();
+            const QStringList fitted = look(plain);
+            settle_and_close(plain);
+            for (const QStringList& now : looks) {
+                EXPECT_EQ(now.size(), fitted.size());
+                for (int i = 0; i < std::min(now.size(), fitted.size()); ++i)
+                    EXPECT_EQ(now[i].toStdString(), fitted[i].toStdString());
+            }
         }
     }
 }

@@ -11,11 +11,20 @@
 
 namespace kv {
 
+namespace {
+
+// Across the top of the form, the whole of its drawn width.
+constexpr QRect kBannerPlace(0, 0, 1050, 34);
+
+}  // namespace
+
+QSize form_header_extent(const QSize& design) { return drawn_extent(design, kBannerPlace); }
+
 void build_form_header(QWidget* form, const QString& heading, const QRect& list_at, SearchBox*& search,
                        NumberBox*& number, RecordList*& list)
 {
     auto* banner = new HeaderBanner(form);
-    banner->setGeometry(0, 0, 1050, 34);
+    banner->setGeometry(kBannerPlace);
     auto* title = new QLabel(heading, form);
     QFont hf = drawn_font(title);
     hf.setPointSize(15);

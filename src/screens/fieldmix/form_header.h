@@ -3,6 +3,7 @@
 // box, the document number and the record list, always at the same places but the list.
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -20,6 +21,10 @@ class SearchBox;
 // screen's own members; only the record list's place differs from screen to screen.
 void build_form_header(QWidget* form, const QString& heading, const QRect& list_at, SearchBox*& search,
                        NumberBox*& number, RecordList*& list);
+
+// What the fit of a form of design size `design` under the header takes in (fixed_places.h):
+// the banner spans the form's whole width.
+QSize form_header_extent(const QSize& design);
 
 // A screen that installed the named screen values takes them away when it goes, unless
 // another screen has become the current one since.

@@ -142,7 +142,8 @@ bool locate_docuno(Cursor& c, const QString& docuno)
 
 GongjungScreen::GongjungScreen(QWidget* parent) : BaseForm(kName, parent)
 {
-    fit_fonts_ahead();
+    // Under the header its controls are drawn to the header's extent.
+    fit_fonts_ahead(form_header_extent(document_screen_size(kName)));
     PubVar& g = globals();
     g.입도계산안함 = 0;
     g.플로우값사용 = 0;

@@ -95,7 +95,8 @@ private:
 
 WeighingForm::WeighingForm(const WeighingVariant& v, QWidget* parent) : BaseForm(v.name, parent), v_(v)
 {
-    fit_fonts_ahead();
+    // Under the header its controls are drawn to the header's extent.
+    fit_fonts_ahead(form_header_extent(document_screen_size(v.name)));
     globals().입도계산안함 = 0;
     load(2, 2);
     setWindowTitle(v.title);
