@@ -90,10 +90,12 @@ DongBatch dong_batch(const BatchMix& mix, const Slots& measured, const Slots& AR
     for (int s = 0; s < slot::count; ++s) {
         const DongFormat f = dong_format(s);
         b.GE[s] = fit_text(measured[s], f.ge_w, f.ge_d);
-        b.SU[s] = fit_text(dong_set(s, mix), f.su_w, f.su_d);
+        // A batch of no volume has no set weight to show, nor an error taken of one.
+        const bool no_volume = mix.M3 == 0;
+        b.SU[s] = no_volume ? QString() : fit_text(dong_set(s, mix), f.su_w, f.su_d);
         const double ge = text_value(b.GE[s]);
         const double su = text_value(b.SU[s]);
-        b.OC[s] = fit_text(ge - su, f.oc_w, f.oc_d);
+        b.OC[s] = no_volume ? QString() : fit_text(ge - su, f.oc_w, f.oc_d);
         if (su == 0) {
             b.ER[s] = QStringLiteral("   ");
             b.PA[s] = unset_slot_verdict(ge, mix.M3);
@@ -140,7 +142,14 @@ WconBatch wcon_batch(const WconInput& in)
             unjudged = true;
         } else {
             b.EE[s] = fit_text(round_half_away((got - set) / set * 100, 0), 4, 0);
-            b.PAN[s] = meets(kWithinTolerance, std::fabs(text_value(b.EE[s])), in.GI[s]) ? kGood2 : kNoGood2;
+            if (in.GI[s]) {
+                b.PAN[s] =
+                    meets(kWithinTolerance, std::fabs(text_value(b.EE[s])), *in.GI[s]) ? kGood2 : kNoGood2;
+            } else {
+                // No tolerance typed: the error stands, but there is nothing to judge it by.
+                b.PAN[s].clear();
+                unjudged = true;
+            }
         }
         failed = failed || b.PAN[s] == kNoGood2;
         if (!is_admixture(s) || set == 0) continue;
@@ -148,8 +157,14 @@ WconBatch wcon_batch(const WconInput& in)
             b.warnings << places_warning(s);
             continue;
         }
-        b.places[size_t(place++)] = {
-            admixture_number(s), b.SS[s], in.GI[s], text_value(b.EE[s]), b.EE[s], b.PAN[s], in.O[s], got};
+        b.places[size_t(place++)] = {admixture_number(s),
+                                     b.SS[s],
+                                     in.GI[s].value_or(0),
+                                     text_value(b.EE[s]),
+                                     b.EE[s],
+                                     b.PAN[s],
+                                     in.O[s],
+                                     got};
     }
     b.DWI = text_value(fit_text(total, 6, 1));
     b.has_total = b.DWI != 0;

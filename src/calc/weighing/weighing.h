@@ -24,13 +24,16 @@
 //   - a slot without a set weight but with a weighed quantity fails ("부적"): something was
 //     weighed that the batch should not hold, and there is no set value to take a rate of;
 //   - WCON: a slot with a set weight and no measurement is not judged (error and verdict
+//     blank), nor one weighed without a tolerance typed (its error shown, its verdict
 //     blank), and the batch's overall verdict is then blank too unless a slot failed;
-//   - a volume of 0 gives no set weights and a warning rather than a page of passes: a
-//     slot with nothing weighed is not judged (error and verdict blank), one with
-//     something weighed fails as above.
+//   - a volume of 0 gives no set weights (shown blank) and a warning rather than a page of
+//     passes: a slot with nothing weighed is not judged (error and verdict blank), one with
+//     something weighed fails as above, with no error, there being no set weight to take
+//     it of.
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 #include "calc/fieldmix/fieldmix.h"
 
@@ -89,10 +92,10 @@ struct WconPlace {
 
 struct WconInput {
     BatchMix mix;
-    Slots measured{};                      // G1-G4, S, S2, S3, C, FLY, C3, W1, W2, AD, AD1-AD9
-    Slots GI{};                            // tolerances %
-    std::array<QString, slot::count> O{};  // the typed corrections, carried to the print slots
-    double T = 0, UT = 0, JT = 0;          // mixing time and its lower and upper limit
+    Slots measured{};                                     // G1-G4, S, S2, S3, C, FLY, C3, W1, W2, AD, AD1-AD9
+    std::array<std::optional<double>, slot::count> GI{};  // tolerances %, none where not typed
+    std::array<QString, slot::count> O{};                 // the typed corrections, carried to the print slots
+    double T = 0, UT = 0, JT = 0;                         // mixing time and its lower and upper limit
 };
 
 struct WconBatch {

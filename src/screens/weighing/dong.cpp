@@ -123,10 +123,11 @@ void DongScreen::화면계산표시()
     for (int j = 1; j <= 4; ++j) {
         set_field(c, nth("AD_CHK", j), QString());
         set_field(c, nth("P_SU", j), QString());
-        set_field(c, nth("P_GE", j), 0.0);
+        // A column of the form that holds no admixture prints no figures.
+        set_field(c, nth("P_GE", j), Value());
         set_field(c, nth("P_PA", j), QString());
-        set_field(c, nth("P_AR", j), 0.0);
-        set_field(c, nth("P_AL", j), 0.0);
+        set_field(c, nth("P_AR", j), Value());
+        set_field(c, nth("P_AL", j), Value());
         set_value(nth("P_ADCHK", j), QStringLiteral("AD"));
         set_value(nth("P_AAR", j), 0.0);
         set_value(nth("P_AAL", j), 0.0);
@@ -160,7 +161,7 @@ void DongScreen::화면계산표시()
             if (p.AD_CHK.isEmpty()) continue;
             set_field(c, nth("AD_CHK", j + 1), p.AD_CHK);
             set_field(c, nth("P_SU", j + 1), p.P_SU);
-            set_field(c, nth("P_GE", j + 1), p.P_GE);
+            set_field(c, nth("P_GE", j + 1), admixture_value(c, p.AD_CHK, dong_measured_field));
             set_field(c, nth("P_PA", j + 1), p.P_PA);
             set_field(c, nth("P_AR", j + 1), p.P_AR);
             set_field(c, nth("P_AL", j + 1), p.P_AL);

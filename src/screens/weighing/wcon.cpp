@@ -31,8 +31,10 @@ WeighingVariant wcon_variant()
         {QStringLiteral("설정"), QStringLiteral("설정"), MatrixColumn::Row, stem("SS"), {}, false, false});
     cols.append({QStringLiteral("계량"), QStringLiteral("계량"), MatrixColumn::Row, wcon_measured_field,
                  measured_mask, true, true, false});
+    // The error as the form prints it (EET): blank for a slot left unjudged, where the
+    // numeric EE holds 0.
     cols.append(
-        {QStringLiteral("오차"), QStringLiteral("오차"), MatrixColumn::Row, stem("EE"), {}, false, false});
+        {QStringLiteral("오차"), QStringLiteral("오차"), MatrixColumn::Row, stem("EET"), {}, false, false});
     cols.append({QStringLiteral("기준"),
                  QStringLiteral("기준"),
                  MatrixColumn::Row,
@@ -136,15 +138,16 @@ void WconScreen::화면계산표시()
         set_field(c, nth("P_SS", j), QString());
         set_field(c, nth("P_PAN", j), QString());
         set_field(c, nth("P_O", j), QString());
-        set_field(c, nth("P_GI", j), 0.0);
+        // A column of the form that holds no admixture prints no figures.
+        set_field(c, nth("P_GI", j), Value());
         set_field(c, nth("P_EE", j), 0.0);
         set_field(c, nth("P_EET", j), QString());
-        set_field(c, nth("P_GE", j), 0.0);
+        set_field(c, nth("P_GE", j), Value());
     }
     WconInput in;
     for (int s = 0; s < slot::count; ++s) {
         in.measured[s] = c.get(wcon_measured_field(s)).to_number();
-        in.GI[s] = c.get(nth("GI", s + 1)).to_number();
+        if (const Value gi = c.get(nth("GI", s + 1)); !gi.is_null()) in.GI[s] = gi.to_number();
         in.O[s] = c.get(nth("O", s + 1)).to_text().trimmed();
     }
     in.T = c.get(QStringLiteral("T")).to_number();
@@ -165,8 +168,9 @@ void WconScreen::화면계산표시()
         }
         for (int s = 18; s < slot::count; ++s) assign_admixture(nth("오차", s + 1), b.EE[s]);
         set_field(c, QStringLiteral("GIUT"), b.GIUT);
-        set_field(c, QStringLiteral("DWI"), b.DWI);
-        set_field(c, QStringLiteral("ERR"), b.ERR);
+        // Without a set total (a batch of no volume) there is none to print, nor an error of it.
+        set_field(c, QStringLiteral("DWI"), b.has_total ? Value(b.DWI) : Value());
+        set_field(c, QStringLiteral("ERR"), b.has_total ? Value(b.ERR) : Value());
         set_field(c, QStringLiteral("TPA"), b.TPA);
         set_field(c, QStringLiteral("JOPA"), b.JOPA);
         for (int j = 0; j < 4; ++j) {
@@ -174,12 +178,13 @@ void WconScreen::화면계산표시()
             if (p.AD_CHK.isEmpty()) continue;
             set_field(c, nth("AD_CHK", j + 1), p.AD_CHK);
             set_field(c, nth("P_SS", j + 1), p.P_SS);
-            set_field(c, nth("P_GI", j + 1), p.P_GI);
+            set_field(c, nth("P_GI", j + 1),
+                      admixture_value(c, p.AD_CHK, [](int s) { return nth("GI", s + 1); }));
             set_field(c, nth("P_EE", j + 1), p.P_EE);
             set_field(c, nth("P_EET", j + 1), p.EE);
             set_field(c, nth("P_PAN", j + 1), p.P_PAN);
             set_field(c, nth("P_O", j + 1), p.P_O);
-            set_field(c, nth("P_GE", j + 1), p.P_GE);
+            set_field(c, nth("P_GE", j + 1), admixture_value(c, p.AD_CHK, wcon_measured_field));
         }
         set_field(c, QStringLiteral("TYPE"), state()->ttype);
         set_value(QStringLiteral("ERRTEXT"), b.has_total ? num_plain(b.ERR) : QString());
@@ -193,8 +198,8 @@ void WconScreen::화면계산표시()
         }
         for (int s = 19; s <= slot::count; ++s) assign_admixture(nth("오차", s), QString());
         set_field(c, QStringLiteral("GIUT"), 0.0);
-        set_field(c, QStringLiteral("DWI"), 0.0);
-        set_field(c, QStringLiteral("ERR"), 0.0);
+        set_field(c, QStringLiteral("DWI"), Value());
+        set_field(c, QStringLiteral("ERR"), Value());
         set_field(c, QStringLiteral("TPA"), QString());
         set_field(c, QStringLiteral("JOPA"), mixing_time_verdict(in.T, in.UT, in.JT));
     }

@@ -401,6 +401,12 @@ std::optional<BatchMix> WeighingForm::correct_row(Cursor& c, QStringList& warnin
     return mix;
 }
 
+Value WeighingForm::admixture_value(Cursor& c, const QString& number,
+                                    const std::function<QString(int)>& field)
+{
+    return c.get(field(slot::AD1 + number.toInt() - 1));
+}
+
 void WeighingForm::show_warnings(const QStringList& w) { 경고->setText(w.join(QLatin1Char('\n'))); }
 
 QString WeighingForm::warning_text() const { return 경고->text(); }

@@ -127,6 +127,9 @@ protected:
     // The standing tolerance table's first row (null when it cannot be opened).
     Cursor* standing();
     void show_warnings(const QStringList& w);
+    // What the batch row holds of admixture `number` ("1" ... "10") in the field `field`
+    // names for its slot (0-based): null where nothing was typed, so that none is printed.
+    static Value admixture_value(Cursor& c, const QString& number, const std::function<QString(int)>& field);
     void set_value(const QString& name, const Value& v) { values_.insert(name.toUpper(), v); }
     void clear_values() { values_.clear(); }
     QLabel* label(const QString& text, const QRect& at, Qt::Alignment align = Qt::AlignCenter);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -22,6 +23,14 @@ struct SlotCase {
     const char *su, *oc, *er, *pa;  // DONG texts
     const char *ss, *ee, *pan;      // WCON texts
 };
+
+// Tolerances typed for every slot.
+std::array<std::optional<double>, slot::count> typed(const Slots& v)
+{
+    std::array<std::optional<double>, slot::count> t;
+    for (int s = 0; s < slot::count; ++s) t[s] = v[s];
+    return t;
+}
 
 BatchMix mix_of(const SlotCase& c)
 {
@@ -64,7 +73,7 @@ TEST_P(SlotTable, SetWeightErrorAndVerdict)
     WconInput in;
     in.mix = mix_of(c);
     in.measured = measured;
-    in.GI = GI;
+    in.GI = typed(GI);
     const WconBatch w = wcon_batch(in);
     EXPECT_EQ(w.SS[c.slot], QString::fromUtf8(c.ss));
     EXPECT_EQ(w.EE[c.slot], QString::fromUtf8(c.ee));
@@ -163,7 +172,7 @@ TEST(WeighingPlaces, AdmixturesInUseFillThePlacesWithoutGaps)
     WconInput in;
     in.mix = m;
     in.measured = measured;
-    in.GI = AR;
+    in.GI = typed(AR);
     in.O[slot::AD(5)] = QStringLiteral("+0.02");
     const WconBatch w = wcon_batch(in);
     EXPECT_EQ(w.places[0].AD_CHK, QStringLiteral("2"));
@@ -250,6 +259,8 @@ TEST(WeighingTotals, AVolumeOfZeroWarnsAndPassesNothing)
         EXPECT_EQ(w.EE[s], QString()) << s;
         EXPECT_EQ(d.PA[s], QString()) << s;
         EXPECT_EQ(d.ER[s].trimmed(), QString()) << s;
+        EXPECT_EQ(d.SU[s], QString()) << s;
+        EXPECT_EQ(d.OC[s], QString()) << s;
     }
 
     in.measured[slot::S1] = 790;
@@ -257,7 +268,37 @@ TEST(WeighingTotals, AVolumeOfZeroWarnsAndPassesNothing)
     EXPECT_EQ(weighed.PAN[slot::S1], QStringLiteral("부적"));
     EXPECT_EQ(weighed.PAN[slot::G1], QString());
     EXPECT_EQ(weighed.TPA, QStringLiteral("부적"));
-    EXPECT_EQ(dong_batch(in.mix, in.measured, AR, {}).PA[slot::S1], QStringLiteral("부적"));
+    const DongBatch dweighed = dong_batch(in.mix, in.measured, AR, {});
+    EXPECT_EQ(dweighed.PA[slot::S1], QStringLiteral("부적"));
+    EXPECT_EQ(dweighed.GE[slot::S1].trimmed(), QStringLiteral("790"));
+    EXPECT_EQ(dweighed.SU[slot::S1], QString());
+    EXPECT_EQ(dweighed.OC[slot::S1], QString());
+}
+
+// A verdict needs its tolerance: a slot weighed where none was typed shows its error and is
+// not judged, and the batch then has no overall verdict unless another slot failed. A
+// tolerance typed as 0 is one.
+TEST(WeighingTotals, AWeighedSlotWithoutATypedToleranceIsNotJudged)
+{
+    WconInput in;
+    in.mix.M3 = 1;
+    in.mix.H1_Sibang[slot::S1] = 500;
+    in.measured[slot::S1] = 504;  // 0.8 % → 1
+    const WconBatch alone = wcon_batch(in);
+    EXPECT_EQ(alone.EE[slot::S1], QStringLiteral("   1"));
+    EXPECT_EQ(alone.PAN[slot::S1], QString());
+    EXPECT_EQ(alone.TPA, QString());
+
+    in.mix.H1_Sibang[slot::G1] = 600;
+    in.measured[slot::G1] = 700;  // 16.7 % → 17, over the 2 typed
+    in.GI[slot::G1] = 2;
+    const WconBatch failed = wcon_batch(in);
+    EXPECT_EQ(failed.PAN[slot::G1], QStringLiteral("부적"));
+    EXPECT_EQ(failed.PAN[slot::S1], QString());
+    EXPECT_EQ(failed.TPA, QStringLiteral("부적"));
+
+    in.GI[slot::S1] = 0;
+    EXPECT_EQ(wcon_batch(in).PAN[slot::S1], QStringLiteral("부적"));
 }
 
 // An error of 10,000 % or more does not fit four characters; it is written wider and fails.

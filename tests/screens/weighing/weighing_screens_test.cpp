@@ -183,8 +183,13 @@ TEST_F(Dong, NoFieldMixOrNoVolumeIsToldAndSetsNothing)
     EXPECT_TRUE(s->warning_text().contains(QStringLiteral("M3")));
     EXPECT_EQ(stored(kDong, "PA1").trimmed(),
               QStringLiteral("부적"));  // 1500 kg weighed against no set value
-    // Nothing weighed, and no set weight to have weighed it against: no pass.
+    // No set weight can be made, so none is shown, nor an error taken of one.
+    EXPECT_TRUE(stored(kDong, "SU1").trimmed().isEmpty());
+    EXPECT_TRUE(stored(kDong, "OC1").trimmed().isEmpty());
+    // Nothing weighed, and no set weight to have weighed it against: no pass, and no error.
     EXPECT_TRUE(stored(kDong, "PA2").trimmed().isEmpty());
+    EXPECT_TRUE(stored(kDong, "OC2").trimmed().isEmpty());
+    EXPECT_EQ(s->matrix_box(QStringLiteral("오차2"))->text(), QString());
 }
 
 // The panel is hidden at open and built when first shown: it shows the row and what the
@@ -381,6 +386,10 @@ TEST_F(Wcon, SetWeightsErrorsTotalsAndVerdicts)
     // The matrix shows the figures, not the blanks that right-align them in their width.
     EXPECT_EQ(s->matrix_box(QStringLiteral("설정1"))->text(), QStringLiteral("1515"));
     EXPECT_EQ(s->matrix_box(QStringLiteral("설정13"))->text(), QStringLiteral("12.00"));
+    // An unjudged slot shows no error, as the form prints none; the pass of a slot the mix
+    // does not use shows its error of nothing.
+    EXPECT_EQ(s->matrix_box(QStringLiteral("오차1"))->text(), QString());
+    EXPECT_EQ(s->matrix_box(QStringLiteral("오차3"))->text(), QStringLiteral("0"));
 
     type(s->matrix_box(QStringLiteral("계량1")), QStringLiteral("1530"));  // 0.99 % → 1
     // Weighed quantities in the scales' decimals: aggregates whole, binders 0.1, admixtures 0.01.
@@ -388,6 +397,7 @@ TEST_F(Wcon, SetWeightsErrorsTotalsAndVerdicts)
     EXPECT_EQ(s->matrix_box(QStringLiteral("계량8"))->text(), QString());  // not weighed
     EXPECT_EQ(s->matrix_box(QStringLiteral("계량13"))->text(), QString());
     EXPECT_EQ(stored(kWcon, "EE1").toDouble(), 1);
+    EXPECT_EQ(s->matrix_box(QStringLiteral("오차1"))->text(), QStringLiteral("1"));
     EXPECT_EQ(stored(kWcon, "PAN1").trimmed(), QStringLiteral("적합"));
     type(s->matrix_box(QStringLiteral("계량5")), QStringLiteral("2160"));  // 3.85 % → 4 > 3
     EXPECT_EQ(stored(kWcon, "PAN5").trimmed(), QStringLiteral("부적"));
@@ -403,6 +413,14 @@ TEST_F(Wcon, SetWeightsErrorsTotalsAndVerdicts)
     EXPECT_EQ(stored(kWcon, "DWI").toDouble(), 1515 + 1005 + 2080 + 800 + w1 + 12 + 2);
     EXPECT_EQ(text_value(s->혼합질량->text()), text_value(stored(kWcon, "DWI")));
     keep_screen(s, QStringLiteral("weighing-look"), QStringLiteral("wcon"));
+
+    // A batch of no volume has no set total to print, nor an error of it.
+    type(s->findChild<QLineEdit*>(QStringLiteral("용량")), QStringLiteral("0"));
+    EXPECT_TRUE(s->warning_text().contains(QStringLiteral("M3")));
+    EXPECT_TRUE(stored(kWcon, "DWI").trimmed().isEmpty());
+    EXPECT_TRUE(stored(kWcon, "ERR").trimmed().isEmpty());
+    EXPECT_EQ(s->혼합질량->text(), QString());
+    EXPECT_EQ(stored(kWcon, "TPA").trimmed(), QStringLiteral("부적"));  // 1530 kg weighed in it
 }
 
 TEST_F(Wcon, ANewDocumentStartsOnTheSurfaceDryBasis)
