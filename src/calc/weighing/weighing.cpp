@@ -168,7 +168,9 @@ WconBatch wcon_batch(const WconInput& in)
     }
     b.DWI = text_value(fit_text(total, 6, 1));
     b.has_total = b.DWI != 0;
-    if (b.has_total) b.ERR = text_value(fit_text((b.GIUT - b.DWI) / b.DWI * 100, 4, 1));
+    b.has_weighed = b.GIUT != 0;
+    // The error of the total needs both totals: a batch not yet weighed has none.
+    if (b.has_total && b.has_weighed) b.ERR = text_value(fit_text((b.GIUT - b.DWI) / b.DWI * 100, 4, 1));
     if (failed)
         b.TPA = kNoGood2;
     else if (unjudged || !b.has_total)

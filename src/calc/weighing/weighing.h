@@ -106,6 +106,7 @@ struct WconBatch {
     double DWI = 0;                        // sum of the set weights, as its 6.1 text reads
     double ERR = 0;                        // error of the total, %, as its 4.1 text reads
     bool has_total = false;                // false: no set weights, ERR means nothing
+    bool has_weighed = false;              // false: nothing weighed, GIUT and ERR mean nothing
     QString TPA;                           // "적합", "부적", or blank when not all was judged
     QString JOPA;                          // mixing-time verdict, or five blanks
     std::array<WconPlace, 4> places;

@@ -167,10 +167,12 @@ void WconScreen::화면계산표시()
             set_field(c, nth("EET", s + 1), b.EE[s]);
         }
         for (int s = 18; s < slot::count; ++s) assign_admixture(nth("오차", s + 1), b.EE[s]);
-        set_field(c, QStringLiteral("GIUT"), b.GIUT);
-        // Without a set total (a batch of no volume) there is none to print, nor an error of it.
+        // Without a set total (a batch of no volume) or anything weighed there is no total
+        // to print, nor an error of the one against the other.
+        const bool both = b.has_total && b.has_weighed;
+        set_field(c, QStringLiteral("GIUT"), b.has_weighed ? Value(b.GIUT) : Value());
         set_field(c, QStringLiteral("DWI"), b.has_total ? Value(b.DWI) : Value());
-        set_field(c, QStringLiteral("ERR"), b.has_total ? Value(b.ERR) : Value());
+        set_field(c, QStringLiteral("ERR"), both ? Value(b.ERR) : Value());
         set_field(c, QStringLiteral("TPA"), b.TPA);
         set_field(c, QStringLiteral("JOPA"), b.JOPA);
         for (int j = 0; j < 4; ++j) {
@@ -187,7 +189,7 @@ void WconScreen::화면계산표시()
             set_field(c, nth("P_GE", j + 1), admixture_value(c, p.AD_CHK, wcon_measured_field));
         }
         set_field(c, QStringLiteral("TYPE"), state()->ttype);
-        set_value(QStringLiteral("ERRTEXT"), b.has_total ? num_plain(b.ERR) : QString());
+        set_value(QStringLiteral("ERRTEXT"), both ? num_plain(b.ERR) : QString());
     } else {
         // No field mix for these inputs: no set weights or verdicts rather than stale ones.
         for (int s = 1; s <= slot::count; ++s) {
@@ -197,7 +199,7 @@ void WconScreen::화면계산표시()
             if (s <= 18) set_field(c, nth("EE", s), 0.0);
         }
         for (int s = 19; s <= slot::count; ++s) assign_admixture(nth("오차", s), QString());
-        set_field(c, QStringLiteral("GIUT"), 0.0);
+        set_field(c, QStringLiteral("GIUT"), Value());
         set_field(c, QStringLiteral("DWI"), Value());
         set_field(c, QStringLiteral("ERR"), Value());
         set_field(c, QStringLiteral("TPA"), QString());

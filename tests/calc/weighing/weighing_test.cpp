@@ -221,6 +221,8 @@ TEST_P(TotalTable, TotalErrorAndOverallVerdict)
     EXPECT_DOUBLE_EQ(w.ERR, c.ERR);
     EXPECT_EQ(w.TPA, QString::fromUtf8(c.TPA));
     EXPECT_DOUBLE_EQ(w.GIUT, c.weighed);
+    EXPECT_EQ(w.has_weighed, c.weighed != 0);
+    EXPECT_EQ(w.has_total, c.set_s1 != 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Batch, TotalTable,
@@ -229,8 +231,9 @@ INSTANTIATE_TEST_SUITE_P(Batch, TotalTable,
                              TotalCase{"over", 500, 504, 500, 0.8, "적합"},
                              // −56.6 / 500 = −11.32 %: "-11.3" needs five, so "-11"; −11 fails.
                              TotalCase{"under", 500, 443.4, 500, -11, "부적"},
-                             // Nothing weighed: the slot is not judged and neither is the batch.
-                             TotalCase{"not weighed", 500, 0, 500, -100, ""},
+                             // Nothing weighed: the slot is not judged and neither is the batch,
+                             // and there is no total weighed to take an error of.
+                             TotalCase{"not weighed", 500, 0, 500, 0, ""},
                              // No set weight at all: no total error, no overall verdict.
                              TotalCase{"no set weight", 0, 0, 0, 0, ""}),
                          case_name<TotalCase>);

@@ -383,6 +383,9 @@ TEST_F(Wcon, SetWeightsErrorsTotalsAndVerdicts)
     EXPECT_EQ(stored(kWcon, "PAN1").trimmed(), QString());
     EXPECT_EQ(stored(kWcon, "PAN3").trimmed(), QStringLiteral("적합"));
     EXPECT_EQ(stored(kWcon, "TPA").trimmed(), QString());
+    // Nor is there a total weighed, or an error of the totals, to print.
+    EXPECT_TRUE(stored(kWcon, "GIUT").trimmed().isEmpty());
+    EXPECT_TRUE(stored(kWcon, "ERR").trimmed().isEmpty());
     // The matrix shows the figures, not the blanks that right-align them in their width.
     EXPECT_EQ(s->matrix_box(QStringLiteral("설정1"))->text(), QStringLiteral("1515"));
     EXPECT_EQ(s->matrix_box(QStringLiteral("설정13"))->text(), QStringLiteral("12.00"));
