@@ -99,6 +99,11 @@ DongBatch dong_batch(const BatchMix& mix, const Slots& measured, const Slots& AR
         if (su == 0) {
             b.ER[s] = QStringLiteral("   ");
             b.PA[s] = unset_slot_verdict(ge, mix.M3);
+        } else if (ge == 0) {
+            // Not weighed yet: no error is taken of a reading never made, and nothing judged.
+            b.OC[s].clear();
+            b.ER[s] = QStringLiteral("   ");
+            b.PA[s].clear();
         } else {
             b.ER[s] = fit_text(round_half_away((ge - su) / su * 100, 0), 5, 0);
             const double rate = text_value(b.ER[s]);

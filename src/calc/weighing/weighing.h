@@ -23,9 +23,10 @@
 //     to judge: it reads "적합", as the forms have always printed it;
 //   - a slot without a set weight but with a weighed quantity fails ("부적"): something was
 //     weighed that the batch should not hold, and there is no set value to take a rate of;
-//   - WCON: a slot with a set weight and no measurement is not judged (error and verdict
-//     blank), nor one weighed without a tolerance typed (its error shown, its verdict
-//     blank), and the batch's overall verdict is then blank too unless a slot failed;
+//   - a slot with a set weight and no measurement is not judged (error and verdict blank);
+//   - WCON: nor is one weighed without a tolerance typed (its error shown, its verdict
+//     blank), and the batch's overall verdict is blank when a slot is not judged, unless
+//     another failed;
 //   - a volume of 0 gives no set weights (shown blank) and a warning rather than a page of
 //     passes: a slot with nothing weighed is not judged (error and verdict blank), one with
 //     something weighed fails as above, with no error, there being no set weight to take

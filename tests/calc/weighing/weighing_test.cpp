@@ -132,9 +132,9 @@ const std::vector<SlotCase> slot_cases = {
     // No set weight but 25 kg weighed: no rate to take, and it fails.
     {"weighed without a set weight", slot::G3, 0, 1, 2, 0, 25, 2, 2, "   0", "  25", "   ", "부적", "      ",
      "", "부적"},
-    // A set weight and nothing weighed: DONG −686, −100 % fails; WCON does not judge it.
-    {"set weight not weighed", slot::G1, 343.4, 1, 2, 0, 0, 2, 2, " 686", "-686", " -100", "부적", "   686",
-     "", ""},
+    // A set weight and nothing weighed: neither report takes an error of a reading never
+    // made, nor judges it.
+    {"set weight not weighed", slot::G1, 343.4, 1, 2, 0, 0, 2, 2, " 686", "", "   ", "", "   686", "", ""},
     // A gravel set weight of 10,000 kg or more does not fit four characters: written wider,
     // never as asterisks read back as 0. 5000 × 2.5 = 12500; 12600: 0.8 % → 1.
     {"set weight wider than its text", slot::G1, 5000, 1, 2.5, 0, 12600, 1, 1, "12500", " 100", "    1",
