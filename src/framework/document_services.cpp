@@ -261,6 +261,16 @@ void prepare_document_openings()
     } catch (const Error&) {
         // The opening meets the same fault and reports it.
     }
+    // A database's first select makes the views every select reads its tables through (a
+    // view a table): made now, not by the first screen's code lists and searches.
+    for (const std::shared_ptr<Database>& db : {s.kdbf, s.mdbf, s.sdbf}) {
+        if (!db) continue;
+        try {
+            (void)Query::select(db, QStringLiteral("SELECT 1"), {}, QStringLiteral("views_ahead"));
+        } catch (const Error&) {
+            // The first select meets the same fault and reports it.
+        }
+    }
     if (QMdiArea* workspace = workspace_of(s.main_window.data()); workspace) {
         try {
             rehearse_opening(workspace->viewport()->size());

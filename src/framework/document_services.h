@@ -46,11 +46,11 @@ void 화면선택(QWidget* screen, int mode);
 QString background_picture_of(const QString& etime);
 // Makes ahead, once the main window is drawn, what the first document screen of a run
 // would otherwise make as it opens: the store of TIMEDBF, the background picture decoded
-// (QPixmap's loading finds it in the pixmap cache) and the code page's converter; and, with
-// the workspace there, what Qt makes the first time it builds, fits and paints the
-// framework's controls, from a surface of them painted where nobody sees it. Nothing it
-// reads or builds is kept beyond those; where it fails, the opening makes them as it always
-// has.
+// (QPixmap's loading finds it in the pixmap cache), the code page's converter and the views
+// the selects of each database read through; and, with the workspace there, what Qt makes
+// the first time it builds, fits and paints the framework's controls, from a surface of
+// them painted where nobody sees it. Nothing it reads or builds is kept beyond those; where
+// it fails, the opening makes them as it always has.
 void prepare_document_openings();
 
 // One font and one text-box style for the controls placed directly on `screen`, and
