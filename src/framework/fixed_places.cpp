@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace kv {
 
@@ -193,10 +194,20 @@ QSize drawn_extent(const QSize& design, const QRect& place)
     return design.expandedTo(QSize(place.left() + place.width() + 4, place.top() + place.height() + 4));
 }
 
+namespace {
+
+// The shares of its drawn width and height a surface drawn to `extent` is given in `room`.
+std::pair<double, double> place_shares(const QSize& room, const QSize& extent)
+{
+    return {std::min(1.0, double(room.width()) / extent.width()),
+            std::min(1.0, double(room.height()) / extent.height())};
+}
+
+}  // namespace
+
 double font_share(const QSize& room, const QSize& extent)
 {
-    const double sx = std::min(1.0, double(room.width()) / extent.width());
-    const double sy = std::min(1.0, double(room.height()) / extent.height());
+    const auto [sx, sy] = place_shares(room, extent);
     return std::max(kSmallestFontShare, std::min(sx, sy));
 }
 
@@ -212,8 +223,7 @@ double fit_fixed_places(QWidget* surface, const QSize& design)
         const Drawn* drawn = known_drawn(c);
         extent = drawn_extent(extent, drawn && drawn->place ? *drawn->place : c->geometry());
     }
-    const double sx = std::min(1.0, double(surface->width()) / extent.width());
-    const double sy = std::min(1.0, double(surface->height()) / extent.height());
+    const auto [sx, sy] = place_shares(surface->size(), extent);
     // Nothing was ever fitted and nothing needs it: the controls stay as they are.
     const Drawn* fitted = known_drawn(surface);
     if (sx >= 1.0 && sy >= 1.0 && !(fitted && fitted->font)) return 1.0;

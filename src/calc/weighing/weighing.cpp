@@ -95,16 +95,15 @@ DongBatch dong_batch(const BatchMix& mix, const Slots& measured, const Slots& AR
         b.SU[s] = no_volume ? QString() : fit_text(dong_set(s, mix), f.su_w, f.su_d);
         const double ge = text_value(b.GE[s]);
         const double su = text_value(b.SU[s]);
-        b.OC[s] = no_volume ? QString() : fit_text(ge - su, f.oc_w, f.oc_d);
         if (su == 0) {
+            b.OC[s] = no_volume ? QString() : fit_text(ge, f.oc_w, f.oc_d);
             b.ER[s] = QStringLiteral("   ");
             b.PA[s] = unset_slot_verdict(ge, mix.M3);
         } else if (ge == 0) {
             // Not weighed yet: no error is taken of a reading never made, and nothing judged.
-            b.OC[s].clear();
             b.ER[s] = QStringLiteral("   ");
-            b.PA[s].clear();
         } else {
+            b.OC[s] = fit_text(ge - su, f.oc_w, f.oc_d);
             b.ER[s] = fit_text(round_half_away((ge - su) / su * 100, 0), 5, 0);
             const double rate = text_value(b.ER[s]);
             const double tolerance = rate < 0 && s < 18 ? std::fabs(AL[size_t(s)]) : AR[s];
@@ -162,14 +161,8 @@ WconBatch wcon_batch(const WconInput& in)
             b.warnings << places_warning(s);
             continue;
         }
-        b.places[size_t(place++)] = {admixture_number(s),
-                                     b.SS[s],
-                                     in.GI[s].value_or(0),
-                                     text_value(b.EE[s]),
-                                     b.EE[s],
-                                     b.PAN[s],
-                                     in.O[s],
-                                     got};
+        b.places[size_t(place++)] = {
+            admixture_number(s), b.SS[s], in.GI[s], text_value(b.EE[s]), b.EE[s], b.PAN[s], in.O[s], got};
     }
     b.DWI = text_value(fit_text(total, 6, 1));
     b.has_total = b.DWI != 0;

@@ -83,7 +83,7 @@ DongBatch dong_batch(const BatchMix& mix, const Slots& measured, const Slots& AR
 struct WconPlace {
     QString AD_CHK;
     QString P_SS;
-    double P_GI = 0;
+    std::optional<double> P_GI;  // none where no tolerance was typed
     double P_EE = 0;
     QString EE;  // the error as shown, blank when not judged
     QString P_PAN;

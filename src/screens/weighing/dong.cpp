@@ -161,7 +161,8 @@ void DongScreen::화면계산표시()
             if (p.AD_CHK.isEmpty()) continue;
             set_field(c, nth("AD_CHK", j + 1), p.AD_CHK);
             set_field(c, nth("P_SU", j + 1), p.P_SU);
-            set_field(c, nth("P_GE", j + 1), admixture_value(c, p.AD_CHK, dong_measured_field));
+            set_field(c, nth("P_GE", j + 1),
+                      weighed(c, p.AD_CHK, dong_measured_field) ? Value(p.P_GE) : Value());
             set_field(c, nth("P_PA", j + 1), p.P_PA);
             set_field(c, nth("P_AR", j + 1), p.P_AR);
             set_field(c, nth("P_AL", j + 1), p.P_AL);

@@ -180,13 +180,13 @@ void WconScreen::화면계산표시()
             if (p.AD_CHK.isEmpty()) continue;
             set_field(c, nth("AD_CHK", j + 1), p.AD_CHK);
             set_field(c, nth("P_SS", j + 1), p.P_SS);
-            set_field(c, nth("P_GI", j + 1),
-                      admixture_value(c, p.AD_CHK, [](int s) { return nth("GI", s + 1); }));
+            set_field(c, nth("P_GI", j + 1), p.P_GI ? Value(*p.P_GI) : Value());
             set_field(c, nth("P_EE", j + 1), p.P_EE);
             set_field(c, nth("P_EET", j + 1), p.EE);
             set_field(c, nth("P_PAN", j + 1), p.P_PAN);
             set_field(c, nth("P_O", j + 1), p.P_O);
-            set_field(c, nth("P_GE", j + 1), admixture_value(c, p.AD_CHK, wcon_measured_field));
+            set_field(c, nth("P_GE", j + 1),
+                      weighed(c, p.AD_CHK, wcon_measured_field) ? Value(p.P_GE) : Value());
         }
         set_field(c, QStringLiteral("TYPE"), state()->ttype);
         set_value(QStringLiteral("ERRTEXT"), both ? num_plain(b.ERR) : QString());

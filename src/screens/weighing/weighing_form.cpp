@@ -401,10 +401,9 @@ std::optional<BatchMix> WeighingForm::correct_row(Cursor& c, QStringList& warnin
     return mix;
 }
 
-Value WeighingForm::admixture_value(Cursor& c, const QString& number,
-                                    const std::function<QString(int)>& field)
+bool WeighingForm::weighed(Cursor& c, const QString& number, QString (*measured)(int))
 {
-    return c.get(field(slot::AD1 + number.toInt() - 1));
+    return !c.get(measured(slot::AD1 + number.toInt() - 1)).is_null();
 }
 
 void WeighingForm::show_warnings(const QStringList& w) { 경고->setText(w.join(QLatin1Char('\n'))); }

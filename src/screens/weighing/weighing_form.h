@@ -127,9 +127,9 @@ protected:
     // The standing tolerance table's first row (null when it cannot be opened).
     Cursor* standing();
     void show_warnings(const QStringList& w);
-    // What the batch row holds of admixture `number` ("1" ... "10") in the field `field`
-    // names for its slot (0-based): null where nothing was typed, so that none is printed.
-    static Value admixture_value(Cursor& c, const QString& number, const std::function<QString(int)>& field);
+    // Whether the batch row holds a weighed quantity of admixture `number` ("1" ... "10") in
+    // the field `measured` names for its slot: one never typed is printed as none.
+    static bool weighed(Cursor& c, const QString& number, QString (*measured)(int));
     void set_value(const QString& name, const Value& v) { values_.insert(name.toUpper(), v); }
     void clear_values() { values_.clear(); }
     QLabel* label(const QString& text, const QRect& at, Qt::Alignment align = Qt::AlignCenter);
