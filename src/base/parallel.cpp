@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <exception>
+#include <iterator>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -27,6 +29,20 @@ void reserve_thread_heap(std::size_t bytes)
 #else
     (void)bytes;
 #endif
+}
+
+void warm_heap(int blocks)
+{
+    static constexpr std::size_t sizes[] = {16, 32, 48, 64, 96, 128, 256, 512};
+    std::vector<char*> made;
+    made.reserve(std::size_t(std::max(blocks, 0)));
+    for (int i = 0; i < blocks; ++i) {
+        char* p = new (std::nothrow) char[sizes[std::size_t(i) % std::size(sizes)]];
+        if (!p) break;
+        static_cast<volatile char*>(p)[0] = 1;  // touched: the page is the process's now
+        made.push_back(p);
+    }
+    for (char* p : made) delete[] p;
 }
 
 void run_all(const std::vector<std::function<void()>>& jobs, int threads)
