@@ -689,7 +689,12 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const QString& path, bool cre
             s->header_map_len_ = 100;
         }
     }
-    s->load_catalog(true);
+    {
+        // The catalog's reads in one read transaction: one lock and one look for a journal
+        // left behind, not one of each for every statement.
+        const ReadScope reading(*s);
+        s->load_catalog(true);
+    }
     return s;
 }
 
