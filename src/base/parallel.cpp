@@ -5,8 +5,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <exception>
-#include <iterator>
-#include <new>
 #include <system_error>
 #include <thread>
 
@@ -29,22 +27,6 @@ void reserve_thread_heap(std::size_t bytes)
 #else
     (void)bytes;
 #endif
-}
-
-void warm_heap(int blocks)
-{
-    static constexpr std::size_t sizes[] = {16, 32, 48, 64, 96, 128, 256, 512};
-    // Called by name, the allocation functions are never left out as an unused new-expression
-    // may be.
-    std::vector<void*> made;
-    made.reserve(std::size_t(std::max(blocks, 0)));
-    for (int i = 0; i < blocks; ++i) {
-        void* p = ::operator new(sizes[std::size_t(i) % std::size(sizes)], std::nothrow);
-        if (!p) break;
-        static_cast<volatile char*>(p)[0] = 1;  // touched: the page is the process's now
-        made.push_back(p);
-    }
-    for (void* p : made) ::operator delete(p);
 }
 
 void run_all(const std::vector<std::function<void()>>& jobs, int threads)

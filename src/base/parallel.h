@@ -19,11 +19,4 @@ void run_all(const std::vector<std::function<void()>>& jobs, int threads = 0);
 // by `bytes`; the memory is given back at once, the room stays.
 void reserve_thread_heap(std::size_t bytes = std::size_t(4) << 20);
 
-// Memory the process never touched costs a page fault at every 4 KiB of it, the first time:
-// some nine hundred of them in the first screen opened in a run. This makes and frees
-// `blocks` small blocks of the sizes a screen's controls and texts take, some ten megabytes
-// in all, for a caller with a moment to spare; the allocator keeps the pages it touched for
-// them and serves the next blocks from there.
-void warm_heap(int blocks = 70000);
-
 }  // namespace kv

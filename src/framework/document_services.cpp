@@ -18,7 +18,6 @@
 #include <optional>
 
 #include "base/cp949.h"
-#include "base/parallel.h"
 #include "framework/action_bar.h"
 #include "framework/banner.h"
 #include "framework/base_form.h"
@@ -249,7 +248,6 @@ void prepare_document_openings()
 {
     (void)cp949_len(QStringLiteral("가"));
     if (!has_shell()) return;
-    warm_heap();
     Shell& s = shell();
     try {
         // Read as a select, not in a work area: nothing is opened in the table's name.
