@@ -3,8 +3,13 @@
 // home page when clicked, and "DATE :" with the day the screen was opened.
 #include <QFrame>
 #include <QLabel>
+#include <QRect>
 
 namespace kv {
+
+// Where a document screen under the header places the strip: across the top, the whole of
+// its drawn width.
+inline constexpr QRect kHeaderBannerPlace(0, 0, 1050, 34);
 
 class HeaderBanner : public QFrame {
 public:

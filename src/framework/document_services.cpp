@@ -183,7 +183,7 @@ void rehearse_opening(const QSize& room)
 {
     QWidget surface;
     auto* banner = new HeaderBanner(&surface);
-    banner->setGeometry(0, 0, 1050, 34);
+    banner->setGeometry(kHeaderBannerPlace);
     auto* title = new QLabel(QStringLiteral("검사성적서"), &surface);
     QFont heading = title->font();
     heading.setPointSize(15);
@@ -233,7 +233,7 @@ void rehearse_opening(const QSize& room)
     (new QPushButton(QStringLiteral("연속입력"), &surface))->setGeometry(4, 614, 90, 26);
     (new ActionBar(&surface))->setGeometry(4, 646, 1042, 50);
     surface.resize(room);
-    fit_fixed_places(&surface, QSize(1050, 700));
+    fit_fixed_places(&surface, document_screen_size(QString()));
     // Shown where nothing is put on the screen: its controls are polished and shown as a
     // screen's are, and nobody sees them or gives them the focus.
     surface.setAttribute(Qt::WA_DontShowOnScreen);

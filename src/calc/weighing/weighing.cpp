@@ -85,13 +85,13 @@ DongBatch dong_batch(const BatchMix& mix, const Slots& measured, const Slots& AR
                      const std::array<double, 18>& AL)
 {
     DongBatch b;
-    if (mix.M3 == 0) b.warnings << volume_warning();
+    // A batch of no volume has no set weight to show, nor an error taken of one.
+    const bool no_volume = mix.M3 == 0;
+    if (no_volume) b.warnings << volume_warning();
     int place = 0;
     for (int s = 0; s < slot::count; ++s) {
         const DongFormat f = dong_format(s);
         b.GE[s] = fit_text(measured[s], f.ge_w, f.ge_d);
-        // A batch of no volume has no set weight to show, nor an error taken of one.
-        const bool no_volume = mix.M3 == 0;
         b.SU[s] = no_volume ? QString() : fit_text(dong_set(s, mix), f.su_w, f.su_d);
         const double ge = text_value(b.GE[s]);
         const double su = text_value(b.SU[s]);

@@ -34,7 +34,7 @@ void AggregateGradingScreen::build_surface(const QString& heading, const SheetVa
                                            QRect list_place)
 {
     auto* banner = new HeaderBanner(this);
-    banner->setGeometry(0, 0, 1050, 34);
+    banner->setGeometry(kHeaderBannerPlace);
     heading_ = new QLabel(heading, this);
     QFont hf = heading_->font();
     hf.setPointSize(15);

@@ -11,20 +11,13 @@
 
 namespace kv {
 
-namespace {
-
-// Across the top of the form, the whole of its drawn width.
-constexpr QRect kBannerPlace(0, 0, 1050, 34);
-
-}  // namespace
-
-QSize form_header_extent(const QSize& design) { return drawn_extent(design, kBannerPlace); }
+QSize form_header_extent(const QSize& design) { return drawn_extent(design, kHeaderBannerPlace); }
 
 void build_form_header(QWidget* form, const QString& heading, const QRect& list_at, SearchBox*& search,
                        NumberBox*& number, RecordList*& list)
 {
     auto* banner = new HeaderBanner(form);
-    banner->setGeometry(kBannerPlace);
+    banner->setGeometry(kHeaderBannerPlace);
     auto* title = new QLabel(heading, form);
     QFont hf = drawn_font(title);
     hf.setPointSize(15);
