@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <cmath>
 
 #include "base/numtext.h"
 #include "framework/action_bar.h"
@@ -488,6 +489,29 @@ TEST_F(Wcon, PrintsTwoBatchesAPage)
     print_document(QStringLiteral("wcon.pdf"), nullptr);
     keep_pdf(QDir(tmp.path()).filePath(QStringLiteral("wcon.pdf")), QStringLiteral("weighing-look"),
              QStringLiteral("wcon"));
+}
+
+// The totals print as they are kept: a set total of 10000 kg or more has no decimal in its six
+// characters, nor has a total error of -10 % or less in its four, and neither prints one.
+TEST_F(Wcon, TheTotalsPrintInTheWidthsTheyAreKeptIn)
+{
+    add_row(kWcon, {{"AJ", 1}, {"M3", 5}, {"G1", 1530}});
+    auto* s = open();
+    s->list->choose(0);
+    const double dwi = text_value(stored(kWcon, "DWI"));
+    ASSERT_GE(dwi, 10000);
+    ASSERT_EQ(dwi, std::round(dwi));
+    const double err = text_value(stored(kWcon, "ERR"));
+    ASSERT_EQ(err, std::round((1530 - dwi) / dwi * 100));
+    Copies sink;
+    print_document({}, &sink);
+    ASSERT_EQ(sink.copies.size(), 1);
+    QStringList texts;
+    for (const QString& t : sink.copies[0].texts()) texts << t.trimmed();
+    EXPECT_TRUE(texts.contains(QString::number(dwi))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QString::number(err))) << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts.contains(QString::number(dwi, 'f', 1)));
+    EXPECT_FALSE(texts.contains(QString::number(err, 'f', 1)));
 }
 
 }  // namespace
