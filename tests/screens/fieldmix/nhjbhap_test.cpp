@@ -16,6 +16,7 @@
 #include "framework/record_list.h"
 #include "framework/services.h"
 #include "pdf_text.h"
+#include "printed_texts.h"
 #include "screens/fieldmix/admixture_panels.h"
 #include "screens/fieldmix/grading_ratio_panel.h"
 #include "screens/register_screens.h"
@@ -348,8 +349,7 @@ TEST_F(Nhjbhap, PrintsTheRowsOfTheDocumentFiveAPage)
     const ReportDocument& d = sink.copies[0];
     ASSERT_EQ(d.pages.size(), 1);
     EXPECT_EQ(d.pages[0].rows, 5);  // three batches and two blank rows
-    QStringList texts;
-    for (const QString& t : d.texts()) texts << t.trimmed();
+    const QStringList texts = printed_texts(d);
     EXPECT_TRUE(texts.contains(QStringLiteral("852")));  // S1 of the first batch, 4 % moisture
     // The later batches at 5 % and 6 %: 820 × 1.05 = 861 and 869, less 1.3 kg of sludge solids.
     EXPECT_TRUE(texts.contains(QStringLiteral("860")));

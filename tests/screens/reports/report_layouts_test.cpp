@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include "printed_texts.h"
 #include "report/fixture.h"
 #include "report/layout.h"
 #include "report/render.h"
@@ -34,8 +35,7 @@ TEST(ReportLayouts, EachFormPrintsItsFixtureWithoutWarnings)
         const ReportDocument doc = compose(l, src, fx.options);
         EXPECT_TRUE(doc.warnings.isEmpty()) << doc.warning_texts().join(u'\n').toStdString();
         EXPECT_EQ(doc.pages.size(), 1);
-        QStringList texts;
-        for (const QString& t : doc.texts()) texts << t.trimmed();
+        const QStringList texts = printed_texts(doc);
         for (const QString& s : c.shown) EXPECT_TRUE(texts.contains(s)) << s.toStdString();
     }
 }

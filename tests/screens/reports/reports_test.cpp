@@ -16,6 +16,7 @@
 #include "framework/services.h"
 #include "framework/value_fields.h"
 #include "pdf_text.h"
+#include "printed_texts.h"
 #include "report/render.h"
 #include "screens/register_screens.h"
 #include "screens/reports/baehap.h"
@@ -39,13 +40,6 @@ public:
     void put(const ReportDocument& doc) override { copies.append(doc); }
     QList<ReportDocument> copies;
 };
-
-QStringList trimmed_texts(const ReportDocument& d)
-{
-    QStringList t;
-    for (const QString& s : d.texts()) t << s.trimmed();
-    return t;
-}
 
 class Reports : public ScreenTest<QWidget> {
 protected:
@@ -325,7 +319,7 @@ TEST_F(Production, DailyLedgerOverThreeDays)
     prt_docu(1, req);
     ASSERT_EQ(sink.copies.size(), 1);
     EXPECT_EQ(sink.copies[0].pages[0].rows, 7);
-    const QStringList texts = trimmed_texts(sink.copies[0]);
+    const QStringList texts = printed_texts(sink.copies[0]);
     EXPECT_TRUE(texts.contains(QStringLiteral("생 산 일 보")));
     EXPECT_TRUE(texts.contains(QStringLiteral("31.25")));
     EXPECT_TRUE(texts.contains(QStringLiteral("56.25")));
@@ -560,7 +554,7 @@ TEST_F(Production, MonthlySummaryFollowsTheRunsOfOneTypeInSnoOrder)
     prt_seng(1, req);
     ASSERT_EQ(sink.copies.size(), 1);
     EXPECT_EQ(sink.copies[0].pages[0].rows, 10);
-    EXPECT_TRUE(trimmed_texts(sink.copies[0]).contains(QStringLiteral("생 산 월 보")));
+    EXPECT_TRUE(printed_texts(sink.copies[0]).contains(QStringLiteral("생 산 월 보")));
     EXPECT_EQ(shell->areas.area(7)->count_visible(), 0);
     EXPECT_EQ(shell->areas.area(1)->get(QStringLiteral("DOCUNO")).to_text().trimmed(),
               QStringLiteral("2024030701"));
@@ -579,7 +573,7 @@ TEST_F(Production, MonthlySummaryFollowsTheRunsOfOneTypeInSnoOrder)
     req.sink = &blank;
     prt_seng(1, req);
     ASSERT_EQ(blank.copies.size(), 1);
-    const QStringList blank_texts = trimmed_texts(blank.copies[0]);
+    const QStringList blank_texts = printed_texts(blank.copies[0]);
     EXPECT_TRUE(blank_texts.contains(QStringLiteral("생 산 월 보")));
     EXPECT_FALSE(blank_texts.contains(QStringLiteral("25-24-150")));
     EXPECT_FALSE(blank_texts.contains(QStringLiteral("18.75")));

@@ -15,6 +15,7 @@
 #include "framework/record_list.h"
 #include "framework/services.h"
 #include "pdf_text.h"
+#include "printed_texts.h"
 #include "screens/fieldmix/admixture_panels.h"
 #include "screens/fieldmix/grading_ratio_panel.h"
 #include "screens/register_screens.h"
@@ -348,8 +349,7 @@ TEST_F(Dong, PrintsTheRowsOfADocumentFiveAPage)
     const ReportDocument& d = sink.copies[0];
     ASSERT_EQ(d.pages.size(), 1);
     EXPECT_EQ(d.pages[0].rows, 5);  // three batches and two blank rows
-    QStringList texts;
-    for (const QString& t : d.texts()) texts << t.trimmed();
+    const QStringList texts = printed_texts(d);
     EXPECT_TRUE(texts.contains(QStringLiteral("1515")));
     EXPECT_TRUE(texts.contains(QStringLiteral("1520")));
     EXPECT_TRUE(texts.contains(QStringLiteral("동하중  검사성적서")));
@@ -481,8 +481,7 @@ TEST_F(Wcon, PrintsTwoBatchesAPage)
     ASSERT_EQ(sink.copies.size(), 1);
     const ReportDocument& d = sink.copies[0];
     ASSERT_EQ(d.pages.size(), 2);  // three rows padded to four, two a page
-    QStringList texts;
-    for (const QString& t : d.texts()) texts << t.trimmed();
+    const QStringList texts = printed_texts(d);
     EXPECT_TRUE(texts.contains(QStringLiteral("1515")));
     EXPECT_TRUE(texts.contains(QStringLiteral("1520")));
     EXPECT_TRUE(texts.contains(QStringLiteral("재료계량공정관리보고서")));
@@ -506,8 +505,7 @@ TEST_F(Wcon, TheTotalsPrintInTheWidthsTheyAreKeptIn)
     Copies sink;
     print_document({}, &sink);
     ASSERT_EQ(sink.copies.size(), 1);
-    QStringList texts;
-    for (const QString& t : sink.copies[0].texts()) texts << t.trimmed();
+    const QStringList texts = printed_texts(sink.copies[0]);
     EXPECT_TRUE(texts.contains(QString::number(dwi))) << texts.join(u'|').toStdString();
     EXPECT_TRUE(texts.contains(QString::number(err))) << texts.join(u'|').toStdString();
     EXPECT_FALSE(texts.contains(QString::number(dwi, 'f', 1)));

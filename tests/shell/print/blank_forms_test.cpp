@@ -5,6 +5,7 @@
 
 #include <QDir>
 
+#include "printed_texts.h"
 #include "report/fixture.h"
 #include "report/layout.h"
 #include "report/render.h"
@@ -54,8 +55,7 @@ TEST(BlankForms, EveryLayoutKeepsItsFixedTextsAndNoDocumentData)
             if (!w.object.startsWith(QStringLiteral("그림"))) warnings << w.text();
         EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
         ASSERT_FALSE(doc.pages.isEmpty());
-        QStringList texts;
-        for (const QString& t : doc.texts()) texts << t.trimmed();
+        const QStringList texts = printed_texts(doc);
 
         EXPECT_TRUE(prints(QStringLiteral("TFORM7"))) << "no firm name";
         EXPECT_TRUE(texts.contains(QStringLiteral("한빛레미콘(주)")));

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QWidget>
 
+#include "printed_texts.h"
 #include "report/render.h"
 #include "shell/db_open.h"
 #include "shell/print/print_output.h"
@@ -54,14 +55,6 @@ public:
     QList<ReportDocument> copies;
     int finished = 0;
 };
-
-// Texts of a printed copy without the blanks that pad fields to their width.
-inline QStringList printed_texts(const ReportDocument& d)
-{
-    QStringList r;
-    for (const QString& t : d.texts()) r << t.trimmed();
-    return r;
-}
 
 class PrintFixture : public ShellFixture {
 protected:
