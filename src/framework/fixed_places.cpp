@@ -25,6 +25,7 @@ struct Drawn {
     QSize min, max;
     std::optional<QFont> font;
     double ahead = 0;  // a surface fitted ahead, until its fit: the share its fonts were given
+    std::optional<std::pair<double, double>> shares;  // a surface: its last fit's shares of width, height
 };
 
 // The records, by control. A fit looks a record up two or three times for each of a
@@ -73,6 +74,14 @@ const Drawn* known_drawn(const QWidget* w)
 
 int scaled(int v, double f) { return int(std::lround(v * f)); }
 
+// Edges scale, so controls that touch as drawn still touch.
+QRect scaled_place(const QRect& r, double sx, double sy)
+{
+    const int left = scaled(r.left(), sx), right = scaled(r.left() + r.width(), sx);
+    const int top = scaled(r.top(), sy), bottom = scaled(r.top() + r.height(), sy);
+    return QRect(left, top, right - left, bottom - top);
+}
+
 // A container whose controls stand at fixed places: nothing but a plain widget, frame or
 // group box without a layout (a control of the framework places its parts itself).
 bool holds_fixed_places(const QWidget* w)
@@ -102,6 +111,7 @@ void fit_font(QWidget* w, double share, bool own)
 
 void fit_children(QWidget* parent, double sx, double sy, double share)
 {
+    drawn_of(parent).shares = std::pair{sx, sy};
     for (QObject* o : parent->children()) {
         auto* c = qobject_cast<QWidget*>(o);
         if (!c || c->isWindow()) continue;
@@ -111,18 +121,15 @@ void fit_children(QWidget* parent, double sx, double sy, double share)
             drawn.min = c->minimumSize();
             drawn.max = c->maximumSize();
         }
-        const QRect r = *drawn.place;
-        // Edges scale, so controls that touch as drawn still touch.
-        const int left = scaled(r.left(), sx), right = scaled(r.left() + r.width(), sx);
-        const int top = scaled(r.top(), sy), bottom = scaled(r.top() + r.height(), sy);
+        const QRect fitted = scaled_place(*drawn.place, sx, sy);
         const QSize min = drawn.min, max = drawn.max;
         auto limit = [](int v, double f) { return v >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : scaled(v, f); };
         c->setMinimumSize(limit(min.width(), sx), limit(min.height(), sy));
         c->setMaximumSize(limit(max.width(), sx), limit(max.height(), sy));
         // A control that arranges its own parts keeps the room they need, moved back inside
         // the surface where that room would take it past the edge.
-        QSize size(right - left, bottom - top);
-        QPoint at(left, top);
+        QSize size = fitted.size();
+        QPoint at = fitted.topLeft();
         if (c->layout()) {
             size = size.expandedTo(c->minimumSizeHint());
             at.setX(std::max(0, std::min(at.x(), parent->width() - size.width())));
@@ -209,6 +216,13 @@ double font_share(const QSize& room, const QSize& extent)
 {
     const auto [sx, sy] = place_shares(room, extent);
     return std::max(kSmallestFontShare, std::min(sx, sy));
+}
+
+QRect fitted_place(const QWidget* surface, const QRect& drawn)
+{
+    const Drawn* d = surface ? known_drawn(surface) : nullptr;
+    if (!d || !d->shares) return drawn;
+    return scaled_place(drawn, d->shares->first, d->shares->second);
 }
 
 double fit_fixed_places(QWidget* surface, const QSize& design)

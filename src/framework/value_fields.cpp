@@ -103,6 +103,20 @@ int shown_decimals(const QString& mask, const FieldDef& f)
 
 }  // namespace
 
+QString bound_text(const Value& v, const FieldDef& f, const QString& mask)
+{
+    if (is_numeric_type(f.type)) {
+        if (v.is_null()) return {};
+        QString t = num_to_text(v.to_number(), 20, shown_decimals(mask, f)).trimmed();
+        if (t.startsWith(QLatin1Char('-')) && text_value(t) == 0) t.remove(0, 1);
+        return t;
+    }
+    if (v.type() == ValueType::Date) return v.to_text().trimmed();
+    QString t = v.to_text();
+    while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+    return t;
+}
+
 // --- ValueBox ---
 
 ValueBox::ValueBox(const QString& field, QWidget* parent, const QString& mask, const QFont* type)
@@ -135,18 +149,7 @@ void ValueBox::refresh()
     }
     const FieldDef& f = c->structure().field(pos);
     set_field_def(f);
-    const Value v = c->get(pos);
-    if (is_numeric_type(f.type)) {
-        const int dec = shown_decimals(mask(), f);
-        shown_ = v.is_null() ? QString() : num_to_text(v.to_number(), 20, dec).trimmed();
-        if (shown_.startsWith(QLatin1Char('-')) && text_value(shown_) == 0) shown_.remove(0, 1);
-    } else if (v.type() == ValueType::Date) {
-        shown_ = v.to_text().trimmed();
-    } else {
-        QString t = v.to_text();
-        while (t.endsWith(QLatin1Char(' '))) t.chop(1);
-        shown_ = t;
-    }
+    shown_ = bound_text(c->get(pos), f, mask());
     show_text(displayed(shown_));
     setCursorPosition(0);
 }

@@ -10,6 +10,7 @@
 #include "framework/action_bar.h"
 #include "framework/binding.h"
 #include "framework/document_services.h"
+#include "framework/figure_grid.h"
 #include "framework/fixed_places.h"
 #include "framework/mix_lookup.h"
 #include "framework/panels.h"
@@ -35,23 +36,6 @@ QString slot_caption(int s)
     static const char* names[] = {"G1", "G2", "G3", "G4", "S1", "S2", "S3", "C1", "C2", "C3", "W1", "W2"};
     return s < 12 ? QString::fromLatin1(names[s]) : QStringLiteral("AD%1").arg(s - 11);
 }
-
-// A box of a computed text (set weight, error, verdict): the stored texts are right-aligned
-// in their width with leading blanks, which would push the figure out of the narrow matrix
-// box; it shows the figure without them. Nothing typed here is kept (the recompute refills
-// it), so the stored text is never rewritten from what is shown.
-class ComputedBox : public PanelBox {
-public:
-    ComputedBox(const QString& field, QWidget* parent, const QFont* type)
-        : PanelBox(field, parent, {}, false, false, type)
-    {
-    }
-
-protected:
-    // Shown trimmed at once: a box laid out with the padded text first would be laid out
-    // twice at every refresh.
-    QString displayed(const QString& t) const override { return t.trimmed(); }
-};
 
 // A box of the standing tolerance table: it shows the table's first row and an edit goes
 // straight into it (the table has no buffering); no recompute reads it.
@@ -271,6 +255,11 @@ void WeighingForm::build_matrix()
     const int x0 = 350;
     QFont matrix_font = drawn_font(this);
     matrix_font.setPointSizeF(matrix_font.pointSizeF() - 1);
+    // The computed figures (set weight, error, verdict) are written by the recompute and
+    // never typed: one control paints them all, under the boxes that take typing.
+    figures_ = new FigureGrid(this);
+    figures_->setObjectName(QStringLiteral("계산값"));
+    set_drawn_font(figures_, matrix_font);
     label(QStringLiteral("구분"), QRect(x0, kMatrixTop, kCapW, kRowH - 2));
     for (int r = 0; r < v_.columns.size(); ++r)
         label(v_.columns[r].heading, QRect(x0, kMatrixTop + (r + 1) * kRowH, kCapW, kRowH - 2));
@@ -279,10 +268,13 @@ void WeighingForm::build_matrix()
         구분.append(label(slot_caption(s), QRect(x, kMatrixTop, kColW - 2, kRowH - 2)));
         for (int r = 0; r < v_.columns.size(); ++r) {
             const MatrixColumn& col = v_.columns[r];
-            QLineEdit* box = nullptr;
+            const QRect place(x, kMatrixTop + (r + 1) * kRowH, kColW - 2, kRowH - 2);
             if (col.kind == MatrixColumn::Row && !col.recomputes && !col.selects) {
-                box = new ComputedBox(col.field(s), this, &matrix_font);
-            } else if (col.kind == MatrixColumn::Row) {
+                figures_->add(col.word + QString::number(s + 1), col.field(s), place);
+                continue;
+            }
+            QLineEdit* box = nullptr;
+            if (col.kind == MatrixColumn::Row) {
                 auto* b = new PanelBox(col.field(s), this, col.mask ? col.mask(s) : QString(), col.selects,
                                        col.recomputes, &matrix_font);
                 if (col.keeps_standing) {
@@ -305,13 +297,28 @@ void WeighingForm::build_matrix()
             }
             box->setTextMargins(0, 0, 0, 0);
             box->setObjectName(col.word + QString::number(s + 1));
-            box->setGeometry(x, kMatrixTop + (r + 1) * kRowH, kColW - 2, kRowH - 2);
+            box->setGeometry(place);
             boxes_.insert(box->objectName(), box);
         }
     }
+    figures_->refresh();
 }
 
 QLineEdit* WeighingForm::matrix_box(const QString& name) const { return boxes_.value(name); }
+
+QString WeighingForm::matrix_text(const QString& name) const
+{
+    if (figures_->holds(name)) return figures_->text(name);
+    const QLineEdit* b = matrix_box(name);
+    return b ? b->text() : QString();
+}
+
+bool WeighingForm::matrix_shown(const QString& name) const
+{
+    if (figures_->holds(name)) return !figures_->figure_hidden(name);
+    const QLineEdit* b = matrix_box(name);
+    return b && !b->isHidden();
+}
 
 AdmixturePanel* WeighingForm::build_ad_panel()
 {
@@ -361,8 +368,11 @@ void WeighingForm::toggle_admixtures()
     for (int s = slot::AD(3); s <= slot::AD(6); ++s) {
         구분[s]->setVisible(!show);
         for (const MatrixColumn& col : v_.columns)
-            if (col.hidden_with_panel)
-                if (QLineEdit* b = matrix_box(col.word + QString::number(s + 1))) b->setVisible(!show);
+            if (col.hidden_with_panel) {
+                const QString name = col.word + QString::number(s + 1);
+                if (QLineEdit* b = matrix_box(name)) b->setVisible(!show);
+                figures_->set_figure_hidden(name, show);
+            }
     }
 }
 

@@ -35,6 +35,7 @@ class SurfaceWaterPanel;
 class GradingRatioPanel;
 class PlantUnitBox;
 class PanelBox;
+class FigureGrid;
 class WeighingForm;
 
 // One column of the slot matrix: a box per slot 1-18 under a heading.
@@ -80,8 +81,13 @@ public:
     // "혼화제(AD7~AD10)": shows or hides the admixture panel over the rows AD3-AD6.
     void toggle_admixtures();
 
-    // A matrix box by its name ("설정5", "하한18"); null when there is none.
+    // A matrix box that takes typing, by its name ("계량5", "하한18"); null when there is
+    // none (the computed figures are no boxes).
     QLineEdit* matrix_box(const QString& name) const;
+    // What the matrix shows under a box's or computed figure's name ("설정5", "계량5").
+    QString matrix_text(const QString& name) const;
+    // Whether that box or figure is shown (not hidden under the admixture panel).
+    bool matrix_shown(const QString& name) const;
     // The last recompute's correction (none before the first, or when none exists).
     const std::optional<FieldMixState>& state() const { return state_; }
     // A report value by name, as the layouts read it.
@@ -147,6 +153,7 @@ private:
     std::optional<FieldMixState> state_;
     QHash<QString, Value> values_;
     QHash<QString, QLineEdit*> boxes_;
+    FigureGrid* figures_ = nullptr;
     std::unique_ptr<Cursor> standing_;
     std::unique_ptr<AdmixturePanelDef> ad_def_;
     int ad_box_w_ = 0, ad_cap_w_ = 0;

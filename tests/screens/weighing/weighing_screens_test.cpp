@@ -12,6 +12,7 @@
 
 #include "base/numtext.h"
 #include "framework/action_bar.h"
+#include "framework/figure_grid.h"
 #include "framework/record_list.h"
 #include "framework/services.h"
 #include "pdf_text.h"
@@ -126,8 +127,8 @@ TEST_F(Dong, JudgesEachSlotAgainstTheRowsTolerances)
     add_row(kDong, {{"AD", 1}, {"AR1", 3}, {"AR5", 3}, {"AL8", 1}, {"AR8", 2}, {"AR13", 3}, {"G3S1", 2.5}});
     auto* s = open();
     ASSERT_TRUE(s->state().has_value());
-    EXPECT_EQ(s->matrix_box(QStringLiteral("설정1"))->text(), QStringLiteral("1515"));
-    EXPECT_EQ(s->matrix_box(QStringLiteral("설정5"))->text(), QStringLiteral("2080"));
+    EXPECT_EQ(s->matrix_text(QStringLiteral("설정1")), QStringLiteral("1515"));
+    EXPECT_EQ(s->matrix_text(QStringLiteral("설정5")), QStringLiteral("2080"));
     EXPECT_EQ(stored(kDong, "SU8"), QStringLiteral("  800"));
     EXPECT_EQ(stored(kDong, "SU13"), QStringLiteral("12.00"));
     // The stored ratios stay as they are when the switch is 1.
@@ -153,6 +154,10 @@ TEST_F(Dong, JudgesEachSlotAgainstTheRowsTolerances)
         EXPECT_EQ(stored(kDong, ("OC" + n).constData()), QString::fromLatin1(t.oc));
         EXPECT_EQ(stored(kDong, ("ER" + n).constData()), QString::fromLatin1(t.er));
         EXPECT_EQ(stored(kDong, ("PA" + n).constData()).trimmed(), QString::fromUtf8(t.pa));
+        // The matrix shows what the recompute stored.
+        EXPECT_EQ(s->matrix_text(QStringLiteral("오차") + n), QString::fromLatin1(t.oc).trimmed());
+        EXPECT_EQ(s->matrix_text(QStringLiteral("오차율") + n), QString::fromLatin1(t.er).trimmed());
+        EXPECT_EQ(s->matrix_text(QStringLiteral("판정") + n), QString::fromUtf8(t.pa));
     }
     // The admixture print places: AD1 and AD6 have set values.
     EXPECT_EQ(stored(kDong, "AD_CHK1").trimmed(), QStringLiteral("1"));
@@ -191,7 +196,7 @@ TEST_F(Dong, NoFieldMixOrNoVolumeIsToldAndSetsNothing)
     // Nothing weighed, and no set weight to have weighed it against: no pass, and no error.
     EXPECT_TRUE(stored(kDong, "PA2").trimmed().isEmpty());
     EXPECT_TRUE(stored(kDong, "OC2").trimmed().isEmpty());
-    EXPECT_EQ(s->matrix_box(QStringLiteral("오차2"))->text(), QString());
+    EXPECT_EQ(s->matrix_text(QStringLiteral("오차2")), QString());
 }
 
 // The panel is hidden at open and built when first shown: it shows the row and what the
@@ -229,6 +234,76 @@ TEST_F(Dong, AdmixturePanelBuiltWhenShownHoldsWhatTheRecomputeGave)
         }
     }
     EXPECT_TRUE(bar_after);
+}
+
+// The computed figures of the matrix (set weights, errors, verdicts) are painted by one
+// control: each must look, pixel for pixel, as the line box it stands for would, fitted
+// with the screen, the figures too wide for their box included; and none takes the focus,
+// so Tab goes from a weighed quantity to the next box that takes typing.
+void expect_figures_drawn_as_boxes(WeighingForm* s, const QStringList& words, const QString& after_weighed)
+{
+    s->show();
+    QApplication::processEvents();
+    auto* grid = s->findChild<FigureGrid*>(QStringLiteral("계산값"));
+    ASSERT_NE(grid, nullptr);
+    QLineEdit probe(s);
+    probe.setFont(grid->font());
+    probe.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    probe.setTextMargins(0, 0, 0, 0);
+    probe.setFocusPolicy(Qt::NoFocus);
+    int shown = 0, wide = 0;
+    // As drawn, then fitted to a workspace smaller than the form.
+    for (const QSize size : {s->size(), QSize(930, 640)})
+        for (const QString& word : words)
+            for (int slot = 1; slot <= 18; ++slot) {
+                if (s->size() != size) {
+                    s->resize(size);
+                    QApplication::processEvents();
+                    probe.setFont(grid->font());
+                }
+                const QString name = word + QString::number(slot);
+                SCOPED_TRACE(
+                    (name + QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height())).toStdString());
+                ASSERT_TRUE(grid->holds(name));
+                const QRect at = grid->place(name);
+                probe.hide();
+                QApplication::processEvents();
+                const QImage painted = s->grab(at).toImage();
+                grid->set_figure_hidden(name, true);
+                probe.setGeometry(at);
+                probe.setText(grid->text(name));
+                probe.setCursorPosition(0);
+                probe.show();
+                QApplication::processEvents();
+                const QImage boxed = s->grab(at).toImage();
+                grid->set_figure_hidden(name, false);
+                EXPECT_TRUE(painted == boxed);
+                if (!grid->text(name).isEmpty()) ++shown;
+                if (probe.fontMetrics().horizontalAdvance(probe.text()) > at.width() - 8) ++wide;
+            }
+    EXPECT_GT(shown, 10);
+    EXPECT_GT(wide, 0);
+    QWidget* next = s->matrix_box(QStringLiteral("계량1"))->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+    EXPECT_EQ(next, s->matrix_box(after_weighed));
+}
+
+TEST_F(Dong, TheComputedFiguresAreDrawnAsTheirBoxes)
+{
+    // 99 m³: set weights of five digits, wider than their box.
+    add_row(kDong, {{"AD", 1}, {"M3", 99}, {"GO1", 60000}, {"SA1", 80000}, {"AR1", 3}, {"AR5", 3}});
+    expect_figures_drawn_as_boxes(
+        open(),
+        {QStringLiteral("설정"), QStringLiteral("오차"), QStringLiteral("오차율"), QStringLiteral("판정")},
+        QStringLiteral("하한1"));
+}
+
+TEST_F(Wcon, TheComputedFiguresAreDrawnAsTheirBoxes)
+{
+    add_row(kWcon, {{"AJ", 1}, {"M3", 99}, {"G1", 60000}, {"S", 80000}});
+    expect_figures_drawn_as_boxes(open(),
+                                  {QStringLiteral("설정"), QStringLiteral("오차"), QStringLiteral("판정")},
+                                  QStringLiteral("기준1"));
 }
 
 // The AD7-AD10 block shows every column whole: each box and each heading lies inside the
@@ -283,10 +358,10 @@ TEST_F(Dong, AdmixturesSevenToTenInTheirPanel)
     s->혼화제단추->click();
     EXPECT_TRUE(s->ad_block->isVisible());
     EXPECT_TRUE(s->구분[14]->isHidden());
-    EXPECT_TRUE(s->matrix_box(QStringLiteral("설정15"))->isHidden());
-    EXPECT_TRUE(s->matrix_box(QStringLiteral("오차율18"))->isHidden());
+    EXPECT_FALSE(s->matrix_shown(QStringLiteral("설정15")));
+    EXPECT_FALSE(s->matrix_shown(QStringLiteral("오차율18")));
     EXPECT_FALSE(s->matrix_box(QStringLiteral("계량18"))->isHidden());
-    EXPECT_FALSE(s->matrix_box(QStringLiteral("설정14"))->isHidden());
+    EXPECT_TRUE(s->matrix_shown(QStringLiteral("설정14")));
     // The weighed AD8 goes to AE8 and the slot is recomputed: no set value, so it fails.
     type(s->ad_panel->row_boxes(20)[1], QStringLiteral("1.25"));
     EXPECT_EQ(stored(kDong, "AE8").toDouble(), 1.25);
@@ -295,7 +370,7 @@ TEST_F(Dong, AdmixturesSevenToTenInTheirPanel)
     EXPECT_EQ(s->ad_panel->box(QStringLiteral("판정20"))->text(), QStringLiteral("부적"));
     s->혼화제단추->click();
     EXPECT_TRUE(s->ad_block->isHidden());
-    EXPECT_FALSE(s->matrix_box(QStringLiteral("설정15"))->isHidden());
+    EXPECT_TRUE(s->matrix_shown(QStringLiteral("설정15")));
     EXPECT_FALSE(s->구분[14]->isHidden());
 }
 
@@ -388,12 +463,12 @@ TEST_F(Wcon, SetWeightsErrorsTotalsAndVerdicts)
     EXPECT_TRUE(stored(kWcon, "GIUT").trimmed().isEmpty());
     EXPECT_TRUE(stored(kWcon, "ERR").trimmed().isEmpty());
     // The matrix shows the figures, not the blanks that right-align them in their width.
-    EXPECT_EQ(s->matrix_box(QStringLiteral("설정1"))->text(), QStringLiteral("1515"));
-    EXPECT_EQ(s->matrix_box(QStringLiteral("설정13"))->text(), QStringLiteral("12.00"));
+    EXPECT_EQ(s->matrix_text(QStringLiteral("설정1")), QStringLiteral("1515"));
+    EXPECT_EQ(s->matrix_text(QStringLiteral("설정13")), QStringLiteral("12.00"));
     // An unjudged slot shows no error, as the form prints none; the pass of a slot the mix
     // does not use shows its error of nothing.
-    EXPECT_EQ(s->matrix_box(QStringLiteral("오차1"))->text(), QString());
-    EXPECT_EQ(s->matrix_box(QStringLiteral("오차3"))->text(), QStringLiteral("0"));
+    EXPECT_EQ(s->matrix_text(QStringLiteral("오차1")), QString());
+    EXPECT_EQ(s->matrix_text(QStringLiteral("오차3")), QStringLiteral("0"));
 
     type(s->matrix_box(QStringLiteral("계량1")), QStringLiteral("1530"));  // 0.99 % → 1
     // Weighed quantities in the scales' decimals: aggregates whole, binders 0.1, admixtures 0.01.
@@ -401,7 +476,7 @@ TEST_F(Wcon, SetWeightsErrorsTotalsAndVerdicts)
     EXPECT_EQ(s->matrix_box(QStringLiteral("계량8"))->text(), QString());  // not weighed
     EXPECT_EQ(s->matrix_box(QStringLiteral("계량13"))->text(), QString());
     EXPECT_EQ(stored(kWcon, "EE1").toDouble(), 1);
-    EXPECT_EQ(s->matrix_box(QStringLiteral("오차1"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(s->matrix_text(QStringLiteral("오차1")), QStringLiteral("1"));
     EXPECT_EQ(stored(kWcon, "PAN1").trimmed(), QStringLiteral("적합"));
     type(s->matrix_box(QStringLiteral("계량5")), QStringLiteral("2160"));  // 3.85 % → 4 > 3
     EXPECT_EQ(stored(kWcon, "PAN5").trimmed(), QStringLiteral("부적"));

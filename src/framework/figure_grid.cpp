@@ -1,0 +1,177 @@
+#include "framework/figure_grid.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
+
+#include "framework/fixed_places.h"
+#include "framework/value_fields.h"
+#include "table/table.h"
+
+namespace kv {
+namespace {
+
+// The toolkit's margins of a line box's text inside its contents (fixed in the toolkit).
+constexpr int kLineHorizontalMargin = 2;
+
+class ModelBox : public QLineEdit {
+public:
+    using QLineEdit::initStyleOption;
+    explicit ModelBox(QWidget* parent) : QLineEdit(parent)
+    {
+        setFocusPolicy(Qt::NoFocus);
+        setTextMargins(0, 0, 0, 0);
+        hide();
+    }
+};
+
+}  // namespace
+
+struct FigureGrid::Figure {
+    QString name;
+    QString field;
+    QRect place;  // as drawn, on the surface
+    bool hidden = false;
+    QString text;
+    std::unique_ptr<QTextLayout> layout;  // the text laid out in one line, as a line box lays it
+};
+
+FigureGrid::FigureGrid(QWidget* surface, Qt::Alignment alignment)
+    : QWidget(surface), alignment_(alignment), model_(new ModelBox(this))
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+FigureGrid::~FigureGrid() = default;
+
+void FigureGrid::add(const QString& name, const QString& field, const QRect& place)
+{
+    auto f = std::make_shared<Figure>();
+    f->name = name;
+    f->field = field;
+    f->place = place;
+    index_.insert(name, int(figures_.size()));
+    figures_.append(f);
+    drawn_ = drawn_.isNull() ? place : drawn_.united(place);
+    setGeometry(fitted_place(parentWidget(), drawn_));
+}
+
+QString FigureGrid::text(const QString& name) const
+{
+    const auto it = index_.constFind(name);
+    return it == index_.cend() ? QString() : figures_[*it]->text;
+}
+
+QRect FigureGrid::place(const QString& name) const
+{
+    const auto it = index_.constFind(name);
+    return it == index_.cend() ? QRect() : place_of(*figures_[*it]).translated(pos());
+}
+
+void FigureGrid::set_figure_hidden(const QString& name, bool hidden)
+{
+    const auto it = index_.constFind(name);
+    if (it == index_.cend()) return;
+    Figure& f = *figures_[*it];
+    if (f.hidden == hidden) return;
+    f.hidden = hidden;
+    update(place_of(f));
+}
+
+bool FigureGrid::figure_hidden(const QString& name) const
+{
+    const auto it = index_.constFind(name);
+    return it != index_.cend() && figures_[*it]->hidden;
+}
+
+void FigureGrid::refresh()
+{
+    Cursor* c = document_cursor(this);
+    for (const std::shared_ptr<Figure>& f : figures_) {
+        const int pos = c ? c->structure().position(f->field) : 0;
+        set_text(*f, pos ? bound_text(c->get(pos), c->structure().field(pos)).trimmed() : QString());
+    }
+}
+
+void FigureGrid::set_text(Figure& f, const QString& text)
+{
+    if (f.text == text) return;
+    f.text = text;
+    f.layout.reset();
+    update(place_of(f));
+}
+
+QRect FigureGrid::place_of(const Figure& f) const
+{
+    return fitted_place(parentWidget(), f.place).translated(-pos());
+}
+
+void FigureGrid::changeEvent(QEvent* e)
+{
+    // A new font lays every text out again.
+    if (e->type() == QEvent::FontChange)
+        for (const std::shared_ptr<Figure>& f : figures_) f->layout.reset();
+    QWidget::changeEvent(e);
+}
+
+void FigureGrid::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    QStyleOptionFrame panel;
+    static_cast<ModelBox*>(model_)->initStyleOption(&panel);
+    // The palette as a shown box has it (the model, never shown, keeps the active colours).
+    panel.palette = palette();
+    const QFontMetrics fm = fontMetrics();
+    for (const std::shared_ptr<Figure>& fp : figures_) {
+        Figure& f = *fp;
+        const QRect box = place_of(f);
+        if (f.hidden || !e->region().intersects(box)) continue;
+        p.save();
+        p.translate(box.topLeft());
+        panel.rect = QRect(QPoint(0, 0), box.size());
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, model_);
+        if (!f.text.isEmpty()) {
+            if (!f.layout) {
+                f.layout = std::make_unique<QTextLayout>(f.text, font());
+                QTextOption option = f.layout->textOption();
+                option.setTextDirection(layoutDirection());
+                option.setFlags(QTextOption::IncludeTrailingSpaces);
+                f.layout->setTextOption(option);
+                f.layout->beginLayout();
+                f.layout->createLine();
+                f.layout->endLayout();
+            }
+            // The text's place in the box, as a line box without focus finds it with its
+            // cursor at the start.
+            const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, model_);
+            p.setClipRect(r);
+            const Qt::Alignment va = QStyle::visualAlignment(layoutDirection(), alignment_);
+            int y = r.y() + (r.height() - fm.height() + 1) / 2;
+            if (va & Qt::AlignTop)
+                y = r.y() + 1;
+            else if (va & Qt::AlignBottom)
+                y = r.y() + r.height() - fm.height() - 1;
+            const QRect line(r.x() + kLineHorizontalMargin, y, r.width() - 2 * kLineHorizontalMargin,
+                             fm.height());
+            const QTextLine tl = f.layout->lineAt(0);
+            const int used = qRound(tl.naturalTextWidth()) + 1;
+            int scroll = 0;
+            if (used <= line.width()) {
+                if (va & Qt::AlignRight)
+                    scroll = used - line.width() + 1;
+                else if (va & Qt::AlignHCenter)
+                    scroll = (used - line.width()) / 2;
+            }
+            const QPoint at = line.topLeft() - QPoint(scroll, qRound(tl.ascent()) - fm.ascent());
+            p.setPen(panel.palette.text().color());
+            f.layout->draw(&p, at, {}, r);
+        }
+        p.restore();
+    }
+}
+
+}  // namespace kv
