@@ -35,25 +35,28 @@ struct FigureGrid::Figure {
     QString name;
     QString field;
     QRect place;  // as drawn, on the surface
+    bool fixed_height = false;
     bool hidden = false;
     QString text;
     std::unique_ptr<QTextLayout> layout;  // the text laid out in one line, as a line box lays it
 };
 
-FigureGrid::FigureGrid(QWidget* surface, Qt::Alignment alignment)
-    : QWidget(surface), alignment_(alignment), model_(new ModelBox(this))
+FigureGrid::FigureGrid(QWidget* surface, const FigureLook& look)
+    : QWidget(surface), look_(look), model_(new ModelBox(this))
 {
     setFocusPolicy(Qt::NoFocus);
+    model_->setReadOnly(look.read_only);
 }
 
 FigureGrid::~FigureGrid() = default;
 
-void FigureGrid::add(const QString& name, const QString& field, const QRect& place)
+void FigureGrid::add(const QString& name, const QString& field, const QRect& place, bool fixed_height)
 {
     auto f = std::make_shared<Figure>();
     f->name = name;
     f->field = field;
     f->place = place;
+    f->fixed_height = fixed_height;
     index_.insert(name, int(figures_.size()));
     figures_.append(f);
     drawn_ = drawn_.isNull() ? place : drawn_.united(place);
@@ -93,7 +96,8 @@ void FigureGrid::refresh()
     Cursor* c = document_cursor(this);
     for (const std::shared_ptr<Figure>& f : figures_) {
         const int pos = c ? c->structure().position(f->field) : 0;
-        set_text(*f, pos ? bound_text(c->get(pos), c->structure().field(pos)).trimmed() : QString());
+        const QString t = pos ? bound_text(c->get(pos), c->structure().field(pos)) : QString();
+        set_text(*f, look_.trimmed ? t.trimmed() : t);
     }
 }
 
@@ -107,7 +111,7 @@ void FigureGrid::set_text(Figure& f, const QString& text)
 
 QRect FigureGrid::place_of(const Figure& f) const
 {
-    return fitted_place(parentWidget(), f.place).translated(-pos());
+    return fitted_place(parentWidget(), f.place, f.fixed_height).translated(-pos());
 }
 
 void FigureGrid::changeEvent(QEvent* e)
@@ -149,7 +153,7 @@ void FigureGrid::paintEvent(QPaintEvent* e)
             // cursor at the start.
             const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, model_);
             p.setClipRect(r);
-            const Qt::Alignment va = QStyle::visualAlignment(layoutDirection(), alignment_);
+            const Qt::Alignment va = QStyle::visualAlignment(layoutDirection(), look_.alignment);
             int y = r.y() + (r.height() - fm.height() + 1) / 2;
             if (va & Qt::AlignTop)
                 y = r.y() + 1;

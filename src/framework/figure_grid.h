@@ -18,16 +18,23 @@ class QTextLayout;
 
 namespace kv {
 
+// How the boxes the figures stand for showed them.
+struct FigureLook {
+    Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter;
+    bool trimmed = true;     // without the leading blanks of the stored text
+    bool read_only = false;  // drawn as a read-only box
+};
+
 class FigureGrid : public QWidget, public Bound {
 public:
     // The figures stand on `surface`, the control's parent, at places drawn on it.
-    // `alignment` is the figures' place in their boxes.
-    FigureGrid(QWidget* surface, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter);
+    explicit FigureGrid(QWidget* surface, const FigureLook& look = {});
     ~FigureGrid() override;
 
-    // A figure named `name` showing `field` of the current document, trimmed, in a box drawn
-    // at `place` on the surface. The control is placed over its figures as they are added.
-    void add(const QString& name, const QString& field, const QRect& place);
+    // A figure named `name` showing `field` of the current document in a box drawn at
+    // `place` on the surface; `fixed_height` where that box's height was fixed, which the
+    // fit then scales as a whole. The control is placed over its figures as they are added.
+    void add(const QString& name, const QString& field, const QRect& place, bool fixed_height = false);
     bool holds(const QString& name) const { return index_.contains(name); }
     // The text shown under `name` (empty when there is no such figure).
     QString text(const QString& name) const;
@@ -48,7 +55,7 @@ private:
     void set_text(Figure& f, const QString& text);
     QRect place_of(const Figure& f) const;  // in the control's own coordinates
 
-    Qt::Alignment alignment_;
+    FigureLook look_;
     QList<std::shared_ptr<Figure>> figures_;
     QHash<QString, int> index_;
     QRect drawn_;  // the union of the figures' drawn places, on the surface

@@ -218,11 +218,14 @@ double font_share(const QSize& room, const QSize& extent)
     return std::max(kSmallestFontShare, std::min(sx, sy));
 }
 
-QRect fitted_place(const QWidget* surface, const QRect& drawn)
+QRect fitted_place(const QWidget* surface, const QRect& drawn, bool fixed_height)
 {
     const Drawn* d = surface ? known_drawn(surface) : nullptr;
     if (!d || !d->shares) return drawn;
-    return scaled_place(drawn, d->shares->first, d->shares->second);
+    QRect r = scaled_place(drawn, d->shares->first, d->shares->second);
+    // The fit scales a fixed height as a whole, which the control's size then keeps to.
+    if (fixed_height) r.setHeight(scaled(drawn.height(), d->shares->second));
+    return r;
 }
 
 double fit_fixed_places(QWidget* surface, const QSize& design)

@@ -21,8 +21,9 @@ namespace kv {
 double fit_fixed_places(QWidget* surface, const QSize& design);
 
 // Where the last fit of `surface` put a control drawn at `drawn` on it (as drawn before any
-// fit): for a control that draws parts of its own at places drawn on the surface.
-QRect fitted_place(const QWidget* surface, const QRect& drawn);
+// fit), `fixed_height` if its height was fixed: for a control that draws parts of its own
+// at places drawn on the surface.
+QRect fitted_place(const QWidget* surface, const QRect& drawn, bool fixed_height = false);
 
 // Fonts fitted ahead. A new font makes every box lay its text out again and every list box
 // build its list, a sixth of opening a screen of a few hundred controls. A surface that

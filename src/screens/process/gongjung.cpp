@@ -12,6 +12,7 @@
 #include "framework/code_lookup.h"
 #include "framework/commits.h"
 #include "framework/document_services.h"
+#include "framework/figure_grid.h"
 #include "framework/input_box.h"
 #include "framework/mix_lookup.h"
 #include "framework/panels.h"
@@ -208,6 +209,10 @@ void GongjungScreen::build()
     const int ty = 130, rh = 20;
     const QList<QPair<QString, int>> heads{{"구 분", 34}, {"설정치", 54}, {"계량치", 54}, {"오차율", 42},
                                            {"판 정", 42}, {"하  한", 40}, {"상  한", 40}};
+    // The set values, errors and verdicts are the recompute's, shown and never typed: one
+    // control paints them, as the read-only boxes they were.
+    계산값 = new FigureGrid(this, {Qt::AlignLeft | Qt::AlignVCenter, false, true});
+    계산값->setObjectName(QStringLiteral("계산값"));
     int hx = x0;
     for (const auto& [h, w] : heads) {
         label(this, h, QRect(hx, ty, w, rh));
@@ -219,17 +224,16 @@ void GongjungScreen::build()
         label(this, slot_caption(i), QRect(x, y, 34, rh - 1));
         x += 36;
         const int n = i + 1;
-        설정치[size_t(i)] = section_box(F("SIL", n), {}, x, y, 54, false);
-        설정치[size_t(i)]->setReadOnly(true);
+        계산값->add(F("SIL", n), F("SIL", n), QRect(x, y, 54, rh - 1), true);
         x += 56;
         // The weighed values are texts of 6 characters holding a number: whole kilograms,
         // the admixtures' with two decimals, as the loaders write them.
         계량치[size_t(i)] =
             section_box(F("SIR", n), n <= 12 ? QStringLiteral("999999") : QStringLiteral("999.99"), x, y, 54);
         x += 56;
-        오차율[size_t(i)] = section_box(F("OC", n), {}, x, y, 42, n != 1);
+        계산값->add(F("OC", n), F("OC", n), QRect(x, y, 42, rh - 1), true);
         x += 44;
-        판정[size_t(i)] = section_box(F("PA", n), {}, x, y, 42, n != 1);
+        계산값->add(F("PA", n), F("PA", n), QRect(x, y, 42, rh - 1), true);
         x += 44;
         for (auto [stem, arr] : {std::pair{"AL", &하한}, std::pair{"AR", &상한}}) {
             auto* b = new BoundEdit(gongjung_area::dong1, F(stem, n), QStringLiteral("99.9"), this);
@@ -239,8 +243,7 @@ void GongjungScreen::build()
             (*arr)[size_t(i)] = b;
             x += 42;
         }
-        for (ValueBox* v : {설정치[size_t(i)], 계량치[size_t(i)], 오차율[size_t(i)], 판정[size_t(i)]})
-            v->setFixedHeight(rh - 1);
+        계량치[size_t(i)]->setFixedHeight(rh - 1);
     }
     const int sy = ty + rh * 19 + 4;
     label(this, QStringLiteral("슬러지고형분율"), QRect(x0, sy, 100, 22), Qt::AlignLeft | Qt::AlignVCenter);

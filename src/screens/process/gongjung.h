@@ -26,6 +26,7 @@ class ValueBox;
 class BoundEdit;
 class GradingRatioPanel;
 class GongAdPanel;
+class FigureGrid;
 struct PrintRequest;
 
 // The tolerance row's work area on the screen, and the two print work tables'.
@@ -64,7 +65,9 @@ public:
     GradingRatioPanel* 입도율 = nullptr;
     // The AD7-AD10 panel (hidden), made when first asked for.
     GongAdPanel* gong_ad();
-    std::array<ValueBox*, 18> 설정치{}, 계량치{}, 오차율{}, 판정{};
+    std::array<ValueBox*, 18> 계량치{};
+    // The set values SIL, errors OC and verdicts PA of slots 1-18, by field.
+    FigureGrid* 계산값 = nullptr;
     std::array<BoundEdit*, 18> 하한{}, 상한{};
     QHash<QString, ValueBox*> boxes;  // the section boxes by field
     QCheckBox *불러오기 = nullptr, *입도불러오기 = nullptr, *입도율자동 = nullptr, *플로우값 = nullptr;

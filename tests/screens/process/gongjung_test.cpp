@@ -4,6 +4,7 @@
 // loaded ratios; two rows a page on the printed form (golden text: KV_UPDATE_GOLDEN=1).
 #include "framework/value_fields.h"
 #include "gongjung_fixture.h"
+#include "screens/figure_look.h"
 #include "shell/menu_table.h"
 
 namespace kv::test {
@@ -64,6 +65,29 @@ TEST_F(GongjungTest, ARowsSetValuesErrorsVerdictsAndDurations)
     EXPECT_EQ(stored(no, "PA5").to_text(), QStringLiteral("불량"));
     s->화면계산표시();
     EXPECT_EQ(stored(no, "PA5").to_text(), QStringLiteral("양호"));
+}
+
+// The set values, errors and verdicts are painted by one control, each as the read-only box
+// it stands for would show it, fitted with the screen; the weighed value's Tab goes on to
+// the tolerance beside it.
+TEST_F(GongjungTest, TheComputedFiguresAreDrawnAsTheirBoxes)
+{
+    // 99 m³: set values of five digits, the widest the stored texts hold.
+    seed_row(QStringLiteral("2024031501"),
+             {{"M3", 99}, {"SIR1", "60000"}, {"SIR5", "1600"}, {"SIR13", "6.40"}});
+    set_tolerances({{"AL1", 2}, {"AR1", 1}, {"AL5", 3}, {"AR5", 5}});
+    GongjungScreen* s = open();
+    ASSERT_NE(s, nullptr);
+    s->show();
+    QStringList names;
+    for (int n = 1; n <= 18; ++n)
+        for (const char* stem : {"SIL", "OC", "PA"}) names << QString::fromLatin1(stem) + QString::number(n);
+    const FiguresSeen seen = expect_figures_drawn_as_boxes(
+        s, s->계산값, names, {Qt::AlignLeft | Qt::AlignVCenter, false, true}, QSize(930, 640));
+    EXPECT_GT(seen.shown, 10);
+    QWidget* next = s->계량치[0]->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+    EXPECT_EQ(next, s->하한[0]);
 }
 
 // The tolerance boxes show the PC's row after every recompute: a tolerance typed and stored

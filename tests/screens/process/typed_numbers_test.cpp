@@ -9,6 +9,7 @@
 #include "../../dbf/pydbf.h"
 #include "../typed_inputs.h"
 #include "framework/cursor_grid.h"
+#include "framework/figure_grid.h"
 #include "framework/value_fields.h"
 #include "gongjung_fixture.h"
 #include "screens/process/batch_import.h"
@@ -219,8 +220,13 @@ TEST_F(GongjungTest, BoxesTheRecomputeOverwritesAreReadOnly)
     seed_row(QStringLiteral("2024031501"));
     GongjungScreen* s = open();
     ASSERT_NE(s, nullptr);
-    for (const char* f : {"NAP1", "NAP2", "TYP1", "TYP2", "SEC9", "TI17", "OC2", "PA2", "SIL1"})
+    for (const char* f : {"NAP1", "NAP2", "TYP1", "TYP2", "SEC9", "TI17"})
         EXPECT_TRUE(s->boxes.value(QString::fromLatin1(f))->isReadOnly()) << f;
+    // The set values, errors and verdicts of the weighing table are figures, not boxes.
+    for (const char* f : {"OC2", "PA2", "SIL1"}) {
+        EXPECT_EQ(s->boxes.value(QString::fromLatin1(f)), nullptr) << f;
+        EXPECT_TRUE(s->계산값->holds(QString::fromLatin1(f))) << f;
+    }
     for (const char* f : {"SIR1", "ONDO", "M3", "CAR1"})
         EXPECT_FALSE(s->boxes.value(QString::fromLatin1(f))->isReadOnly()) << f;
     EXPECT_EQ(s->boxes.value(QStringLiteral("NAP1"))->text(), QStringLiteral("가나건설(주)"));

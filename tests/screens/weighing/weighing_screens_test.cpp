@@ -12,13 +12,13 @@
 
 #include "base/numtext.h"
 #include "framework/action_bar.h"
-#include "framework/figure_grid.h"
 #include "framework/record_list.h"
 #include "framework/services.h"
 #include "pdf_text.h"
 #include "printed_texts.h"
 #include "screens/fieldmix/admixture_panels.h"
 #include "screens/fieldmix/grading_ratio_panel.h"
+#include "screens/figure_look.h"
 #include "screens/register_screens.h"
 #include "screens/screen_fixture.h"
 #include "screens/weighing/dong.h"
@@ -237,52 +237,21 @@ TEST_F(Dong, AdmixturePanelBuiltWhenShownHoldsWhatTheRecomputeGave)
 }
 
 // The computed figures of the matrix (set weights, errors, verdicts) are painted by one
-// control: each must look, pixel for pixel, as the line box it stands for would, fitted
-// with the screen, the figures too wide for their box included; and none takes the focus,
-// so Tab goes from a weighed quantity to the next box that takes typing.
-void expect_figures_drawn_as_boxes(WeighingForm* s, const QStringList& words, const QString& after_weighed)
+// control: each must look as the line box it stands for would, fitted with the screen, the
+// figures too wide for their box included; and none takes the focus, so Tab goes from a
+// weighed quantity to the next box that takes typing.
+void expect_matrix_figures(WeighingForm* s, const QStringList& words, const QString& after_weighed)
 {
     s->show();
     QApplication::processEvents();
     auto* grid = s->findChild<FigureGrid*>(QStringLiteral("계산값"));
     ASSERT_NE(grid, nullptr);
-    QLineEdit probe(s);
-    probe.setFont(grid->font());
-    probe.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    probe.setTextMargins(0, 0, 0, 0);
-    probe.setFocusPolicy(Qt::NoFocus);
-    int shown = 0, wide = 0;
-    // As drawn, then fitted to a workspace smaller than the form.
-    for (const QSize size : {s->size(), QSize(930, 640)})
-        for (const QString& word : words)
-            for (int slot = 1; slot <= 18; ++slot) {
-                if (s->size() != size) {
-                    s->resize(size);
-                    QApplication::processEvents();
-                    probe.setFont(grid->font());
-                }
-                const QString name = word + QString::number(slot);
-                SCOPED_TRACE(
-                    (name + QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height())).toStdString());
-                ASSERT_TRUE(grid->holds(name));
-                const QRect at = grid->place(name);
-                probe.hide();
-                QApplication::processEvents();
-                const QImage painted = s->grab(at).toImage();
-                grid->set_figure_hidden(name, true);
-                probe.setGeometry(at);
-                probe.setText(grid->text(name));
-                probe.setCursorPosition(0);
-                probe.show();
-                QApplication::processEvents();
-                const QImage boxed = s->grab(at).toImage();
-                grid->set_figure_hidden(name, false);
-                EXPECT_TRUE(painted == boxed);
-                if (!grid->text(name).isEmpty()) ++shown;
-                if (probe.fontMetrics().horizontalAdvance(probe.text()) > at.width() - 8) ++wide;
-            }
-    EXPECT_GT(shown, 10);
-    EXPECT_GT(wide, 0);
+    QStringList names;
+    for (const QString& word : words)
+        for (int slot = 1; slot <= 18; ++slot) names << word + QString::number(slot);
+    const FiguresSeen seen = expect_figures_drawn_as_boxes(s, grid, names, {}, QSize(930, 640));
+    EXPECT_GT(seen.shown, 10);
+    EXPECT_GT(seen.wide, 0);
     QWidget* next = s->matrix_box(QStringLiteral("계량1"))->nextInFocusChain();
     while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
     EXPECT_EQ(next, s->matrix_box(after_weighed));
@@ -292,7 +261,7 @@ TEST_F(Dong, TheComputedFiguresAreDrawnAsTheirBoxes)
 {
     // 99 m³: set weights of five digits, wider than their box.
     add_row(kDong, {{"AD", 1}, {"M3", 99}, {"GO1", 60000}, {"SA1", 80000}, {"AR1", 3}, {"AR5", 3}});
-    expect_figures_drawn_as_boxes(
+    expect_matrix_figures(
         open(),
         {QStringLiteral("설정"), QStringLiteral("오차"), QStringLiteral("오차율"), QStringLiteral("판정")},
         QStringLiteral("하한1"));
@@ -301,9 +270,8 @@ TEST_F(Dong, TheComputedFiguresAreDrawnAsTheirBoxes)
 TEST_F(Wcon, TheComputedFiguresAreDrawnAsTheirBoxes)
 {
     add_row(kWcon, {{"AJ", 1}, {"M3", 99}, {"G1", 60000}, {"S", 80000}});
-    expect_figures_drawn_as_boxes(open(),
-                                  {QStringLiteral("설정"), QStringLiteral("오차"), QStringLiteral("판정")},
-                                  QStringLiteral("기준1"));
+    expect_matrix_figures(open(), {QStringLiteral("설정"), QStringLiteral("오차"), QStringLiteral("판정")},
+                          QStringLiteral("기준1"));
 }
 
 // The AD7-AD10 block shows every column whole: each box and each heading lies inside the
