@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "framework/fixed_places.h"
 #include "framework/value_fields.h"
@@ -39,6 +40,10 @@ struct FigureGrid::Figure {
     bool hidden = false;
     QString text;
     std::unique_ptr<QTextLayout> layout;  // the text laid out in one line, as a line box lays it
+    int line_height = 0;                  // of the line it stands in, with the layout
+    // Shown by the screen, as a box's text is set: a text too wide for its box shows its
+    // end, where the box's cursor is left; a field's text shows its start.
+    bool shows_end = false;
 };
 
 FigureGrid::FigureGrid(QWidget* surface, const FigureLook& look)
@@ -91,10 +96,20 @@ bool FigureGrid::figure_hidden(const QString& name) const
     return it != index_.cend() && figures_[*it]->hidden;
 }
 
+void FigureGrid::show_text(const QString& name, const QString& text)
+{
+    const auto it = index_.constFind(name);
+    if (it == index_.cend()) return;
+    Figure& f = *figures_[*it];
+    f.shows_end = true;
+    set_text(f, text);
+}
+
 void FigureGrid::refresh()
 {
     Cursor* c = document_cursor(this);
     for (const std::shared_ptr<Figure>& f : figures_) {
+        if (f->field.isEmpty()) continue;
         const int pos = c ? c->structure().position(f->field) : 0;
         const QString t = pos ? bound_text(c->get(pos), c->structure().field(pos)) : QString();
         set_text(*f, look_.trimmed ? t.trimmed() : t);
@@ -148,19 +163,21 @@ void FigureGrid::paintEvent(QPaintEvent* e)
                 f.layout->beginLayout();
                 f.layout->createLine();
                 f.layout->endLayout();
+                // A text reaching beyond the font's height (a tall glyph) is given its own.
+                f.line_height = std::max(fm.height(), fm.boundingRect(f.text).height());
             }
             // The text's place in the box, as a line box without focus finds it with its
-            // cursor at the start.
+            // cursor at the start or the end of a text it was just given.
             const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, model_);
             p.setClipRect(r);
             const Qt::Alignment va = QStyle::visualAlignment(layoutDirection(), look_.alignment);
-            int y = r.y() + (r.height() - fm.height() + 1) / 2;
+            const int h = f.line_height;
+            int y = r.y() + (r.height() - h + 1) / 2;
             if (va & Qt::AlignTop)
                 y = r.y() + 1;
             else if (va & Qt::AlignBottom)
-                y = r.y() + r.height() - fm.height() - 1;
-            const QRect line(r.x() + kLineHorizontalMargin, y, r.width() - 2 * kLineHorizontalMargin,
-                             fm.height());
+                y = r.y() + r.height() - h - 1;
+            const QRect line(r.x() + kLineHorizontalMargin, y, r.width() - 2 * kLineHorizontalMargin, h);
             const QTextLine tl = f.layout->lineAt(0);
             const int used = qRound(tl.naturalTextWidth()) + 1;
             int scroll = 0;
@@ -169,6 +186,8 @@ void FigureGrid::paintEvent(QPaintEvent* e)
                     scroll = used - line.width() + 1;
                 else if (va & Qt::AlignHCenter)
                     scroll = (used - line.width()) / 2;
+            } else if (f.shows_end) {
+                scroll = qRound(tl.cursorToX(int(f.text.size()))) - line.width() + 1;
             }
             const QPoint at = line.topLeft() - QPoint(scroll, qRound(tl.ascent()) - fm.ascent());
             p.setPen(panel.palette.text().color());

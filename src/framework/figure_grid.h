@@ -31,11 +31,14 @@ public:
     explicit FigureGrid(QWidget* surface, const FigureLook& look = {});
     ~FigureGrid() override;
 
-    // A figure named `name` showing `field` of the current document in a box drawn at
+    // A figure named `name` showing `field` of the current document (none: what the screen
+    // shows there) in a box drawn at
     // `place` on the surface; `fixed_height` where that box's height was fixed, which the
     // fit then scales as a whole. The control is placed over its figures as they are added.
     void add(const QString& name, const QString& field, const QRect& place, bool fixed_height = false);
     bool holds(const QString& name) const { return index_.contains(name); }
+    // Shows `text` under `name`: for a figure bound to no field, which only its screen fills.
+    void show_text(const QString& name, const QString& text);
     // The text shown under `name` (empty when there is no such figure).
     QString text(const QString& name) const;
     // Where the figure's box stands on the surface now (empty when there is no such figure).

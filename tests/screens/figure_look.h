@@ -16,32 +16,32 @@ struct FiguresSeen {
 };
 
 // Compares the figures `names` of `grid` on the shown `screen` as it stands, then with the
-// screen fitted to `fitted`.
+// screen fitted to `fitted`, each with a new box given its text at that size. Boxes the
+// screen gave their texts (`texts_set`) had their cursor at the end, bound boxes at the start.
 inline FiguresSeen expect_figures_drawn_as_boxes(QWidget* screen, FigureGrid* grid, const QStringList& names,
-                                                 const FigureLook& look, const QSize& fitted)
+                                                 const FigureLook& look, const QSize& fitted,
+                                                 bool texts_set = false)
 {
     FiguresSeen seen;
-    QLineEdit probe(screen);
-    probe.setAlignment(look.alignment);
-    probe.setReadOnly(look.read_only);
-    probe.setTextMargins(0, 0, 0, 0);
-    probe.setFocusPolicy(Qt::NoFocus);
     for (const QSize size : {screen->size(), fitted}) {
         screen->resize(size);
         QApplication::processEvents();
-        probe.setFont(grid->font());
         for (const QString& name : names) {
             SCOPED_TRACE(
                 (name + QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height())).toStdString());
             EXPECT_TRUE(grid->holds(name));
             const QRect at = grid->place(name);
-            probe.hide();
-            QApplication::processEvents();
             const QImage painted = screen->grab(at).toImage();
-            grid->set_figure_hidden(name, true);
+            QLineEdit probe(screen);
+            probe.setAlignment(look.alignment);
+            probe.setReadOnly(look.read_only);
+            probe.setTextMargins(0, 0, 0, 0);
+            probe.setFocusPolicy(Qt::NoFocus);
+            probe.setFont(grid->font());
             probe.setGeometry(at);
             probe.setText(grid->text(name));
-            probe.setCursorPosition(0);
+            if (!texts_set) probe.setCursorPosition(0);
+            grid->set_figure_hidden(name, true);
             probe.show();
             QApplication::processEvents();
             const QImage boxed = screen->grab(at).toImage();

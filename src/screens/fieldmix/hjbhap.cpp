@@ -15,6 +15,7 @@
 #include "framework/commits.h"
 #include "framework/document_number.h"
 #include "framework/document_services.h"
+#include "framework/figure_grid.h"
 #include "framework/lot_header.h"
 #include "framework/mix_lookup.h"
 #include "framework/panels.h"
@@ -156,20 +157,16 @@ void HjbhapScreen::build()
     label(this, QStringLiteral("현장"), QRect(x0, qy + 48, cap, 22));
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() - 1.5);
+    // The quantities are the recompute's and never typed: one control paints them, as the
+    // boxes they were.
+    수량 = new FigureGrid(this, {Qt::AlignRight, false, false});
+    수량->setObjectName(QStringLiteral("수량"));
+    수량->setFont(small);
     for (int s = 0; s < slot::count; ++s) {
         const int x = x0 + cap + s * cw;
         label(this, slot_caption(s), QRect(x, qy, cw - 1, 22))->setFont(small);
-        시방[s] = new DisplayBox(this);
-        현장[s] = new DisplayBox(this);
-        for (DisplayBox* b : {시방[s], 현장[s]}) {
-            b->setFont(small);
-            b->setTextMargins(0, 0, 0, 0);
-            b->setAlignment(Qt::AlignRight);
-        }
-        시방[s]->setObjectName(QStringLiteral("시방%1").arg(s + 1));
-        현장[s]->setObjectName(QStringLiteral("현장%1").arg(s + 1));
-        시방[s]->setGeometry(x, qy + 24, cw - 1, 22);
-        현장[s]->setGeometry(x, qy + 48, cw - 1, 22);
+        수량->add(QStringLiteral("시방%1").arg(s + 1), {}, QRect(x, qy + 24, cw - 1, 22));
+        수량->add(QStringLiteral("현장%1").arg(s + 1), {}, QRect(x, qy + 48, cw - 1, 22));
     }
 
     // Cross-grading ratios.
@@ -336,17 +333,17 @@ void HjbhapScreen::화면계산표시()
     } catch (const Error&) {
         s.areas.select(1);
         state_.reset();
-        for (int i = 0; i < slot::count; ++i) {
-            시방[i]->clear();
-            현장[i]->clear();
+        for (int i = 1; i <= slot::count; ++i) {
+            수량->show_text(QStringLiteral("시방%1").arg(i), QString());
+            수량->show_text(QStringLiteral("현장%1").arg(i), QString());
         }
         throw;
     }
     s.areas.select(1);
     state_ = st;
     for (int i = 0; i < slot::count; ++i) {
-        시방[i]->setText(specified_text(*st, i));
-        현장[i]->setText(field_text(*st, i));
+        수량->show_text(QStringLiteral("시방%1").arg(i + 1), specified_text(*st, i));
+        수량->show_text(QStringLiteral("현장%1").arg(i + 1), field_text(*st, i));
     }
     ads_ = admixture_list(*st);
 

@@ -26,6 +26,7 @@ class DilutionPanel;
 class SurfaceWaterPanel;
 class PanelBox;
 class DisplayBox;
+class FigureGrid;
 class ValueBox;
 class Workbook;
 struct PrintRequest;
@@ -65,7 +66,8 @@ public:
     MixLookup* 배합명 = nullptr;
     DilutionPanel* 희석율 = nullptr;
     SurfaceWaterPanel* 표면수1 = nullptr;
-    std::array<DisplayBox*, 22> 시방{}, 현장{};
+    // The specified and field quantities of the 22 slots, the figures 시방1-22 and 현장1-22.
+    FigureGrid* 수량 = nullptr;
     QList<PanelBox*> ratio_boxes;       // G1S1 ... G4S3, S1G1 ... S3G4
     std::array<PanelBox*, 7> 표면수{};  // PG1-PG4, PS1-PS3
     PanelBox *회수수비 = nullptr, *회수수농도 = nullptr, *입도계산 = nullptr, *시방공기 = nullptr,

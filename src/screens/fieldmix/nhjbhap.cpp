@@ -9,6 +9,8 @@
 #include "framework/code_lookup.h"
 #include "framework/commits.h"
 #include "framework/document_services.h"
+#include "framework/figure_grid.h"
+#include "framework/fixed_places.h"
 #include "framework/mix_lookup.h"
 #include "framework/panels.h"
 #include "framework/record_list.h"
@@ -157,26 +159,32 @@ void NhjbhapScreen::build()
     const char* rows[] = {"구분", "시방", "현장", "오차", "상한", "하한"};
     for (int r = 0; r < 6; ++r)
         label(this, QString::fromUtf8(rows[r]), QRect(x0, y0 + r * row_h, cap_w, row_h - 2));
+    // The quantities and limits are the recompute's and never typed: each row is painted by
+    // one control, as the boxes they were. The quantities are the document's fields, in the
+    // matrix's type as drawn; the limits are what the recompute shows, in the matrix's type.
+    const FigureLook look{Qt::AlignRight | Qt::AlignVCenter, false, false};
+    수량 = new FigureGrid(this, look);
+    수량->setObjectName(QStringLiteral("수량"));
+    set_drawn_font(수량, matrix_font);
+    한계 = new FigureGrid(this, look);
+    한계->setObjectName(QStringLiteral("한계"));
+    한계->setFont(matrix_font);
     for (int s = 0; s < 18; ++s) {
         const int x = x0 + cap_w + s * col_w;
         const int n = s + 1;
         구분[s] = label(this, slot_caption(s), QRect(x, y0, col_w - 2, row_h - 2));
-        // The bound boxes take the matrix's type as they are made, before they show their field.
-        시방[s] = new PanelBox(QStringLiteral("SI%1").arg(n), this, {}, true, false, &matrix_font);
-        현장[s] = new PanelBox(QStringLiteral("HJ%1").arg(n), this, {}, true, false, &matrix_font);
+        const auto place = [&](int r) { return QRect(x, y0 + r * row_h, col_w - 2, row_h - 2); };
+        수량->add(QStringLiteral("시방%1").arg(n), QStringLiteral("SI%1").arg(n), place(1));
+        수량->add(QStringLiteral("현장%1").arg(n), QStringLiteral("HJ%1").arg(n), place(2));
+        // The box takes the matrix's type as it is made, before it shows its field.
         오차[s] = new PanelBox(QStringLiteral("AR%1").arg(n), this, {}, true, true, &matrix_font);
-        상한[s] = new DisplayBox(this);
-        하한[s] = new DisplayBox(this);
-        상한[s]->setFont(matrix_font);
-        하한[s]->setFont(matrix_font);
-        QLineEdit* boxes[] = {시방[s], 현장[s], 오차[s], 상한[s], 하한[s]};
-        const char* words[] = {"시방", "현장", "오차", "상한", "하한"};
-        for (int r = 0; r < 5; ++r) {
-            boxes[r]->setTextMargins(0, 0, 0, 0);
-            boxes[r]->setObjectName(QString::fromUtf8(words[r]) + QString::number(n));
-            boxes[r]->setGeometry(x, y0 + (r + 1) * row_h, col_w - 2, row_h - 2);
-        }
+        오차[s]->setTextMargins(0, 0, 0, 0);
+        오차[s]->setObjectName(QStringLiteral("오차%1").arg(n));
+        오차[s]->setGeometry(place(3));
+        한계->add(QStringLiteral("상한%1").arg(n), {}, place(4));
+        한계->add(QStringLiteral("하한%1").arg(n), {}, place(5));
     }
+    수량->refresh();
 
     // The block of the admixture panel AD6-AD10 with its column headings, hidden until asked
     // for; the panel and the headings are built when it is first shown or reached.
@@ -262,8 +270,8 @@ void NhjbhapScreen::화면계산표시()
             set_field(c, QStringLiteral("P_AR%1").arg(j + 1), w.print[j].P_AR);
         }
         for (int i = 0; i < 18; ++i) {
-            상한[i]->setText(w.upper[i]);
-            하한[i]->setText(w.lower[i]);
+            한계->show_text(QStringLiteral("상한%1").arg(i + 1), w.upper[i]);
+            한계->show_text(QStringLiteral("하한%1").arg(i + 1), w.lower[i]);
         }
         for (int i = 17; i < slot::count; ++i) {
             assign_admixture(QStringLiteral("상한%1").arg(i + 1), w.upper[i]);
@@ -278,9 +286,9 @@ void NhjbhapScreen::화면계산표시()
             set_field(c, QStringLiteral("SI%1").arg(i), QString());
             set_field(c, QStringLiteral("HJ%1").arg(i), QString());
         }
-        for (int i = 0; i < 18; ++i) {
-            상한[i]->clear();
-            하한[i]->clear();
+        for (int i = 1; i <= 18; ++i) {
+            한계->show_text(QStringLiteral("상한%1").arg(i), QString());
+            한계->show_text(QStringLiteral("하한%1").arg(i), QString());
         }
         for (int i = 18; i <= slot::count; ++i) {
             assign_admixture(QStringLiteral("상한%1").arg(i), QString());
@@ -368,10 +376,10 @@ void NhjbhapScreen::toggle_admixtures()
     if (show) ad_block->raise();
     for (int s = slot::AD(3); s <= slot::AD(6); ++s) {
         구분[s]->setVisible(!show);
-        시방[s]->setVisible(!show);
-        현장[s]->setVisible(!show);
-        상한[s]->setVisible(!show);
-        하한[s]->setVisible(!show);
+        for (const char* word : {"시방", "현장"})
+            수량->set_figure_hidden(QString::fromUtf8(word) + QString::number(s + 1), show);
+        for (const char* word : {"상한", "하한"})
+            한계->set_figure_hidden(QString::fromUtf8(word) + QString::number(s + 1), show);
     }
 }
 

@@ -31,6 +31,7 @@ class SurfaceWaterPanel;
 class GradingRatioPanel;
 class PanelBox;
 class DisplayBox;
+class FigureGrid;
 
 // The document table of the screen.
 TableDef nhjbhap_table();
@@ -62,8 +63,10 @@ public:
     // The admixture panel AD6-AD10: hidden at open, built when first shown or reached.
     LazyAdmixturePanel Nhj_ad1{[this] { return build_ad_panel(); }};
     QWidget* ad_block = nullptr;  // the panel with its column headings
-    std::array<PanelBox*, 18> 시방{}, 현장{}, 오차{};
-    std::array<DisplayBox*, 18> 상한{}, 하한{};
+    std::array<PanelBox*, 18> 오차{};
+    // The figures 시방1-18 and 현장1-18 (the fields SI, HJ), and 상한1-18 and 하한1-18.
+    FigureGrid* 수량 = nullptr;
+    FigureGrid* 한계 = nullptr;
     std::array<QLabel*, 18> 구분{};
     PanelBox* 입도계산 = nullptr;
     PanelBox* 슬러지 = nullptr;

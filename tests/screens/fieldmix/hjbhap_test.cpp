@@ -14,6 +14,7 @@
 #include "framework/services.h"
 #include "pdf_text.h"
 #include "screens/fieldmix/panel_boxes.h"
+#include "screens/figure_look.h"
 #include "screens/register_screens.h"
 #include "screens/screen_fixture.h"
 #include "sheet/workbook.h"
@@ -97,11 +98,20 @@ TEST_F(Hjbhap, ShowsTheSpecifiedAndFieldQuantitiesAndTheAdmixtureList)
                  {18, " 0.80", " 0.80"}};
     for (const Expect& e : cases) {
         SCOPED_TRACE(e.slot);
-        EXPECT_EQ(s->시방[e.slot - 1]->text(), QString::fromLatin1(e.si));
-        EXPECT_EQ(s->현장[e.slot - 1]->text(), QString::fromLatin1(e.hj));
+        EXPECT_EQ(s->수량->text(QStringLiteral("시방%1").arg(e.slot)), QString::fromLatin1(e.si));
+        EXPECT_EQ(s->수량->text(QStringLiteral("현장%1").arg(e.slot)), QString::fromLatin1(e.hj));
     }
-    EXPECT_EQ(s->현장[10]->text(),
+    EXPECT_EQ(s->수량->text(QStringLiteral("현장11")),
               QString::number(qRound(s->state()->H1_Sibang[slot::W1])).rightJustified(4));
+    // Painted by one control, each figure as the box it stands for would show it.
+    s->show();
+    QStringList names;
+    for (int slot = 1; slot <= slot::count; ++slot)
+        names << QStringLiteral("시방%1").arg(slot) << QStringLiteral("현장%1").arg(slot);
+    const FiguresSeen seen = expect_figures_drawn_as_boxes(s, s->수량, names, {Qt::AlignRight, false, false},
+                                                           QSize(930, 640), true);
+    EXPECT_GT(seen.shown, 10);
+    EXPECT_GT(seen.wide, 0);
     const AdmixtureList& a = s->admixtures();
     EXPECT_EQ(a.P_AT[0], QStringLiteral("AD1"));
     EXPECT_EQ(a.P_AD1[0], 4.8);
@@ -302,10 +312,10 @@ TEST_F(Hjbhap, SpecialPrintRecomputesEachDocumentOfTheRange)
     // The field sand of each document as the special form's method computes it.
     d.go_to(2);
     s->화면계산표시();
-    const QString second_s1 = s->현장[slot::S1]->text();
+    const QString second_s1 = s->수량->text(QStringLiteral("현장%1").arg(slot::S1 + 1));
     d.go_top();
     s->화면계산표시();
-    const QString first_s1 = s->현장[slot::S1]->text();
+    const QString first_s1 = s->수량->text(QStringLiteral("현장%1").arg(slot::S1 + 1));
     ASSERT_NE(first_s1, second_s1);
     ASSERT_EQ(s->state()->method, CorrectionMethod::Simultaneous);
     const QString pdf = QDir(tmp.path()).filePath(QStringLiteral("special.pdf"));

@@ -19,6 +19,7 @@
 #include "printed_texts.h"
 #include "screens/fieldmix/admixture_panels.h"
 #include "screens/fieldmix/grading_ratio_panel.h"
+#include "screens/figure_look.h"
 #include "screens/register_screens.h"
 #include "screens/screen_fixture.h"
 #include "shell/error_handler.h"
@@ -117,10 +118,10 @@ TEST_F(Nhjbhap, ShowsTheSetValuesAndTheWeighingLimitsOfTheBatch)
     for (const Expect& e : cases) {
         SCOPED_TRACE(e.slot);
         const int i = e.slot - 1;
-        EXPECT_EQ(s->시방[i]->text(), QString::fromLatin1(e.si));
-        EXPECT_EQ(s->현장[i]->text(), QString::fromLatin1(e.hj));
-        EXPECT_EQ(s->상한[i]->text(), QString::fromLatin1(e.upper));
-        EXPECT_EQ(s->하한[i]->text(), QString::fromLatin1(e.lower));
+        EXPECT_EQ(s->수량->text(QStringLiteral("시방%1").arg(i + 1)), QString::fromLatin1(e.si));
+        EXPECT_EQ(s->수량->text(QStringLiteral("현장%1").arg(i + 1)), QString::fromLatin1(e.hj));
+        EXPECT_EQ(s->한계->text(QStringLiteral("상한%1").arg(i + 1)), QString::fromLatin1(e.upper));
+        EXPECT_EQ(s->한계->text(QStringLiteral("하한%1").arg(i + 1)), QString::fromLatin1(e.lower));
         EXPECT_EQ(stored(QStringLiteral("HJ%1").arg(e.slot).toLatin1().constData()).trimmed(),
                   QString::fromLatin1(e.hj).trimmed());
     }
@@ -133,8 +134,8 @@ TEST_F(Nhjbhap, ShowsTheSetValuesAndTheWeighingLimitsOfTheBatch)
     EXPECT_EQ(stored("AD_CHK2").trimmed(), QStringLiteral("6"));
     EXPECT_EQ(stored("AD_CHK3").trimmed(), QString());
     // The panel's AD6 row repeats the screen's own AD6 column.
-    EXPECT_EQ(s->Nhj_ad1->box(QStringLiteral("시방18"))->text(), s->시방[17]->text());
-    EXPECT_EQ(s->Nhj_ad1->box(QStringLiteral("상한18"))->text(), s->상한[17]->text());
+    EXPECT_EQ(s->Nhj_ad1->box(QStringLiteral("시방18"))->text(), s->수량->text(QStringLiteral("시방18")));
+    EXPECT_EQ(s->Nhj_ad1->box(QStringLiteral("상한18"))->text(), s->한계->text(QStringLiteral("상한18")));
     EXPECT_EQ(s->Nhj_ad1->box(QStringLiteral("하한18"))->text(), QStringLiteral("1.96"));
     EXPECT_EQ(s->Nhj_ad1->box(QStringLiteral("상한19"))->text(), QStringLiteral("0.00"));
     EXPECT_EQ(s->report_value(QStringLiteral("SUJUNG_G1")), Value(593.0));
@@ -142,7 +143,29 @@ TEST_F(Nhjbhap, ShowsTheSetValuesAndTheWeighingLimitsOfTheBatch)
 
     // A typed tolerance recomputes the limits.
     type(s->오차[4], QStringLiteral("3"));
-    EXPECT_EQ(s->상한[4]->text(), QStringLiteral("2194"));  // 852 × 2.5 × 1.03 = 2193.9
+    EXPECT_EQ(s->한계->text(QStringLiteral("상한5")), QStringLiteral("2194"));  // 852 × 2.5 × 1.03 = 2193.9
+}
+
+// The quantities and limits are painted by two controls, each figure as the box it stands
+// for would show it, fitted with the screen; Tab goes from tolerance to tolerance.
+TEST_F(Nhjbhap, TheQuantitiesAndLimitsAreDrawnAsTheirBoxes)
+{
+    add_row({});
+    auto* s = open();
+    s->show();
+    const FigureLook look{Qt::AlignRight | Qt::AlignVCenter, false, false};
+    // The quantities are the document's fields; the limits, texts the recompute sets.
+    for (const auto& [grid, words, set] :
+         {std::tuple{s->수량, QStringList{QStringLiteral("시방"), QStringLiteral("현장")}, false},
+          std::tuple{s->한계, QStringList{QStringLiteral("상한"), QStringLiteral("하한")}, true}}) {
+        QStringList names;
+        for (const QString& word : words)
+            for (int slot = 1; slot <= 18; ++slot) names << word + QString::number(slot);
+        EXPECT_GT(expect_figures_drawn_as_boxes(s, grid, names, look, QSize(930, 640), set).shown, 10);
+    }
+    QWidget* next = s->오차[0]->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+    EXPECT_EQ(next, s->오차[1]);
 }
 
 TEST_F(Nhjbhap, MethodDoesNotDependOnTheScreenRecomputedBefore)
@@ -151,7 +174,7 @@ TEST_F(Nhjbhap, MethodDoesNotDependOnTheScreenRecomputedBefore)
     shell->g.특별양식 = 1;  // left so by a weighing screen
     auto* s = open();
     EXPECT_EQ(s->state()->method, CorrectionMethod::Pairwise);
-    EXPECT_EQ(s->현장[0]->text(), QStringLiteral(" 599"));
+    EXPECT_EQ(s->수량->text(QStringLiteral("현장1")), QStringLiteral(" 599"));
     EXPECT_EQ(shell->g.특별양식, 1.0);
 }
 
@@ -160,10 +183,10 @@ TEST_F(Nhjbhap, WithoutCrossGradingTheStoredRatiosStay)
     add_row({{"BP", 1}, {"G3S1", 3}});
     auto* s = open();
     EXPECT_EQ(stored("G3S1").toDouble(), 3);
-    EXPECT_EQ(s->현장[0]->text(), QStringLiteral(" 606"));  // 600 × 1.01, no ratios
+    EXPECT_EQ(s->수량->text(QStringLiteral("현장1")), QStringLiteral(" 606"));  // 600 × 1.01, no ratios
     type(s->입도계산, QStringLiteral("0"));
     EXPECT_EQ(stored("G3S1").toDouble(), 0);
-    EXPECT_EQ(s->현장[0]->text(), QStringLiteral(" 599"));
+    EXPECT_EQ(s->수량->text(QStringLiteral("현장1")), QStringLiteral(" 599"));
 }
 
 TEST_F(Nhjbhap, NoFieldMixGivesAMessageAndNoLimits)
@@ -172,7 +195,7 @@ TEST_F(Nhjbhap, NoFieldMixGivesAMessageAndNoLimits)
     auto* s = open();
     EXPECT_FALSE(s->state().has_value());
     EXPECT_FALSE(s->경고->text().isEmpty());
-    EXPECT_TRUE(s->상한[4]->text().isEmpty());
+    EXPECT_TRUE(s->한계->text(QStringLiteral("상한5")).isEmpty());
     EXPECT_TRUE(stored("HJ5").trimmed().isEmpty());
     // Back to a moisture that has a field mix: the row is computed again.
     type(s->입도율1->box(QStringLiteral("S1표면수")), QStringLiteral("4"));
@@ -200,7 +223,7 @@ TEST_F(Nhjbhap, PanelsShowTheCurrentRow)
     type(s->입도율1->box(QStringLiteral("G1S1")), QStringLiteral("8"));
     EXPECT_EQ(stored("S1G1").toDouble(), 8);
     EXPECT_EQ(stored("G1S1").toDouble(), 6);
-    EXPECT_NE(s->현장[4]->text(), QStringLiteral(" 852"));
+    EXPECT_NE(s->수량->text(QStringLiteral("현장5")), QStringLiteral(" 852"));
 }
 
 TEST_F(Nhjbhap, TakesTheDaysSurfaceWaterFromTheLog)
@@ -244,14 +267,14 @@ TEST_F(Nhjbhap, AdmixtureRowsAndContinuedRows)
     s->show();
     s->혼화제단추->click();
     EXPECT_TRUE(s->ad_block->isVisible());
-    EXPECT_TRUE(s->시방[14]->isHidden());
+    EXPECT_TRUE(s->수량->figure_hidden(QStringLiteral("시방15")));
     EXPECT_TRUE(s->구분[17]->isHidden());
     EXPECT_FALSE(s->오차[17]->isHidden());
-    EXPECT_FALSE(s->시방[13]->isHidden());
+    EXPECT_FALSE(s->수량->figure_hidden(QStringLiteral("시방14")));
     grab(QStringLiteral("nhjbhap-admixtures"));
     s->혼화제단추->click();
     EXPECT_TRUE(s->ad_block->isHidden());
-    EXPECT_FALSE(s->시방[14]->isHidden());
+    EXPECT_FALSE(s->수량->figure_hidden(QStringLiteral("시방15")));
 
     s->연속입력단추->click();
     EXPECT_EQ(stored("DOCUNO", 2).trimmed(), QStringLiteral("2024031501"));
@@ -300,7 +323,7 @@ TEST_F(Nhjbhap, AdmixturePanelBuiltWhenShownIsTheOneBuiltAtOpen)
         QList<QWidget*> chain;
         for (QWidget* w = s->nextInFocusChain(); w != s; w = w->nextInFocusChain())
             if (w->focusPolicy() != Qt::NoFocus) chain << w;
-        const qsizetype last_matrix = chain.indexOf(s->하한[17]);
+        const qsizetype last_matrix = chain.indexOf(s->오차[17]);  // its last box that takes typing
         const QList<QLineEdit*> first_row = s->Nhj_ad1->row_boxes(18);
         EXPECT_GE(last_matrix, 0);
         EXPECT_EQ(chain.value(last_matrix + 1), first_row.value(0));
