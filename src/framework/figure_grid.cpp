@@ -33,7 +33,6 @@ public:
 }  // namespace
 
 struct FigureGrid::Figure {
-    QString name;
     QString field;
     QRect place;  // as drawn, on the surface
     bool fixed_height = false;
@@ -57,58 +56,60 @@ FigureGrid::~FigureGrid() = default;
 
 void FigureGrid::add(const QString& name, const QString& field, const QRect& place, bool fixed_height)
 {
-    auto f = std::make_shared<Figure>();
-    f->name = name;
+    auto f = std::make_unique<Figure>();
     f->field = field;
     f->place = place;
     f->fixed_height = fixed_height;
     index_.insert(name, int(figures_.size()));
-    figures_.append(f);
+    figures_.push_back(std::move(f));
     drawn_ = drawn_.isNull() ? place : drawn_.united(place);
     setGeometry(fitted_place(parentWidget(), drawn_));
 }
 
-QString FigureGrid::text(const QString& name) const
+FigureGrid::Figure* FigureGrid::find(const QString& name) const
 {
     const auto it = index_.constFind(name);
-    return it == index_.cend() ? QString() : figures_[*it]->text;
+    return it == index_.cend() ? nullptr : figures_[size_t(*it)].get();
+}
+
+QString FigureGrid::text(const QString& name) const
+{
+    const Figure* f = find(name);
+    return f ? f->text : QString();
 }
 
 QRect FigureGrid::place(const QString& name) const
 {
-    const auto it = index_.constFind(name);
-    return it == index_.cend() ? QRect() : place_of(*figures_[*it]).translated(pos());
+    const Figure* f = find(name);
+    return f ? place_of(*f).translated(pos()) : QRect();
 }
 
 void FigureGrid::set_figure_hidden(const QString& name, bool hidden)
 {
-    const auto it = index_.constFind(name);
-    if (it == index_.cend()) return;
-    Figure& f = *figures_[*it];
-    if (f.hidden == hidden) return;
-    f.hidden = hidden;
-    update(place_of(f));
+    Figure* f = find(name);
+    if (!f || f->hidden == hidden) return;
+    f->hidden = hidden;
+    update(place_of(*f));
 }
 
 bool FigureGrid::figure_hidden(const QString& name) const
 {
-    const auto it = index_.constFind(name);
-    return it != index_.cend() && figures_[*it]->hidden;
+    const Figure* f = find(name);
+    return f && f->hidden;
 }
 
 void FigureGrid::show_text(const QString& name, const QString& text)
 {
-    const auto it = index_.constFind(name);
-    if (it == index_.cend()) return;
-    Figure& f = *figures_[*it];
-    f.shows_end = true;
-    set_text(f, text);
+    Figure* f = find(name);
+    if (!f) return;
+    f->shows_end = true;
+    set_text(*f, text);
 }
 
 void FigureGrid::refresh()
 {
     Cursor* c = document_cursor(this);
-    for (const std::shared_ptr<Figure>& f : figures_) {
+    for (const std::unique_ptr<Figure>& f : figures_) {
         if (f->field.isEmpty()) continue;
         const int pos = c ? c->structure().position(f->field) : 0;
         const QString t = pos ? bound_text(c->get(pos), c->structure().field(pos)) : QString();
@@ -133,7 +134,7 @@ void FigureGrid::changeEvent(QEvent* e)
 {
     // A new font lays every text out again.
     if (e->type() == QEvent::FontChange)
-        for (const std::shared_ptr<Figure>& f : figures_) f->layout.reset();
+        for (const std::unique_ptr<Figure>& f : figures_) f->layout.reset();
     QWidget::changeEvent(e);
 }
 
@@ -145,7 +146,7 @@ void FigureGrid::paintEvent(QPaintEvent* e)
     // The palette as a shown box has it (the model, never shown, keeps the active colours).
     panel.palette = palette();
     const QFontMetrics fm = fontMetrics();
-    for (const std::shared_ptr<Figure>& fp : figures_) {
+    for (const std::unique_ptr<Figure>& fp : figures_) {
         Figure& f = *fp;
         const QRect box = place_of(f);
         if (f.hidden || !e->region().intersects(box)) continue;

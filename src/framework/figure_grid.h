@@ -5,11 +5,11 @@
 // same: each figure is drawn where its box stood, as the style draws a line box, in the
 // control's font, and is fitted with the surface it stands on.
 #include <QHash>
-#include <QList>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "framework/binding.h"
 
@@ -32,9 +32,9 @@ public:
     ~FigureGrid() override;
 
     // A figure named `name` showing `field` of the current document (none: what the screen
-    // shows there) in a box drawn at
-    // `place` on the surface; `fixed_height` where that box's height was fixed, which the
-    // fit then scales as a whole. The control is placed over its figures as they are added.
+    // shows there) in a box drawn at `place` on the surface; `fixed_height` where that box's
+    // height was fixed, which the fit then scales as a whole. The control is placed over its
+    // figures as they are added.
     void add(const QString& name, const QString& field, const QRect& place, bool fixed_height = false);
     bool holds(const QString& name) const { return index_.contains(name); }
     // Shows `text` under `name`: for a figure bound to no field, which only its screen fills.
@@ -55,11 +55,12 @@ protected:
 
 private:
     struct Figure;
+    Figure* find(const QString& name) const;
     void set_text(Figure& f, const QString& text);
     QRect place_of(const Figure& f) const;  // in the control's own coordinates
 
     FigureLook look_;
-    QList<std::shared_ptr<Figure>> figures_;
+    std::vector<std::unique_ptr<Figure>> figures_;
     QHash<QString, int> index_;
     QRect drawn_;  // the union of the figures' drawn places, on the surface
     // Not shown: the line box the style is asked to draw the figures' boxes for, so that

@@ -47,15 +47,15 @@ void s_save_document(QWidget* from);
 void recompute_screen(QWidget* from);
 void refresh_screen(QWidget* from);
 
+// The text a box bound to a field `f` shows of its value `v`: a number with the decimals of
+// the box's `mask` (or the field's), a text without its trailing blanks.
+QString bound_text(const Value& v, const FieldDef& f, const QString& mask = {});
+
 // --- A text box bound to a field of the current document ---
 //
 // It shows the field of the current row; leaving it (Tab, Enter, a click elsewhere) writes
 // an edited value into the table's buffer and then runs the leave handler, if one is set.
 // What can be typed follows the framework's input rule (input_box.h).
-// The text a box bound to a field `f` shows of its value `v`: a number with the decimals of
-// the box's `mask` (or the field's), a text without its trailing blanks.
-QString bound_text(const Value& v, const FieldDef& f, const QString& mask = {});
-
 class ValueBox : public InputBox, public Bound {
 public:
     // `type`, when given, is the box's own font: it is set before the box shows its field,

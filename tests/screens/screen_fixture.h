@@ -16,6 +16,7 @@
 #include "shell/messages.h"
 #include "shell/mixdesign/mix_tables.h"
 #include "shell/periphery/periphery.h"
+#include "shell/screen_registry.h"
 #include "shell/shell.h"
 
 namespace kv::test {
@@ -43,6 +44,15 @@ protected:
         install(tmp.path(), resources_folder());
         shell = std::make_unique<Shell>(QDir(tmp.path()).filePath(QStringLiteral("program")));
         shell->start();
+    }
+    // Opens the screen registered under `name`, as the program's menu does.
+    Screen* open_registered(const QString& name)
+    {
+        const ScreenFactory make = ScreenRegistry::find(name);
+        EXPECT_TRUE(make) << name.toStdString();
+        screen = make ? dynamic_cast<Screen*>(make(nullptr)) : nullptr;
+        EXPECT_NE(screen.data(), nullptr) << name.toStdString();
+        return screen.data();
     }
     void TearDown() override
     {

@@ -25,7 +25,6 @@ class MixLookup;
 class DilutionPanel;
 class SurfaceWaterPanel;
 class PanelBox;
-class DisplayBox;
 class FigureGrid;
 class ValueBox;
 class Workbook;

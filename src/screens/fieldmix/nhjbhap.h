@@ -30,7 +30,6 @@ class DilutionPanel;
 class SurfaceWaterPanel;
 class GradingRatioPanel;
 class PanelBox;
-class DisplayBox;
 class FigureGrid;
 
 // The document table of the screen.

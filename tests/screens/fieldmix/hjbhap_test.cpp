@@ -55,11 +55,7 @@ protected:
         set(c, values);
         EXPECT_TRUE(c.commit_all());
     }
-    HjbhapScreen* open()
-    {
-        screen = new HjbhapScreen;
-        return screen.data();
-    }
+    HjbhapScreen* open() { return open_registered(QStringLiteral("HJBHAP")); }
     void grab(const QString& name) { keep_screen(screen, QStringLiteral("hjbhap-look"), name); }
 
     QStringList opened;

@@ -63,11 +63,7 @@ protected:
                 {"TIME", "12:30"}});
         set(c, values);
     }
-    NhjbhapScreen* open()
-    {
-        screen = new NhjbhapScreen;
-        return screen.data();
-    }
+    NhjbhapScreen* open() { return open_registered(QStringLiteral("NHJBHAP")); }
     QString stored(const char* field, int recno = 1)
     {
         Cursor c(shell->kdbf, QStringLiteral("NHJBHAP"), QStringLiteral("check"));

@@ -65,8 +65,8 @@ protected:
     }
     Screen* open()
     {
-        this->screen = new Screen;
-        return this->screen.data();
+        return this->open_registered(std::is_same_v<Screen, DongScreen> ? QStringLiteral("DONG")
+                                                                        : QStringLiteral("WCON"));
     }
     QString stored(const QString& table, const char* field, int recno = 1)
     {
